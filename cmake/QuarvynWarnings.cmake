@@ -1,0 +1,11 @@
+# Project-wide compile flags, applied to every target through quarvyn_options.
+add_library(quarvyn_options INTERFACE)
+target_compile_options(quarvyn_options INTERFACE
+  -Wall -Wextra -Werror
+  # Designated initialisers of a derived Config leave base fields out on purpose.
+  -Wno-missing-field-initializers)
+if(QUARVYN_SANITIZE)
+  target_compile_options(quarvyn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(quarvyn_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,56 @@
+#include "platform/loop/Timer.h"
+
+namespace qv {
+
+Timer::Timer(double delayMs, int repeatCount, Loop& loop)
+    : loop_(loop), delayMs_(delayMs), repeatCount_(repeatCount) {}
+
+Timer::~Timer() {
+  *alive_ = false;
+  stop();
+}
+
+void Timer::start() {
+  if (!running()) schedule();
+}
+
+void Timer::stop() {
+  if (pending_) loop_.clearTimeout(pending_);
+  pending_ = 0;
+}
+
+void Timer::reset() {
+  stop();
+  currentCount_ = 0;
+}
+
+void Timer::setDelay(double delayMs) {
+  delayMs_ = delayMs;
+  if (running()) {
+    stop();
+    schedule();
+  }
+}
+
+void Timer::schedule() {
+  pending_ = loop_.setTimeout(delayMs_, [this, alive = alive_] {
+    if (*alive) tick();
+  });
+}
+
+void Timer::tick() {
+  pending_ = 0;
+  ++currentCount_;
+  bool last = repeatCount_ > 0 && currentCount_ >= repeatCount_;
+  if (!last) schedule();
+  std::shared_ptr<bool> alive = alive_;
+  TimerEvent tickEvent(TimerEvent::TIMER);
+  dispatchEvent(tickEvent);
+  if (!*alive || !last) return;
+  // A handler that restarted the timer has begun a new run; the old one does not complete.
+  if (running()) return;
+  TimerEvent complete(TimerEvent::TIMER_COMPLETE);
+  dispatchEvent(complete);
+}
+
+}  // namespace qv
