@@ -57,14 +57,14 @@ def parse_args(argv=None):
 async def run(settings: Settings, ready_file) -> None:
     server = TestServer(settings, World(settings.world_dir))
     await server.start()
-    report = {**server.ports(), "pid": os.getpid()}
-    if ready_file:
-        write_ready_file(ready_file, report)
-    print("READY " + json.dumps(report), flush=True)
     stop = asyncio.Event()
     loop = asyncio.get_running_loop()
     for signum in (signal.SIGINT, signal.SIGTERM):
         loop.add_signal_handler(signum, stop.set)
+    report = {**server.ports(), "pid": os.getpid()}
+    if ready_file:
+        write_ready_file(ready_file, report)
+    print("READY " + json.dumps(report), flush=True)
     await stop.wait()
     await server.stop()
 

@@ -26,6 +26,7 @@ class Hub:
         self.command_counts = collections.Counter()
         self.server_logs = []                    # "feedback:serverLog" messages
         self.anomalies = []                      # what the client did that the protocol does not allow
+        self.watchers = set()                    # asyncio events set whenever something changes
         self._next_conn = 1
         self._next_analytic_id = 7001
 
@@ -36,13 +37,19 @@ class Hub:
         self._next_conn += 1
         return number
 
+    def changed(self):
+        for event in self.watchers:
+            event.set()
+
     def link_opened(self, link):
         self.links[link.conn_id] = link
+        self.changed()
 
     def link_closed(self, link):
         self.links.pop(link.conn_id, None)
         if link.session and link.session.link is link:
             link.session.link = None
+        self.changed()
 
     def anomaly(self, link, what: str, **details):
         entry = {"conn": link.conn_id if link else None, "what": what, **details}
@@ -127,6 +134,12 @@ class Hub:
     # ---- incoming
 
     def dispatch(self, link, frame: Frame):
+        try:
+            self._dispatch(link, frame)
+        finally:
+            self.changed()
+
+    def _dispatch(self, link, frame: Frame):
         header = frame.header
         kind = header.get("type")
         if kind is not None:

@@ -168,7 +168,7 @@ class GameLink:
             self._queue.put_nowait(data[:len(data) // 2])
             self.drop("drop-mid-frame")
             return
-        if self.faults.roll_drop():
+        if note is None and self.faults.roll_drop():   # replays always get through: no livelock
             cut = self.faults.random.randrange(len(data))
             self._log_frame(header, body, note, cut=cut)
             self._queue.put_nowait(data[:cut])
