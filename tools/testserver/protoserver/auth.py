@@ -40,7 +40,8 @@ def login(hub, link, body):
     if forced:
         deny(link, forced)
         return
-    name, password, token = data.get("name") or "", data.get("pass") or "", data.get("accessToken") or ""
+    name, password = data.get("name") or "", data.get("pass") or ""
+    token = data.get("accessToken") or ""
     if token:
         user = hub.world.find_user_by_token(token)
         if user is None:

@@ -24,7 +24,7 @@ def parse_args(argv=None):
     parser.add_argument("--coordinator-port", type=int, default=10180,
                         help='port that serves "/servers.json"')
     parser.add_argument("--content-port", type=int,
-                        help="a separate port for the content host (content is also on --http-port)")
+                        help="a port of the content host alone (content is on --http-port too)")
     parser.add_argument("--content-dir", help="folder served under the content paths")
     parser.add_argument("--world", default=default_world_dir(), help="world folder of fixtures")
     parser.add_argument("--log", dest="log_file", help="conversation log file (JSON lines)")

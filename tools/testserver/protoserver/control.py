@@ -131,7 +131,8 @@ class Control:
     def _session(self, query):
         session = self.hub.find_session(query.get("user"))
         if session is None:
-            raise BadRequest("no session" + (" of user %s" % query["user"] if "user" in query else ""))
+            raise BadRequest("no session of user %s" % query["user"] if "user" in query
+                             else "no session")
         return session
 
     def _attached_session(self, query):

@@ -25,7 +25,7 @@ class Hub:
         self.rpc_counts = collections.Counter()
         self.command_counts = collections.Counter()
         self.server_logs = []                    # "feedback:serverLog" messages
-        self.anomalies = []                      # what the client did that the protocol does not allow
+        self.anomalies = []                      # what the client did that the protocol forbids
         self.watchers = set()                    # asyncio events set whenever something changes
         self._next_conn = 1
         self._next_analytic_id = 7001
@@ -109,7 +109,7 @@ class Hub:
     # ---- outgoing
 
     def say(self, session: Session, fields: dict, body):
-        """A numbered session message: stored until acknowledged, written when a link is attached."""
+        """A numbered message: stored until acknowledged, written while a link is attached."""
         number = session.next_id()
         data, header = framing.build_frame({**fields, "id": number}, body)
         session.stored[number] = (data, header, body)

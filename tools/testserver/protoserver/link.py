@@ -95,7 +95,8 @@ class GameLink:
                 if item.word == "echo":
                     self.write_command(framing.ECHO)
             elif isinstance(item, Junk):
-                self.hub.anomaly(self, "junk between frames", data=item.data.decode("utf-8", "replace")[:200])
+                self.hub.anomaly(self, "junk between frames",
+                                 data=item.data.decode("utf-8", "replace")[:200])
             elif isinstance(item, ProtocolError):
                 self.hub.anomaly(self, "protocol error: " + item.message,
                                  data=item.data.decode("utf-8", "replace")[:200])
