@@ -33,8 +33,8 @@ class GameLink:
     async def run(self):
         silent = self.faults.is_silent(self.port)
         self._event("open", peer=str(self.writer.get_extra_info("peername")), silent=silent)
-        tasks = [] if silent else [asyncio.create_task(self._write_loop()),
-                                   asyncio.create_task(self._ping_loop())]
+        writing = None if silent else asyncio.create_task(self._write_loop())
+        pinging = None if silent else asyncio.create_task(self._ping_loop())
         try:
             while not self.closing:
                 data = await self.reader.read(65536)
@@ -46,8 +46,16 @@ class GameLink:
             pass
         finally:
             self.closing = True
-            for task in tasks:
-                task.cancel()
+            if pinging:
+                pinging.cancel()
+            if writing:
+                # What was queued before a drop still goes out; a peer that reads nothing more
+                # does not hold the link open.
+                self._queue.put_nowait(_CLOSE)
+                try:
+                    await asyncio.wait_for(writing, 5.0)
+                except asyncio.TimeoutError:
+                    pass
             self.writer.close()
             self.hub.link_closed(self)
             self._event("closed")
@@ -115,8 +123,9 @@ class GameLink:
         self.log.write("frame", **entry)
         if frame.body_error:
             self.hub.anomaly(self, "frame body is not JSON")
-        numbered = "type" not in frame.header and _message_id(frame.header) > 0
-        if numbered and self.faults.roll_drop():
+        number = _message_id(frame.header) if "type" not in frame.header else 0
+        fresh = self.session is not None and number >= self.session.recv_next
+        if fresh and self.faults.roll_drop():   # what the client sends again always gets through
             self.drop("drop-random before reading a numbered frame")
             return
         self.hub.dispatch(self, frame)

@@ -190,8 +190,8 @@ class RandomDropTest(unittest.IsolatedAsyncioTestCase):
     """Calls and pushes through random drops arrive exactly once and in order."""
 
     async def test_calls_and_pushes_survive_random_drops(self):
-        count = 150
-        async with running_server(faults=["drop-random=0.04"]) as server:
+        count = 400
+        async with running_server(faults=["drop-random=0.02"]) as server:
             port = server.ports()["game"][0]
             client = Client(port, server.hub)
             await client.connect()
@@ -218,6 +218,9 @@ class RandomDropTest(unittest.IsolatedAsyncioTestCase):
             self.assertEqual(pushes(client), list(range(1, count + 1)))
             self.assertEqual(server.hub.rpc_counts["test:echo"], count)
             self.assertGreater(drops, 0)
+            session = server.hub.find_session("alice")
+            await client.wait(lambda: not session.stored and not client.stored)
+            self.assertEqual(server.hub.anomalies, [])
             await client.close()
 
 
