@@ -31,6 +31,7 @@ class Faults:
     def clear(self):
         self.refuse = set()          # game ports that are not listening
         self.silent = set()          # game ports whose connections hear nothing; 0 = every port
+        self.silent_count = None     # None = every connection while set
         self.no_ping = False
         self.split = 0               # write in pieces of this many bytes; 0 = whole writes
         self.drop_random = 0.0       # chance of dropping the link at each numbered frame
@@ -44,6 +45,7 @@ class Faults:
             self.refuse = _ports(value)
         elif name == "silent":
             self.silent = _ports(value) if value not in (None, "", "all") else {0}
+            self.silent_count = count
         elif name == "no-ping":
             self.no_ping = value not in ("0", "false", "off")
         elif name == "split":
@@ -69,6 +71,8 @@ class Faults:
         defaults = Faults()
         if name == "deny-login":
             self.deny_login, self.deny_count = None, None
+        elif name == "silent":
+            self.silent, self.silent_count = set(), None
         elif name in COUNTED:
             self.counted[name] = 0
         elif name in NAMES:
@@ -99,14 +103,21 @@ class Faults:
                 self.deny_login, self.deny_count = None, None
         return code
 
-    def is_silent(self, port: int) -> bool:
-        return 0 in self.silent or port in self.silent
+    def take_silent(self, port: int) -> bool:
+        """Whether a connection accepted now on this port stays silent."""
+        if not (0 in self.silent or port in self.silent):
+            return False
+        if self.silent_count is not None:
+            self.silent_count -= 1
+            if self.silent_count <= 0:
+                self.silent, self.silent_count = set(), None
+        return True
 
     def roll_drop(self) -> bool:
         return self.drop_random > 0 and self.random.random() < self.drop_random
 
     def snapshot(self) -> dict:
         return {"refuse": sorted(self.refuse), "silent": sorted(self.silent),
-                "no-ping": self.no_ping, "split": self.split, "drop-random": self.drop_random,
+                "silent-count": self.silent_count, "no-ping": self.no_ping, "split": self.split, "drop-random": self.drop_random,
                 "deny-login": self.deny_login, "deny-count": self.deny_count,
                 "renew": self.renew, **self.counted}

@@ -12,6 +12,10 @@ from .framing import Frame
 from .session import Session
 from .world import World
 
+# Server-side handlers of the commands clients send, by routing name ("auth:login"); the handler
+# modules of later features add theirs here.
+COMMANDS = {**auth.COMMANDS}
+
 
 class Hub:
     def __init__(self, world: World, faults: Faults, log: ConversationLog,
@@ -238,7 +242,7 @@ class Hub:
             return
         name = body.get("action") or "%s:%s" % (body.get("type"), body.get("command"))
         self.command_counts[name] += 1
-        handler = auth.COMMANDS.get(name)
+        handler = COMMANDS.get(name)
         if handler is None:
             self.log.write("event", conn=link.conn_id, event="unhandled command", name=name)
             return

@@ -31,7 +31,7 @@ class GameLink:
     # ---- running
 
     async def run(self):
-        silent = self.faults.is_silent(self.port)
+        silent = self.faults.take_silent(self.port)
         self._event("open", peer=str(self.writer.get_extra_info("peername")), silent=silent)
         writing = None if silent else asyncio.create_task(self._write_loop())
         pinging = None if silent else asyncio.create_task(self._ping_loop())

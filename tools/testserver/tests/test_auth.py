@@ -114,7 +114,8 @@ class ConnectionFaultTest(unittest.IsolatedAsyncioTestCase):
     async def test_silent_port_says_nothing(self):
         async with running_server() as server:
             silent_port, other_port = server.ports()["game"]
-            await server.control.fault({"name": "silent", "value": str(silent_port)})
+            await server.control.fault({"name": "silent", "value": str(silent_port),
+                                        "count": "1"})
             quiet = Client(silent_port, server.hub)
             await quiet.connect(greet=False)
             quiet.write(framing.PING + framing.ECHO)
@@ -126,6 +127,9 @@ class ConnectionFaultTest(unittest.IsolatedAsyncioTestCase):
             self.assertEqual(quiet.received, [])
             await quiet.close()
             await talking.close()
+            again = Client(silent_port, server.hub)      # the fault was for one connection
+            await again.connect()
+            await again.close()
 
     async def test_split_writes_arrive_whole(self):
         async with running_server(faults=["split=1"]) as server:
