@@ -21,7 +21,7 @@ class GameLink:
         self.closing = False
         self.frames_in = 0
         self._queue: asyncio.Queue = asyncio.Queue()
-        self._swap = None                  # (id, stored entry) waiting to go out after the next one
+        self._swap = None                  # id of a message held back to go out after the next one
         self._frame_reader = framing.FrameReader()
         sock = writer.get_extra_info("socket")
         if sock is not None:
