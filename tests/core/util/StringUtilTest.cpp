@@ -1,0 +1,70 @@
+#include "core/util/StringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qv {
+namespace {
+
+struct SprintfCase {
+  const char* format;
+  std::vector<Json> args;
+  const char* expected;
+};
+
+void PrintTo(const SprintfCase& c, std::ostream* os) { *os << '"' << c.format << '"'; }
+
+class Sprintf : public ::testing::TestWithParam<SprintfCase> {};
+
+TEST_P(Sprintf, ReplacesPlaceholdersInOrder) {
+  const auto& c = GetParam();
+  EXPECT_EQ(StringUtil::sprintf(c.format, c.args), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sprintf,
+    ::testing::Values(SprintfCase{"%s wins %d gold", {"Ann", 12.5}, "Ann wins 12.5 gold"},
+                      SprintfCase{"%s wins %d gold", {Json::array({"Ann", 12})}, "Ann wins 12 gold"},
+                      SprintfCase{"Level %d2 reached", {7}, "Level 7 reached"},
+                      SprintfCase{"%f.2", {1.5}, "1.5"},
+                      SprintfCase{"%f and %f.", {1}, "%f and %f."},  // no digits after the dot: plain text
+                      SprintfCase{"%s and %s", {"a"}, "a and "},
+                      SprintfCase{"%d%", {30}, "30%"},
+                      SprintfCase{"%d% more", {30}, "30% more"},
+                      SprintfCase{"Hello %s", {}, "Hello %s"},
+                      SprintfCase{"Hello %s", {nullptr}, "Hello "},
+                      SprintfCase{"%%s", {"x"}, "%x"},
+                      SprintfCase{"%x %s", {"y", "z"}, "%x y"},
+                      SprintfCase{"", {"a"}, ""},
+                      SprintfCase{"%d", {3.0}, "3"},
+                      SprintfCase{"%s", {true}, "true"},
+                      SprintfCase{"%s-%s", {Json::array({"a"}), "b"}, "a-b"}));
+
+TEST(StringUtil, FormatWithoutArgumentsLeavesPlaceholders) {
+  EXPECT_EQ(StringUtil::format("%s left"), "%s left");
+  EXPECT_EQ(StringUtil::format("%s has %d", "Bo", 3), "Bo has 3");
+}
+
+TEST(StringUtil, UcFirst) {
+  EXPECT_EQ(StringUtil::ucFirst("opponentHand"), "OpponentHand");
+  EXPECT_EQ(StringUtil::ucFirst(""), "");
+  EXPECT_EQ(StringUtil::ucFirst("élan"), "Élan");
+  EXPECT_EQ(StringUtil::ucFirst("9lives"), "9lives");
+}
+
+TEST(StringUtil, RandomStringUsesTheAlphabetAndLength) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 50; ++i) {
+    std::string text = StringUtil::randomString();
+    ASSERT_EQ(text.size(), 15u);
+    for (char c : text) EXPECT_NE(StringUtil::kRandomAlphabet.find(c), std::string_view::npos) << c;
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), 50u);
+  EXPECT_EQ(StringUtil::randomString(4).size(), 4u);
+  EXPECT_EQ(StringUtil::kRandomAlphabet.size(), 37u);
+}
+
+}  // namespace
+}  // namespace qv
