@@ -7,7 +7,7 @@
 #include "core/net/JsonSocket.h"
 #include "core/net/ServerLog.h"
 #include "core/net/UiHooks.h"
-#include "platform/net/NetLog.h"
+#include "platform/log/Log.h"
 #include "platform/net/TcpSocket.h"
 
 namespace qv {
@@ -91,8 +91,7 @@ bool Connection::connect() {
   attachSocket();
   sock_->setTimeout(config_.connectTimeoutMs);
   port_ = ports_[portIndex_];
-  NetLog::write("connection",
-                "connecting to " + host_ + ":" + std::to_string(port_) + " on " + sock_->toString());
+  Log::debug("connection: connecting to " + host_ + ":" + std::to_string(port_) + " on " + sock_->toString());
   sock_->connect(host_, port_);
   return true;
 }
@@ -124,7 +123,8 @@ void Connection::attachSocket() {
       .onReceive = guarded([](Connection& self, Json* body, Json& headers) { self.dispatch(body, headers); }),
       .onError = guarded(
           [](Connection& self, const std::string& kind, const std::string&, const std::string& detail) {
-            NetLog::write("connection", kind + " on port " + std::to_string(self.port_) + ": " + detail);
+            Log::debug(std::string("connection: ") + kind + " on port " + std::to_string(self.port_) + ": " +
+                       detail);
             self.socketError();
           }),
       .onParseError = guarded([](Connection& self, const std::string& text) { self.report(text, false); }),
@@ -219,7 +219,7 @@ void Connection::dispatch(Json* body, Json& headers) {
     try {
       command(type->is_string() ? type->get<std::string>() : std::string(), body, headers);
     } catch (const std::exception& failure) {
-      NetLog::write("connection", std::string("command failed: ") + failure.what());
+      Log::debug(std::string("connection: command failed: ") + failure.what());
     }
     return;
   }
@@ -284,7 +284,7 @@ void Connection::deliver(IncomingQueue::Message& message) {
   try {
     router_->route(message.body);
   } catch (const std::exception& failure) {
-    NetLog::write("connection", std::string("push failed: ") + failure.what());
+    Log::debug(std::string("connection: push failed: ") + failure.what());
   }
 }
 
@@ -456,7 +456,7 @@ void Connection::report(const std::string& text, bool sendError) {
     ~Flag() { flag = previous; }
   } guard{reportingSendError_, reportingSendError_};
   if (sendError) reportingSendError_ = true;
-  NetLog::write("connection", ServerLog::prepare(text));
+  Log::debug(std::string("connection: ") + ServerLog::prepare(text));
   if (config_.reportError)
     config_.reportError(text);
   else
@@ -468,7 +468,7 @@ void Connection::raise(const std::string& type, Json params) {
   try {
     dispatchEvent(event);
   } catch (const std::exception& failure) {
-    NetLog::write("connection", type + " listener failed: " + failure.what());
+    Log::debug(std::string("connection: ") + type + " listener failed: " + failure.what());
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/net/Utf8Text.h"
-#include "platform/net/BoundedJson.h"
+#include "platform/net/DepthLimitedJson.h"
 
 #include "platform/net/CallThroughCopy.h"
 
@@ -142,7 +142,7 @@ FrameReader::Match FrameReader::matchHeader(std::string_view data, std::size_t& 
 }
 
 void FrameReader::startFrame(std::string_view headerText) {
-  auto parsed = BoundedJson::parse(headerText, nullptr, kHeaderDepth);
+  auto parsed = DepthLimitedJson::parse(headerText, nullptr, kHeaderDepth);
   if (!parsed || !parsed->is_array() || parsed->size() < 2 || !(*parsed)[1].is_object()) {
     fail("Unreadable frame header 2.8.10: " + piece(headerText));
     return;
@@ -179,7 +179,7 @@ void FrameReader::deliver(std::string_view body) {
   Json content;
   bool hasContent = false;
   if (!body.empty()) {
-    if (auto parsed = BoundedJson::parse(body)) {
+    if (auto parsed = DepthLimitedJson::parse(body)) {
       content = std::move(*parsed);
       hasContent = true;
     } else {

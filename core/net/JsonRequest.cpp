@@ -1,7 +1,7 @@
 #include "core/net/JsonRequest.h"
 
 #include "core/net/UiHooks.h"
-#include "platform/net/BoundedJson.h"
+#include "platform/net/DepthLimitedJson.h"
 
 namespace qv {
 
@@ -14,7 +14,7 @@ std::shared_ptr<JsonRequest> JsonRequest::execute(Config config) {
 
 Json JsonRequest::decodeData(const std::string& text) {
   std::string error;
-  if (auto parsed = BoundedJson::parse(text, &error)) return std::move(*parsed);
+  if (auto parsed = DepthLimitedJson::parse(text, &error)) return std::move(*parsed);
   if (!suppressParseErrors_) UiHooks::warn(error);
   return nullptr;
 }

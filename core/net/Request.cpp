@@ -3,7 +3,7 @@
 #include "core/net/Connection.h"
 #include "core/net/ServerLink.h"
 #include "core/net/UiHooks.h"
-#include "platform/net/NetLog.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -73,7 +73,7 @@ void Request::arrived(HttpResponse& response) {
 void Request::failed(HttpResponse& response) {
   transfer_ = 0;
   if (destroyed_) return;
-  NetLog::write("request", address() + ": " + response.error);
+  Log::debug(std::string("request: ") + address() + ": " + response.error);
   if (!suppressMessages_) UiHooks::warn(response.error);
   Json params = Json::object();
   if (!response.body.empty()) params["data"] = response.body;
@@ -86,7 +86,7 @@ void Request::raise(const char* type, Json params) {
   try {
     dispatchEvent(event);
   } catch (const std::exception& failure) {
-    NetLog::write("request", std::string(type) + " handler failed: " + failure.what());
+    Log::debug(std::string("request: ") + type + " handler failed: " + failure.what());
   }
   if (autoDestroy_) destroy();
 }

@@ -3,7 +3,7 @@
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
-#include "platform/net/NetLog.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -125,7 +125,7 @@ void Rpc::raise(const char* type, const Json& result) {
   try {
     dispatchEvent(event);
   } catch (const std::exception& failure) {
-    NetLog::write("rpc", action_ + " " + type + " handler failed: " + failure.what());
+    Log::debug(std::string("rpc: ") + action_ + " " + type + " handler failed: " + failure.what());
   }
 }
 

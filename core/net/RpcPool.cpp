@@ -1,6 +1,6 @@
 #include "core/net/RpcPool.h"
 
-#include "platform/net/NetLog.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -85,7 +85,7 @@ void RpcPool::finish() {
     try {
       dispatchEvent(event);
     } catch (const std::exception& failure) {
-      NetLog::write("rpc", std::string("batch handler failed: ") + failure.what());
+      Log::debug(std::string("rpc: batch handler failed: ") + failure.what());
     }
     if (destroyed_) return;
   }

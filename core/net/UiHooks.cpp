@@ -1,6 +1,6 @@
 #include "core/net/UiHooks.h"
 
-#include "platform/net/NetLog.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -9,14 +9,16 @@ namespace {
 UiHooks::Hooks defaults() {
   return {
       .openWaitBox = [](const std::string& heading) -> std::function<void()> {
-        NetLog::write("ui", "wait box: " + heading);
-        return [heading] { NetLog::write("ui", "wait box closed: " + heading); };
+        Log::debug(std::string("ui: wait box: ") + heading);
+        return [heading] { Log::debug(std::string("ui: wait box closed: ") + heading); };
       },
-      .warn = [](const std::string& message) { NetLog::write("ui", "warning: " + message); },
-      .prompt = [](const std::string& message, const std::string&,
-                   std::function<void(const std::string&)>) { NetLog::write("ui", "prompt: " + message); },
+      .warn = [](const std::string& message) { Log::debug(std::string("ui: warning: ") + message); },
+      .prompt =
+          [](const std::string& message, const std::string&, std::function<void(const std::string&)>) {
+            Log::debug(std::string("ui: prompt: ") + message);
+          },
       .openUrl = [](const std::string& url) -> std::string {
-        NetLog::write("ui", "open " + url);
+        Log::debug(std::string("ui: open ") + url);
         return "No browser is available.";
       },
   };

@@ -1,4 +1,4 @@
-#include "platform/net/BoundedJson.h"
+#include "platform/net/DepthLimitedJson.h"
 
 namespace qv {
 
@@ -53,7 +53,7 @@ class DepthLimitedBuilder {
 
 }  // namespace
 
-std::optional<Json> BoundedJson::parse(std::string_view text, std::string* error, int maxDepth) {
+std::optional<Json> DepthLimitedJson::parse(std::string_view text, std::string* error, int maxDepth) {
   Json root;
   DepthLimitedBuilder builder(root, maxDepth);
   bool parsed = Json::sax_parse(text.begin(), text.end(), &builder);

@@ -8,9 +8,11 @@
 
 namespace qv {
 
-// JSON parsing of outside input. Nesting is bounded before anything deep is built: copying and
-// writing a value recurse, so a hostile body of a million brackets must never become a Json.
-class BoundedJson {
+// JSON from the network, parsed in one pass with its nesting bounded while it is read: copying
+// and writing a value recurse, so a body of a million brackets must never become a Json. Unlike
+// parseBoundedJson (platform/value) it needs no scan ahead of the parse, which the socket reader's
+// budget (framing under 10 % of the parse) does not allow.
+class DepthLimitedJson {
  public:
   static constexpr int kMaxDepth = 256;
 
