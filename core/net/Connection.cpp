@@ -299,11 +299,15 @@ void Connection::startResendTimer() {
 }
 
 void Connection::requestResend() {
-  sendHeader({{"type", "resend"}, {"from", incoming_.nextId()}, {"to", incoming_.resendToId()}});
-  // A gap still open (the request or its answer was lost, or the range had gone stale): ask again.
+  // A gap that stays open (the request or the answer was lost, or the range had gone stale) is
+  // asked for again, each time for exactly what is missing before the first held message.
+  bool retry = std::exchange(resendRetry_, false);
+  if (retry && !incoming_.holding()) return;
+  std::int64_t to = retry ? incoming_.firstHeldId() - 1 : incoming_.resendToId();
+  sendHeader({{"type", "resend"}, {"from", incoming_.nextId()}, {"to", to}});
   if (incoming_.holding()) {
-    incoming_.setResendToId(incoming_.firstHeldId() - 1);
     startResendTimer();
+    resendRetry_ = true;
   }
 }
 
@@ -355,6 +359,7 @@ void Connection::resetMessageCache() {
   callsLost(outgoing_.reset());
   if (resendTimer_) loop_.clearTimeout(resendTimer_);
   resendTimer_ = 0;
+  resendRetry_ = false;
 }
 
 void Connection::destroy() {

@@ -146,6 +146,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   std::function<void()> closeWaiter_;
   Loop::TimerId keepAliveTimer_ = 0;
   Loop::TimerId resendTimer_ = 0;
+  bool resendRetry_ = false;  // the resend timer was armed again for a gap still open
   IncomingQueue incoming_;
   OutgoingStore outgoing_;
   std::set<std::int64_t> awaitingReply_;  // calls sent whose reply has not come
