@@ -24,6 +24,7 @@ LangManager::LangManager(Config config)
 LangManager::~LangManager() {
   destroyed_ = true;
   if (retryTimer_) Loop::main().clearTimeout(retryTimer_);
+  for (auto& [code, request] : requests_) request->destroy();
   if (closeProgress_) closeProgress_();
 }
 
@@ -109,7 +110,8 @@ void LangManager::loadFile(const std::string& code) {
     return;
   }
   auto weak = weak_from_this();
-  Request::execute({.host = config_.host,
+  if (auto previous = requests_.find(code); previous != requests_.end()) previous->second->destroy();
+  requests_[code] = Request::execute({.host = config_.host,
                     .url = "/data/lang/" + code + ".txt",
                     .suppressMessages = warned,
                     .success = [weak, code](RequestEvent& event) {

@@ -15,6 +15,7 @@ namespace qv {
 
 class StorageManager;
 class HttpClient;
+class Request;
 
 // The language list the server offers, the loaded language tables (kept for the run), the
 // player's stored choice and text lookups. A language file that cannot be loaded is fetched again
@@ -81,6 +82,7 @@ class LangManager : public TextSource, public std::enable_shared_from_this<LangM
   std::set<std::string> offeredCodes_;
   std::map<std::string, Json> repo_;
   std::set<std::string> warnedCodes_;
+  std::map<std::string, std::shared_ptr<Request>> requests_;  // by code, so they end with the manager
   std::function<void()> closeProgress_;
   std::uint64_t retryTimer_ = 0;
   bool destroyed_ = false;
