@@ -1,8 +1,10 @@
 #include "platform/native/NativeWindow.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/HeadlessGl.h"
@@ -35,6 +37,16 @@ TEST(NativeWindowTest, DesktopGlCoreCanBeAskedFor) {
   EXPECT_EQ(window->api(), GlApi::Core33);
   EXPECT_TRUE(epoxy_is_desktop_gl());
   EXPECT_GE(epoxy_gl_version(), 33);
+}
+
+TEST(NativeWindowTest, AHeadlessWindowNeedsNeitherADisplayNorTheDriverNamed) {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::string error;
+  auto window = NativeWindow::create({.width = 32, .height = 32, .headless = true}, &error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
 }
 
 TEST(NativeWindowTest, ASizeOfNothingIsRefusedWithAReason) {
