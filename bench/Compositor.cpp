@@ -165,8 +165,9 @@ struct HeadlessScreen {
 };
 
 void reportUploads(benchmark::State& state, qv::Screen& screen, std::uint64_t before) {
-  state.counters["uploadMPx/frame"] = static_cast<double>(screen.compositor().stats().uploadedPixels - before) /
-                                      1e6 / static_cast<double>(state.iterations());
+  state.counters["uploadMPx/frame"] =
+      static_cast<double>(screen.compositor().stats().uploadedPixels - before) / 1e6 /
+      static_cast<double>(state.iterations());
 }
 
 // Nothing changed: the screen notices and draws nothing.
@@ -271,10 +272,8 @@ void BM_PlaneUnderBusyUi(benchmark::State& state) {
   HeadlessScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int w = s.ui->width();
   int h = s.ui->height();
-  auto plane = std::make_shared<qv::PlaneView>(qv::PlaneView::Config{.texture = checkerTexture(1024),
-                                                                     .camera = {.position = {0, -2.5f, 4}},
-                                                                     .width = 4,
-                                                                     .height = 3});
+  auto plane = std::make_shared<qv::PlaneView>(qv::PlaneView::Config{
+      .texture = checkerTexture(1024), .camera = {.position = {0, -2.5f, 4}}, .width = 4, .height = 3});
   s.screen->compositor().addView(plane);
   drawLobby(s.ui->surface(), w, h, false);
   s.ui->markAllDirty();
@@ -315,9 +314,14 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 
 #define SCREEN_SIZES Args({1280, 720})->Args({1920, 1080})
-BENCHMARK(BM_StartToFirstFrame)->Name("BM_StartToFirstFrame/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstFrame)->Name("BM_StartToFirstFrame/warm")->Iterations(10)->Unit(benchmark::kMillisecond)
-    ;
+BENCHMARK(BM_StartToFirstFrame)
+    ->Name("BM_StartToFirstFrame/cold")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)
+    ->Name("BM_StartToFirstFrame/warm")
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleLobby)->SCREEN_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleLobbyRecomposed)->SCREEN_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleLobbyWindowed)->SCREEN_SIZES->Unit(benchmark::kMillisecond);

@@ -51,7 +51,9 @@ inline GLuint generateOne(void (*generate)(GLsizei, GLuint*)) {
   generate(1, &id);
   return id;
 }
-inline void deleteOne(void (*remove)(GLsizei, const GLuint*), GLuint id) { remove(1, &id); }
+inline void deleteOne(void (*remove)(GLsizei, const GLuint*), GLuint id) {
+  remove(1, &id);
+}
 
 struct GlTextureTraits {
   static GLuint create() { return generateOne(glGenTextures); }

@@ -6,10 +6,13 @@ namespace qv {
 
 PerspectiveCamera::PerspectiveCamera() : config_(Config{}) {}
 
-glm::mat4 PerspectiveCamera::view() const { return glm::lookAt(config_.position, config_.target, config_.up); }
+glm::mat4 PerspectiveCamera::view() const {
+  return glm::lookAt(config_.position, config_.target, config_.up);
+}
 
 glm::mat4 PerspectiveCamera::projection(float aspect) const {
-  return glm::perspective(glm::radians(config_.fieldOfViewDegrees), aspect, config_.nearPlane, config_.farPlane);
+  return glm::perspective(glm::radians(config_.fieldOfViewDegrees), aspect, config_.nearPlane,
+                          config_.farPlane);
 }
 
 glm::mat4 PerspectiveCamera::viewProjection(int width, int height) const {

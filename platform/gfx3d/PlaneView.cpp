@@ -29,8 +29,8 @@ void main() {
 
 // A unit square centred on the origin: x, y, z, u, v; v = 0 at the top edge.
 constexpr float kUnitPlane[] = {
-    -0.5f, 0.5f,  0.0f, 0.0f, 0.0f,  -0.5f, -0.5f, 0.0f, 0.0f, 1.0f,
-    0.5f,  0.5f,  0.0f, 1.0f, 0.0f,  0.5f,  -0.5f, 0.0f, 1.0f, 1.0f,
+    -0.5f, 0.5f, 0.0f, 0.0f, 0.0f, -0.5f, -0.5f, 0.0f, 0.0f, 1.0f,
+    0.5f,  0.5f, 0.0f, 1.0f, 0.0f, 0.5f,  -0.5f, 0.0f, 1.0f, 1.0f,
 };
 
 }  // namespace
@@ -68,7 +68,8 @@ bool PlaneView::prepare() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
   glBindVertexArray(0);
   return true;
 }

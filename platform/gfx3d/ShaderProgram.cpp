@@ -29,7 +29,8 @@ GlShaderHandle compile(GLenum type, std::string_view body, std::string& error) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    error = (type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + infoLog(shader.id(), false);
+    error =
+        (type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + infoLog(shader.id(), false);
     return {};
   }
   return shader;
@@ -41,8 +42,8 @@ std::string ShaderProgram::dialectHeader() {
   return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
-std::unique_ptr<ShaderProgram> ShaderProgram::build(std::string_view vertexSource, std::string_view fragmentSource,
-                                                    std::string* error) {
+std::unique_ptr<ShaderProgram> ShaderProgram::build(std::string_view vertexSource,
+                                                    std::string_view fragmentSource, std::string* error) {
   std::string reason;
   GlShaderHandle vertex = compile(GL_VERTEX_SHADER, vertexSource, reason);
   GlShaderHandle fragment = vertex ? compile(GL_FRAGMENT_SHADER, fragmentSource, reason) : GlShaderHandle();
@@ -60,8 +61,12 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(std::string_view vertexSourc
   return nullptr;
 }
 
-void ShaderProgram::use() const { glUseProgram(program_.id()); }
+void ShaderProgram::use() const {
+  glUseProgram(program_.id());
+}
 
-GLint ShaderProgram::uniform(const char* name) const { return glGetUniformLocation(program_.id(), name); }
+GLint ShaderProgram::uniform(const char* name) const {
+  return glGetUniformLocation(program_.id(), name);
+}
 
 }  // namespace qv

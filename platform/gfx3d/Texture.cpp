@@ -30,7 +30,9 @@ int Texture::bestSide(int size) {
   return side;
 }
 
-bool Texture::isValidSide(int side) { return side > 0 && side <= kMaxSide && (side & (side - 1)) == 0; }
+bool Texture::isValidSide(int side) {
+  return side > 0 && side <= kMaxSide && (side & (side - 1)) == 0;
+}
 
 std::shared_ptr<Texture> Texture::fromBitmap(const BitmapView& bitmap, bool mipmaps, std::string* error) {
   std::string reason;
@@ -51,7 +53,8 @@ std::shared_ptr<Texture> Texture::fromBitmap(const BitmapView& bitmap, bool mipm
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   auto rgba = toRgba(bitmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

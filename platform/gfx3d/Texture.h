@@ -21,7 +21,8 @@ class Texture {
 
   // Needs a current GL context. Nothing, with the reason in *error, for a bitmap that is not
   // square, not a power of two or larger than 2048.
-  static std::shared_ptr<Texture> fromBitmap(const BitmapView& bitmap, bool mipmaps, std::string* error = nullptr);
+  static std::shared_ptr<Texture> fromBitmap(const BitmapView& bitmap, bool mipmaps,
+                                             std::string* error = nullptr);
 
   GLuint id() const { return handle_.id(); }
   int side() const { return side_; }

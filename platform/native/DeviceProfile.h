@@ -16,9 +16,9 @@ struct DeviceProfile {
   int resolutionX = 0;
   int resolutionY = 0;
   double dpi = 0;
-  std::string osName;        // "Linux 6.1.0-18-amd64"
-  std::string manufacturer;  // the system vendor, or "unknown"
-  std::string processor;     // the CPU model, or the machine architecture
+  std::string osName;                  // "Linux 6.1.0-18-amd64"
+  std::string manufacturer;            // the system vendor, or "unknown"
+  std::string processor;               // the CPU model, or the machine architecture
   std::vector<std::string> languages;  // preferred UI languages, most preferred first ("en-US")
 
   // Reads the machine: the primary display's desktop mode and density through SDL (the video

@@ -4,6 +4,41 @@
 
 namespace qv {
 
+namespace {
+
+struct NamedKey {
+  SDL_Keycode key;
+  int code;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {SDLK_BACKSPACE, 8},
+    {SDLK_TAB, 9},
+    {SDLK_RETURN, KeyMap::kEnter},
+    {SDLK_RETURN2, KeyMap::kEnter},
+    {SDLK_KP_ENTER, KeyMap::kEnter},
+    {SDLK_LSHIFT, 16},
+    {SDLK_RSHIFT, 16},
+    {SDLK_LCTRL, 17},
+    {SDLK_RCTRL, 17},
+    {SDLK_LALT, 18},
+    {SDLK_RALT, 18},
+    {SDLK_ESCAPE, KeyMap::kEscape},
+    {SDLK_SPACE, KeyMap::kSpace},
+    {SDLK_PAGEUP, 33},
+    {SDLK_PAGEDOWN, 34},
+    {SDLK_END, 35},
+    {SDLK_HOME, 36},
+    {SDLK_LEFT, 37},
+    {SDLK_UP, 38},
+    {SDLK_RIGHT, 39},
+    {SDLK_DOWN, 40},
+    {SDLK_INSERT, 45},
+    {SDLK_DELETE, 46},
+};
+
+}  // namespace
+
 bool KeyMap::isBack(std::int32_t sdlKey, std::uint16_t modifiers) {
   if (sdlKey == SDLK_AC_BACK) return true;
   return sdlKey == SDLK_LEFT && (modifiers & KMOD_ALT) && !(modifiers & (KMOD_CTRL | KMOD_GUI));
@@ -16,32 +51,9 @@ int KeyMap::keyCode(std::int32_t sdlKey, std::uint16_t modifiers) {
   if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return 112 + (sdlKey - SDLK_F1);
   if (sdlKey == SDLK_KP_0) return 96;
   if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9) return 97 + (sdlKey - SDLK_KP_1);
-  switch (sdlKey) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return kEnter;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
-    case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_ESCAPE: return kEscape;
-    case SDLK_SPACE: return kSpace;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return 46;
-    default: return 0;
-  }
+  for (const auto& [key, code] : kNamedKeys)
+    if (key == sdlKey) return code;
+  return 0;
 }
 
 }  // namespace qv

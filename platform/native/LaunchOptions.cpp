@@ -31,7 +31,8 @@ bool hasControlCharacters(std::string_view text) {
 std::optional<int> wholeNumber(std::string_view text, int min, int max) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
   return value;
 }
 
@@ -104,7 +105,7 @@ bool isLanguageTag(std::string_view tag) {
 }
 
 Apply launchParameter(std::string name) {
-  return [name](LaunchOptions& options, const std::string&  value) -> std::optional<std::string> {
+  return [name](LaunchOptions& options, const std::string& value) -> std::optional<std::string> {
     options.parameters[name] = value;
     return std::nullopt;
   };
@@ -160,7 +161,8 @@ const std::vector<OptionSpec>& optionSpecs() {
        [](LaunchOptions& options, const std::string& value) -> std::optional<std::string> {
          std::vector<std::string> tags;
          for (auto tag : splitOn(value, ',')) {
-           if (!isLanguageTag(tag) || tags.size() == 16) return "takes up to 16 language tags separated by commas";
+           if (!isLanguageTag(tag) || tags.size() == 16)
+             return "takes up to 16 language tags separated by commas";
            tags.emplace_back(tag);
          }
          options.languages = std::move(tags);
@@ -204,7 +206,9 @@ const OptionSpec* findSpec(std::string_view name) {
   return nullptr;
 }
 
-LaunchOptionsParse failure(std::string text) { return {.options = std::nullopt, .error = std::move(text)}; }
+LaunchOptionsParse failure(std::string text) {
+  return {.options = std::nullopt, .error = std::move(text)};
+}
 
 }  // namespace
 

@@ -31,16 +31,16 @@ struct LaunchOptions {
   std::vector<std::string> languages;
 
   // Test-only overrides.
-  std::vector<int> ports;        // game server ports tried in turn
-  std::string coordinator;       // host or host:port of the server list
-  std::string contentHost;       // host or host:port of the content files
-  std::string dataDir;           // where local storage lives
-  std::string screenshotDir;     // where screenshots are written
+  std::vector<int> ports;           // game server ports tried in turn
+  std::string coordinator;          // host or host:port of the server list
+  std::string contentHost;          // host or host:port of the content files
+  std::string dataDir;              // where local storage lives
+  std::string screenshotDir;        // where screenshots are written
   std::vector<int> screenshotAtMs;  // run times at which a screenshot is taken
-  int exitAfterMs = 0;           // quit after this much run time (0: never)
-  bool virtualClock = false;     // time moves only as fast as the run steps it
-  bool headless = false;         // no visible window; frames are still rendered
-  bool verbose = false;          // diagnostics on stderr
+  int exitAfterMs = 0;              // quit after this much run time (0: never)
+  bool virtualClock = false;        // time moves only as fast as the run steps it
+  bool headless = false;            // no visible window; frames are still rendered
+  bool verbose = false;             // diagnostics on stderr
 
   // args holds the arguments after the program name.
   static LaunchOptionsParse parse(const std::vector<std::string>& args);

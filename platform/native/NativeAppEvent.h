@@ -16,8 +16,11 @@ class NativeAppEvent : public Event {
   // application exits.
   static constexpr const char* QUIT_REQUESTED = "quitRequested";
 
-  explicit NativeAppEvent(std::string type, bool cancelable = false) : Event(std::move(type), false, cancelable) {}
-  std::unique_ptr<Event> clone() const override { return std::make_unique<NativeAppEvent>(type(), cancelable()); }
+  explicit NativeAppEvent(std::string type, bool cancelable = false)
+      : Event(std::move(type), false, cancelable) {}
+  std::unique_ptr<Event> clone() const override {
+    return std::make_unique<NativeAppEvent>(type(), cancelable());
+  }
 };
 
 }  // namespace qv

@@ -75,17 +75,23 @@ void NativeApplication::handleEvent(const SDL_Event& event) {
 }
 
 void NativeApplication::handleWindowEvent(const SDL_Event& event) {
+  struct WindowChange {
+    SDL_WindowEventID id;
+    Reason reason;
+    bool holds;
+  };
+  static constexpr WindowChange kChanges[] = {
+      {SDL_WINDOWEVENT_FOCUS_GAINED, Reason::NoFocus, false},
+      {SDL_WINDOWEVENT_FOCUS_LOST, Reason::NoFocus, true},
+      {SDL_WINDOWEVENT_MINIMIZED, Reason::Minimized, true},
+      {SDL_WINDOWEVENT_RESTORED, Reason::Minimized, false},
+      {SDL_WINDOWEVENT_MAXIMIZED, Reason::Minimized, false},
+      {SDL_WINDOWEVENT_HIDDEN, Reason::Hidden, true},
+      {SDL_WINDOWEVENT_SHOWN, Reason::Hidden, false},
+  };
   if (config_.window && event.window.windowID != config_.window->windowId()) return;
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: changeActivation(Reason::NoFocus, false); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: changeActivation(Reason::NoFocus, true); break;
-    case SDL_WINDOWEVENT_MINIMIZED: changeActivation(Reason::Minimized, true); break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: changeActivation(Reason::Minimized, false); break;
-    case SDL_WINDOWEVENT_HIDDEN: changeActivation(Reason::Hidden, true); break;
-    case SDL_WINDOWEVENT_SHOWN: changeActivation(Reason::Hidden, false); break;
-    default: break;
-  }
+  for (const auto& change : kChanges)
+    if (change.id == event.window.event) changeActivation(change.reason, change.holds);
 }
 
 void NativeApplication::changeActivation(Reason reason, bool holds) {
@@ -126,13 +132,17 @@ void NativeApplication::keepAwake(bool awake) {
     SDL_EnableScreenSaver();
 }
 
-bool NativeApplication::keptAwake() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
+bool NativeApplication::keptAwake() const {
+  return SDL_IsScreenSaverEnabled() == SDL_FALSE;
+}
 
 void NativeApplication::exit(int code) {
   exitCode_ = code;
   loop_.quit();
 }
 
-bool NativeApplication::openUrl(const std::string& address) { return urlOpener_.open(address).has_value(); }
+bool NativeApplication::openUrl(const std::string& address) {
+  return urlOpener_.open(address).has_value();
+}
 
 }  // namespace qv

@@ -25,7 +25,7 @@ class NativeApplication : public EventDispatcher, public std::enable_shared_from
     std::shared_ptr<NativeWindow> window;        // pointer positions are mapped through it
     std::shared_ptr<SoftKeyboard> softKeyboard;  // unset: a desktop's (none)
     UrlOpener::Config urlOpener;
-    Loop* loop = nullptr;                        // unset: Loop::main()
+    Loop* loop = nullptr;  // unset: Loop::main()
   };
 
   static std::shared_ptr<NativeApplication> create(Config config);

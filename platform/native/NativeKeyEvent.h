@@ -15,13 +15,13 @@ class NativeKeyEvent : public Event {
   static constexpr const char* KEY_UP = "keyUp";
 
   struct Key {
-    int keyCode = 0;           // KeyMap's code
-    std::int32_t sdlKey = 0;   // SDL's key symbol, for keys KeyMap does not name
+    int keyCode = 0;          // KeyMap's code
+    std::int32_t sdlKey = 0;  // SDL's key symbol, for keys KeyMap does not name
     bool ctrl = false;
     bool shift = false;
     bool alt = false;
-    bool back = false;         // the back key or its desktop alias
-    bool repeat = false;       // raised again while the key is held
+    bool back = false;    // the back key or its desktop alias
+    bool repeat = false;  // raised again while the key is held
   };
 
   NativeKeyEvent(std::string type, Key key) : Event(std::move(type), false, true), key_(key) {}

@@ -35,7 +35,8 @@ void fittedWindowSize(int width, int height, int& windowWidth, int& windowHeight
   windowHeight = height;
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-  double factor = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+  double factor =
+      std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
   windowWidth = std::max(1, static_cast<int>(std::floor(width * factor)));
   windowHeight = std::max(1, static_cast<int>(std::floor(height * factor)));
 }
@@ -91,9 +92,10 @@ bool NativeWindow::open(const Config& config, GlApi api, std::string& error) {
   int windowWidth = width_;
   int windowHeight = height_;
   if (!headless_) fittedWindowSize(width_, height_, windowWidth, windowHeight);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                             windowHeight, flags);
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             windowWidth, windowHeight, flags);
   if (!window_) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
@@ -121,11 +123,17 @@ void NativeWindow::close() {
   window_ = nullptr;
 }
 
-NativeWindow::~NativeWindow() { close(); }
+NativeWindow::~NativeWindow() {
+  close();
+}
 
-unsigned NativeWindow::windowId() const { return SDL_GetWindowID(window_); }
+unsigned NativeWindow::windowId() const {
+  return SDL_GetWindowID(window_);
+}
 
-void NativeWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void NativeWindow::drawableSize(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 void NativeWindow::toDevicePixels(int windowX, int windowY, double& x, double& y) const {
   int windowWidth = 0;
@@ -135,8 +143,12 @@ void NativeWindow::toDevicePixels(int windowX, int windowY, double& x, double& y
   y = windowHeight > 0 ? static_cast<double>(windowY) * height_ / windowHeight : windowY;
 }
 
-void NativeWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void NativeWindow::makeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
 
-void NativeWindow::swap() { SDL_GL_SwapWindow(window_); }
+void NativeWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace qv

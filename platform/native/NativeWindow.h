@@ -19,10 +19,10 @@ class NativeWindow {
  public:
   struct Config {
     std::string title = "Quarvyn";
-    int width = 0;   // device pixels the screen renders at
+    int width = 0;  // device pixels the screen renders at
     int height = 0;
-    bool headless = false;       // never shown; SDL's offscreen driver unless SDL_VIDEODRIVER names one
-    std::optional<GlApi> api;    // unset: ES 3.0 first, then GL 3.3 core
+    bool headless = false;     // never shown; SDL's offscreen driver unless SDL_VIDEODRIVER names one
+    std::optional<GlApi> api;  // unset: ES 3.0 first, then GL 3.3 core
   };
 
   // Uses SDL's offscreen video driver unless SDL_VIDEODRIVER names another. Call it before anything

@@ -16,7 +16,9 @@ std::shared_ptr<CairoLayerImage> CairoLayerImage::create(int width, int height) 
 CairoLayerImage::CairoLayerImage(cairo_surface_t* surface, int width, int height)
     : surface_(surface), width_(width), height_(height) {}
 
-CairoLayerImage::~CairoLayerImage() { cairo_surface_destroy(surface_); }
+CairoLayerImage::~CairoLayerImage() {
+  cairo_surface_destroy(surface_);
+}
 
 void CairoLayerImage::markDirty(PixelRect rect) {
   rect = rect.intersection({0, 0, width_, height_});
@@ -28,6 +30,8 @@ BitmapView CairoLayerImage::pixels() const {
   return {cairo_image_surface_get_data(surface_), width_, height_, cairo_image_surface_get_stride(surface_)};
 }
 
-std::vector<PixelRect> CairoLayerImage::takeDirtyRects() { return std::exchange(dirty_, {}); }
+std::vector<PixelRect> CairoLayerImage::takeDirtyRects() {
+  return std::exchange(dirty_, {});
+}
 
 }  // namespace qv

@@ -44,9 +44,13 @@ void main() {
 
 constexpr float kUnitSquare[] = {0, 0, 0, 1, 1, 0, 1, 1};
 
-float channel(std::uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; }
+float channel(std::uint32_t argb, int shift) {
+  return static_cast<float>((argb >> shift) & 0xFF) / 255.0f;
+}
 
-bool isWholePixel(double value) { return std::abs(value - std::round(value)) < 1e-9; }
+bool isWholePixel(double value) {
+  return std::abs(value - std::round(value)) < 1e-9;
+}
 
 }  // namespace
 
@@ -56,8 +60,8 @@ std::unique_ptr<Compositor> Compositor::create(const Config& config, std::string
   compositor->target_ = RenderTarget::create(config.width, config.height, error);
   if (!compositor->target_) return nullptr;
   bool little = std::endian::native == std::endian::little;
-  compositor->program_ =
-      ShaderProgram::build(kVertexShader, little ? kFragmentShaderLittleEndian : kFragmentShaderBigEndian, error);
+  compositor->program_ = ShaderProgram::build(
+      kVertexShader, little ? kFragmentShaderLittleEndian : kFragmentShaderBigEndian, error);
   if (!compositor->program_) return nullptr;
   compositor->quad_ = GlVertexArrayHandle::create();
   compositor->quadVertices_ = GlBufferHandle::create();

@@ -35,7 +35,7 @@ struct LayerPlacement {
 class Compositor {
  public:
   struct Config {
-    int width = 0;   // the device's pixels
+    int width = 0;  // the device's pixels
     int height = 0;
     std::uint32_t clearColour = 0xFF000000;  // 0xAARRGGBB under everything
   };

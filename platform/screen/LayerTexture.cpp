@@ -39,7 +39,8 @@ bool LayerTexture::update(LayerImage& image) {
 void LayerTexture::upload(const BitmapView& pixels, const PixelRect& rect) {
   if (rect.empty()) return;
   const std::uint8_t* first = pixels.data + static_cast<std::ptrdiff_t>(rect.y) * pixels.stride + rect.x * 4;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  first);
   uploadedPixels_ += static_cast<std::uint64_t>(rect.area());
 }
 

@@ -21,8 +21,8 @@ bool PngWriter::write(const std::filesystem::path& path, const std::vector<std::
   unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < height; ++y)
-    std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, argb.data() + static_cast<std::size_t>(y) * width,
-                static_cast<std::size_t>(width) * 4);
+    std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                argb.data() + static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width) * 4);
   cairo_surface_mark_dirty(surface);
   bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

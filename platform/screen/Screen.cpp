@@ -11,28 +11,27 @@ std::shared_ptr<Screen> Screen::create(Config config, std::string* error) {
   }
   std::shared_ptr<Screen> screen(new Screen(std::move(config)));
   screen->config_.window->makeCurrent();
-  screen->compositor_ = Compositor::create(
-      {.width = screen->config_.window->width(), .height = screen->config_.window->height(),
-       .clearColour = screen->config_.clearColour},
-      error);
+  screen->compositor_ = Compositor::create({.width = screen->config_.window->width(),
+                                            .height = screen->config_.window->height(),
+                                            .clearColour = screen->config_.clearColour},
+                                           error);
   if (!screen->compositor_) return nullptr;
   return screen;
 }
 
-Screen::Screen(Config config) : config_(std::move(config)), loop_(config_.loop ? *config_.loop : Loop::main()) {}
+Screen::Screen(Config config)
+    : config_(std::move(config)), loop_(config_.loop ? *config_.loop : Loop::main()) {}
 
 Screen::~Screen() = default;
 
 void Screen::start() {
   if (running()) return;
-  frames_ = loop_.onFrame(
-      [this] {
-        renderFrame();
-      },
-      FramePriority::kRender);
+  frames_ = loop_.onFrame([this] { renderFrame(); }, FramePriority::kRender);
 }
 
-void Screen::stop() { frames_.cancel(); }
+void Screen::stop() {
+  frames_.cancel();
+}
 
 bool Screen::renderFrame() {
   config_.window->makeCurrent();

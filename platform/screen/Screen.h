@@ -20,9 +20,9 @@ namespace qv {
 class Screen {
  public:
   struct Config {
-    std::shared_ptr<NativeWindow> window;       // its size is the screen's
-    std::uint32_t clearColour = 0xFF000000;     // 0xAARRGGBB under everything
-    Loop* loop = nullptr;                       // unset: Loop::main()
+    std::shared_ptr<NativeWindow> window;    // its size is the screen's
+    std::uint32_t clearColour = 0xFF000000;  // 0xAARRGGBB under everything
+    Loop* loop = nullptr;                    // unset: Loop::main()
   };
   using ScreenshotDone = std::function<void(bool written)>;
 

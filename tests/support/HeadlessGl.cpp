@@ -9,7 +9,8 @@ namespace qv::test {
 std::shared_ptr<NativeWindow> makeHeadlessWindow(int width, int height, std::optional<GlApi> api) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string error;
-  auto window = NativeWindow::create({.width = width, .height = height, .headless = true, .api = api}, &error);
+  auto window =
+      NativeWindow::create({.width = width, .height = height, .headless = true, .api = api}, &error);
   EXPECT_TRUE(window) << "no headless GL window: " << error;
   return window;
 }

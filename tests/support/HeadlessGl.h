@@ -12,7 +12,8 @@ namespace qv::test {
 
 // A hidden window with a current GL context on SDL's offscreen driver (set here explicitly, so a
 // test never opens a window on a developer's display). Fails the test when none can be made.
-std::shared_ptr<NativeWindow> makeHeadlessWindow(int width, int height, std::optional<GlApi> api = std::nullopt);
+std::shared_ptr<NativeWindow> makeHeadlessWindow(int width, int height,
+                                                 std::optional<GlApi> api = std::nullopt);
 
 // 0xAARRGGBB colours compared channel by channel within a tolerance, for pixel tests.
 ::testing::AssertionResult colourNear(std::uint32_t actual, std::uint32_t expected, int tolerance = 2);

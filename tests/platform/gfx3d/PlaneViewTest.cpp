@@ -63,7 +63,7 @@ TEST_F(PlaneViewTest, TheTexturedPlaneShowsThroughThePerspectiveCameraUprightUnd
   EXPECT_TRUE(view_->error().empty()) << view_->error();
   EXPECT_TRUE(test::colourNear(pixel(32, 18), kTop));
   EXPECT_TRUE(test::colourNear(pixel(32, 30), kBottom));
-  EXPECT_TRUE(test::colourNear(pixel(60, 24), kWorld));  // beside the plane
+  EXPECT_TRUE(test::colourNear(pixel(60, 24), kWorld));    // beside the plane
   EXPECT_TRUE(test::colourNear(pixel(3, 3), 0xFFFFFFFF));  // the UI above it all
 }
 
@@ -75,8 +75,10 @@ TEST_F(PlaneViewTest, TheCameraProjectsThePlanesCornersWhereTheyAreDrawn) {
   EXPECT_NEAR(centre->y, 24, 1e-3);
   auto topRight = view_->camera().project({1, 1, 0}, kWidth, kHeight);
   ASSERT_TRUE(topRight);
-  EXPECT_TRUE(test::colourNear(pixel(static_cast<int>(topRight->x) - 2, static_cast<int>(topRight->y) + 2), kTop));
-  EXPECT_TRUE(test::colourNear(pixel(static_cast<int>(topRight->x) + 2, static_cast<int>(topRight->y) - 2), kWorld));
+  EXPECT_TRUE(
+      test::colourNear(pixel(static_cast<int>(topRight->x) - 2, static_cast<int>(topRight->y) + 2), kTop));
+  EXPECT_TRUE(
+      test::colourNear(pixel(static_cast<int>(topRight->x) + 2, static_cast<int>(topRight->y) - 2), kWorld));
   EXPECT_FALSE(view_->camera().project({0, 0, 10}, kWidth, kHeight));  // behind the camera
 }
 

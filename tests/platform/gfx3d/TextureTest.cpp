@@ -19,9 +19,9 @@ struct Bitmap {
 };
 
 TEST(TextureTest, TheBestSideIsTheNextPowerOfTwoUpToTheCap) {
-  const std::pair<int, int> cases[] = {{-5, 1},     {0, 1},       {1, 1},       {2, 2},      {3, 4},
-                                       {100, 128},  {128, 128},   {1024, 1024}, {1025, 2048}, {2048, 2048},
-                                       {2049, 2048}, {5000, 2048}};
+  const std::pair<int, int> cases[] = {{-5, 1},      {0, 1},       {1, 1},       {2, 2},
+                                       {3, 4},       {100, 128},   {128, 128},   {1024, 1024},
+                                       {1025, 2048}, {2048, 2048}, {2049, 2048}, {5000, 2048}};
   for (auto [size, side] : cases) EXPECT_EQ(Texture::bestSide(size), side) << size;
 }
 

@@ -35,7 +35,8 @@ TEST_F(DeviceProfileTest, LanguagesComeFromTheLocaleAndDefaultToEnglish) {
 }
 
 TEST_F(DeviceProfileTest, OverridesReplaceWhatTheyNameAndKeepAPortraitResolutionAsGiven) {
-  auto options = LaunchOptions::parse({"--device=720x1280@320", "--os=Windows 7", "--languages=pt-BR,en"}).options;
+  auto options =
+      LaunchOptions::parse({"--device=720x1280@320", "--os=Windows 7", "--languages=pt-BR,en"}).options;
   ASSERT_TRUE(options);
   auto machine = DeviceProfile::fromMachine();
   auto profile = DeviceProfile::resolve(*options);

@@ -12,7 +12,8 @@ TEST(FakeSoftKeyboardTest, OpensOverItsRectangleAndClosesToATopOfZero) {
   FakeSoftKeyboard keyboard({.openRect = {0, 500, 1280, 300}});
   std::vector<std::string> seen;
   auto on = keyboard.on(SoftKeyboardEvent::ACTIVATE, [&](SoftKeyboardEvent& e) { seen.push_back(e.type()); });
-  auto off = keyboard.on(SoftKeyboardEvent::DEACTIVATE, [&](SoftKeyboardEvent& e) { seen.push_back(e.type()); });
+  auto off =
+      keyboard.on(SoftKeyboardEvent::DEACTIVATE, [&](SoftKeyboardEvent& e) { seen.push_back(e.type()); });
   ASSERT_TRUE(keyboard.rect());
   EXPECT_EQ(keyboard.rect()->y, 0);  // closed: a rectangle whose top is 0
   keyboard.requestShow();

@@ -42,9 +42,10 @@ TEST(LaunchOptionsTest, DeviceOsAndLanguagesReproduceADevice) {
 }
 
 TEST(LaunchOptionsTest, TestOverridesAreTaken) {
-  auto options = parsed({"--ports=10137,20137,80", "--coordinator=127.0.0.1:10180", "--contentHost=[::1]:8080",
-                         "--data-dir=/tmp/q", "--screenshot-dir=build/screens", "--screenshot-at=0,3500",
-                         "--exit-after=5000", "--virtual-clock", "--headless", "--verbose"});
+  auto options =
+      parsed({"--ports=10137,20137,80", "--coordinator=127.0.0.1:10180", "--contentHost=[::1]:8080",
+              "--data-dir=/tmp/q", "--screenshot-dir=build/screens", "--screenshot-at=0,3500",
+              "--exit-after=5000", "--virtual-clock", "--headless", "--verbose"});
   EXPECT_EQ(options.ports, (std::vector<int>{10137, 20137, 80}));
   EXPECT_EQ(options.coordinator, "127.0.0.1:10180");
   EXPECT_EQ(options.contentHost, "[::1]:8080");

@@ -142,7 +142,8 @@ TEST_F(NativeApplicationTest, ThePointerAndTextArriveInDevicePixelsAndUtf8) {
   for (const char* type :
        {NativePointerEvent::POINTER_DOWN, NativePointerEvent::POINTER_MOVE, NativePointerEvent::POINTER_UP})
     subs.push_back(app_->on(type, onPointer));
-  subs.push_back(app_->on(NativeTextEvent::TEXT_INPUT, [&](NativeTextEvent& e) { trace.push_back(e.text()); }));
+  subs.push_back(
+      app_->on(NativeTextEvent::TEXT_INPUT, [&](NativeTextEvent& e) { trace.push_back(e.text()); }));
   SDL_Event event{};
   event.type = SDL_MOUSEBUTTONDOWN;
   event.button.button = SDL_BUTTON_LEFT;

@@ -14,8 +14,9 @@ namespace qv {
 namespace {
 
 TEST(UrlOpenerTest, OnlyHttpHttpsAndMailtoAddressesAreAllowed) {
-  for (const char* address : {"http://example.org", "https://example.org/pay?id=5&x=%20", "HTTPS://Example.org/",
-                              "mailto:help@example.org", "https://example.org:8443#top"})
+  for (const char* address :
+       {"http://example.org", "https://example.org/pay?id=5&x=%20", "HTTPS://Example.org/",
+        "mailto:help@example.org", "https://example.org:8443#top"})
     EXPECT_TRUE(UrlOpener::isAllowed(address)) << address;
   for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org", "http://",
                               "https:///path", "http://?q", "mailto:", "example.org", "-help", "--new-window",

@@ -14,7 +14,8 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 constexpr std::uint32_t kWorldRed = 0xFFFF0000;
 
-void fill(CairoLayerImage& image, PixelRect rect, double r, double g, double b, double a, bool markDirty = true) {
+void fill(CairoLayerImage& image, PixelRect rect, double r, double g, double b, double a,
+          bool markDirty = true) {
   cairo_t* cr = cairo_create(image.surface());
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr, r, g, b, a);
