@@ -36,8 +36,8 @@ bool Texture::isValidSide(int side) {
 
 std::shared_ptr<Texture> Texture::fromBitmap(const BitmapView& bitmap, bool mipmaps, std::string* error) {
   std::string reason;
-  if (bitmap.empty())
-    reason = "the bitmap is empty";
+  if (!bitmap.wellFormed())
+    reason = "the bitmap is empty or its rows are shorter than its width";
   else if (bitmap.width != bitmap.height)
     reason = "the bitmap is not square";
   else if (!isValidSide(bitmap.width))

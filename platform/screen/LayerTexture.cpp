@@ -5,7 +5,7 @@ namespace qv {
 bool LayerTexture::update(LayerImage& image) {
   BitmapView pixels = image.pixels();
   auto dirty = image.takeDirtyRects();
-  if (pixels.empty()) return false;
+  if (!pixels.wellFormed()) return false;
   PixelRect whole{0, 0, pixels.width, pixels.height};
   bool fresh = !texture_ || source_ != &image || width_ != pixels.width || height_ != pixels.height;
   if (fresh) {

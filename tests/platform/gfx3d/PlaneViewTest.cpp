@@ -44,6 +44,11 @@ class PlaneViewTest : public ::testing::Test {
     view_ = std::make_shared<PlaneView>(PlaneView::Config{.texture = twoToneTexture()});
     compositor_->addView(view_);
   }
+  void TearDown() override {
+    if (window_) {
+      EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+  }
   std::uint32_t pixel(int x, int y) { return test::pixelAt(compositor_->readPixels(), kWidth, x, y); }
 
   std::shared_ptr<NativeWindow> window_;

@@ -34,6 +34,12 @@ class CompositorTest : public ::testing::TestWithParam<GlApi> {
     compositor_ = Compositor::create({.width = kWidth, .height = kHeight, .clearColour = kWorldRed}, &error);
     ASSERT_TRUE(compositor_) << error;
   }
+  // Every test's GL calls must have been valid in both dialects.
+  void TearDown() override {
+    if (window_) {
+      EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+  }
   std::uint32_t pixel(int x, int y) { return test::pixelAt(compositor_->readPixels(), kWidth, x, y); }
 
   std::shared_ptr<NativeWindow> window_;

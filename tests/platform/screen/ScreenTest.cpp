@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/screen/CairoLayerImage.h"
 #include "support/HeadlessGl.h"
 #include "support/TempDir.h"
@@ -70,6 +72,19 @@ TEST_F(ScreenTest, ARequestedScreenshotIsWrittenAfterTheNextFrame) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "one.png"));
   loop().advance(17ms);
   EXPECT_EQ(results.size(), 2u);  // each request is served once
+}
+
+TEST(VisibleScreenTest, AVisibleWindowGetsEveryFrameEvenWhenNothingChanged) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);  // shown, but on no display
+  Loop::resetForTesting();
+  auto window = NativeWindow::create({.width = 64, .height = 48});
+  ASSERT_TRUE(window);
+  auto screen = Screen::create({.window = window});
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->renderFrame());
+  EXPECT_FALSE(screen->renderFrame());
+  EXPECT_EQ(screen->presentedFrames(), 2u);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
