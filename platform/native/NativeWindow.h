@@ -26,7 +26,7 @@ class NativeWindow {
   };
 
   // Uses SDL's offscreen video driver unless SDL_VIDEODRIVER names another. Call it before anything
-  // starts SDL's video (such as DeviceProfile::fromMachine) in a headless run.
+  // starts SDL's video (such as NativeDevice::fromMachine) in a headless run.
   static void selectHeadlessDriver();
 
   // Nothing, with the reason in *error, when no window or no GL context can be made.

@@ -10,7 +10,7 @@ struct LaunchOptions;
 // The raw facts of the device the client runs on, as the OS reports them (or as --device and
 // its companions override them). The resolution is kept as reported, portrait or landscape:
 // deciding the landscape size and the UI scale is the application's business.
-struct DeviceProfile {
+struct NativeDevice {
   static constexpr double kFallbackDpi = 96;  // when the display reports no usable density
 
   int resolutionX = 0;
@@ -24,9 +24,9 @@ struct DeviceProfile {
   // Reads the machine: the primary display's desktop mode and density through SDL (the video
   // subsystem is started for the call when it is not running), the OS name from uname, the
   // vendor and processor from /sys and /proc, the languages from the user's locale settings.
-  static DeviceProfile fromMachine();
+  static NativeDevice fromMachine();
   // The machine's profile with the command line's overrides laid over it.
-  static DeviceProfile resolve(const LaunchOptions& options);
+  static NativeDevice resolve(const LaunchOptions& options);
   void applyOverrides(const LaunchOptions& options);
 };
 

@@ -1,4 +1,4 @@
-#include "platform/native/DeviceProfile.h"
+#include "platform/native/NativeDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 namespace qv {
 namespace {
 
-class DeviceProfileTest : public ::testing::Test {
+class NativeDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 };
 
-TEST_F(DeviceProfileTest, TheMachineReportsAResolutionDensityAndNames) {
-  auto profile = DeviceProfile::fromMachine();
+TEST_F(NativeDeviceTest, TheMachineReportsAResolutionDensityAndNames) {
+  auto profile = NativeDevice::fromMachine();
   EXPECT_GT(profile.resolutionX, 0);
   EXPECT_GT(profile.resolutionY, 0);
   EXPECT_GT(profile.dpi, 0);  // the offscreen display reports none: the fallback
@@ -25,21 +25,21 @@ TEST_F(DeviceProfileTest, TheMachineReportsAResolutionDensityAndNames) {
   EXPECT_FALSE(profile.languages.empty());
 }
 
-TEST_F(DeviceProfileTest, LanguagesComeFromTheLocaleAndDefaultToEnglish) {
+TEST_F(NativeDeviceTest, LanguagesComeFromTheLocaleAndDefaultToEnglish) {
   setenv("LANG", "de_DE.UTF-8", 1);
-  EXPECT_EQ(DeviceProfile::fromMachine().languages.front(), "de-DE");
+  EXPECT_EQ(NativeDevice::fromMachine().languages.front(), "de-DE");
   setenv("LANG", "C.UTF-8", 1);
   unsetenv("LANGUAGE");
   unsetenv("LC_ALL");
-  EXPECT_EQ(DeviceProfile::fromMachine().languages, (std::vector<std::string>{"en"}));
+  EXPECT_EQ(NativeDevice::fromMachine().languages, (std::vector<std::string>{"en"}));
 }
 
-TEST_F(DeviceProfileTest, OverridesReplaceWhatTheyNameAndKeepAPortraitResolutionAsGiven) {
+TEST_F(NativeDeviceTest, OverridesReplaceWhatTheyNameAndKeepAPortraitResolutionAsGiven) {
   auto options =
       LaunchOptions::parse({"--device=720x1280@320", "--os=Windows 7", "--languages=pt-BR,en"}).options;
   ASSERT_TRUE(options);
-  auto machine = DeviceProfile::fromMachine();
-  auto profile = DeviceProfile::resolve(*options);
+  auto machine = NativeDevice::fromMachine();
+  auto profile = NativeDevice::resolve(*options);
   EXPECT_EQ(profile.resolutionX, 720);
   EXPECT_EQ(profile.resolutionY, 1280);
   EXPECT_EQ(profile.dpi, 320);

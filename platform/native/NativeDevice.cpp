@@ -1,4 +1,4 @@
-#include "platform/native/DeviceProfile.h"
+#include "platform/native/NativeDevice.h"
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -70,7 +70,7 @@ class VideoScope {
   bool started_;
 };
 
-void readDisplay(DeviceProfile& profile) {
+void readDisplay(NativeDevice& profile) {
   VideoScope video;
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -85,8 +85,8 @@ void readDisplay(DeviceProfile& profile) {
 
 }  // namespace
 
-DeviceProfile DeviceProfile::fromMachine() {
-  DeviceProfile profile;
+NativeDevice NativeDevice::fromMachine() {
+  NativeDevice profile;
   readDisplay(profile);
   if (profile.resolutionX <= 0 || profile.resolutionY <= 0) {
     profile.resolutionX = 1280;
@@ -100,13 +100,13 @@ DeviceProfile DeviceProfile::fromMachine() {
   return profile;
 }
 
-DeviceProfile DeviceProfile::resolve(const LaunchOptions& options) {
-  DeviceProfile profile = fromMachine();
+NativeDevice NativeDevice::resolve(const LaunchOptions& options) {
+  NativeDevice profile = fromMachine();
   profile.applyOverrides(options);
   return profile;
 }
 
-void DeviceProfile::applyOverrides(const LaunchOptions& options) {
+void NativeDevice::applyOverrides(const LaunchOptions& options) {
   if (options.device) {
     resolutionX = options.device->width;
     resolutionY = options.device->height;
