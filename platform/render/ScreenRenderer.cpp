@@ -63,7 +63,7 @@ const std::vector<Rect>& ScreenRenderer::renderFrame() {
     update(*stage, {});
     damage_.add(whole);
   } else {
-    collect(*stage, {}, false);
+    collect(*stage, {});
   }
   for (const Rect& area : damage_.rects()) redraw(area);
   stats_.rectangles = int(damage_.rects().size());
@@ -71,13 +71,13 @@ const std::vector<Rect>& ScreenRenderer::renderFrame() {
   return damage_.rects();
 }
 
-void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld, bool forced) {
+void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld) {
   ++stats_.objectsVisited;
   std::uint8_t flags = object.takeDirtyFlags();
   for (const Rect& left : object.takeLeftDamage()) damage_.add(left);
-  if (!forced && flags == 0) return;
+  if (flags == 0) return;
   RenderSlot& slot = object.renderSlot();
-  if (forced || (flags & Dirty::kSelf) || drawnWhole(object)) {
+  if ((flags & Dirty::kSelf) || drawnWhole(object)) {
     if (slot.onScreen) damage_.add(slot.drawnBounds);
     damage_.add(update(object, parentWorld));
     return;
@@ -86,7 +86,7 @@ void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld, b
   Matrix world = object.localMatrix().concat(parentWorld);
   Rect bounds = contentOnDevice(object, world);
   for (const auto& child : object.displayedChildren()) {
-    collect(*child, world, false);
+    collect(*child, world);
     if (child->renderSlot().onScreen) bounds = bounds.united(child->renderSlot().drawnBounds);
   }
   slot.drawnBounds = bounds;
