@@ -170,6 +170,27 @@ TEST_F(TextFieldTest, PasswordsMaxCharsAndComposition) {
   EXPECT_FALSE(stage->textInputArea().isEmpty());
 }
 
+TEST_F(TextFieldTest, CopyCutAndPasteThroughTheStagesClipboard) {
+  std::string clipboard;
+  stage->setClipboard({[&] { return clipboard; }, [&](const std::string& text) { clipboard = text; }});
+  auto f = field();
+  f->setType(TextField::Type::Input);
+  stage->setFocus(f);
+  stage->textInput("hello world");
+  f->setSelection(6, 11);
+  stage->keyDown(KeyCode::kA + ('x' - 'a'), 0, {.ctrl = true});
+  EXPECT_EQ(clipboard, "world");
+  EXPECT_EQ(f->text(), "hello ");
+  stage->keyDown(KeyCode::kA + ('v' - 'a'), 0, {.ctrl = true});
+  stage->keyDown(KeyCode::kA + ('v' - 'a'), 0, {.ctrl = true});
+  EXPECT_EQ(f->text(), "hello worldworld");
+  f->setDisplayAsPassword(true);
+  clipboard.clear();
+  stage->keyDown(KeyCode::kA, 0, {.ctrl = true});
+  stage->keyDown(KeyCode::kA + ('c' - 'a'), 0, {.ctrl = true});
+  EXPECT_EQ(clipboard, "") << "a password is never copied";
+}
+
 TEST_F(TextFieldTest, PressingPlacesTheCaret) {
   auto f = field("abcdef");
   f->setType(TextField::Type::Input);
