@@ -44,12 +44,10 @@ class Stage : public DisplayObjectContainer {
   void setColor(std::uint32_t rgb);
 
   // Input from the native layer, in stage pixels.
-  void pointerDown(double x, double y, KeyModifiers modifiers = {}) { pointer_.press({x, y}, modifiers); }
-  void pointerUp(double x, double y, KeyModifiers modifiers = {}) { pointer_.release({x, y}, modifiers); }
-  void pointerMove(double x, double y, KeyModifiers modifiers = {}) { pointer_.move({x, y}, modifiers); }
-  void pointerWheel(double x, double y, int delta, KeyModifiers modifiers = {}) {
-    pointer_.wheel({x, y}, delta, modifiers);
-  }
+  void pointerDown(double x, double y, KeyModifiers modifiers = {});
+  void pointerUp(double x, double y, KeyModifiers modifiers = {});
+  void pointerMove(double x, double y, KeyModifiers modifiers = {});
+  void pointerWheel(double x, double y, int delta, KeyModifiers modifiers = {});
   // Key down goes to the focused object (else the stage); unless prevented, tab moves the focus and
   // the focused object reacts (text fields edit). Returns false when a listener prevented the default.
   bool keyDown(int keyCode, std::uint32_t charCode = 0, KeyModifiers modifiers = {});

@@ -10,10 +10,7 @@ namespace qv {
 
 namespace {
 // Objects drawn as one piece: any change inside redraws all of them.
-bool drawnWhole(const DisplayObject& object) {
-  bool nineSliced = object.scale9Grid() && (object.scaleX() != 1 || object.scaleY() != 1);
-  return nineSliced || Rasterizer::drawsAsGroup(object);
-}
+bool drawnWhole(const DisplayObject& object) { return Rasterizer::drawsAsGroup(object); }
 
 Rect contentOnDevice(const DisplayObject& object, const Matrix& world) {
   Rect content = object.contentBounds();
