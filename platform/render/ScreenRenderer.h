@@ -35,6 +35,8 @@ class ScreenRenderer {
 
   // Redraws what changed since the last frame; returns the device rectangles redrawn.
   const std::vector<Rect>& renderFrame();
+  // The next frame redraws the whole stage (the window lost its picture).
+  void invalidateAll() { redrawAll_ = true; }
   const std::vector<Rect>& damage() const { return damage_.rects(); }
   const Stats& stats() const { return stats_; }
   // The stage's picture (premultiplied ARGB32, stage size), kept by the renderer.
@@ -45,7 +47,9 @@ class ScreenRenderer {
  private:
   explicit ScreenRenderer(const StagePtr& stage);
   void ensureSurface();
-  void collect(DisplayObject& object, const Matrix& parentWorld, bool forced);
+  // Adds the damage of what changed below object and brings the remembered bounds up to date.
+  void collect(DisplayObject& object, const Matrix& parentWorld);
+  // Remembers the bounds of a whole subtree afresh; returns them.
   Rect update(DisplayObject& object, const Matrix& parentWorld);
   void redraw(const Rect& area);
 
@@ -53,6 +57,7 @@ class ScreenRenderer {
   cairo_surface_t* surface_ = nullptr;
   DamageRegion damage_;
   Stats stats_;
+  bool redrawAll_ = false;
   Subscription frames_;
 };
 
