@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "core/app/GameClient.h"
 
-int main() {
-  std::fputs("quarvyn: the client window is not built yet.\n", stderr);
-  return 1;
-}
+int main(int argc, char** argv) { return qv::GameClient::run(argc, argv); }
