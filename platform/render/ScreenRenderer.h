@@ -47,7 +47,9 @@ class ScreenRenderer {
  private:
   explicit ScreenRenderer(const StagePtr& stage);
   void ensureSurface();
-  void collect(DisplayObject& object, const Matrix& parentWorld, bool forced);
+  // Adds the damage of what changed below object and brings the remembered bounds up to date.
+  void collect(DisplayObject& object, const Matrix& parentWorld);
+  // Remembers the bounds of a whole subtree afresh; returns them.
   Rect update(DisplayObject& object, const Matrix& parentWorld);
   void redraw(const Rect& area);
 
