@@ -257,6 +257,7 @@ Rect Graphics::bounds() const {
 }
 
 bool Graphics::hitTest(Point p) const {
+  if (!bounds().inflated(1, 1).contains(p)) return false;  // the cheap answer for most of the screen
   cairo_t* cr = hitContext();
   cairo_identity_matrix(cr);
   for (const auto& path : paths_) {

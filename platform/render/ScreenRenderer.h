@@ -15,7 +15,8 @@ namespace qv {
 // Keeps a stage's picture in a bitmap of the stage's size and, each frame, redraws only the areas
 // that changed: objects record their changes, and the renderer walks only the branches that have
 // any, so a frame in which nothing changed costs next to nothing. The window's compositor uploads
-// the damaged rectangles (damage()) after each frame.
+// the damaged rectangles (damage()) after each frame. A stage has one screen renderer: the objects
+// keep what it remembers of them.
 class ScreenRenderer {
  public:
   struct Config {
