@@ -114,6 +114,8 @@ void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parent
     }
     out[0] = start * scale, out[1] = out[0] + first, out[2] = out[1] + middle, out[3] = out[2] + last;
   };
+  // The cells are drawn through other transforms than the screen remembers.
+  bool cullBySlots = std::exchange(options_.cullBySlots, false);
   double inX[4], outX[4], inY[4], outY[4];
   spans(bounds.left(), grid.left(), grid.right(), bounds.right(), object.scaleX(), outX, inX);
   spans(bounds.top(), grid.top(), grid.bottom(), bounds.bottom(), object.scaleY(), outY, inY);
@@ -137,6 +139,7 @@ void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parent
       cairo_restore(cr_);
     }
   }
+  options_.cullBySlots = cullBySlots;
 }
 
 void Rasterizer::drawLayers(const DisplayObject& object, const Matrix& world, const ColorTransform& color,

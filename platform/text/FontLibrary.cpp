@@ -14,6 +14,11 @@
 #define QUARVYN_FONT_DIR "data/fonts"
 #endif
 
+// fontconfig keeps a few internal allocations for the life of the process; they are not ours to free.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace qv {
 
 namespace {
