@@ -1,9 +1,94 @@
 #include "ui/base/ZOrder.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "ui/visual/Visual.h"
 
 namespace qv {
+
+namespace {
+
+struct Tracked {
+  std::weak_ptr<DisplayObjectContainer> layer;
+  std::vector<std::weak_ptr<Visual>> visuals;  // in the order they were tracked
+};
+
+// Keyed by the layer's address; entries whose layer has gone are dropped on the next use.
+std::map<const DisplayObjectContainer*, Tracked>& trackedLayers() {
+  static std::map<const DisplayObjectContainer*, Tracked> layers;
+  return layers;
+}
+
+Tracked* find(const DisplayObjectContainer& layer) {
+  auto& layers = trackedLayers();
+  std::erase_if(layers, [](const auto& entry) { return entry.second.layer.expired(); });
+  auto it = layers.find(&layer);
+  return it == layers.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void ZOrder::track(const std::shared_ptr<DisplayObjectContainer>& layer, const std::shared_ptr<Visual>& visual) {
+  if (!layer || !visual) return;
+  Tracked* entry = find(*layer);
+  if (!entry) entry = &(trackedLayers()[layer.get()] = Tracked{layer, {}});
+  bool present = std::any_of(entry->visuals.begin(), entry->visuals.end(),
+                             [&](const auto& weak) { return weak.lock() == visual; });
+  if (!present) entry->visuals.push_back(visual);
+  order(layer);
+}
+
+void ZOrder::loose(const std::shared_ptr<DisplayObjectContainer>& layer, const Visual& visual) {
+  if (!layer) return;
+  if (Tracked* entry = find(*layer))
+    std::erase_if(entry->visuals, [&](const auto& weak) {
+      auto locked = weak.lock();
+      return !locked || locked.get() == &visual;
+    });
+  order(layer);
+}
+
+bool ZOrder::isTracked(const DisplayObjectContainer& layer, const Visual& visual) {
+  Tracked* entry = find(layer);
+  return entry && std::any_of(entry->visuals.begin(), entry->visuals.end(),
+                              [&](const auto& weak) { return weak.lock().get() == &visual; });
+}
+
+void ZOrder::order(const std::shared_ptr<DisplayObjectContainer>& layer) {
+  if (!layer) return;
+  Tracked* entry = find(*layer);
+  if (!entry) return;
+  std::erase_if(entry->visuals, [](const auto& weak) { return weak.expired(); });
+  if (entry->visuals.empty()) return;
+
+  struct Keyed {
+    std::shared_ptr<Visual> visual;
+    double key;
+  };
+  std::vector<Keyed> sorted;
+  for (const auto& weak : entry->visuals) {
+    auto visual = weak.lock();
+    auto shown = visual->zOrderVisual();
+    int index = shown ? layer->getChildIndex(*shown) : -1;
+    sorted.push_back({visual, visual->zOrder() + index / 1000.0});
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  for (int i = static_cast<int>(sorted.size()) - 1; i >= 0; --i) {
+    auto shown = sorted[i].visual->zOrderVisual();
+    if (!shown || shown->parentObject() != layer.get()) continue;
+    if (layer->getChildIndex(*shown) != i) layer->setChildIndex(shown, i);
+  }
+}
+
+void ZOrder::resetForTesting() {
+  trackedLayers().clear();
+  WindowIndex::resetForTesting();
+}
 
 int ZOrder::bandAbove(int value) {
   static constexpr std::array bands = {BACKGROUND, RENDER,    RENDER_HELPER,          PRELOADER,
