@@ -64,24 +64,30 @@ void ZOrder::order(const std::shared_ptr<DisplayObjectContainer>& layer) {
   Tracked* entry = find(*layer);
   if (!entry) return;
   std::erase_if(entry->visuals, [](const auto& weak) { return weak.expired(); });
-  if (entry->visuals.empty()) return;
 
-  struct Keyed {
-    std::shared_ptr<Visual> visual;
+  // The tracked visuals on the layer, sorted by band, ties by their present stacking order.
+  struct Placed {
+    std::shared_ptr<DisplayObject> shown;
+    int index;
     double key;
   };
-  std::vector<Keyed> sorted;
+  std::vector<Placed> placed;
   for (const auto& weak : entry->visuals) {
     auto visual = weak.lock();
     auto shown = visual->zOrderVisual();
-    int index = shown ? layer->getChildIndex(*shown) : -1;
-    sorted.push_back({visual, visual->zOrder() + index / 1000.0});
-  }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  for (int i = static_cast<int>(sorted.size()) - 1; i >= 0; --i) {
-    auto shown = sorted[i].visual->zOrderVisual();
     if (!shown || shown->parentObject() != layer.get()) continue;
-    if (layer->getChildIndex(*shown) != i) layer->setChildIndex(shown, i);
+    int index = layer->getChildIndex(*shown);
+    placed.push_back({shown, index, visual->zOrder() + index / 1000.0});
+  }
+  std::vector<int> slots;
+  for (const auto& p : placed) slots.push_back(p.index);
+  std::sort(slots.begin(), slots.end());
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.key < b.key; });
+  // They take the slots they already hold, lowest key lowest: every exchange is between two
+  // tracked visuals, so untracked children stay exactly where they are.
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    auto occupant = layer->getChildAt(slots[k]);
+    if (occupant != placed[k].shown) layer->swapChildren(occupant, placed[k].shown);
   }
 }
 

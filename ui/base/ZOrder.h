@@ -37,8 +37,8 @@ class ZOrder {
   static void track(const std::shared_ptr<DisplayObjectContainer>& layer, const std::shared_ptr<Visual>& visual);
   // Takes the visual out of the layer's list (when it is there) and re-stacks the layer.
   static void loose(const std::shared_ptr<DisplayObjectContainer>& layer, const Visual& visual);
-  // Moves the layer's tracked visuals into ascending order of zOrder, ties kept in their present
-  // stacking order; untracked children keep their places among them as the moves leave them.
+  // Puts the layer's tracked visuals into ascending order of zOrder, ties kept in their present
+  // stacking order, within the places they hold; untracked children keep their places.
   static void order(const std::shared_ptr<DisplayObjectContainer>& layer);
   static bool isTracked(const DisplayObjectContainer& layer, const Visual& visual);
   static void resetForTesting();

@@ -61,14 +61,19 @@ TEST_F(VisualTest, BandsStackWhateverTheRenderOrder) {
   EXPECT_EQ(indexOf(unnamed), 0);  // below every named band
 }
 
-TEST_F(VisualTest, IgnoredVisualsAreNeverMoved) {
+TEST_F(VisualTest, UntrackedChildrenKeepTheirPlaces) {
+  auto backdrop = box(0, 0, 5, 5);
+  uiLayer()->addChild(backdrop);
   auto ignored = make(ZOrder::IGNORE);
   auto low = make(ZOrder::BACKGROUND);
   auto high = make(ZOrder::TIPS);
   high->render();
   ignored->render();
   low->render();
-  // The tracked ones are in order; the untracked one kept its place among the moves.
+  // The tracked ones are in order around the untracked ones, which have not moved: a backdrop
+  // added first stays below everything tracked above it.
+  EXPECT_EQ(uiLayer()->getChildIndex(*backdrop), 0);
+  EXPECT_EQ(indexOf(ignored), 2);
   EXPECT_LT(indexOf(low), indexOf(high));
   EXPECT_FALSE(ZOrder::isTracked(*uiLayer(), *ignored));
   EXPECT_TRUE(ignored->isRendered());
