@@ -1,8 +1,8 @@
 #include "ui/effects/ColorOffsetEffect.h"
 
-#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/tween/TweenGroup.h"
-#include "ui/panel/Panel.h"
+#include "ui/component/Component.h"
 
 namespace qv {
 
@@ -29,8 +29,7 @@ ColorOffsetEffect::~ColorOffsetEffect() { stopTween(); }
 
 void ColorOffsetEffect::setTarget(const std::shared_ptr<Component>& target) {
   target_ = target;
-  auto panel = std::dynamic_pointer_cast<Panel>(target);
-  displayObject_ = panel ? std::shared_ptr<DisplayObject>(panel->graphic()) : nullptr;
+  displayObject_ = target ? target->effectDisplayObject() : nullptr;
 }
 
 void ColorOffsetEffect::stopTween() {

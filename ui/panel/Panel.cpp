@@ -63,6 +63,8 @@ void Panel::clean() {
   Component::clean();
 }
 
+std::shared_ptr<DisplayObject> Panel::effectDisplayObject() const { return graphic_; }
+
 void Panel::teardown() {
   if (graphic_) ClipUtil::disposeDisplayObject(*graphic_);
   graphic_.reset();

@@ -19,6 +19,11 @@ class Panel : public Component {
   // The graphic's origin on the stage, in logical UI units.
   double globalX() const;
   double globalY() const;
+  struct Position {
+    double x, y;
+  };
+  // globalX and globalY together.
+  Position getPosition() const { return {globalX(), globalY()}; }
   const std::shared_ptr<DisplayObjectContainer>& graphic() const { return graphic_; }
   // Stops every clip in it.
   void setGraphic(std::shared_ptr<DisplayObjectContainer> graphic);
@@ -31,6 +36,7 @@ class Panel : public Component {
   void show() override;
   void hide() override;
   void clean() override;
+  std::shared_ptr<DisplayObject> effectDisplayObject() const override;
 
  protected:
   Panel() = default;
