@@ -100,6 +100,8 @@ void Window::onWindowShowStart() {
 void Window::onWindowShowComplete() {
   if (destroyed()) return;
   if (allowBitmapCache_) disposeBitmapSnapshot(true);
+  // Shown, even when a re-layout during the fade took the snapshot away early.
+  if (visual()) visual()->setVisible(true);
   open_ = true;
   callbackManager().execute("onOpen");
 }

@@ -17,6 +17,7 @@
 #include "ui/button/WindowButtonSmall.h"
 #include "ui/button/WindowHugeButton.h"
 #include "ui/effects/ComponentTint.h"
+#include "ui/effects/SmallPreloader.h"
 #include "ui/panel/BorderPanel.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/window/LargeWindow.h"
@@ -162,6 +163,10 @@ class ModalGalleryTest : public test::UiTest {
       buttons_.push_back(icon);
       iconX += 44;
     }
+    spinner_ = SmallPreloader::create();
+    spinner_->setX(iconX + 14);
+    spinner_->setY(frame->regionY() + 188);
+    spinner_->renderTo(container);
     auto caption = text("normal · hover · disabled · active (glow) · tinted",
                         {.font = "Georgia", .size = 13, .center = true, .color = themed("captionGold")}, w);
     caption->setY(frame->regionY() + 228);
@@ -183,12 +188,14 @@ class ModalGalleryTest : public test::UiTest {
   void TearDown() override {
     for (auto& button : buttons_) button->destroy();
     for (auto& frame : frames_) frame->destroy();
+    if (spinner_) spinner_->destroy();
     if (lobby_) lobby_->destroy();
   }
 
   std::shared_ptr<LargeWindow> lobby_;
   std::vector<std::shared_ptr<Button>> buttons_;
   std::vector<std::shared_ptr<BorderPanel>> frames_;
+  std::shared_ptr<SmallPreloader> spinner_;
 };
 
 TEST_F(ModalGalleryTest, ModalWindowOverItsOverlayWithButtonsInEachLook) {

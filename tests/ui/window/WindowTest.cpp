@@ -62,6 +62,18 @@ TEST_F(WindowTest, FadesASnapshotThatStartsTransparent) {
   EXPECT_NEAR(shown->alpha(), 0.5, 0.05);
 }
 
+TEST_F(WindowTest, ALayoutDuringTheFadeInStillEndsShown) {
+  auto w = window();
+  w->doLayout();
+  advanceMs(200);
+  w->doLayout();  // cleans (the snapshot goes) and renders again
+  advanceMs(400);
+  EXPECT_TRUE(w->isOpen());
+  EXPECT_TRUE(w->visual()->visible());
+  EXPECT_EQ(w->visual()->alpha(), 1);
+  w->destroy();
+}
+
 TEST_F(WindowTest, ShowTwiceFadesInOnce) {
   auto w = window();
   w->doLayout();
