@@ -4,9 +4,7 @@
 
 namespace qv {
 
-std::shared_ptr<CallLater> CallLater::create(Loop& loop) {
-  return std::shared_ptr<CallLater>(new CallLater(loop));
-}
+std::shared_ptr<CallLater> CallLater::create(Loop& loop) { return std::shared_ptr<CallLater>(new CallLater(loop)); }
 
 std::shared_ptr<CallLater> CallLater::nextFrame(Callback fn, Args args) {
   auto later = create();

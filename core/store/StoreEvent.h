@@ -15,8 +15,7 @@ class StoreEvent : public Event {
   static constexpr const char* ON_DATA_ERROR = "onDataError";
 
   // params: {"data": ...} for a delivery, {"errors": ...} for a failure, empty for a load.
-  explicit StoreEvent(std::string type, Json params = Json::object(), bool bubbles = false,
-                      bool cancelable = false)
+  explicit StoreEvent(std::string type, Json params = Json::object(), bool bubbles = false, bool cancelable = false)
       : Event(std::move(type), bubbles, cancelable), params(std::move(params)) {
     if (this->params.is_object() && this->params.contains("data")) data = this->params["data"];
   }
