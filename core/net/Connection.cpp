@@ -250,8 +250,11 @@ void Connection::command(const std::string& type, const Json* body, const Json& 
 
 void Connection::receiveNumbered(std::int64_t id, IncomingQueue::Message message) {
   switch (incoming_.accept(id, message)) {
-    case IncomingQueue::Verdict::Drop:
     case IncomingQueue::Verdict::Refuse:
+      return;
+    case IncomingQueue::Verdict::Again:
+      // Without this the server would keep the message, and write it again at every renewal.
+      sendHeader({{"type", "ack"}, {"id", id}});
       return;
     case IncomingQueue::Verdict::Deliver:
       sendHeader({{"type", "ack"}, {"id", id}});
