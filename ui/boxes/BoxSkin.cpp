@@ -1,5 +1,7 @@
 #include "ui/boxes/BoxSkin.h"
 
+#include <cmath>
+
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
@@ -27,9 +29,13 @@ void BoxSkin::labelButton(SimpleButton& button, const std::string& literal, cons
 }
 
 void BoxSkin::writeHeading(TextField& field, const std::string& text) {
-  ClipUtil::applyText(field, text,
-                      {.size = static_cast<double>(UiConfig::GENERAL_POPUP_HEADER_SIZE()), .autoSizeCenter = true,
-                       .multiline = true});
+  const double room = field.width();
+  double size = UiConfig::GENERAL_POPUP_HEADER_SIZE();
+  ClipUtil::applyText(field, text, {.size = size, .autoSizeCenter = true, .multiline = true});
+  // A heading longer than its place is set smaller rather than cut.
+  if (field.width() <= room || room <= 0) return;
+  size = std::floor(size * room / field.width());
+  ClipUtil::applyText(field, text, {.size = size, .autoSizeCenter = true, .multiline = true});
 }
 
 void BoxSkin::writeMessage(TextField& field, const std::string& text) {

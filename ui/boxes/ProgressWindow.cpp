@@ -41,6 +41,8 @@ ProgressWindow::~ProgressWindow() = default;
 void ProgressWindow::configure(const Config& config) {
   ModalWindow::configure(config);
   setVisual(UiSkins::clip(kSkin));
+  if (auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(visual()))
+    if (auto field = clip->getChild<TextField>("heading")) headingBox_ = {field->x(), field->y(), field->width(), field->height()};
   if (!config.heading.empty()) setHeading(config.heading);
   if (!config.loaderHeading.empty()) loaderHeading_ = config.loaderHeading;
   if (config.timeout > 0) {
@@ -79,8 +81,13 @@ void ProgressWindow::setHeading(const std::string& text) {
   heading_ = text;
   if (text.empty()) return;
   auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
-  if (auto field = clip ? clip->getChild<TextField>("heading") : nullptr)
-    ClipUtil::applyText(*field, text, {.size = static_cast<double>(UiConfig::GENERAL_POPUP_HEADER_SIZE())});
+  if (auto field = clip ? clip->getChild<TextField>("heading") : nullptr) {
+    // Each heading fits the skin's place for it, not the one before it.
+    field->setAutoSize(TextField::AutoSize::None);
+    field->setX(headingBox_.x);
+    field->setWidth(headingBox_.width);
+    BoxSkin::writeHeading(*field, text);
+  }
 }
 
 void ProgressWindow::setProgress(double percent) {

@@ -69,6 +69,7 @@ class ProgressWindow : public ModalWindow {
 
   std::string heading_;
   std::string loaderHeading_;
+  Rect headingBox_;  // where the skin puts the heading
   bool progressMode_ = false;
   double progress_ = 100;
   int timeout_ = 0;

@@ -81,8 +81,9 @@ void ResizeableAlertWindow::render() {
   if (destroyed()) return;
   if (auto clip = skin()) {
     frame_->renderTo(clip);
-    // Beneath the texts and buttons: the frame only borders them.
-    clip->setChildIndex(frame_->graphic(), 0);
+    // Over the heading's band, whose ends it tucks in, and beneath the texts and buttons.
+    auto band = clip->getChildByName("headerBgr");
+    clip->setChildIndex(frame_->graphic(), band ? clip->getChildIndex(*band) + 1 : 0);
     if (item()) item()->renderTo(clip);
   }
   AlertWindow::render();

@@ -20,6 +20,11 @@ class AreaField : public TypeField {
  protected:
   AreaField() = default;
   const char* ownSkin() const override { return kSkin; }
+  // Multi-line from the start, so a value given before the layout is not scrolled out of view.
+  void init() override;
+
+ private:
+  void wrapLines();
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 
@@ -116,10 +117,13 @@ void IncrementField::showButton(SimpleButton& button, bool disabled) {
 void IncrementField::doSize() {
   Control::doSize();
   double side = large() ? 32 : 16;
+  auto frame = hasFrame() ? bgrFrame() : nullptr;
   for (const auto& button : {increment_, decrement_}) {
     if (!button) continue;
     button->setWidth(side);
     button->setHeight(side);
+    // On a frame the buttons stand in the middle of its height.
+    if (frame) button->setY(bgr()->y() + (frame->height() - side) / 2);
   }
   if (increment_) increment_->setX(width() - side - kButtonGap);
   if (valueText_ && decrement_ && increment_) {

@@ -20,7 +20,7 @@ class IncrementField : public Control {
     double step = 0;            // 0: 1
   };
 
-  static constexpr const char* kSkin = "IncrementField";
+  static constexpr const char* kSkin = "IncrementFieldFramed";
 
   static std::shared_ptr<IncrementField> create(const Config& config);
   static std::shared_ptr<IncrementField> create() { return create(Config{}); }

@@ -7,7 +7,7 @@ namespace qv {
 // A read-only value shown in the skin's `label` text field, with equal margins left and right.
 class LabelField : public Control {
  public:
-  static constexpr const char* kSkin = "LabelField";
+  static constexpr const char* kSkin = "LabelFieldFramed";
 
   static std::shared_ptr<LabelField> create(const Config& config);
   static std::shared_ptr<LabelField> create() { return create(Config{}); }

@@ -43,7 +43,11 @@ TEST_F(BoxesTest, AResizeableBoxIs380WideAndGrowsAroundItsMessage) {
   EXPECT_DOUBLE_EQ(ok->y(), region->y() + 10) << "no content: 10 under the region";
   EXPECT_DOUBLE_EQ(box->height(), ok->y() + ok->height() + 25);
   EXPECT_DOUBLE_EQ(box->closeButton()->x(), 25 + 330 - box->closeButton()->width() - 5);
-  EXPECT_EQ(box->skin()->getChildIndex(*frame->graphic()), 0) << "the frame lies beneath the texts and buttons";
+  auto clip = box->skin();
+  int frameAt = clip->getChildIndex(*frame->graphic());
+  EXPECT_EQ(frameAt, clip->getChildIndex(*clip->getChildByName("headerBgr")) + 1) << "over the band's ends";
+  EXPECT_LT(frameAt, clip->getChildIndex(*box->messageField()));
+  EXPECT_LT(frameAt, clip->getChildIndex(*box->okButton()));
   box->destroy();
 
   ResizeableAlertWindow::Config config;
