@@ -35,33 +35,28 @@ void AlertWindow::configure(const Config& config) {
   init();
 }
 
-int AlertWindow::baseZIndex() const { return ZOrder::PROMPT; }
+int AlertWindow::baseZIndex() const {
+  return ZOrder::PROMPT;
+}
 
-std::shared_ptr<MovieClip> AlertWindow::skin() const { return std::dynamic_pointer_cast<MovieClip>(visual()); }
+std::shared_ptr<MovieClip> AlertWindow::skin() const {
+  return std::dynamic_pointer_cast<MovieClip>(visual());
+}
 
 std::shared_ptr<TextField> AlertWindow::headingField() const {
-  auto clip = skin();
-  return clip ? clip->getChild<TextField>("heading") : nullptr;
+  return BoxSkin::child<TextField>(visual(), "heading");
 }
-
 std::shared_ptr<TextField> AlertWindow::messageField() const {
-  auto clip = skin();
-  return clip ? clip->getChild<TextField>("message") : nullptr;
+  return BoxSkin::child<TextField>(visual(), "message");
 }
-
 std::shared_ptr<SimpleButton> AlertWindow::okButton() const {
-  auto clip = skin();
-  return clip ? clip->getChild<SimpleButton>("ok") : nullptr;
+  return BoxSkin::child<SimpleButton>(visual(), "ok");
 }
-
 std::shared_ptr<SimpleButton> AlertWindow::cancelButton() const {
-  auto clip = skin();
-  return clip ? clip->getChild<SimpleButton>("cancel") : nullptr;
+  return BoxSkin::child<SimpleButton>(visual(), "cancel");
 }
-
 std::shared_ptr<SimpleButton> AlertWindow::closeButton() const {
-  auto clip = skin();
-  return clip ? clip->getChild<SimpleButton>("cancel2") : nullptr;
+  return BoxSkin::child<SimpleButton>(visual(), "cancel2");
 }
 
 void AlertWindow::init() {
@@ -89,9 +84,8 @@ void AlertWindow::init() {
   std::weak_ptr<AlertWindow> weak = selfAs<AlertWindow>();
   auto onClick = [&](const std::shared_ptr<SimpleButton>& button, void (AlertWindow::*handler)(bool)) {
     if (!button) return;
-    clicks_.push_back(button->on(MouseEvent::kClick, weak, [handler](AlertWindow& self, MouseEvent&) {
-      (self.*handler)(true);
-    }));
+    clicks_.push_back(button->on(MouseEvent::kClick, weak,
+                                 [handler](AlertWindow& self, MouseEvent&) { (self.*handler)(true); }));
   };
   onClick(closeButton(), &AlertWindow::onCancel);
   if (noButtons_) {
@@ -134,9 +128,13 @@ void AlertWindow::createBackground() {
   if (visual()) BoxSkin::fillBackground(*visual(), kBackground);
 }
 
-void AlertWindow::onOk() { fire("ok", true); }
+void AlertWindow::onOk() {
+  fire("ok", true);
+}
 
-void AlertWindow::onCancel(bool clicked) { fire("cancel", clicked); }
+void AlertWindow::onCancel(bool clicked) {
+  fire("cancel", clicked);
+}
 
 void AlertWindow::goBack() {
   if (cancelOnBack_) onCancel(false);

@@ -36,8 +36,8 @@ class AlertWindow : public ModalWindow {
     std::string message;  // none: the message field is hidden
     Options options;
     ButtonLabels buttonLabels;
-    bool okOnly = false;       // OK alone: no Cancel, no close cross
-    bool noButtons = false;    // neither OK nor Cancel
+    bool okOnly = false;        // OK alone: no Cancel, no close cross
+    bool noButtons = false;     // neither OK nor Cancel
     bool cancelOnBack = false;  // the back key acts as Cancel
   };
 

@@ -39,7 +39,8 @@ void BoxSkin::writeHeading(TextField& field, const std::string& text) {
 }
 
 void BoxSkin::writeMessage(TextField& field, const std::string& text) {
-  ClipUtil::applyText(field, text, {.size = static_cast<double>(UiConfig::GENERAL_TEXT_SIZE()), .autoSize = true});
+  ClipUtil::applyText(field, text,
+                      {.size = static_cast<double>(UiConfig::GENERAL_TEXT_SIZE()), .autoSize = true});
 }
 
 void BoxSkin::setShown(const std::shared_ptr<DisplayObject>& object, bool shown) {

@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Rect.h"
 
 namespace qv {
 
-class DisplayObject;
-class DisplayObjectContainer;
 class SimpleButton;
 class TextField;
 
@@ -27,6 +26,12 @@ class BoxSkin {
   static void writeHeading(TextField& field, const std::string& text);
   // A message at the general text size, growing downward.
   static void writeMessage(TextField& field, const std::string& text);
+  // The skin's named child as a T; none when the skin has no such child.
+  template <class T>
+  static std::shared_ptr<T> child(const std::shared_ptr<DisplayObject>& skin, const char* name) {
+    auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin);
+    return container ? container->getChild<T>(name) : nullptr;
+  }
   // Hides the object or shows it; nothing for none.
   static void setShown(const std::shared_ptr<DisplayObject>& object, bool shown);
 };

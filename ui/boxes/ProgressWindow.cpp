@@ -6,9 +6,9 @@
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
 #include "platform/display/MovieClip.h"
+#include "platform/loop/Loop.h"
 #include "platform/loop/Timer.h"
 #include "platform/text/TextField.h"
-#include "platform/loop/Loop.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenGroup.h"
@@ -41,8 +41,8 @@ ProgressWindow::~ProgressWindow() = default;
 void ProgressWindow::configure(const Config& config) {
   ModalWindow::configure(config);
   setVisual(UiSkins::clip(kSkin));
-  if (auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(visual()))
-    if (auto field = clip->getChild<TextField>("heading")) headingBox_ = {field->x(), field->y(), field->width(), field->height()};
+  if (auto field = BoxSkin::child<TextField>(visual(), "heading"))
+    headingBox_ = {field->x(), field->y(), field->width(), field->height()};
   if (!config.heading.empty()) setHeading(config.heading);
   if (!config.loaderHeading.empty()) loaderHeading_ = config.loaderHeading;
   if (config.timeout > 0) {
@@ -51,15 +51,18 @@ void ProgressWindow::configure(const Config& config) {
     std::weak_ptr<ProgressWindow> weak = selfAs<ProgressWindow>();
     countdownSubscriptions_.push_back(
         countdown_->on(TimerEvent::TIMER, weak, [](ProgressWindow& self, TimerEvent&) { self.tick(); }));
-    countdownSubscriptions_.push_back(countdown_->on(
-        TimerEvent::TIMER_COMPLETE, weak, [](ProgressWindow& self, TimerEvent&) { self.callbackManager().execute("timeout"); }));
+    countdownSubscriptions_.push_back(
+        countdown_->on(TimerEvent::TIMER_COMPLETE, weak,
+                       [](ProgressWindow& self, TimerEvent&) { self.callbackManager().execute("timeout"); }));
   }
   if (config.loaderPool) follow(config.loaderPool);
   if (config.progress) progress_ = *config.progress;
 
   const bool languageLoaded = UiContext::current().textSource() != nullptr;
-  if (loaderHeading_.empty() && languageLoaded) loaderHeading_ = ClipUtil::languageText("progress_window_downloading");
-  if (heading_.empty()) setHeading(languageLoaded ? ClipUtil::languageText("progress_window_loading") : kDefaultHeading);
+  if (loaderHeading_.empty() && languageLoaded)
+    loaderHeading_ = ClipUtil::languageText("progress_window_downloading");
+  if (heading_.empty())
+    setHeading(languageLoaded ? ClipUtil::languageText("progress_window_loading") : kDefaultHeading);
 
   if (auto clip = std::dynamic_pointer_cast<MovieClip>(visual())) clip->stop();
   setProgressMode(timeout_ > 0);
@@ -68,20 +71,19 @@ void ProgressWindow::configure(const Config& config) {
   alignCenter();
   if (config.closeOnDisconnect)
     if (auto connection = ServerLink::connection())
-      disconnectSubscription_ = connection->on(ConnectionEvent::ON_DISCONNECT, std::weak_ptr<ProgressWindow>(selfAs<ProgressWindow>()),
+      disconnectSubscription_ = connection->on(ConnectionEvent::ON_DISCONNECT,
+                                               std::weak_ptr<ProgressWindow>(selfAs<ProgressWindow>()),
                                                [](ProgressWindow& self, ConnectionEvent&) { self.close(); });
 }
 
 std::shared_ptr<MovieClip> ProgressWindow::progressBar() const {
-  auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
-  return clip ? clip->getChild<MovieClip>("progressBar") : nullptr;
+  return BoxSkin::child<MovieClip>(visual(), "progressBar");
 }
 
 void ProgressWindow::setHeading(const std::string& text) {
   heading_ = text;
   if (text.empty()) return;
-  auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
-  if (auto field = clip ? clip->getChild<TextField>("heading") : nullptr) {
+  if (auto field = BoxSkin::child<TextField>(visual(), "heading")) {
     // Each heading fits the skin's place for it, not the one before it.
     field->setAutoSize(TextField::AutoSize::None);
     field->setX(headingBox_.x);
@@ -97,7 +99,8 @@ void ProgressWindow::setProgress(double percent) {
 
 void ProgressWindow::showFill() {
   auto bar = progressBar();
-  if (auto fill = bar ? bar->getChildByName("fill") : nullptr) fill->setScaleX(std::clamp(progress_ / 100, 0.0, 1.0));
+  if (auto fill = bar ? bar->getChildByName("fill") : nullptr)
+    fill->setScaleX(std::clamp(progress_ / 100, 0.0, 1.0));
 }
 
 void ProgressWindow::setProgressMode(bool measured) {
@@ -119,8 +122,9 @@ void ProgressWindow::pulseBusyBar() {
   auto fill = bar ? bar->getChildByName("fill") : nullptr;
   if (!fill || !UiContext::current().allowUIAnimations()) return;
   auto alpha = TweenProperty::accessor(fill, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
-  busyPulse_->to({alpha.fromTo(1, kBusyPulseAlpha)},
-                 {.duration = kBusyPulseSeconds, .ease = Ease::sineInOut, .repeat = Animation::kEndless, .yoyo = true});
+  busyPulse_->to(
+      {alpha.fromTo(1, kBusyPulseAlpha)},
+      {.duration = kBusyPulseSeconds, .ease = Ease::sineInOut, .repeat = Animation::kEndless, .yoyo = true});
 }
 
 void ProgressWindow::follow(const std::shared_ptr<DownloadProgress>& pool) {

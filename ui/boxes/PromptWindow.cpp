@@ -30,26 +30,27 @@ void PromptWindow::configure(const Config& config) {
   init();
 }
 
-int PromptWindow::baseZIndex() const { return ZOrder::PROMPT; }
+int PromptWindow::baseZIndex() const {
+  return ZOrder::PROMPT;
+}
 
-std::shared_ptr<MovieClip> PromptWindow::skin() const { return std::dynamic_pointer_cast<MovieClip>(visual()); }
+std::shared_ptr<MovieClip> PromptWindow::skin() const {
+  return std::dynamic_pointer_cast<MovieClip>(visual());
+}
 
 std::shared_ptr<SimpleButton> PromptWindow::okButton() const {
-  auto clip = skin();
-  return clip ? clip->getChild<SimpleButton>("ok") : nullptr;
+  return BoxSkin::child<SimpleButton>(visual(), "ok");
 }
-
 std::shared_ptr<SimpleButton> PromptWindow::cancelButton() const {
-  auto clip = skin();
-  return clip ? clip->getChild<SimpleButton>("cancel") : nullptr;
+  return BoxSkin::child<SimpleButton>(visual(), "cancel");
 }
-
 std::shared_ptr<SimpleButton> PromptWindow::closeButton() const {
-  auto clip = skin();
-  return clip ? clip->getChild<SimpleButton>("cancel2") : nullptr;
+  return BoxSkin::child<SimpleButton>(visual(), "cancel2");
 }
 
-std::shared_ptr<TypeField> PromptWindow::input() const { return std::dynamic_pointer_cast<TypeField>(item()); }
+std::shared_ptr<TypeField> PromptWindow::input() const {
+  return std::dynamic_pointer_cast<TypeField>(item());
+}
 
 void PromptWindow::init() {
   auto clip = skin();
@@ -62,7 +63,8 @@ void PromptWindow::init() {
   for (const auto& button : {cancelButton(), closeButton()}) {
     if (!button) continue;
     if (button == cancelButton()) ClipUtil::applyButtonLabel(*button, "message_cancel_button");
-    clicks_.push_back(button->on(MouseEvent::kClick, weak, [](PromptWindow& self, MouseEvent&) { self.onCancel(); }));
+    clicks_.push_back(
+        button->on(MouseEvent::kClick, weak, [](PromptWindow& self, MouseEvent&) { self.onCancel(); }));
   }
   if (auto message = clip->getChild<TextField>("message")) BoxSkin::writeMessage(*message, message_);
   clip->stop();
@@ -102,8 +104,12 @@ void PromptWindow::createBackground() {
   if (visual()) BoxSkin::fillBackground(*visual(), kBackground);
 }
 
-void PromptWindow::onOk() { fire("ok"); }
-void PromptWindow::onCancel() { fire("cancel"); }
+void PromptWindow::onOk() {
+  fire("ok");
+}
+void PromptWindow::onCancel() {
+  fire("cancel");
+}
 
 void PromptWindow::fire(const std::string& name) {
   if (closed() || destroyed()) return;

@@ -42,7 +42,8 @@ void ResizeableAlertWindow::doSize() {
   if (heading) heading->setY(regionY);
   auto message = messageField();
   auto region = contentRegion();
-  for (const auto& object : {std::static_pointer_cast<DisplayObject>(heading), std::static_pointer_cast<DisplayObject>(message), region}) {
+  for (const auto& object : {std::static_pointer_cast<DisplayObject>(heading),
+                             std::static_pointer_cast<DisplayObject>(message), region}) {
     if (!object) continue;
     object->setX(regionX);
     object->setWidth(regionWidth);
@@ -95,7 +96,9 @@ void ResizeableAlertWindow::createBackground() {
                                       double(frame_->coverWidth()), double(frame_->coverHeight())});
 }
 
-Args ResizeableAlertWindow::callbackArgs() { return {Value(selfAs<ResizeableAlertWindow>())}; }
+Args ResizeableAlertWindow::callbackArgs() {
+  return {Value(selfAs<ResizeableAlertWindow>())};
+}
 
 void ResizeableAlertWindow::teardown() {
   frame_->destroy();

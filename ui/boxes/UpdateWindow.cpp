@@ -21,7 +21,8 @@ void UpdateWindow::configure(const Config& config) {
 
 void UpdateWindow::init() {
   okOnly_ = !optional_;
-  message_ = ClipUtil::languageText(optional_ ? "content_version_optional_update" : "content_version_required_update");
+  message_ = ClipUtil::languageText(optional_ ? "content_version_optional_update"
+                                              : "content_version_required_update");
   ResizeableAlertWindow::init();
 }
 

@@ -15,7 +15,9 @@ std::shared_ptr<AreaField> AreaField::create(const Config& config) {
 
 AreaField::~AreaField() = default;
 
-double AreaField::height() const { return Component::height(); }
+double AreaField::height() const {
+  return Component::height();
+}
 
 void AreaField::init() {
   TypeField::init();

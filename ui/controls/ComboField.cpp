@@ -31,11 +31,17 @@ std::shared_ptr<ComboField> ComboField::create(const Config& config) {
 
 ComboField::~ComboField() = default;
 
-void ComboField::setDropDownFactory(DropDownFactory factory) { classWide().factory = std::move(factory); }
+void ComboField::setDropDownFactory(DropDownFactory factory) {
+  classWide().factory = std::move(factory);
+}
 
-std::shared_ptr<ComboField> ComboField::currentExpandedCombo() { return classWide().expanded.lock(); }
+std::shared_ptr<ComboField> ComboField::currentExpandedCombo() {
+  return classWide().expanded.lock();
+}
 
-void ComboField::configure(const Config& config) { Control::configure(config); }
+void ComboField::configure(const Config& config) {
+  Control::configure(config);
+}
 
 void ComboField::init() {
   takeSkin(kSkin);
@@ -78,7 +84,9 @@ void ComboField::setOptions(const std::vector<Json>& records) {
   setSelectedIndex(0);
 }
 
-std::vector<ComboOption> ComboField::options() const { return list_ ? list_->options() : std::vector<ComboOption>{}; }
+std::vector<ComboOption> ComboField::options() const {
+  return list_ ? list_->options() : std::vector<ComboOption>{};
+}
 
 void ComboField::addOption(const Json& record) {
   if (list_) list_->addOption(record);
@@ -104,7 +112,9 @@ void ComboField::removeOptions(const std::vector<std::string>& values) {
   for (const std::string& value : values) removeOption(value);
 }
 
-bool ComboField::hasOption(const std::string& value) const { return list_ && list_->hasOption(value); }
+bool ComboField::hasOption(const std::string& value) const {
+  return list_ && list_->hasOption(value);
+}
 
 void ComboField::setValue(const std::string& value) {
   if (list_) select(list_->getOption(value));
@@ -125,7 +135,9 @@ void ComboField::select(const std::optional<ComboOption>& option) {
   setOptionLabel(option->label);
 }
 
-std::string ComboField::optionLabel() const { return displayField_ ? displayField_->text() : std::string(); }
+std::string ComboField::optionLabel() const {
+  return displayField_ ? displayField_->text() : std::string();
+}
 
 void ComboField::setOptionLabel(const std::string& text) {
   if (displayField_) displayField_->setText(text);
@@ -163,9 +175,13 @@ double ComboField::listWidth() const {
   return (displayField_ ? displayField_->width() : 0) + (drop_ ? drop_->width() : 0) + 4;
 }
 
-double ComboField::optionHeight() const { return large() ? 2 * kOptionHeight : kOptionHeight; }
+double ComboField::optionHeight() const {
+  return large() ? 2 * kOptionHeight : kOptionHeight;
+}
 
-double ComboField::listOffsetX() const { return innerSkinX() + (displayField_ ? displayField_->x() : 0); }
+double ComboField::listOffsetX() const {
+  return innerSkinX() + (displayField_ ? displayField_->x() : 0);
+}
 
 double ComboField::listOffsetY() const {
   auto frame = bgr();

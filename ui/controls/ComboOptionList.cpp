@@ -25,7 +25,8 @@ ComboOption ComboOptionList::addOption(const Json& record) {
 }
 
 std::vector<ComboOption>::const_iterator ComboOptionList::find(const std::string& value) const {
-  auto newest = std::find_if(rows_.rbegin(), rows_.rend(), [&](const ComboOption& row) { return row.value == value; });
+  auto newest =
+      std::find_if(rows_.rbegin(), rows_.rend(), [&](const ComboOption& row) { return row.value == value; });
   return newest == rows_.rend() ? rows_.end() : std::prev(newest.base());
 }
 
@@ -38,7 +39,9 @@ std::optional<ComboOption> ComboOptionList::removeOption(const std::string& valu
   return removed;
 }
 
-bool ComboOptionList::hasOption(const std::string& value) const { return find(value) != rows_.end(); }
+bool ComboOptionList::hasOption(const std::string& value) const {
+  return find(value) != rows_.end();
+}
 
 std::optional<ComboOption> ComboOptionList::getOption(const std::string& value) const {
   auto row = find(value);
@@ -52,7 +55,8 @@ std::optional<ComboOption> ComboOptionList::getOptionByIndex(int index) const {
 }
 
 std::optional<ComboOption> ComboOptionList::getOptionByLabel(const std::string& label) const {
-  auto row = std::find_if(rows_.begin(), rows_.end(), [&](const ComboOption& option) { return option.label == label; });
+  auto row = std::find_if(rows_.begin(), rows_.end(),
+                          [&](const ComboOption& option) { return option.label == label; });
   if (row == rows_.end()) return std::nullopt;
   return *row;
 }

@@ -94,7 +94,9 @@ void Control::applyConfig(const Config& config) {
   if (config.keydown) keydown(config.keydown);
 }
 
-std::shared_ptr<DisplayObjectContainer> Control::wrapper() const { return wrapper_ ? wrapper_ : skin_; }
+std::shared_ptr<DisplayObjectContainer> Control::wrapper() const {
+  return wrapper_ ? wrapper_ : skin_;
+}
 
 bool Control::hasFrame() const {
   auto frame = bgr();
@@ -111,17 +113,25 @@ bool Control::hasExternalLabel() const {
   return outer && outer->getChild<TextField>("externalLabel") != nullptr;
 }
 
-bool Control::large() const { return !UiContext::current().device().isDesktop(); }
+bool Control::large() const {
+  return !UiContext::current().device().isDesktop();
+}
 
-std::shared_ptr<MovieClip> Control::bgr() const { return skin_ ? skin_->getChild<MovieClip>("bgr") : nullptr; }
+std::shared_ptr<MovieClip> Control::bgr() const {
+  return skin_ ? skin_->getChild<MovieClip>("bgr") : nullptr;
+}
 
 std::shared_ptr<DisplayObject> Control::bgrFrame() const {
   auto clip = bgr();
   return clip ? clip->getChildByName("frame") : nullptr;
 }
 
-double Control::innerSkinX() const { return wrapper_ && skin_ ? skin_->x() : 0; }
-double Control::innerSkinY() const { return wrapper_ && skin_ ? skin_->y() : 0; }
+double Control::innerSkinX() const {
+  return wrapper_ && skin_ ? skin_->x() : 0;
+}
+double Control::innerSkinY() const {
+  return wrapper_ && skin_ ? skin_->y() : 0;
+}
 
 void Control::setLabel(const std::string& text) {
   labelText_ = text;
@@ -202,7 +212,8 @@ void Control::click(MouseListener listener, std::shared_ptr<DisplayObject> targe
 void Control::dblclick(MouseListener listener, std::shared_ptr<DisplayObject> target) {
   if (!target) target = sensor_;
   if (!target || !listener) return;
-  if (auto interactive = std::dynamic_pointer_cast<InteractiveObject>(target)) interactive->setDoubleClickEnabled(true);
+  if (auto interactive = std::dynamic_pointer_cast<InteractiveObject>(target))
+    interactive->setDoubleClickEnabled(true);
   registerListener(MouseEvent::kDoubleClick, target->on(MouseEvent::kDoubleClick, std::move(listener)));
 }
 

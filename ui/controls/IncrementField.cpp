@@ -15,13 +15,16 @@ namespace {
 
 constexpr double kButtonGap = 18;  // between the plus button and the control's right edge
 
-double numberOf(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double numberOf(const std::string& text) {
+  return std::strtod(text.c_str(), nullptr);
+}
 
 }  // namespace
 
 std::string IncrementField::formatNumber(double number, int precision) {
   char buffer[64];
-  auto result = precision > 0 ? std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, precision)
+  auto result = precision > 0 ? std::to_chars(buffer, buffer + sizeof buffer, number,
+                                              std::chars_format::fixed, precision)
                               : std::to_chars(buffer, buffer + sizeof buffer, number);
   std::string text(buffer, result.ptr);
   return text == "-0" ? "0" : text;
@@ -61,13 +64,17 @@ void IncrementField::init() {
   valueText_ = skin()->getChild<TextField>("label");
   std::weak_ptr<IncrementField> weak = selfAs<IncrementField>();
   if (increment_)
-    click([weak](MouseEvent&) {
-      if (auto self = weak.lock(); self && !self->destroyed()) self->stepBy(self->step_);
-    }, increment_);
+    click(
+        [weak](MouseEvent&) {
+          if (auto self = weak.lock(); self && !self->destroyed()) self->stepBy(self->step_);
+        },
+        increment_);
   if (decrement_)
-    click([weak](MouseEvent&) {
-      if (auto self = weak.lock(); self && !self->destroyed()) self->stepBy(-self->step_);
-    }, decrement_);
+    click(
+        [weak](MouseEvent&) {
+          if (auto self = weak.lock(); self && !self->destroyed()) self->stepBy(-self->step_);
+        },
+        decrement_);
 }
 
 void IncrementField::stepBy(double delta) {

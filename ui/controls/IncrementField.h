@@ -17,7 +17,7 @@ class IncrementField : public Control {
   struct Config : Control::Config {
     std::optional<double> min;  // none: no lower bound
     std::optional<double> max;
-    double step = 0;            // 0: 1
+    double step = 0;  // 0: 1
   };
 
   static constexpr const char* kSkin = "IncrementFieldFramed";

@@ -17,8 +17,8 @@ class ProgressField : public Control {
   };
 
   static constexpr const char* kSkin = "ProgressField";
-  static constexpr double kFillInset = 34;   // the frame's ends beside the full fill
-  static constexpr double kFillMargin = 6;   // the frame's edges above and below the fill
+  static constexpr double kFillInset = 34;  // the frame's ends beside the full fill
+  static constexpr double kFillMargin = 6;  // the frame's edges above and below the fill
 
   static std::shared_ptr<ProgressField> create(const Config& config);
   static std::shared_ptr<ProgressField> create() { return create(Config{}); }

@@ -16,11 +16,19 @@ std::shared_ptr<SoftKeyboard>& installedKeyboard() {
 }
 }  // namespace
 
-void SoftKeyboardPan::setKeyboard(std::shared_ptr<SoftKeyboard> keyboard) { installedKeyboard() = std::move(keyboard); }
-std::shared_ptr<SoftKeyboard> SoftKeyboardPan::keyboard() { return installedKeyboard(); }
-void SoftKeyboardPan::resetForTesting() { installedKeyboard().reset(); }
+void SoftKeyboardPan::setKeyboard(std::shared_ptr<SoftKeyboard> keyboard) {
+  installedKeyboard() = std::move(keyboard);
+}
+std::shared_ptr<SoftKeyboard> SoftKeyboardPan::keyboard() {
+  return installedKeyboard();
+}
+void SoftKeyboardPan::resetForTesting() {
+  installedKeyboard().reset();
+}
 
-bool SoftKeyboardPan::applies() { return UiContext::current().device().isMobile() && !AppManager::switches().iOS; }
+bool SoftKeyboardPan::applies() {
+  return UiContext::current().device().isMobile() && !AppManager::switches().iOS;
+}
 
 SoftKeyboardPan::SoftKeyboardPan(const std::shared_ptr<TextField>& field) : field_(field) {
   field->setNeedsSoftKeyboard(true);

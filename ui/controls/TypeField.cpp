@@ -1,12 +1,12 @@
 #include "ui/controls/TypeField.h"
 
+#include "core/app/AppManager.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "core/app/AppManager.h"
 #include "ui/base/UiConfig.h"
 #include "ui/controls/SoftKeyboardPan.h"
 
@@ -50,7 +50,9 @@ void TypeField::applyConfig(const Config& config) {
   if (config.onenter) onenter(config.onenter);
 }
 
-std::string TypeField::value() const { return valueField_ ? valueField_->text() : std::string(); }
+std::string TypeField::value() const {
+  return valueField_ ? valueField_->text() : std::string();
+}
 
 void TypeField::setValue(const std::string& value) {
   if (valueField_) valueField_->setText(value);

@@ -20,7 +20,7 @@ class TypeField : public Control {
   using EnterListener = std::function<void(KeyboardEvent&)>;
 
   struct Config : Control::Config {
-    bool pass = false;     // shows the text as password dots
+    bool pass = false;  // shows the text as password dots
     EnterListener onenter;
   };
 

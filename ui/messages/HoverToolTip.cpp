@@ -10,7 +10,8 @@
 
 namespace qv {
 
-std::shared_ptr<HoverToolTip> HoverToolTip::create(std::string content, const std::shared_ptr<DisplayObject>& target) {
+std::shared_ptr<HoverToolTip> HoverToolTip::create(std::string content,
+                                                   const std::shared_ptr<DisplayObject>& target) {
   std::shared_ptr<HoverToolTip> tip(new HoverToolTip(std::move(content), target));
   tip->listen();
   return tip;
@@ -27,7 +28,8 @@ void HoverToolTip::listen() {
   auto target = target_.lock();
   if (!target) return;
   std::weak_ptr<HoverToolTip> weak = weak_from_this();
-  subscriptions_.push_back(target->on(MouseEvent::kRollOver, weak, [](HoverToolTip& self, MouseEvent&) { self.pointerOver(); }));
+  subscriptions_.push_back(
+      target->on(MouseEvent::kRollOver, weak, [](HoverToolTip& self, MouseEvent&) { self.pointerOver(); }));
   for (const char* leave : {MouseEvent::kRollOut, MouseEvent::kMouseDown})
     subscriptions_.push_back(target->on(leave, weak, [](HoverToolTip& self, MouseEvent&) { self.hide(); }));
 }
@@ -58,11 +60,14 @@ void HoverToolTip::show() {
   }
   Rect box = target->getBounds(*layer);
   double stageWidth = UiContext::current().stageWidth();
-  bubble_->setPosition(std::max(0.0, std::min(box.x, stageWidth - bubble_->width())), box.y + box.height + kGap);
+  bubble_->setPosition(std::max(0.0, std::min(box.x, stageWidth - bubble_->width())),
+                       box.y + box.height + kGap);
   layer->addChild(bubble_);
 }
 
-bool HoverToolTip::shown() const { return bubble_ && bubble_->parentObject() != nullptr; }
+bool HoverToolTip::shown() const {
+  return bubble_ && bubble_->parentObject() != nullptr;
+}
 
 void HoverToolTip::hide() {
   ++waits_;

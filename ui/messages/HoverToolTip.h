@@ -21,7 +21,8 @@ class HoverToolTip final : public ToolTipView, public std::enable_shared_from_th
   static constexpr double kDelayMs = 1500;
   static constexpr double kGap = 6;  // between the target and the bubble
 
-  static std::shared_ptr<HoverToolTip> create(std::string content, const std::shared_ptr<DisplayObject>& target);
+  static std::shared_ptr<HoverToolTip> create(std::string content,
+                                              const std::shared_ptr<DisplayObject>& target);
   ~HoverToolTip() override;
 
   void dispose() override;

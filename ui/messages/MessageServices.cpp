@@ -23,9 +23,11 @@ std::function<void()> openWaitBox(const std::string& heading) {
   };
 }
 
-void prompt(const std::string& message, const std::string& header, std::function<void(const std::string&)> ok) {
+void prompt(const std::string& message, const std::string& header,
+            std::function<void(const std::string&)> ok) {
   MsgManager::prompt(message, header, {{"ok", {Callback([ok = std::move(ok)](const Args& args) {
-                                          auto box = args.empty() ? nullptr : args.front().object<PromptWindow>();
+                                          auto box =
+                                              args.empty() ? nullptr : args.front().object<PromptWindow>();
                                           if (box && ok) ok(box->value());
                                         })}}});
 }

@@ -23,7 +23,8 @@ std::string headerOr(const std::string& header, const char* defaultKey) {
 
 std::string demangled(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                  std::free);
   return status == 0 && readable ? readable.get() : name;
 }
 
@@ -45,7 +46,8 @@ std::shared_ptr<AlertWindow> MsgManager::alert(const std::string& message, const
   return box;
 }
 
-std::shared_ptr<ResizeableAlertWindow> MsgManager::resizeable(const std::string& message, const std::string& header,
+std::shared_ptr<ResizeableAlertWindow> MsgManager::resizeable(const std::string& message,
+                                                              const std::string& header,
                                                               const char* defaultHeader) {
   ResizeableAlertWindow::Config config;
   config.header = headerOr(header, defaultHeader);
@@ -56,11 +58,13 @@ std::shared_ptr<ResizeableAlertWindow> MsgManager::resizeable(const std::string&
   return box;
 }
 
-std::shared_ptr<ResizeableAlertWindow> MsgManager::warn(const std::string& message, const std::string& header) {
+std::shared_ptr<ResizeableAlertWindow> MsgManager::warn(const std::string& message,
+                                                        const std::string& header) {
   return resizeable(message, header, "message_header_warning");
 }
 
-std::shared_ptr<ResizeableAlertWindow> MsgManager::info(const std::string& message, const std::string& header) {
+std::shared_ptr<ResizeableAlertWindow> MsgManager::info(const std::string& message,
+                                                        const std::string& header) {
   return resizeable(message, header, "message_header_info");
 }
 
@@ -80,7 +84,8 @@ std::shared_ptr<ResizeableAlertWindow> MsgManager::warnWithSupport(const std::st
 }
 
 std::shared_ptr<AlertWindow> MsgManager::confirm(const std::string& message, const std::string& header,
-                                                 const NamedCallbacks& callbacks, const std::optional<Params>& params) {
+                                                 const NamedCallbacks& callbacks,
+                                                 const std::optional<Params>& params) {
   AlertWindow::Config config;
   config.header = headerOr(header, "message_header_confirm");
   config.message = message;
@@ -92,7 +97,8 @@ std::shared_ptr<AlertWindow> MsgManager::confirm(const std::string& message, con
 }
 
 std::shared_ptr<PromptWindow> MsgManager::prompt(const std::string& message, const std::string& header,
-                                                 const NamedCallbacks& callbacks, PromptWindow::Config extra) {
+                                                 const NamedCallbacks& callbacks,
+                                                 PromptWindow::Config extra) {
   if (extra.message.empty()) extra.message = message;
   if (extra.header.empty()) extra.header = headerOr(header, "message_header_prompt");
   if (extra.callbacks.empty()) extra.callbacks = callbacks;
@@ -112,8 +118,12 @@ void MsgManager::riseError(const std::string& message, const std::optional<Error
   warn(serverLog(message, error));
 }
 
-void MsgManager::setFeedbackForm(std::function<void()> open) { feedbackForm() = std::move(open); }
+void MsgManager::setFeedbackForm(std::function<void()> open) {
+  feedbackForm() = std::move(open);
+}
 
-void MsgManager::resetForTesting() { feedbackForm() = nullptr; }
+void MsgManager::resetForTesting() {
+  feedbackForm() = nullptr;
+}
 
 }  // namespace qv

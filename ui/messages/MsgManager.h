@@ -34,12 +34,14 @@ class MsgManager {
   static std::shared_ptr<AlertWindow> alert(const std::string& message, const NamedCallbacks& callbacks = {},
                                             AlertWindow::Options options = {});
   // OK alone, under the header or "message_header_warning".
-  static std::shared_ptr<ResizeableAlertWindow> warn(const std::string& message, const std::string& header = {});
+  static std::shared_ptr<ResizeableAlertWindow> warn(const std::string& message,
+                                                     const std::string& header = {});
   // OK labelled "message_help_button", which opens the feedback form, and Cancel.
   static std::shared_ptr<ResizeableAlertWindow> warnWithSupport(const std::string& message,
                                                                 const std::string& header = {});
   // OK alone, under the header or "message_header_info".
-  static std::shared_ptr<ResizeableAlertWindow> info(const std::string& message, const std::string& header = {});
+  static std::shared_ptr<ResizeableAlertWindow> info(const std::string& message,
+                                                     const std::string& header = {});
   // OK and Cancel under the header or "message_header_confirm"; each callback receives the params
   // (a std::shared_ptr<Params>) when given, else no argument.
   static std::shared_ptr<AlertWindow> confirm(const std::string& message, const std::string& header,
@@ -49,7 +51,8 @@ class MsgManager {
   // receive the box, whose value is the typed text. What `extra` gives wins over the other
   // arguments (its value is the text the input starts with).
   static std::shared_ptr<PromptWindow> prompt(const std::string& message, const std::string& header,
-                                              const NamedCallbacks& callbacks, PromptWindow::Config extra = {});
+                                              const NamedCallbacks& callbacks,
+                                              PromptWindow::Config extra = {});
   // Sends "feedback.serverLog" with the message alone (secrets blanked, length bounded) and
   // returns the full text: the message, then ": name; message stack" of the error.
   static std::string serverLog(const std::string& message, const std::optional<Error>& error = std::nullopt);
@@ -61,7 +64,8 @@ class MsgManager {
   static void resetForTesting();
 
  private:
-  static std::shared_ptr<ResizeableAlertWindow> resizeable(const std::string& message, const std::string& header,
+  static std::shared_ptr<ResizeableAlertWindow> resizeable(const std::string& message,
+                                                           const std::string& header,
                                                            const char* defaultHeader);
 };
 

@@ -35,10 +35,16 @@ void ProgressManager::finish() {
   if (auto window = std::exchange(state.window, nullptr)) window->close();
 }
 
-int ProgressManager::count() { return shared().count; }
+int ProgressManager::count() {
+  return shared().count;
+}
 
-std::shared_ptr<ProgressWindow> ProgressManager::window() { return shared().window; }
+std::shared_ptr<ProgressWindow> ProgressManager::window() {
+  return shared().window;
+}
 
-void ProgressManager::resetForTesting() { shared() = Shared(); }
+void ProgressManager::resetForTesting() {
+  shared() = Shared();
+}
 
 }  // namespace qv

@@ -8,14 +8,18 @@
 
 namespace qv {
 
-std::shared_ptr<ToolTipManager> ToolTipManager::create() { return std::shared_ptr<ToolTipManager>(new ToolTipManager); }
+std::shared_ptr<ToolTipManager> ToolTipManager::create() {
+  return std::shared_ptr<ToolTipManager>(new ToolTipManager);
+}
 
 ToolTipManager::~ToolTipManager() {
   for (auto& [target, entry] : entries_)
     if (entry.tip) entry.tip->dispose();
 }
 
-std::string ToolTipManager::tipText(const std::string& key) { return ClipUtil::languageText(key, 1); }
+std::string ToolTipManager::tipText(const std::string& key) {
+  return ClipUtil::languageText(key, 1);
+}
 
 std::optional<std::string> ToolTipManager::getTipText(const std::string& key) {
   std::string text = tipText(key);

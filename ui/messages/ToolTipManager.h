@@ -19,8 +19,8 @@ class ToolTipView;
 // by removeTip or when the target leaves the stage. A target given a new tip loses its old one.
 class ToolTipManager : public std::enable_shared_from_this<ToolTipManager> {
  public:
-  using Factory =
-      std::function<std::shared_ptr<ToolTipView>(const std::string& content, const std::shared_ptr<DisplayObject>& target)>;
+  using Factory = std::function<std::shared_ptr<ToolTipView>(const std::string& content,
+                                                             const std::shared_ptr<DisplayObject>& target)>;
 
   static std::shared_ptr<ToolTipManager> create();
   ~ToolTipManager();
@@ -34,8 +34,8 @@ class ToolTipManager : public std::enable_shared_from_this<ToolTipManager> {
 
   // The key's text (else the fallback) with its placeholders filled from args (a list is spread;
   // none empties them). An empty text gives no tip.
-  void tip(const std::shared_ptr<DisplayObject>& target, const std::string& key, const std::string& fallback = {},
-           const Json& args = nullptr);
+  void tip(const std::shared_ptr<DisplayObject>& target, const std::string& key,
+           const std::string& fallback = {}, const Json& args = nullptr);
   void removeTip(const std::shared_ptr<DisplayObject>& target);
   std::shared_ptr<ToolTipView> tipOf(const DisplayObject& target) const;
   std::size_t size() const { return entries_.size(); }

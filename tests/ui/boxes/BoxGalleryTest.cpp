@@ -20,7 +20,9 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 
-std::uint32_t themed(const char* name) { return UiSkins::library()->theme().color(name).value_or(0xFF00FF); }
+std::uint32_t themed(const char* name) {
+  return UiSkins::library()->theme().color(name).value_or(0xFF00FF);
+}
 
 class BoxGalleryTest : public test::BoxTest {
  protected:
@@ -66,7 +68,8 @@ class BoxGalleryTest : public test::BoxTest {
 TEST_F(BoxGalleryTest, AnAlert) {
   AlertWindow::Config config;
   config.header = "Leave the battle?";
-  config.message = "Your hero yields the field and the opponent takes the win. The cards you drew stay in the deck.";
+  config.message =
+      "Your hero yields the field and the opponent takes the win. The cards you drew stay in the deck.";
   config.buttonLabels = {.ok = "Yield", .cancel = "Fight on"};
   auto box = AlertWindow::create(config);
   box->doLayout();

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "ui/boxes/TableTexts.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "ui/boxes/TableTexts.h"
 #include "ui/controls/ControlTest.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"

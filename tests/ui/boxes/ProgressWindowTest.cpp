@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/net/Connection.h"
-#include "core/net/ConnectionEvent.h"
-#include "core/net/ServerLink.h"
 #include "platform/display/MovieClip.h"
 #include "platform/event/EventDispatcher.h"
-#include "support/net/ScriptedSocket.h"
 #include "ui/base/ZOrder.h"
 #include "ui/boxes/BoxTest.h"
 #include "ui/boxes/DownloadProgress.h"
+#include "ui/boxes/ScriptedLink.h"
 
 namespace qv {
 namespace {
@@ -34,7 +31,9 @@ class FakePool final : public DownloadProgress {
     ProgressNotice notice("loaded", 100);
     events_.dispatchEvent(notice);
   }
-  std::size_t listeners() const { return events_.listenerCount("progress") + events_.listenerCount("loaded"); }
+  std::size_t listeners() const {
+    return events_.listenerCount("progress") + events_.listenerCount("loaded");
+  }
 
  private:
   struct ProgressNotice : Event {
@@ -55,7 +54,9 @@ class ProgressWindowTest : public test::BoxTest {
   void TearDown() override {
     for (auto& box : boxes_) box->destroy();
   }
-  static double fill(const ProgressWindow& box) { return box.progressBar()->getChildByName("fill")->scaleX(); }
+  static double fill(const ProgressWindow& box) {
+    return box.progressBar()->getChildByName("fill")->scaleX();
+  }
   static std::string headingOf(const ProgressWindow& box) {
     auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(box.visual());
     return clip->getChild<TextField>("heading")->text();
@@ -159,22 +160,16 @@ TEST_F(ProgressWindowTest, DestroyStopsFollowingAndCounting) {
 }
 
 TEST_F(ProgressWindowTest, ItClosesOnADisconnectOnlyWhenAsked) {
-  test::ScriptedNetwork network(loop());
-  auto connection = Connection::create({.socketFactory = network.factory(), .loop = &loop()});
-  connection->setHost("realm.example");
-  ServerLink::setConnection(connection);
-  connection->connect();
-  network.last().accept();
-  network.last().feed("-echo-");
+  test::ScriptedLink link(loop());
+  auto& socket = link.open();
   ProgressWindow::Config config;
   auto stays = open(config);
   config.closeOnDisconnect = true;
   auto leaves = open(config);
-  ASSERT_TRUE(connection->connected());
-  network.last().peerClose();
+  ASSERT_TRUE(link.connection->connected());
+  socket.peerClose();
   EXPECT_TRUE(leaves->closed());
   EXPECT_FALSE(stays->closed());
-  ServerLink::resetForTesting();
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(BoxesTest, APromptStartsWithItsValueAndAnswersWithTheTypedText) {
   config.header = "Name your hero";
   config.message = "Three to sixteen letters.";
   config.value = "Arw";
-  config.callbacks = {{"ok", {Callback([&](const Args& args) { answered = args.at(0).object<PromptWindow>()->value(); })}}};
+  config.callbacks = {
+      {"ok", {Callback([&](const Args& args) { answered = args.at(0).object<PromptWindow>()->value(); })}}};
   auto prompt = PromptWindow::create(config);
   prompt->render();
   EXPECT_EQ(prompt->skin()->currentFrame(), 2);

@@ -76,7 +76,8 @@ TEST_F(ControlGalleryTest, EveryControlOnAPanel) {
   ComboField::Config race;
   race.renderLabel = true;
   race.label = "Race";
-  race.options = std::vector<Json>{{{"value", "elf"}, {"label", "Elf"}}, {{"value", "orc"}, {"label", "Orc"}}};
+  race.options =
+      std::vector<Json>{{{"value", "elf"}, {"label", "Elf"}}, {{"value", "orc"}, {"label", "Orc"}}};
   race.value = "orc";
   place<ComboField>(race, 420, 20, 340);
   IncrementField::Config music;

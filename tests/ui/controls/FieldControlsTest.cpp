@@ -51,15 +51,14 @@ TEST_F(FieldControlsTest, IncrementStepsStayInsideTheirBoundsBeforeTheStep) {
     int changes;
   };
   const std::vector<Case> cases = {
-      {0, 10, 0, "10", true, "10", 0},   // at max: nothing, nothing fired
-      {0, 10, 0, "10", false, "9", 1},   // minus from max
-      {0, 10, 0, "0", false, "0", 0},    // at min
-      {0, 10, 2, "9", true, "11", 1},    // the bound is tested before the step
-      {0, 10, 2, "11", true, "11", 0},   // and then stops
-      {{}, {}, 0, "-3", false, "-4", 1},  // no bounds
+      {0, 10, 0, "10", true, "10", 0},       // at max: nothing, nothing fired
+      {0, 10, 0, "10", false, "9", 1},       // minus from max
+      {0, 10, 0, "0", false, "0", 0},        // at min
+      {0, 10, 2, "9", true, "11", 1},        // the bound is tested before the step
+      {0, 10, 2, "11", true, "11", 0},       // and then stops
+      {{}, {}, 0, "-3", false, "-4", 1},     // no bounds
       {0.1, 1, 0.1, "0.2", true, "0.3", 1},  // decimals of the step
-      {0.1, 1, 0.25, "0.5", false, "0.25", 1},
-      {0, 5, 0.5, "1", true, "1.5", 1},
+      {0.1, 1, 0.25, "0.5", false, "0.25", 1}, {0, 5, 0.5, "1", true, "1.5", 1},
   };
   for (const Case& c : cases) {
     int changes = 0;

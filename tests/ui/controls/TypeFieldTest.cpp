@@ -125,7 +125,8 @@ TEST_F(TypeFieldTest, TheFrameFollowsTheWidthAndTheInputKeepsItsRightGap) {
   TypeField::Config config;
   config.width = 300;
   auto input = field(config);
-  auto frame = std::dynamic_pointer_cast<DisplayObjectContainer>(input->skin()->getChildByName("bgr"))->getChildByName("frame");
+  auto frame = std::dynamic_pointer_cast<DisplayObjectContainer>(input->skin()->getChildByName("bgr"))
+                   ->getChildByName("frame");
   EXPECT_NEAR(frame->width(), 300, 0.01);
   double gap = 300 - input->valueField()->x() - input->valueField()->width();
   input->setWidth(200);

@@ -7,11 +7,11 @@
 #include "core/net/ServerLink.h"
 #include "core/net/UiHooks.h"
 #include "platform/display/Sprite.h"
-#include "support/net/ScriptedSocket.h"
 #include "ui/app/AppUiContext.h"
 #include "ui/boxes/BoxTest.h"
 #include "ui/boxes/ProgressWindow.h"
 #include "ui/boxes/PromptWindow.h"
+#include "ui/boxes/ScriptedLink.h"
 #include "ui/boxes/UpdateWindow.h"
 #include "ui/controls/TypeField.h"
 #include "ui/messages/ProgressManager.h"
@@ -55,17 +55,14 @@ TEST_F(MessageServicesTest, TheServerLinkWaitsBehindAProgressWindow) {
 }
 
 TEST_F(MessageServicesTest, TheConnectionsConnectingBoxClosesOnceTheServerAnswers) {
-  test::ScriptedNetwork network(loop());
-  auto connection = Connection::create({.socketFactory = network.factory(), .loop = &loop()});
-  connection->setHost("realm.example");
-  connection->connect();
+  test::ScriptedLink link(loop());
+  link.connection->connect();
   auto box = top<ProgressWindow>();
   ASSERT_TRUE(box);
   EXPECT_EQ(headingOf(*box), Connection::kConnectingHeading);
-  network.last().accept();
-  network.last().feed("-echo-");
+  link.network.last().accept();
+  link.network.last().feed("-echo-");
   EXPECT_TRUE(box->destroyed());
-  connection->destroy();
 }
 
 TEST_F(MessageServicesTest, WarningsAndPromptsOfTheServerLinkAreMessageBoxes) {

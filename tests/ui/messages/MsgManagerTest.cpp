@@ -4,11 +4,9 @@
 
 #include <stdexcept>
 
-#include "core/net/Connection.h"
-#include "core/net/ServerLink.h"
-#include "support/net/ScriptedSocket.h"
 #include "ui/boxes/BoxTest.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
+#include "ui/boxes/ScriptedLink.h"
 #include "ui/controls/TypeField.h"
 
 namespace qv {
@@ -16,10 +14,7 @@ namespace {
 
 class MsgManagerTest : public test::BoxTest {
  protected:
-  ~MsgManagerTest() override {
-    MsgManager::resetForTesting();
-    ServerLink::resetForTesting();
-  }
+  ~MsgManagerTest() override { MsgManager::resetForTesting(); }
   static std::shared_ptr<AlertWindow> topBox() {
     return std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
   }
@@ -51,7 +46,8 @@ TEST_F(MsgManagerTest, HeadersComeFromTheLanguageTable) {
 
 TEST_F(MsgManagerTest, AnAlertCallsItsCallbacksWithoutArgumentsAndTakesTheBoxOptions) {
   std::vector<Args> given;
-  auto box = MsgManager::alert("Gold was spent.", {{"ok", {Callback([&](const Args& args) { given.push_back(args); })}}},
+  auto box = MsgManager::alert("Gold was spent.",
+                               {{"ok", {Callback([&](const Args& args) { given.push_back(args); })}}},
                                {.okOnly = true});
   EXPECT_FALSE(shown(box->cancelButton()));
   clickOn(*box->okButton());
@@ -78,7 +74,8 @@ TEST_F(MsgManagerTest, APromptAnswersWithTheBoxAndExtraKeysWin) {
   PromptWindow::Config extra;
   extra.value = "Gor";
   auto box = MsgManager::prompt(
-      "Name your hero.", "", {{"ok", {Callback([&](const Args& args) { typed = args.at(0).object<PromptWindow>()->value(); })}}},
+      "Name your hero.", "",
+      {{"ok", {Callback([&](const Args& args) { typed = args.at(0).object<PromptWindow>()->value(); })}}},
       extra);
   EXPECT_EQ(box->header(), "Speak, traveller");
   EXPECT_TRUE(box->rendered());
@@ -108,19 +105,13 @@ TEST_F(MsgManagerTest, TheSupportButtonOpensTheFeedbackForm) {
 }
 
 TEST_F(MsgManagerTest, TheErrorReportSendsTheMessageAloneAndReturnsTheFullText) {
-  test::ScriptedNetwork network(loop());
-  auto connection = Connection::create({.socketFactory = network.factory(), .loop = &loop()});
-  connection->setHost("realm.example");
-  ServerLink::setConnection(connection);
-  connection->connect();
-  network.last().accept();
-  network.last().feed("-echo-");
-  network.last().takeWritten();
+  test::ScriptedLink link(loop());
+  auto& socket = link.open();
 
   MsgManager::Error error{"RangeError", "index 9 out of range", "at Deck.draw"};
   std::string full = MsgManager::serverLog("collect", error);
   EXPECT_EQ(full, "collect: RangeError; index 9 out of range at Deck.draw");
-  std::string wire = network.last().takeWritten();
+  std::string wire = socket.takeWritten();
   EXPECT_NE(wire.find(R"("action":"feedback:serverLog")"), std::string::npos) << wire;
   EXPECT_NE(wire.find(R"("data":{"msg":"collect"})"), std::string::npos) << wire;
   EXPECT_EQ(wire.find("RangeError"), std::string::npos) << "the details stay on the device";
