@@ -1,0 +1,156 @@
+"""The control channel: /control/... on the HTTP port, for tests that steer the server while
+it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
+
+from . import framing
+from .faults import FaultError
+from .httpd import Request, Response, json_response
+
+# Broken things the server can write at once (/control/send?what=...).
+SENDABLE = {
+    "junk": b"this is no frame at all, only letters",
+    "junk-hyphen": b"junk-with-a-hyphen",
+    "unknown-command": b"-pong-",
+    "json-command": b"-json-",
+    "malformed-body": b'["quavryn-json-1.1",{"contentLength":9}]{"broken"',
+    "malformed-header": b'["quavryn-json-1.1",{"contentLength":}]',
+    "negative-length": b'["quavryn-json-1.1",{"contentLength":-5}]',
+    "fraction-length": b'["quavryn-json-1.1",{"contentLength":2.5}]',
+    "huge-length": b'["quavryn-json-1.1",{"contentLength":99999999999}]',
+    "unclosed-header": b'["quavryn-json-1.1",{"contentLength":0,"type":"' + b"x" * 300,
+    "unknown-type": framing.encode_frame({"type": "noSuchCommand"}),
+    "ping": framing.PING,
+    "echo": framing.ECHO,
+}
+
+
+class BadRequest(Exception):
+    pass
+
+
+class Control:
+    def __init__(self, server):
+        self.server = server
+        self.hub = server.hub
+        self.routes = {
+            "state": self.state, "fault": self.fault, "clear": self.clear, "push": self.push,
+            "drop": self.drop, "send": self.send, "renew": self.renew,
+            "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
+        }
+
+    async def handle(self, request: Request) -> Response:
+        route = self.routes.get(request.path[len("/control/"):])
+        if route is None:
+            return json_response({"error": "unknown control path", "paths": sorted(self.routes)},
+                                 404)
+        try:
+            result = await route(request.query)
+        except (BadRequest, FaultError, ValueError) as error:
+            return json_response({"error": str(error)}, 400)
+        self.hub.log.write("control", path=request.path, query=request.query)
+        return json_response(result if result is not None else {"ok": True})
+
+    # ---- reading
+
+    async def state(self, query):
+        return {**self.hub.describe(), "ports": self.server.ports()}
+
+    async def log(self, query):
+        return {"entries": self.hub.log.since(int(query.get("since", 0)))}
+
+    # ---- faults
+
+    async def fault(self, query):
+        name = _required(query, "name")
+        if query.get("off") in ("1", "true"):
+            self.hub.faults.unset(name)
+        else:
+            count = int(query["count"]) if query.get("count") else None
+            self.hub.faults.set(name, query.get("value") or None, count)
+        await self.server.apply_refusals()
+        return {"faults": self.hub.faults.snapshot()}
+
+    async def clear(self, query):
+        self.hub.faults.clear()
+        await self.server.apply_refusals()
+        return {"faults": self.hub.faults.snapshot()}
+
+    # ---- acting now
+
+    async def push(self, query):
+        session = self._session(query)
+        count = int(query.get("count", 1))
+        action = query.get("action", "test:numbered")
+        first = int(query.get("first", 1))
+        for number in range(first, first + count):
+            self.hub.say(session, {}, {"action": action, "data": {"n": number, "count": count}})
+        return {"pushed": count, "lastId": session.send_next - 1}
+
+    async def drop(self, query):
+        links = self._links(query)
+        if query.get("mode") == "mid":
+            for link in links:
+                data = framing.encode_frame({}, {"action": "test:cut", "data": {"n": 0}})
+                link.write_raw(data[:len(data) // 2], "half a frame")
+                link.drop("control drop mid-frame")
+        else:
+            for link in links:
+                link.drop("control drop")
+        return {"dropped": [link.conn_id for link in links]}
+
+    async def send(self, query):
+        what = _required(query, "what")
+        data = SENDABLE.get(what)
+        if data is None:
+            raise BadRequest("what is one of " + ", ".join(sorted(SENDABLE)))
+        links = self._links(query)
+        for link in links:
+            link.write_raw(data, what)
+        return {"sent": [link.conn_id for link in links]}
+
+    async def renew(self, query):
+        session = self._attached_session(query)
+        self.hub.renew_session(session, session.link)
+        return {"renewed": session.describe()}
+
+    async def new_session(self, query):
+        session = self._attached_session(query)
+        link = session.link
+        replacement = self.hub.open_session(link, session.user)
+        return {"opened": replacement.describe()}
+
+    async def sign_out(self, query):
+        session = self._session(query)
+        link = session.link
+        self.hub.end_session(session)
+        if link:
+            link.write_plain({"type": "signOut"}, {})
+        return None
+
+    # ---- targets
+
+    def _session(self, query):
+        session = self.hub.find_session(query.get("user"))
+        if session is None:
+            raise BadRequest("no session of user %s" % query["user"] if "user" in query
+                             else "no session")
+        return session
+
+    def _attached_session(self, query):
+        session = self._session(query)
+        if session.link is None:
+            raise BadRequest("the session has no connection now")
+        return session
+
+    def _links(self, query):
+        if "conn" in query:
+            link = self.hub.links.get(int(query["conn"]))
+            if link is None:
+                raise BadRequest("no connection %s" % query["conn"])
+            return [link]
+        return list(self.hub.links.values())
+
+
+def _required(query, key):
+    if not query.get(key):
+        raise BadRequest("%s is required" % key)
+    return query[key]
