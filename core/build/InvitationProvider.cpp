@@ -1,0 +1,39 @@
+#include "core/build/InvitationProvider.h"
+
+#include "core/net/Rpc.h"
+#include "core/net/UiHooks.h"
+#include "core/router/AppHost.h"
+#include "core/util/ValidationUtil.h"
+
+namespace qv {
+
+namespace {
+void warnText(const std::string& key) {
+  std::string text = AppHost::text(key);
+  UiHooks::warn(text.empty() ? key : text);
+}
+}  // namespace
+
+void InvitationProvider::inviteDialog() {
+  UiHooks::prompt(AppHost::text("invitation_provider_enter_mail"),
+                  AppHost::text("invitation_provider_invite_prompt"),
+                  [this](const std::string& mail) { inviteUser(mail); });
+}
+
+bool InvitationProvider::inviteUser(const std::string& mail) {
+  if (!ValidationUtil::email(mail)) {
+    warnText("invitation_provider_specify_mail_warning");
+    return false;
+  }
+  Rpc::execute({.action = "feedback:inviteUser", .params = {{"mail", mail}}, .complete = [](RpcEvent& event) {
+                  const Json& data = event.data;
+                  if (!data.is_object()) return;
+                  if (isTruthy(data.value("mail_invalid", Json())))
+                    warnText("invitation_provider_specify_mail_warning");
+                  else if (isTruthy(data.value("user", Json())))
+                    warnText("invitation_provider_user_already_exists");
+                }});
+  return true;
+}
+
+}  // namespace qv

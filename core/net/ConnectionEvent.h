@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/event/Event.h"
+#include "platform/value/Json.h"
+
+namespace qv {
+
+// What happens to the link and the session, raised on the connection itself.
+class ConnectionEvent : public Event {
+ public:
+  static constexpr const char* ON_CONNECT = "onConnectionConnect";
+  static constexpr const char* ON_DISCONNECT = "onConnectionDisconnect";
+  static constexpr const char* ON_ERROR = "onConnectionError";
+  static constexpr const char* ON_TIMEOUT = "onConnectionTimeout";
+  static constexpr const char* ON_SERVER_UNREACHABLE = "onServerUnreachable";
+  static constexpr const char* ON_SESSION_OPENED = "onSessionOpened";
+  static constexpr const char* ON_SESSION_CLOSED = "onSessionClossed";
+  static constexpr const char* ON_SESSION_RENEWED = "onSessionRenewed";
+  static constexpr const char* ON_SESSION_DENIED = "onSessionDenied";
+  static constexpr const char* ON_RPC_RESPONSE = "onRpcResponse";
+  static constexpr const char* ON_CONTENT_VERSION = "onContentVersion";
+  // A remote call's frame can no longer reach the server (a new session dropped it, or it was a
+  // plain message on a link that went down): params `rpcId`; the call fails instead of waiting.
+  static constexpr const char* ON_RPC_LOST = "onRpcLost";
+
+  explicit ConnectionEvent(std::string type, Json params = Json::object(), bool bubbles = false,
+                           bool cancelable = false)
+      : Event(std::move(type), bubbles, cancelable), params(std::move(params)) {}
+
+  std::unique_ptr<Event> clone() const override {
+    return std::make_unique<ConnectionEvent>(type(), params, bubbles(), cancelable());
+  }
+  std::string toString() const override {
+    return describe("ConnectionEvent",
+                    "params=" + params.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+
+  Json params;
+};
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/event/Event.h"
+#include "platform/value/Json.h"
+
+namespace qv {
+
+// The outcome of a remote call or a batch. `data`, `success`, `errors` and `flags` are copied
+// from the parameters only when truthy there: a result of 0 leaves `data` unset while `params`
+// still holds it.
+class RpcEvent : public Event {
+ public:
+  static constexpr const char* ON_SUCCESS = "onRpcSuccess";
+  static constexpr const char* ON_FAIL = "onRpcFail";
+  static constexpr const char* ON_COMPLETE = "onRpcComplete";
+  static constexpr const char* ON_ERROR = "onRpcError";
+  static constexpr const char* ON_DROP = "onRpcDrop";
+
+  explicit RpcEvent(std::string type, Json params = Json::object(), bool bubbles = false,
+                    bool cancelable = false);
+
+  std::unique_ptr<Event> clone() const override {
+    return std::make_unique<RpcEvent>(type(), params, bubbles(), cancelable());
+  }
+  std::string toString() const override {
+    return describe("RpcEvent", "params=" + params.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+
+  Json params;
+  Json data;
+  bool success = false;
+  Json errors;
+  Json flags;
+};
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "core/net/Rpc.h"
+
+namespace qv {
+
+// A batch of remote calls run at most maxConnections at a time, with one overall result after
+// every member's own callbacks: ON_SUCCESS when none failed, else ON_FAIL, then ON_COMPLETE.
+// A running batch keeps itself alive until it finishes.
+class RpcPool : public EventDispatcher, public std::enable_shared_from_this<RpcPool> {
+ public:
+  struct Config {
+    bool autoDestroy = false;
+    Rpc::Callback complete;
+    Rpc::Callback fail;
+    Rpc::Callback success;
+    std::vector<Rpc::Config> rpcs;
+    int maxConnections = 2;
+  };
+
+  static std::shared_ptr<RpcPool> create(Config config);
+  static std::shared_ptr<RpcPool> execute(Config config);
+
+  // A member made from a call configuration, appended to the batch.
+  std::shared_ptr<Rpc> getRpc(Rpc::Config config);
+  void setRpcList(std::vector<Rpc::Config> configs);
+  std::size_t length() const { return members_.size(); }
+  void request();
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+  bool running() const { return running_; }
+
+ private:
+  explicit RpcPool(Config& config);
+  void startNext();
+  void memberCompleted();
+  void finish();
+
+  int maxConnections_;
+  bool autoDestroy_;
+  bool destroyed_ = false;
+  bool running_ = false;
+  std::vector<std::shared_ptr<Rpc>> members_;
+  std::vector<Subscription> memberListeners_;
+  std::deque<std::shared_ptr<Rpc>> queue_;
+  std::size_t completed_ = 0;
+  std::size_t failed_ = 0;
+  std::vector<Subscription> callbacks_;
+  std::shared_ptr<RpcPool> keepAlive_;
+};
+
+}  // namespace qv

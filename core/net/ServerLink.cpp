@@ -1,0 +1,40 @@
+#include "core/net/ServerLink.h"
+
+#include "core/net/Connection.h"
+#include "platform/net/CurlHttpClient.h"
+
+namespace qv {
+
+namespace {
+struct Links {
+  std::weak_ptr<Connection> connection;
+  std::shared_ptr<HttpClient> http;
+};
+Links& links() {
+  static Links instance;
+  return instance;
+}
+}  // namespace
+
+std::shared_ptr<Connection> ServerLink::connection() {
+  return links().connection.lock();
+}
+
+void ServerLink::setConnection(const std::shared_ptr<Connection>& connection) {
+  links().connection = connection;
+}
+
+std::shared_ptr<HttpClient> ServerLink::http() {
+  if (!links().http) links().http = std::make_shared<CurlHttpClient>();
+  return links().http;
+}
+
+void ServerLink::setHttp(std::shared_ptr<HttpClient> http) {
+  links().http = std::move(http);
+}
+
+void ServerLink::resetForTesting() {
+  links() = {};
+}
+
+}  // namespace qv

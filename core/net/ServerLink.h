@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qv {
+
+class Connection;
+class HttpClient;
+
+// The application's link objects, for the remote calls and requests made without their own: the
+// one connection and the HTTP client. The application object installs its connection at
+// start-up; the HTTP client is made on first use unless one was installed.
+class ServerLink {
+ public:
+  static constexpr const char* kHttpPref = "http://";
+
+  static std::shared_ptr<Connection> connection();
+  static void setConnection(const std::shared_ptr<Connection>& connection);  // held weakly
+  static std::shared_ptr<HttpClient> http();
+  static void setHttp(std::shared_ptr<HttpClient> http);
+  static void resetForTesting();
+};
+
+}  // namespace qv

@@ -1,0 +1,225 @@
+#include "platform/net/CurlHttpClient.h"
+
+#include <curl/curl.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <tuple>
+
+namespace qv {
+
+struct CurlHttpClient::Transfer {
+  TransferId id = 0;
+  CURL* easy = nullptr;
+  Handlers handlers;
+  HttpResponse response;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  std::size_t maxBody = 0;
+  bool tooLarge = false;
+  std::uint64_t loaded = 0;
+  std::uint64_t total = 0;
+  bool progressChanged = false;
+};
+
+// The C callbacks curl calls; they only record and schedule, never run user code.
+struct CurlHttpClient::Callbacks {
+  static int socket(CURL*, curl_socket_t fd, int what, void* client, void*) {
+    static_cast<CurlHttpClient*>(client)->watchSocket(fd, what);
+    return 0;
+  }
+  static int timer(CURLM*, long timeoutMs, void* client) {
+    static_cast<CurlHttpClient*>(client)->scheduleTimer(timeoutMs);
+    return 0;
+  }
+  static std::size_t write(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* transfer = static_cast<Transfer*>(target);
+    std::size_t bytes = size * count;
+    if (transfer->response.body.size() + bytes > transfer->maxBody) {
+      transfer->tooLarge = true;
+      return 0;  // aborts the transfer
+    }
+    transfer->response.body.append(data, bytes);
+    return bytes;
+  }
+  static int progress(void* target, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(target);
+    auto loaded = static_cast<std::uint64_t>(now < 0 ? 0 : now);
+    auto expected = static_cast<std::uint64_t>(total < 0 ? 0 : total);
+    if (loaded != transfer->loaded || expected != transfer->total) {
+      transfer->loaded = loaded;
+      transfer->total = expected;
+      transfer->progressChanged = true;
+    }
+    return 0;
+  }
+};
+
+CurlHttpClient::CurlHttpClient(Loop& loop) : CurlHttpClient(Config{}, loop) {}
+
+CurlHttpClient::CurlHttpClient(Config config, Loop& loop) : config_(std::move(config)), loop_(loop) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &Callbacks::socket);
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &Callbacks::timer);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  *alive_ = false;
+  for (auto& [id, transfer] : transfers_) {
+    curl_multi_remove_handle(multi_, transfer->easy);
+    curl_easy_cleanup(transfer->easy);
+  }
+  transfers_.clear();
+  watches_.clear();
+  if (timer_) loop_.clearTimeout(timer_);
+  curl_multi_cleanup(multi_);
+}
+
+HttpClient::TransferId CurlHttpClient::get(const std::string& url, Handlers handlers) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->id = nextId_++;
+  transfer->handlers = std::move(handlers);
+  transfer->response.url = url;
+  transfer->maxBody = config_.maxBodyBytes;
+  CURL* easy = curl_easy_init();
+  transfer->easy = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, config_.maxRedirects);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, config_.userAgent.c_str());
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, config_.connectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, config_.stallSeconds);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Callbacks::write);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Callbacks::progress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+  TransferId id = transfer->id;
+  transfers_.emplace(id, std::move(transfer));
+  curl_multi_add_handle(multi_, easy);  // curl asks for its timer; the transfer starts on that turn
+  return id;
+}
+
+void CurlHttpClient::cancel(TransferId id) {
+  finishing_.erase(id);
+  auto it = transfers_.find(id);
+  if (it == transfers_.end()) return;
+  curl_multi_remove_handle(multi_, it->second->easy);
+  curl_easy_cleanup(it->second->easy);
+  transfers_.erase(it);
+}
+
+void CurlHttpClient::watchSocket(int fd, int what) {
+  if (what == CURL_POLL_REMOVE) {
+    watches_.erase(fd);
+    return;
+  }
+  short events =
+      static_cast<short>(((what & CURL_POLL_IN) ? POLLIN : 0) | ((what & CURL_POLL_OUT) ? POLLOUT : 0));
+  auto it = watches_.find(fd);
+  if (it != watches_.end()) {
+    loop_.setWatchedEvents(fd, events);
+    return;
+  }
+  watches_.emplace(fd, loop_.watchFd(fd, events, [this, fd, alive = alive_](short revents) {
+    if (!*alive) return;
+    int flags = ((revents & POLLIN) ? CURL_CSELECT_IN : 0) | ((revents & POLLOUT) ? CURL_CSELECT_OUT : 0) |
+                ((revents & (POLLERR | POLLHUP)) ? CURL_CSELECT_ERR : 0);
+    drive(fd, flags);
+  }));
+}
+
+void CurlHttpClient::scheduleTimer(long timeoutMs) {
+  if (timer_) loop_.clearTimeout(timer_);
+  timer_ = 0;
+  if (timeoutMs < 0) return;
+  timer_ = loop_.setTimeout(static_cast<double>(timeoutMs), [this, alive = alive_] {
+    if (!*alive) return;
+    timer_ = 0;
+    drive(CURL_SOCKET_TIMEOUT, 0);
+  });
+}
+
+void CurlHttpClient::drive(int fd, int events) {
+  int running = 0;
+  curl_multi_socket_action(multi_, fd, events, &running);
+  deliver();
+}
+
+void CurlHttpClient::finish(Transfer& transfer, int result) {
+  HttpResponse& response = transfer.response;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+  if (transfer.tooLarge)
+    response.error = "The answer is larger than " + std::to_string(transfer.maxBody) + " bytes.";
+  else if (result != CURLE_OK)
+    response.error =
+        transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(result));
+  else if (response.status >= 400)
+    response.error = "HTTP status " + std::to_string(response.status);
+}
+
+void CurlHttpClient::deliver() {
+  struct Finished {
+    TransferId id;
+    HttpResponse response;
+    Handlers handlers;
+  };
+  std::vector<std::tuple<TransferId, std::uint64_t, std::uint64_t>> progress;
+  for (auto& [id, transfer] : transfers_)
+    if (transfer->progressChanged) {
+      transfer->progressChanged = false;
+      progress.emplace_back(id, transfer->loaded, transfer->total);
+    }
+  std::vector<Finished> finished;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                           [&](const auto& entry) { return entry.second->easy == message->easy_handle; });
+    if (it == transfers_.end()) continue;
+    Transfer& transfer = *it->second;
+    finish(transfer, message->data.result);
+    curl_multi_remove_handle(multi_, transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+    finished.push_back({transfer.id, std::move(transfer.response), std::move(transfer.handlers)});
+    finishing_.insert(transfer.id);
+    transfers_.erase(it);
+  }
+  // User code runs only now, outside curl: it may start and cancel transfers freely.
+  auto alive = alive_;
+  struct ClearFinishing {
+    std::set<TransferId>& ids;
+    std::shared_ptr<bool> alive;
+    ~ClearFinishing() {
+      if (*alive) ids.clear();
+    }
+  } clear{finishing_, alive};
+  for (auto& [id, loaded, total] : progress) {
+    auto it = transfers_.find(id);
+    if (it != transfers_.end() && it->second->handlers.progress) it->second->handlers.progress(loaded, total);
+    if (!*alive) return;
+  }
+  for (Finished& done : finished) {
+    if (!finishing_.erase(done.id)) continue;  // cancelled by an earlier handler
+    HttpResponse& response = done.response;
+    bool success = response.error.empty();
+    if (success && done.handlers.progress) done.handlers.progress(response.body.size(), response.body.size());
+    if (*alive && response.status && done.handlers.status) done.handlers.status(response.status);
+    auto& outcome = success ? done.handlers.complete : done.handlers.failed;
+    if (*alive && outcome) outcome(response);
+    if (!*alive) return;
+  }
+}
+
+}  // namespace qv

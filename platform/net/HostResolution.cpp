@@ -1,0 +1,58 @@
+#include "platform/net/HostResolution.h"
+
+#include <netdb.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+namespace qv {
+
+HostResolution::HostResolution() : readyFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+HostResolution::~HostResolution() {
+  if (readyFd_ >= 0) ::close(readyFd_);
+}
+
+std::shared_ptr<HostResolution> HostResolution::start(const std::string& host, int port) {
+  std::shared_ptr<HostResolution> resolution(new HostResolution());
+  if (resolution->readyFd_ < 0) {
+    resolution->error_ = std::strerror(errno);
+    resolution->done_.store(true, std::memory_order_release);
+    return resolution;
+  }
+  std::thread([self = resolution, host, port] { self->run(host, port); }).detach();
+  return resolution;
+}
+
+void HostResolution::run(const std::string& host, int port) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* results = nullptr;
+  std::string service = std::to_string(port);
+  int status = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &results);
+  if (status != 0) {
+    error_ = ::gai_strerror(status);
+  } else {
+    const addrinfo* chosen = results;
+    for (const addrinfo* entry = results; entry; entry = entry->ai_next)
+      if (entry->ai_family == AF_INET) {
+        chosen = entry;
+        break;
+      }
+    if (chosen && chosen->ai_addrlen <= sizeof address_) {
+      std::memcpy(&address_, chosen->ai_addr, chosen->ai_addrlen);
+      length_ = chosen->ai_addrlen;
+    } else {
+      error_ = "no address for host";
+    }
+    ::freeaddrinfo(results);
+  }
+  done_.store(true, std::memory_order_release);
+  std::uint64_t one = 1;
+  [[maybe_unused]] auto written = ::write(readyFd_, &one, sizeof one);
+}
+
+}  // namespace qv
