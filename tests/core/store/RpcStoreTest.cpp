@@ -30,6 +30,10 @@ class RpcStoreTest : public test::VirtualLoopTest {
 
   void connect() {
     connection->connect();
+    acceptReconnect();
+  }
+  // The server takes the attempt the connection is making and confirms it.
+  void acceptReconnect() {
     network.last().accept();
     network.last().feed(FrameWriter::kEcho);
     loop().advance(0ms);
@@ -147,10 +151,7 @@ TEST_F(RpcStoreTest, ChecksAgainEachIntervalWhileDisconnected) {
   loop().advance(10s);
   EXPECT_FALSE(store->loading()) << "no request while the link is down";
   EXPECT_TRUE(store->polling());
-  network.last().accept();
-  network.last().feed(FrameWriter::kEcho);
-  loop().advance(0ms);
-  network.last().takeWritten();
+  acceptReconnect();
   loop().advance(10s);
   EXPECT_EQ(calls().size(), 1u) << "the poll resumes once connected";
 }
@@ -184,10 +185,7 @@ TEST_F(RpcStoreTest, ACallLostWithTheLinkDoesNotFreezeTheStore) {
   EXPECT_FALSE(store->loading());
   EXPECT_EQ(events.back(), "onDataError");
   EXPECT_EQ(lastErrors, Json::array({Rpc::kLostError}));
-  network.last().accept();
-  network.last().feed(FrameWriter::kEcho);
-  loop().advance(0ms);
-  network.last().takeWritten();
+  acceptReconnect();
   loop().advance(10s);
   EXPECT_EQ(calls().size(), 1u) << "polling picks up again after a lost call";
 }
