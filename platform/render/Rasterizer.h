@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace qv {
+
+// Draws display trees with cairo on a context whose matrix is the identity (device pixels).
+// Vector content and text are painted once into bitmaps and reused while they do not change;
+// filtered, masked and bitmap-cached subtrees are drawn into a bitmap of their own, filtered and
+// masked there, and reused likewise. Objects whose device bounds miss the clip are skipped.
+class Rasterizer {
+ public:
+  enum class CacheUse {
+    Update,    // reuse caches and make new ones (the screen)
+    ReadOnly,  // reuse caches that fit, make none (snapshots)
+    None,
+  };
+  struct Options {
+    CacheUse caches = CacheUse::Update;
+    // The screen's remembered bounds (RenderSlot::drawnBounds) are current: skip subtrees outside the clip.
+    bool cullBySlots = false;
+    bool smoothBitmaps = false;
+  };
+
+  Rasterizer(cairo_t* cr, Options options);
+
+  // Draws the object with its own transform, looks and visibility, under a parent drawn with
+  // parentWorld (device transform) and parentColor.
+  void draw(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor);
+  // Draws what the object shows (content and children) through world, leaving out its own looks.
+  void drawContentOf(const DisplayObject& object, const Matrix& world, const ColorTransform& color);
+
+  // The device pixels the object touches when world is its device transform, filters included.
+  static Rect deviceBounds(const DisplayObject& object, const Matrix& world);
+  // Whether the object is drawn through a bitmap of its own.
+  static bool drawsAsGroup(const DisplayObject& object);
+
+  // BitmapData::draw.
+  static void drawInto(BitmapData& target, const DisplayObject& source, const DrawOptions& options);
+  static void drawInto(BitmapData& target, const BitmapData& source, const DrawOptions& options);
+
+ private:
+  void drawTree(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor,
+                bool asMask);
+  void drawBody(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color, bool asMask);
+  void drawNineSlice(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color,
+                     bool asMask);
+  void drawLayers(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
+  void drawContent(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
+  void paintDirect(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
+  void drawGroup(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color);
+  cairo_surface_t* renderGroup(const DisplayObject& object, const Matrix& parentWorld, const Rect& area);
+  bool missesClip(const Rect& device) const { return !device.intersects(clip_); }
+
+  cairo_t* cr_;
+  Options options_;
+  Rect clip_;
+};
+
+}  // namespace qv

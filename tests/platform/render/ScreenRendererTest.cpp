@@ -1,0 +1,138 @@
+#include "platform/render/ScreenRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "support/VirtualLoopTest.h"
+#include "support/render/RenderToPng.h"
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScreenRendererTest : public test::VirtualLoopTest {
+ protected:
+  StagePtr stage = Stage::create({.width = 200, .height = 120, .color = 0x202020});
+
+  static std::shared_ptr<Shape> square(double size, std::uint32_t color) {
+    auto shape = Shape::create();
+    shape->graphics().beginFill(color);
+    shape->graphics().drawRect(0, 0, size, size);
+    return shape;
+  }
+
+  // The renderer's picture against the whole stage drawn afresh.
+  ::testing::AssertionResult matchesFullRedraw(ScreenRenderer& renderer) {
+    auto expected = test::renderToBitmap(*stage, {.width = 200, .height = 120, .background = 0xFF202020});
+    auto actual = renderer.snapshot();
+    int worst = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x) {
+        std::uint32_t a = actual->getPixel32(x, y), b = expected->getPixel32(x, y);
+        for (int shift = 0; shift < 32; shift += 8)
+          worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        if (worst > 2)
+          return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << a << " not " << b;
+      }
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(ScreenRendererTest, FirstFrameDrawsAllThenAnIdleFrameDrawsNothing) {
+  stage->addChild(square(20, 0xFF0000));
+  auto renderer = ScreenRenderer::create(stage);
+  EXPECT_EQ(renderer->renderFrame(), (std::vector<Rect>{{0, 0, 200, 120}}));
+  EXPECT_TRUE(renderer->renderFrame().empty());
+  EXPECT_EQ(renderer->stats().pixels, 0);
+  EXPECT_EQ(renderer->stats().objectsVisited, 1) << "an idle frame looks at the stage only";
+  EXPECT_TRUE(matchesFullRedraw(*renderer));
+}
+
+TEST_F(ScreenRendererTest, RedrawsOnlyWhereSomethingChanged) {
+  auto moving = square(10, 0xFF0000);
+  auto still = square(10, 0x00FF00);
+  still->setPosition(150, 80);
+  stage->addChild(moving);
+  stage->addChild(still);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  moving->setPosition(30, 0);
+  const auto& damage = renderer->renderFrame();
+  ASSERT_FALSE(damage.empty());
+  for (const Rect& r : damage) EXPECT_FALSE(r.intersects({150, 80, 10, 10})) << "the still square is left alone";
+  EXPECT_LT(renderer->stats().pixels, 200.0 * 120 / 4);
+  EXPECT_TRUE(matchesFullRedraw(*renderer));
+  still->setVisible(false);
+  renderer->renderFrame();
+  EXPECT_TRUE(matchesFullRedraw(*renderer));
+}
+
+TEST_F(ScreenRendererTest, StaysEqualToAFullRedrawThroughAnyChanges) {
+  std::vector<std::shared_ptr<Sprite>> holders;
+  for (int i = 0; i < 4; ++i) {
+    auto holder = Sprite::create();
+    holder->setPosition(i * 45, 10);
+    for (int j = 0; j < 3; ++j) {
+      auto shape = square(12, 0x3060C0 + j * 0x202000);
+      shape->setPosition(j * 8, j * 20);
+      holder->addChild(shape);
+    }
+    holders.push_back(holder);
+    stage->addChild(holder);
+  }
+  auto text = TextField::create();
+  text->setDefaultTextFormat({.font = "Verdana", .size = 12, .color = 0xFFFFFF});
+  text->setText("score 0");
+  text->setPosition(100, 90);
+  stage->addChild(text);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  std::mt19937 random(7);
+  for (int step = 0; step < 60; ++step) {
+    auto& holder = holders[random() % holders.size()];
+    auto child = holder->getChildAt(int(random() % holder->numChildren()));
+    switch (random() % 9) {
+      case 0: holder->setPosition(double(random() % 160), double(random() % 80)); break;
+      case 1: child->setPosition(double(random() % 40), double(random() % 40)); break;
+      case 2: child->setVisible(!child->visible()); break;
+      case 3: holder->setAlpha(0.25 * (1 + random() % 4)); break;
+      case 4: holder->setChildIndex(child, 0); break;
+      case 5: holders[(step + 1) % holders.size()]->addChild(child); break;
+      case 6: holder->setFilters(holder->hasFilters() ? FilterList{} : FilterList{GlowFilter::create({.blurX = 4, .blurY = 4})}); break;
+      case 7: text->setText("score " + std::to_string(step)); break;
+      case 8: holder->setCacheAsBitmap(!holder->cacheAsBitmap()); break;
+    }
+    renderer->renderFrame();
+    ASSERT_TRUE(matchesFullRedraw(*renderer)) << "after step " << step;
+  }
+}
+
+TEST_F(ScreenRendererTest, FadingACachedWindowRedrawsItFromItsBitmap) {
+  auto window = Sprite::create();
+  window->addChild(square(100, 0xFFFFFF));
+  window->setCacheAsBitmap(true);
+  stage->addChild(window);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  std::uint64_t revision = window->subtreeRevision();
+  window->setAlpha(0.5);
+  renderer->renderFrame();
+  EXPECT_EQ(window->subtreeRevision(), revision) << "the window's own picture did not change";
+  EXPECT_TRUE(matchesFullRedraw(*renderer));
+}
+
+TEST_F(ScreenRendererTest, RendersOnTheLoopsFrames) {
+  auto renderer = ScreenRenderer::create(stage, {.renderEveryFrame = true});
+  stage->addChild(square(10, 0xFF0000));
+  loop().advance(20ms);
+  EXPECT_EQ(renderer->snapshot()->getPixel32(5, 5), 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace qv
