@@ -54,7 +54,8 @@ class Stage : public DisplayObjectContainer {
 
   Point pointerPosition() const { return pointer_.position(); }
   bool isPointerDown() const { return pointer_.isDown(); }
-  Cursor cursor() const { return pointer_.cursor(); }
+  // The look the pointer should have now (the native window applies it).
+  Cursor pointerCursor() const { return pointer_.cursor(); }
   PointerInput& pointer() { return pointer_; }
   FocusManager& focusManager() { return focus_; }
   std::shared_ptr<InteractiveObject> focus() const { return focus_.focus(); }

@@ -58,7 +58,7 @@ const std::vector<Rect>& ScreenRenderer::renderFrame() {
   if (!surface_) return damage_.rects();
   Rect whole{0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
   damage_.setBounds(whole);
-  bool full = stage->takeFullRedraw() || surface_ != before;
+  bool full = stage->takeFullRedraw() || surface_ != before || std::exchange(redrawAll_, false);
   if (full) {
     update(*stage, {});
     damage_.add(whole);

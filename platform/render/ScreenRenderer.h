@@ -35,6 +35,8 @@ class ScreenRenderer {
 
   // Redraws what changed since the last frame; returns the device rectangles redrawn.
   const std::vector<Rect>& renderFrame();
+  // The next frame redraws the whole stage (the window lost its picture).
+  void invalidateAll() { redrawAll_ = true; }
   const std::vector<Rect>& damage() const { return damage_.rects(); }
   const Stats& stats() const { return stats_; }
   // The stage's picture (premultiplied ARGB32, stage size), kept by the renderer.
@@ -53,6 +55,7 @@ class ScreenRenderer {
   cairo_surface_t* surface_ = nullptr;
   DamageRegion damage_;
   Stats stats_;
+  bool redrawAll_ = false;
   Subscription frames_;
 };
 

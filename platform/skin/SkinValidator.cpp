@@ -13,12 +13,13 @@ namespace {
 using Fields = std::set<std::string, std::less<>>;
 
 const Fields kCommon{"type", "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                     "filters", "mask", "scale9", "cacheAsBitmap", "note"};
+                     "filters", "scale9", "cacheAsBitmap", "note"};
 
 const std::map<std::string, Fields, std::less<>>& typeFields() {
   static const std::map<std::string, Fields, std::less<>> fields{
-      {"group", {"children"}},
-      {"clip", {"children", "frames", "above"}},
+      // Only containers take a mask: it is their child, drawn in their own units.
+      {"group", {"children", "mask"}},
+      {"clip", {"children", "frames", "above", "mask"}},
       {"button", {"states", "label"}},
       {"shape", {"draw"}},
       {"text", {"text", "style", "font", "size", "bold", "italic", "underline", "color", "align", "letterSpacing",
