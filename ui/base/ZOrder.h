@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/base/WindowIndex.h"
 
 namespace qv {
 
+class DisplayObjectContainer;
+class Visual;
+
 // The stacking bands of everything on screen: a visual names its band in its zOrder, and higher
-// stands above lower on the same layer.
+// stands above lower on the same layer. ZOrder keeps the tracked visuals of each layer stacked in
+// band order, whatever the order in which they were rendered.
 class ZOrder {
  public:
   ZOrder() = delete;
@@ -26,6 +32,16 @@ class ZOrder {
   static constexpr int TIPS = 30300;
   static constexpr int PROMPT = 30400;
   static constexpr int CONTROLS = 40000;
+
+  // Adds the visual to the layer's tracked list and re-stacks the layer.
+  static void track(const std::shared_ptr<DisplayObjectContainer>& layer, const std::shared_ptr<Visual>& visual);
+  // Takes the visual out of the layer's list (when it is there) and re-stacks the layer.
+  static void loose(const std::shared_ptr<DisplayObjectContainer>& layer, const Visual& visual);
+  // Puts the layer's tracked visuals into ascending order of zOrder, ties kept in their present
+  // stacking order, within the places they hold; untracked children keep their places.
+  static void order(const std::shared_ptr<DisplayObjectContainer>& layer);
+  static bool isTracked(const DisplayObjectContainer& layer, const Visual& visual);
+  static void resetForTesting();
 
   // The named band just above a value (a very large value above the top band).
   static int bandAbove(int value);

@@ -1,5 +1,7 @@
 #include "ui/component/Component.h"
 
+#include "platform/display/DisplayObject.h"
+
 namespace qv {
 
 std::shared_ptr<Component> Component::create(const Config& config) {
@@ -22,6 +24,7 @@ void Component::configure(const Config& config) {
   if (config.marginTop) setMarginTop(config.marginTop);
   if (config.marginLeft) setMarginLeft(config.marginLeft);
   if (config.layer) setLayer(config.layer);
+  if (config.region) stretchOverRegion(config.region);
   if (config.item) setItem(config.item);
   if (!config.effects.empty()) setEffects(config.effects);
   configuredWidth_ = config.width;
@@ -51,6 +54,11 @@ void Component::stretch(double x, double y, double width, double height) {
   setY(y);
   setWidth(width);
   setHeight(height);
+}
+
+void Component::stretchOverRegion(const std::shared_ptr<DisplayObject>& clip) {
+  region_ = clip;
+  if (clip) stretch(clip->x(), clip->y(), clip->width(), clip->height());
 }
 
 void Component::setMargin(const InsetsSpec& spec) {

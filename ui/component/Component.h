@@ -142,6 +142,8 @@ class Component : public EventDispatcher, public std::enable_shared_from_this<Co
   void removeEffects();
 
   CallbackManager& callbackManager() { return callbackManager_; }
+  // The display container colour effects act on: a panel's graphic, a layout's layer; none here.
+  virtual std::shared_ptr<DisplayObject> effectDisplayObject() const { return nullptr; }
 
  protected:
   Component() = default;

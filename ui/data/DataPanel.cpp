@@ -1,6 +1,6 @@
 #include "ui/data/DataPanel.h"
 
-#include "ui/data/SmallPreloader.h"
+#include "ui/effects/SmallPreloader.h"
 
 namespace qv {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Shape.h"
 #include "ui/component/Percent.h"
 
 namespace qv {
@@ -108,6 +109,44 @@ TEST(Component, UnsetSizesFillTheParentsInnerBoxThroughAnyDepth) {
   EXPECT_EQ(orphan->width(), 0);
   child->setWidth(100);
   EXPECT_EQ(grandchild->width(), 93);
+}
+
+TEST(Component, BoxModelTable) {
+  struct Case {
+    const char* what;
+    Component::Config parent;
+    Component::Config child;
+    double width, height, itemX, itemY;
+  };
+  const std::vector<Case> cases = {
+      {"unset fills the inner box", {.width = 300, .height = 100, .padding = {0, 10, 0, 20}}, {}, 270, 100, 20, 0},
+      {"own size wins", {.width = 300, .height = 100, .padding = 5}, {.width = 50, .height = 10}, 50, 10, 5, 5},
+      {"a zero size is none", {.width = 300, .height = 100, .padding = {4, 8}}, {.width = 0}, 284, 92, 8, 4},
+      {"one side set", {.width = 300, .height = 100, .padding = {1, 2, 3}}, {.height = 40}, 298, 40, 0, 1},
+  };
+  for (const auto& c : cases) {
+    auto child = Component::create(c.child);
+    Component::Config parent = c.parent;
+    parent.item = child;
+    auto owner = Component::create(parent);
+    EXPECT_EQ(child->width(), c.width) << c.what;
+    EXPECT_EQ(child->height(), c.height) << c.what;
+    EXPECT_EQ(owner->itemX(), c.itemX) << c.what;
+    EXPECT_EQ(owner->itemY(), c.itemY) << c.what;
+  }
+}
+
+TEST(Component, ARegionWinsOverAConfiguredSize) {
+  auto clip = Shape::create();
+  clip->graphics().beginFill(0);
+  clip->graphics().drawRect(0, 0, 140, 60);
+  clip->setPosition(12, 30);
+  auto c = Component::create({.width = 500, .height = 20, .region = clip});
+  EXPECT_EQ(c->region(), clip);
+  EXPECT_EQ(c->x(), 12);
+  EXPECT_EQ(c->y(), 30);
+  EXPECT_EQ(c->width(), 140);
+  EXPECT_EQ(c->height(), 60);
 }
 
 TEST(Component, RightAndBottomMoveTheOrigin) {
