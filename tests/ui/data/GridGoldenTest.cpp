@@ -12,13 +12,7 @@ class GridGoldenTest : public test::ScrollFixture {};
 
 // A rankings grid in a framed, scrolled panel, as the screens show it.
 TEST_F(GridGoldenTest, RankingsGridInAFramedScrolledPanel) {
-  auto root = Sprite::create();
-  auto frame = UiSkins::instantiate("DarkWindowFrame");
-  ASSERT_TRUE(frame);
-  frame->setWidth(620);
-  frame->setHeight(340);
-  frame->setPosition(10, 10);
-  root->addChild(frame);
+  auto root = framedScene();
 
   const char* names[] = {"Ardan", "Belisse", "Corvin", "Dagna", "Eldrith", "Fenwick", "Gorrum",
                          "Hesper", "Ilsa", "Jarek", "Kaelen", "Lorne"};
@@ -45,10 +39,7 @@ TEST_F(GridGoldenTest, RankingsGridInAFramedScrolledPanel) {
   auto layout = ScrollableLayout::create(scroll);
   layout->doLayoutTo(root);
 
-  test::renderToScreens(*root, "ui/grid.png", {.width = 640, .height = 360, .background = 0xFF0D0A08});
-  auto bitmap = test::renderToBitmap(*root, {.width = 640, .height = 360, .background = 0xFF0D0A08});
-  ASSERT_TRUE(bitmap);
-  EXPECT_TRUE(test::matchesGolden(*bitmap, "ui/data/golden", "grid"));
+  EXPECT_TRUE(matchesScene(*root, "ui/data/golden", "grid"));
 }
 
 }  // namespace

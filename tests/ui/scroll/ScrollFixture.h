@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "support/VirtualLoopTest.h"
+#include "support/render/RenderToPng.h"
 #include "ui/base/StandaloneUiContext.h"
 #include "ui/panel/Panel.h"
 #include "ui/skin/UiSkins.h"
@@ -32,6 +33,28 @@ class ScrollFixture : public VirtualLoopTest {
     sprite->graphics().drawRect(0, 0, width, height);
     sprite->graphics().endFill();
     return panel;
+  }
+
+  // A 640 × 360 scene inside the dark window frame, for the golden pictures.
+  static std::shared_ptr<Sprite> framedScene() {
+    auto root = Sprite::create();
+    auto frame = UiSkins::instantiate("DarkWindowFrame");
+    EXPECT_TRUE(frame);
+    if (!frame) return root;
+    frame->setWidth(620);
+    frame->setHeight(340);
+    frame->setPosition(10, 10);
+    root->addChild(frame);
+    return root;
+  }
+  // Writes build/screens/ui/<name>.png and compares it with tests/<goldenDir>/<name>.png.
+  static ::testing::AssertionResult matchesScene(const DisplayObject& root, const std::string& goldenDir,
+                                                 const std::string& name) {
+    test::RenderOptions options{.width = 640, .height = 360, .background = 0xFF0D0A08};
+    test::renderToScreens(root, "ui/" + name + ".png", options);
+    auto bitmap = test::renderToBitmap(root, options);
+    if (!bitmap) return ::testing::AssertionFailure() << "nothing rendered";
+    return test::matchesGolden(*bitmap, goldenDir, name);
   }
 
   void frame(int count = 1) {

@@ -80,12 +80,7 @@ TEST_F(TabPanelTest, ClickingATabSelectsIt) {
 }
 
 TEST_F(TabPanelTest, GoldenTabPanel) {
-  auto root = Sprite::create();
-  auto frame = UiSkins::instantiate("DarkWindowFrame");
-  frame->setWidth(620);
-  frame->setHeight(340);
-  frame->setPosition(10, 10);
-  root->addChild(frame);
+  auto root = framedScene();
 
   Json rows = Json::array();
   const char* names[] = {"Fireball", "Frost Ward", "Stone Skin", "Arcane Bolt", "Healing Rain", "Shadow Step"};
@@ -110,10 +105,7 @@ TEST_F(TabPanelTest, GoldenTabPanel) {
   auto panel = TabPanel::create(config);
   panel->doLayoutTo(root);
 
-  test::renderToScreens(*root, "ui/tabs.png", {.width = 640, .height = 360, .background = 0xFF0D0A08});
-  auto bitmap = test::renderToBitmap(*root, {.width = 640, .height = 360, .background = 0xFF0D0A08});
-  ASSERT_TRUE(bitmap);
-  EXPECT_TRUE(test::matchesGolden(*bitmap, "ui/tabs/golden", "tabs"));
+  EXPECT_TRUE(matchesScene(*root, "ui/tabs/golden", "tabs"));
 }
 
 }  // namespace
