@@ -8,7 +8,9 @@
 #include "ui/layout/ListLayout.h"
 #include "ui/paging/PageButton.h"
 #include "ui/paging/PageContainerPanel.h"
+#include "ui/content/TextPanel.h"
 #include "ui/paging/PagingGridPanel.h"
+#include "ui/paging/PagingTextPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
 
 namespace qv {
@@ -125,6 +127,30 @@ TEST_F(PagingPanelTest, PagedGridHandsThePageToItsGrid) {
   EXPECT_EQ(panel->grid()->columns().size(), 1u) << "the grid carries the paging store's columns";
   panel->selectPage(2);
   EXPECT_EQ(panel->grid()->store()->length(), 1);
+}
+
+TEST_F(PagingPanelTest, PagedTextStartsAtTheLastPageBottomAndTakesALiveTail) {
+  Json lines = Json::array();
+  for (int i = 0; i < 120; ++i) lines.push_back("Turn " + std::to_string(i) + ": the orc strikes for 3.");
+  PagingTextPanel::Config config;
+  config.width = 500;
+  config.height = 200;
+  config.data = lines;
+  config.pageSize = 50;
+  config.defaultToLastPage = true;
+  auto panel = PagingTextPanel::create(config);
+  panel->doLayoutTo(layer);
+  EXPECT_EQ(panel->curPageIndex(), 2);
+  EXPECT_EQ(panel->textPanel()->text().rfind("Turn 100:", 0), 0u) << "the last page holds the last 20 lines";
+  EXPECT_NEAR(panel->scroller()->scrollBar()->scrollPercentage(), 100, 1e-9) << "the view starts at the bottom";
+  panel->appendHtmlText("\nTurn 120: victory.");
+  EXPECT_NE(panel->textPanel()->text().find("victory"), std::string::npos);
+  EXPECT_EQ(panel->store()->length(), 120) << "the tail is not added to the store";
+  EXPECT_NEAR(panel->scroller()->scrollBar()->scrollPercentage(), 100, 1e-9);
+
+  auto unrendered = PagingTextPanel::create(config);
+  unrendered->appendHtmlText("x");
+  EXPECT_EQ(unrendered->textPanel()->text(), "x") << "the text changes before rendering too";
 }
 
 // A quest row as the campaign screens list them.
