@@ -10,7 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "ui/base/UiContext.h"
-#include "ui/scroll/ContentBounds.h"
+#include "ui/scroll/HolderSnapshot.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -179,20 +179,7 @@ void PanPanel::stop() {
   firePan();
 }
 
-void PanPanel::takeSnapshot() {
-  Rect bounds = unmaskedBounds(*holder_);
-  if (bounds.isEmpty()) return;
-  double s = scale();
-  auto snapshot = BitmapData::create(static_cast<int>(std::ceil(bounds.right() * s)),
-                                     static_cast<int>(std::ceil(bounds.bottom() * s)));
-  if (!snapshot) return;
-  holder_->setMask(nullptr);
-  DrawOptions options;
-  options.matrix = Matrix::scaling(s, s);
-  snapshot->draw(*holder_, options);
-  holder_->setMask(mask_);
-  bmpCache_ = snapshot;
-}
+void PanPanel::takeSnapshot() { bmpCache_ = HolderSnapshot::take(*holder_, mask_, scale()); }
 
 void PanPanel::clearCache() {
   if (bmpCache_) bmpCache_->dispose();

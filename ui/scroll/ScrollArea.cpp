@@ -11,7 +11,7 @@
 #include "platform/display/Stage.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/ComponentEvent.h"
-#include "ui/scroll/ContentBounds.h"
+#include "ui/scroll/HolderSnapshot.h"
 
 namespace qv {
 
@@ -90,8 +90,8 @@ void ScrollArea::cleanFrom(const std::shared_ptr<DisplayObjectContainer>& contai
     if (part->parentObject() == container.get()) container->removeChild(part);
 }
 
-double ScrollArea::contentHeight() const { return 2 * contentPadding_ + unmaskedBounds(*holder_, holderBackground_.get()).height; }
-double ScrollArea::contentWidth() const { return 2 * contentPadding_ + unmaskedBounds(*holder_, holderBackground_.get()).width; }
+double ScrollArea::contentHeight() const { return 2 * contentPadding_ + HolderSnapshot::bounds(*holder_, holderBackground_.get()).height; }
+double ScrollArea::contentWidth() const { return 2 * contentPadding_ + HolderSnapshot::bounds(*holder_, holderBackground_.get()).width; }
 
 double ScrollArea::scrollPercentage() const {
   double range = windowSize() - contentExtent();
@@ -246,17 +246,8 @@ void ScrollArea::showSnapshot(bool shown) {
 }
 
 void ScrollArea::cacheContentAsBitmap() {
-  Rect bounds = unmaskedBounds(*holder_, holderBackground_.get());
-  if (bounds.width <= 0 || bounds.height <= 0) return;
-  double s = scale();
-  auto snapshot = BitmapData::create(static_cast<int>(std::ceil(bounds.right() * s)),
-                                     static_cast<int>(std::ceil(bounds.bottom() * s)));
+  auto snapshot = HolderSnapshot::take(*holder_, mask_, scale(), holderBackground_.get());
   if (!snapshot) return;
-  holder_->setMask(nullptr);
-  DrawOptions options;
-  options.matrix = Matrix::scaling(s, s);
-  snapshot->draw(*holder_, options);
-  holder_->setMask(mask_);
   if (bmpCache_) bmpCache_->dispose();
   bmpCache_ = snapshot;
   if (nonInteractive_) {
