@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "core/app/GameClient.h"
+#include "ui/app/UiRegistration.h"
 
-int main() {
-  std::fputs("quarvyn: the client window is not built yet.\n", stderr);
-  return 1;
+int main(int argc, char** argv) {
+  qv::UiRegistration::install();
+  return qv::GameClient::run(argc, argv);
 }

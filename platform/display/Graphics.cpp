@@ -149,6 +149,13 @@ void Graphics::curveTo(double controlX, double controlY, double x, double y) {
   append(Kind::Curve, {x, y}, {controlX, controlY});
 }
 
+void Graphics::cubicCurveTo(double control1X, double control1Y, double control2X, double control2Y, double x,
+                            double y) {
+  for (double v : {control1X, control1Y, control2X, control2Y, x, y})
+    if (!usable(v)) return;
+  append(Kind::Cubic, {x, y}, {control1X, control1Y}, {control2X, control2Y});
+}
+
 void Graphics::closeShape(Point start) {
   currentPath().segments.push_back({Kind::Close, {}, {}, start, currentLine_});
   pen_ = start;
@@ -250,6 +257,7 @@ Rect Graphics::bounds() const {
 }
 
 bool Graphics::hitTest(Point p) const {
+  if (!bounds().inflated(1, 1).contains(p)) return false;  // the cheap answer for most of the screen
   cairo_t* cr = hitContext();
   cairo_identity_matrix(cr);
   for (const auto& path : paths_) {

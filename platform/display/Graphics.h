@@ -47,6 +47,8 @@ class Graphics {
   void lineTo(double x, double y);
   // A quadratic curve through the control point.
   void curveTo(double controlX, double controlY, double x, double y);
+  // A cubic curve through two control points.
+  void cubicCurveTo(double control1X, double control1Y, double control2X, double control2Y, double x, double y);
   void drawRect(double x, double y, double width, double height);
   // Corners are quarter ellipses of ellipseWidth x ellipseHeight (ellipseHeight < 0: same as width).
   void drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight = -1);

@@ -58,7 +58,29 @@ void Stage::setColor(std::uint32_t rgb) {
   noteChange();
 }
 
+// Input is handled with the stage held, so a listener that drops it cannot pull it away mid-way.
+void Stage::pointerDown(double x, double y, KeyModifiers modifiers) {
+  auto keep = shared_from_this();
+  pointer_.press({x, y}, modifiers);
+}
+
+void Stage::pointerUp(double x, double y, KeyModifiers modifiers) {
+  auto keep = shared_from_this();
+  pointer_.release({x, y}, modifiers);
+}
+
+void Stage::pointerMove(double x, double y, KeyModifiers modifiers) {
+  auto keep = shared_from_this();
+  pointer_.move({x, y}, modifiers);
+}
+
+void Stage::pointerWheel(double x, double y, int delta, KeyModifiers modifiers) {
+  auto keep = shared_from_this();
+  pointer_.wheel({x, y}, delta, modifiers);
+}
+
 bool Stage::keyDown(int keyCode, std::uint32_t charCode, KeyModifiers modifiers) {
+  auto keep = shared_from_this();
   std::shared_ptr<InteractiveObject> target = focus();
   if (!target) target = std::static_pointer_cast<InteractiveObject>(shared_from_this());
   KeyboardEvent event(KeyboardEvent::kKeyDown, keyCode, charCode, modifiers);
@@ -79,6 +101,7 @@ bool Stage::keyUp(int keyCode, std::uint32_t charCode, KeyModifiers modifiers) {
 }
 
 void Stage::textInput(const std::string& utf8) {
+  auto keep = shared_from_this();
   auto target = focus();
   if (!target || !target->wantsTextInput() || utf8.empty() || utf8.size() > kMaxTextInput) return;
   TextEvent event(TextEvent::kTextInput, utf8, true, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,11 @@ namespace qv {
 // every frame of the loop the stage raises "enterFrame" on itself, after the clips moved on.
 class Stage : public DisplayObjectContainer {
  public:
+  // The platform's clipboard, given by the native layer (empty functions: no clipboard).
+  struct Clipboard {
+    std::function<std::string()> read;
+    std::function<void(const std::string&)> write;
+  };
   struct Config {
     int width = 0;   // device pixels; 0 means 1280 x 720
     int height = 0;
@@ -38,12 +44,10 @@ class Stage : public DisplayObjectContainer {
   void setColor(std::uint32_t rgb);
 
   // Input from the native layer, in stage pixels.
-  void pointerDown(double x, double y, KeyModifiers modifiers = {}) { pointer_.press({x, y}, modifiers); }
-  void pointerUp(double x, double y, KeyModifiers modifiers = {}) { pointer_.release({x, y}, modifiers); }
-  void pointerMove(double x, double y, KeyModifiers modifiers = {}) { pointer_.move({x, y}, modifiers); }
-  void pointerWheel(double x, double y, int delta, KeyModifiers modifiers = {}) {
-    pointer_.wheel({x, y}, delta, modifiers);
-  }
+  void pointerDown(double x, double y, KeyModifiers modifiers = {});
+  void pointerUp(double x, double y, KeyModifiers modifiers = {});
+  void pointerMove(double x, double y, KeyModifiers modifiers = {});
+  void pointerWheel(double x, double y, int delta, KeyModifiers modifiers = {});
   // Key down goes to the focused object (else the stage); unless prevented, tab moves the focus and
   // the focused object reacts (text fields edit). Returns false when a listener prevented the default.
   bool keyDown(int keyCode, std::uint32_t charCode = 0, KeyModifiers modifiers = {});
@@ -60,6 +64,8 @@ class Stage : public DisplayObjectContainer {
   FocusManager& focusManager() { return focus_; }
   std::shared_ptr<InteractiveObject> focus() const { return focus_.focus(); }
   void setFocus(const std::shared_ptr<InteractiveObject>& object) { focus_.setFocus(object); }
+  const Clipboard& clipboard() const { return clipboard_; }
+  void setClipboard(Clipboard clipboard) { clipboard_ = std::move(clipboard); }
   // Whether the focused object takes text, and where (stage pixels), for the platform's text input.
   bool wantsTextInput() const;
   Rect textInputArea() const;
@@ -84,6 +90,7 @@ class Stage : public DisplayObjectContainer {
   PointerInput pointer_{*this};
   FocusManager focus_{*this};
   Subscription frames_;
+  Clipboard clipboard_;
   std::uint64_t changeCount_ = 0;
   std::uint64_t seenChangeCount_ = 0;
   bool fullRedraw_ = true;

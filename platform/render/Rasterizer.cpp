@@ -50,7 +50,12 @@ Rasterizer::Rasterizer(cairo_t* cr, Options options) : cr_(cr), options_(options
 }
 
 bool Rasterizer::drawsAsGroup(const DisplayObject& object) {
-  return object.hasFilters() || object.mask() || object.cacheAsBitmap();
+  return object.hasFilters() || object.mask() || object.cacheAsBitmap() || nineSliced(object);
+}
+
+bool Rasterizer::nineSliced(const DisplayObject& object) {
+  return object.scale9Grid() && (object.scaleX() != 1 || object.scaleY() != 1) && object.scaleX() > 0 &&
+         object.scaleY() > 0;
 }
 
 Rect Rasterizer::deviceBounds(const DisplayObject& object, const Matrix& world) {
@@ -84,9 +89,7 @@ void Rasterizer::drawTree(const DisplayObject& object, const Matrix& parentWorld
 
 void Rasterizer::drawBody(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color,
                           bool asMask) {
-  const auto& grid = object.scale9Grid();
-  bool scaled = object.scaleX() != 1 || object.scaleY() != 1;
-  if (grid && scaled && object.scaleX() > 0 && object.scaleY() > 0)
+  if (nineSliced(object))
     drawNineSlice(object, parentWorld, color, asMask);
   else
     drawLayers(object, object.localMatrix().concat(parentWorld), color, asMask);
@@ -131,7 +134,11 @@ void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parent
       cairo_set_matrix(cr_, &m);
       cairo_rectangle(cr_, outX[column], outY[row], outWidth, outHeight);
       cairo_identity_matrix(cr_);
+      // A soft-edged cell clip leaves a faint seam where neighbouring cells meet between pixels.
+      cairo_antialias_t antialias = cairo_get_antialias(cr_);
+      cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
       cairo_clip(cr_);
+      cairo_set_antialias(cr_, antialias);
       Rect saved = clip_;
       clip_ = clip_.intersection(placed.apply(Rect{outX[column], outY[row], outWidth, outHeight}));
       drawLayers(object, cell.concat(placed), color, asMask);

@@ -36,8 +36,10 @@ class Rasterizer {
 
   // The device pixels the object touches when world is its device transform, filters included.
   static Rect deviceBounds(const DisplayObject& object, const Matrix& world);
-  // Whether the object is drawn through a bitmap of its own.
+  // Whether the object is drawn through a bitmap of its own (filters, a mask, bitmap caching, or
+  // nine-slice scaling, whose nine pieces are drawn once for each size).
   static bool drawsAsGroup(const DisplayObject& object);
+  static bool nineSliced(const DisplayObject& object);
 
   // BitmapData::draw.
   static void drawInto(BitmapData& target, const DisplayObject& source, const DrawOptions& options);

@@ -10,10 +10,7 @@ namespace qv {
 
 namespace {
 // Objects drawn as one piece: any change inside redraws all of them.
-bool drawnWhole(const DisplayObject& object) {
-  bool nineSliced = object.scale9Grid() && (object.scaleX() != 1 || object.scaleY() != 1);
-  return nineSliced || Rasterizer::drawsAsGroup(object);
-}
+bool drawnWhole(const DisplayObject& object) { return Rasterizer::drawsAsGroup(object); }
 
 Rect contentOnDevice(const DisplayObject& object, const Matrix& world) {
   Rect content = object.contentBounds();
@@ -63,7 +60,7 @@ const std::vector<Rect>& ScreenRenderer::renderFrame() {
     update(*stage, {});
     damage_.add(whole);
   } else {
-    collect(*stage, {}, false);
+    collect(*stage, {});
   }
   for (const Rect& area : damage_.rects()) redraw(area);
   stats_.rectangles = int(damage_.rects().size());
@@ -71,13 +68,13 @@ const std::vector<Rect>& ScreenRenderer::renderFrame() {
   return damage_.rects();
 }
 
-void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld, bool forced) {
+void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld) {
   ++stats_.objectsVisited;
   std::uint8_t flags = object.takeDirtyFlags();
   for (const Rect& left : object.takeLeftDamage()) damage_.add(left);
-  if (!forced && flags == 0) return;
+  if (flags == 0) return;
   RenderSlot& slot = object.renderSlot();
-  if (forced || (flags & Dirty::kSelf) || drawnWhole(object)) {
+  if ((flags & Dirty::kSelf) || drawnWhole(object)) {
     if (slot.onScreen) damage_.add(slot.drawnBounds);
     damage_.add(update(object, parentWorld));
     return;
@@ -86,7 +83,7 @@ void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld, b
   Matrix world = object.localMatrix().concat(parentWorld);
   Rect bounds = contentOnDevice(object, world);
   for (const auto& child : object.displayedChildren()) {
-    collect(*child, world, false);
+    collect(*child, world);
     if (child->renderSlot().onScreen) bounds = bounds.united(child->renderSlot().drawnBounds);
   }
   slot.drawnBounds = bounds;

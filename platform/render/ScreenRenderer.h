@@ -15,7 +15,8 @@ namespace qv {
 // Keeps a stage's picture in a bitmap of the stage's size and, each frame, redraws only the areas
 // that changed: objects record their changes, and the renderer walks only the branches that have
 // any, so a frame in which nothing changed costs next to nothing. The window's compositor uploads
-// the damaged rectangles (damage()) after each frame.
+// the damaged rectangles (damage()) after each frame. A stage has one screen renderer: the objects
+// keep what it remembers of them.
 class ScreenRenderer {
  public:
   struct Config {
@@ -47,7 +48,9 @@ class ScreenRenderer {
  private:
   explicit ScreenRenderer(const StagePtr& stage);
   void ensureSurface();
-  void collect(DisplayObject& object, const Matrix& parentWorld, bool forced);
+  // Adds the damage of what changed below object and brings the remembered bounds up to date.
+  void collect(DisplayObject& object, const Matrix& parentWorld);
+  // Remembers the bounds of a whole subtree afresh; returns them.
   Rect update(DisplayObject& object, const Matrix& parentWorld);
   void redraw(const Rect& area);
 

@@ -112,12 +112,12 @@ std::size_t readTag(std::string_view html, std::size_t at, Tag& tag) {
         char quote = html[i++];
         std::size_t end = html.find(quote, i);
         if (end == std::string_view::npos) return std::string_view::npos;
-        value = decodeEntities(html.substr(i, end - i));
+        value = utf8::sanitize(decodeEntities(html.substr(i, end - i)));
         i = end + 1;
       } else {
         std::size_t valueStart = i;
         while (i < html.size() && !std::isspace(static_cast<unsigned char>(html[i])) && html[i] != '>') ++i;
-        value = decodeEntities(html.substr(valueStart, i - valueStart));
+        value = utf8::sanitize(decodeEntities(html.substr(valueStart, i - valueStart)));
       }
     }
     if (name.empty()) {

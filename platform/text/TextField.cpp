@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
 #include "platform/render/PixelOps.h"
 #include "platform/text/HtmlText.h"
@@ -345,8 +346,29 @@ void TextField::userEdited() {
   dispatchEvent(changed);
 }
 
+// Copy, cut and paste with the stage's clipboard; a password is never copied.
+bool TextField::clipboardKey(const KeyboardEvent& event) {
+  if (!event.ctrlKey()) return false;
+  int key = event.keyCode();
+  bool copy = key == KeyCode::kA + ('c' - 'a'), cut = key == KeyCode::kA + ('x' - 'a'),
+       paste = key == KeyCode::kA + ('v' - 'a');
+  if (!copy && !cut && !paste) return false;
+  auto stage = this->stage();
+  if (!stage) return true;
+  const auto& clipboard = stage->clipboard();
+  if ((copy || cut) && editor_.hasSelection() && !password_ && clipboard.write) {
+    clipboard.write(content_.plain().substr(editor_.selectionBegin(), editor_.selectionEnd() - editor_.selectionBegin()));
+    if (cut && type_ == Type::Input) {
+      editor_.insert(content_, "", defaultFormat_, 0);
+      userEdited();
+    }
+  }
+  if (paste && type_ == Type::Input && clipboard.read) onTextInput(clipboard.read());
+  return true;
+}
+
 void TextField::onKeyDown(const KeyboardEvent& event) {
-  if (type_ != Type::Input) return;
+  if (clipboardKey(event) || type_ != Type::Input) return;
   auto outcome = editor_.key(content_, event.keyCode(), event.modifiers(), multiline_, defaultFormat_, maxChars_);
   if (outcome == TextEditor::Outcome::Changed) return userEdited();
   if (outcome == TextEditor::Outcome::Moved) {

@@ -121,6 +121,7 @@ class TextField : public InteractiveObject {
   void keepCaretInView();
   Point layoutOrigin() const;
   void userEdited();
+  bool clipboardKey(const KeyboardEvent& event);
 
   StyledText content_;
   std::optional<std::string> html_;

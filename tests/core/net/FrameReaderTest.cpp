@@ -17,18 +17,17 @@ using test::serverFrame;
 class Recorder {
  public:
   explicit Recorder(FrameReader::Limits limits = {})
-      : reader_(
-            {
-                .ping = [this] { log.push_back("ping"); },
-                .echo = [this] { log.push_back("echo"); },
-                .frame =
-                    [this](Json* body, Json& headers) {
-                      log.push_back("frame " + headers.dump() + (body ? " " + body->dump() : " -"));
-                    },
-                .parseError = [this](const std::string& report) { reports.push_back(report); },
-                .protocolError = [this](const std::string& report) { protocolErrors.push_back(report); },
-            },
-            limits) {}
+      : reader_({
+                    .ping = [this] { log.push_back("ping"); },
+                    .echo = [this] { log.push_back("echo"); },
+                    .frame =
+                        [this](Json* body, Json& headers) {
+                          log.push_back("frame " + headers.dump() + (body ? " " + body->dump() : " -"));
+                        },
+                    .parseError = [this](const std::string& report) { reports.push_back(report); },
+                    .protocolError = [this](const std::string& report) { protocolErrors.push_back(report); },
+                },
+                limits) {}
 
   Recorder& feed(std::string_view bytes) {
     reader_.append(bytes);
@@ -56,7 +55,8 @@ TEST(FrameReaderTest, FramePingAndFrameInOneChunkArriveInOrder) {
 
 TEST(FrameReaderTest, EverySplitPointOfAFrameWithMultiByteTextDeliversItIntact) {
   std::string bodyText = Json({{"text", kText}}).dump();
-  std::string expected = "frame " + Json({{"contentLength", bodyText.size()}, {"rpcId", 9}}).dump() + " " + bodyText;
+  std::string expected =
+      "frame " + Json({{"contentLength", bodyText.size()}, {"rpcId", 9}}).dump() + " " + bodyText;
   std::string stream = serverFrame({{"rpcId", 9}}, {{"text", kText}}) + "-echo-";
   for (std::size_t split = 0; split <= stream.size(); ++split) {
     Recorder recorder;
@@ -73,7 +73,8 @@ TEST(FrameReaderTest, EverySplitPointOfAFrameWithMultiByteTextDeliversItIntact) 
 }
 
 TEST(FrameReaderTest, ByteByByteStreamIsReadLikeOneChunk) {
-  std::string stream = serverFrame({{"id", 1}}, {{"t", kText}}) + "-ping-" + serverFrame({{"type", "ack"}, {"id", 3}});
+  std::string stream =
+      serverFrame({{"id", 1}}, {{"t", kText}}) + "-ping-" + serverFrame({{"type", "ack"}, {"id", 3}});
   Recorder whole, bytes;
   whole.feed(stream);
   for (char c : stream) bytes.feed(std::string_view(&c, 1));
@@ -145,7 +146,8 @@ TEST(FrameReaderTest, BodyBytesThatLookLikeAHeaderAreBody) {
   std::string inner = R"(["quavryn-json-1.1",{"contentLength":0}])";
   Json body = Json::array({"x"});
   std::string bodyText = "[" + Json(inner).dump() + "]";
-  std::string frame = R"(["quavryn-json-1.1",{"contentLength":)" + std::to_string(bodyText.size()) + "}]" + bodyText;
+  std::string frame =
+      R"(["quavryn-json-1.1",{"contentLength":)" + std::to_string(bodyText.size()) + "}]" + bodyText;
   Recorder recorder;
   std::size_t bodyStart = frame.find(']') + 1;
   recorder.feed(frame.substr(0, bodyStart + 2)).feed(frame.substr(bodyStart + 2));
@@ -159,8 +161,9 @@ TEST(FrameReaderTest, BodyThatIsNotJsonIsReportedAndDeliveredWithoutBody) {
   recorder.feed(frame + "-ping-");
   EXPECT_EQ(recorder.log, (std::vector<std::string>{R"(frame {"contentLength":5,"id":3} -)", "ping"}));
   ASSERT_EQ(recorder.reports.size(), 1u);
-  EXPECT_EQ(recorder.reports[0], R"(Can not parse buffer 2.8.10: ["quavryn-json-1.1",{"contentLength":5,"id":3}] => {oops => )" +
-                                     frame + "-ping-");
+  EXPECT_EQ(recorder.reports[0],
+            R"(Can not parse buffer 2.8.10: ["quavryn-json-1.1",{"contentLength":5,"id":3}] => {oops => )" +
+                frame + "-ping-");
 }
 
 TEST(FrameReaderTest, RefusedHeadersStopTheReaderWithOneProtocolError) {
@@ -214,11 +217,10 @@ TEST(FrameReaderTest, DeeplyNestedBodyIsRefusedAsUnparsable) {
 TEST(FrameReaderTest, HandlerMayClearTheReaderMidChunk) {
   FrameReader* self = nullptr;
   int frames = 0;
-  FrameReader reader({.frame =
-                          [&](Json*, Json&) {
-                            ++frames;
-                            self->clear();
-                          }});
+  FrameReader reader({.frame = [&](Json*, Json&) {
+    ++frames;
+    self->clear();
+  }});
   self = &reader;
   reader.append(serverFrame({}, {{"a", 1}}) + serverFrame({}, {{"b", 2}}));
   EXPECT_EQ(frames, 1);
@@ -230,7 +232,8 @@ TEST(FrameWriterTest, BuildsHeaderThenBodyAndHeaderOnlyFrames) {
             R"(["quavryn-json-1.1",{"contentLength":16,"rpcId":3}]{"action":"a:b"})");
   EXPECT_EQ(FrameWriter::build(nullptr, {{"type", "ack"}, {"id", 7}}, error),
             R"(["quavryn-json-1.1",{"contentLength":0,"id":7,"type":"ack"}])");
-  EXPECT_EQ(FrameWriter::build({{"t", kText}}, nullptr, error).substr(0, 36), R"(["quavryn-json-1.1",{"contentLength")");
+  EXPECT_EQ(FrameWriter::build({{"t", kText}}, nullptr, error).substr(0, 36),
+            R"(["quavryn-json-1.1",{"contentLength")");
 }
 
 TEST(FrameWriterTest, RefusesWhatTheReaderCouldNotTakeBack) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/Utf8.h"
+
 namespace qv {
 namespace {
 
@@ -57,6 +59,24 @@ TEST(HtmlText, BoundsNestingAndLength) {
   std::string longText(HtmlText::kMaxLength + 100, 'a');
   EXPECT_EQ(HtmlText::parse(longText, kBase).plain().size(), HtmlText::kMaxLength);
   EXPECT_EQ(HtmlText::escape("<b>&\"</b>"), "&lt;b&gt;&amp;&quot;&lt;/b&gt;");
+}
+
+TEST(HtmlText, AnyInputGivesValidText) {
+  const std::string pieces[] = {"<", ">", "</", "b", "font", " color=", "\"", "'", "&", ";", "#x", "1", "a href=",
+                                "event:", "\xC3", "\xA9", "\xFF", "<br>", "p", "=", " ", "\n", "\r"};
+  std::uint32_t seed = 12345;
+  for (int round = 0; round < 2000; ++round) {
+    std::string html;
+    for (int i = 0; i < 30; ++i) {
+      seed = seed * 1103515245 + 12345;
+      html += pieces[(seed >> 16) % std::size(pieces)];
+    }
+    StyledText text = HtmlText::parse(html, kBase);
+    std::string plain;
+    for (const auto& run : text.runs()) plain += run.text;
+    ASSERT_EQ(plain, text.plain()) << html;
+    ASSERT_EQ(utf8::sanitize(text.plain()), text.plain()) << "valid UTF-8 without stray controls: " << html;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/display/TextEvent.h"
 #include "platform/text/FontLibrary.h"
 #include "support/VirtualLoopTest.h"
+#include "support/render/RenderToPng.h"
 
 namespace qv {
 namespace {
@@ -66,6 +67,32 @@ TEST_F(TextFieldTest, MeasuresAndAutoSizes) {
   double centre = centred->x() + centred->width() / 2;
   centred->setText("a much longer text");
   EXPECT_NEAR(centred->x() + centred->width() / 2, centre, 1e-9) << "sized about its centre";
+}
+
+TEST_F(TextFieldTest, AlignmentAndLetterSpacingMoveTheInk) {
+  enum Edge { kLeft, kCentre, kRight };
+  struct Case {
+    TextAlign align;
+    Edge edge;
+    double expected;  // where that edge of the ink lies
+  };
+  for (const auto& c : std::vector<Case>{
+           {TextAlign::Left, kLeft, 2}, {TextAlign::Center, kCentre, 100}, {TextAlign::Right, kRight, 198}}) {
+    auto f = field("Ink");
+    f->setWidth(200);
+    f->setHeight(30);
+    f->setDefaultTextFormat({.color = 0x000000, .align = c.align});
+    f->setText("Ink");
+    auto bitmap = test::renderToBitmap(*f, {.width = 200, .height = 30});
+    Rect ink = bitmap->nonTransparentBounds();
+    double at = c.edge == kLeft ? ink.x : c.edge == kCentre ? ink.x + ink.width / 2 : ink.right();
+    EXPECT_NEAR(at, c.expected, 2) << int(c.align);
+  }
+  auto tight = field("spacing");
+  auto loose = field();
+  loose->setDefaultTextFormat({.letterSpacing = 3});
+  loose->setText("spacing");
+  EXPECT_NEAR(loose->textWidth() - tight->textWidth(), 3 * 7, 3.5);
 }
 
 TEST_F(TextFieldTest, WrapsWithinItsWidth) {
@@ -168,6 +195,27 @@ TEST_F(TextFieldTest, PasswordsMaxCharsAndComposition) {
   stage->textInput("日");
   EXPECT_EQ(f->text(), "secre日");
   EXPECT_FALSE(stage->textInputArea().isEmpty());
+}
+
+TEST_F(TextFieldTest, CopyCutAndPasteThroughTheStagesClipboard) {
+  std::string clipboard;
+  stage->setClipboard({[&] { return clipboard; }, [&](const std::string& text) { clipboard = text; }});
+  auto f = field();
+  f->setType(TextField::Type::Input);
+  stage->setFocus(f);
+  stage->textInput("hello world");
+  f->setSelection(6, 11);
+  stage->keyDown(KeyCode::kA + ('x' - 'a'), 0, {.ctrl = true});
+  EXPECT_EQ(clipboard, "world");
+  EXPECT_EQ(f->text(), "hello ");
+  stage->keyDown(KeyCode::kA + ('v' - 'a'), 0, {.ctrl = true});
+  stage->keyDown(KeyCode::kA + ('v' - 'a'), 0, {.ctrl = true});
+  EXPECT_EQ(f->text(), "hello worldworld");
+  f->setDisplayAsPassword(true);
+  clipboard.clear();
+  stage->keyDown(KeyCode::kA, 0, {.ctrl = true});
+  stage->keyDown(KeyCode::kA + ('c' - 'a'), 0, {.ctrl = true});
+  EXPECT_EQ(clipboard, "") << "a password is never copied";
 }
 
 TEST_F(TextFieldTest, PressingPlacesTheCaret) {

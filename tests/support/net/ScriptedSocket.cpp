@@ -49,7 +49,6 @@ class ScriptedSocket::Stream final : public StreamSocket {
   std::shared_ptr<ScriptedSocket> end_;
 };
 
-
 void ScriptedSocket::accept() {
   if (!connecting_) return;
   if (deadline_) loop_.clearTimeout(deadline_);
@@ -76,7 +75,9 @@ void ScriptedSocket::peerClose() {
   callThroughCopy(handlers_.closedByPeer);
 }
 
-void ScriptedSocket::feed(std::string_view bytes) { callThroughCopy(handlers_.data, bytes); }
+void ScriptedSocket::feed(std::string_view bytes) {
+  callThroughCopy(handlers_.data, bytes);
+}
 
 void ScriptedSocket::feedInChunks(std::string_view bytes, std::size_t size) {
   for (std::size_t at = 0; at < bytes.size(); at += size) feed(bytes.substr(at, size));

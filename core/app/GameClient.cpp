@@ -1,0 +1,158 @@
+#include "core/app/GameClient.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/app/AppManager.h"
+#include "core/app/Main.h"
+#include "core/app/MainPreloader.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
+#include "platform/native/NativeAppEvent.h"
+#include "platform/native/NativeApplication.h"
+#include "platform/native/NativeDevice.h"
+#include "platform/native/NativeKeyEvent.h"
+#include "platform/native/NativePointerEvent.h"
+#include "platform/native/NativeTextEvent.h"
+#include "platform/native/NativeWindow.h"
+#include "platform/native/SoftKeyboard.h"
+#include "platform/screen/Screen.h"
+#include "platform/screen/StageLayerImage.h"
+#include "platform/storage/DataDirectory.h"
+
+namespace qv {
+
+namespace {
+Loop& chooseLoop(bool virtualClock) { return virtualClock ? Loop::resetForTesting() : Loop::main(); }
+}  // namespace
+
+int GameClient::run(int argc, const char* const* argv) {
+  auto parsed = LaunchOptions::parse(argc, argv);
+  if (parsed.help) {
+    std::fputs(LaunchOptions::usage().c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.options) {
+    std::fprintf(stderr, "quarvyn: %s\n%s", parsed.error.c_str(), LaunchOptions::usage().c_str());
+    return 2;
+  }
+  GameClient client(*parsed.options);
+  std::string error = client.start();
+  if (!error.empty()) {
+    std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
+    return 1;
+  }
+  return client.loop();
+}
+
+GameClient::GameClient(LaunchOptions options) : options_(std::move(options)) {}
+
+GameClient::~GameClient() = default;
+
+std::string GameClient::start() {
+  Log::setVerbose(options_.verbose);
+  if (!options_.dataDir.empty()) DataDirectory::set(options_.dataDir);
+  chooseLoop(options_.virtualClock);
+  if (options_.headless) NativeWindow::selectHeadlessDriver();
+  NativeDevice device = NativeDevice::resolve(options_);
+  // The window is the physical screen, always landscape.
+  int width = static_cast<int>(std::max(device.resolutionX, device.resolutionY));
+  int height = static_cast<int>(std::min(device.resolutionX, device.resolutionY));
+  std::string error;
+  window_ = NativeWindow::create({.width = width, .height = height, .headless = options_.headless}, &error);
+  if (!window_) return "cannot open the window: " + error;
+  screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000}, &error);
+  if (!screen_) return "cannot draw to the window: " + error;
+  stage_ = Stage::create({.width = width, .height = height, .color = 0x000000});
+  stageImage_ = StageLayerImage::create(stage_);
+  screen_->compositor().setImageLayer(ImageLayerSlot::Ui, stageImage_);
+  native_ = NativeApplication::create({.window = window_});
+  wireInput();
+  screen_->start();
+
+  DeviceProfile::Measurement screen{double(device.resolutionX), double(device.resolutionY), device.dpi, device.osName};
+  main_ = std::make_unique<Main>(
+      stage_, Main::Environment{.screen = screen,
+                                .deviceLanguage = device.languages.empty() ? "en" : device.languages.front(),
+                                .exit = [this] { native_->exit(0); },
+                                .keepAwake = [this] { native_->keepAwake(true); }});
+  launcher_ = std::make_unique<MainPreloader>(MainPreloader::Config{
+      .stage = stage_,
+      .screen = screen,
+      .loadMainProgram = [this] { return startMainProgram(); },
+      .handOver = [] { Log::info("launcher handed over"); },
+      .fail =
+          [this](const std::string& message) {
+            std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
+            native_->exit(1);
+          }});
+  scheduleTestHooks();
+  return {};
+}
+
+std::string GameClient::startMainProgram() {
+  // The entry point's root sits under the launcher's white screen until the hand-over.
+  main_->initialise(stage_, options_.parameters);
+  AppManager::instance().softKeyboardRect = [native = native_]() -> std::optional<Rect> {
+    auto rect = native->softKeyboard().rect();
+    if (!rect) return std::nullopt;
+    return Rect{double(rect->x), double(rect->y), double(rect->width), double(rect->height)};
+  };
+  if (stage_->numChildren() > 0) stage_->setChildIndex(stage_->getChildAt(0), stage_->numChildren() - 1);
+  return {};
+}
+
+void GameClient::wireInput() {
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_DOWN, [this](NativePointerEvent& e) {
+    stage_->pointerDown(e.x(), e.y());
+  }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_MOVE, [this](NativePointerEvent& e) {
+    stage_->pointerMove(e.x(), e.y());
+  }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_UP, [this](NativePointerEvent& e) {
+    stage_->pointerUp(e.x(), e.y());
+  }));
+  subscriptions_.push_back(native_->on(NativeKeyEvent::KEY_DOWN, [this](NativeKeyEvent& e) {
+    int code = e.isBack() ? KeyCode::kBack : e.keyCode();
+    if (!stage_->keyDown(code)) e.preventDefault();
+  }));
+  subscriptions_.push_back(native_->on(NativeKeyEvent::KEY_UP, [this](NativeKeyEvent& e) {
+    stage_->keyUp(e.isBack() ? KeyCode::kBack : e.keyCode());
+  }));
+  subscriptions_.push_back(
+      native_->on(NativeTextEvent::TEXT_INPUT, [this](NativeTextEvent& e) { stage_->textInput(e.text()); }));
+  subscriptions_.push_back(native_->on(NativeAppEvent::ACTIVATE, [this](NativeAppEvent&) {
+    if (main_) main_->setActive(true);
+  }));
+  subscriptions_.push_back(native_->on(NativeAppEvent::DEACTIVATE, [this](NativeAppEvent&) {
+    if (main_) main_->setActive(false);
+  }));
+}
+
+void GameClient::scheduleTestHooks() {
+  Loop& loop = Loop::main();
+  std::filesystem::path dir = options_.screenshotDir.empty() ? "screens" : options_.screenshotDir;
+  for (int at : options_.screenshotAtMs) {
+    loop.setTimeout(at, [this, dir, at] {
+      screen_->requestScreenshot(dir / ("at-" + std::to_string(at) + "ms.png"), [at](bool written) {
+        if (!written) std::fprintf(stderr, "quarvyn: the screenshot at %d ms could not be written\n", at);
+      });
+    });
+  }
+  if (options_.exitAfterMs > 0) loop.setTimeout(options_.exitAfterMs, [this] { native_->exit(0); });
+}
+
+int GameClient::loop() {
+  Loop& loop = Loop::main();
+  if (loop.isVirtual()) {
+    // As fast as the machine goes, one frame of virtual time per turn.
+    while (!native_->exitCode()) loop.advance(std::chrono::microseconds(16'667));
+  } else {
+    loop.run();
+  }
+  return native_->exitCode().value_or(0);
+}
+
+}  // namespace qv

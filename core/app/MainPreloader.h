@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/app/DeviceProfile.h"
+#include "platform/event/Subscription.h"
+#include "platform/loop/Loop.h"
+
+namespace qv {
+
+class Stage;
+class Sprite;
+class Animation;
+
+// The launcher: a white screen with the centred logo at once, the main program's initialisation
+// on the next frame, the logo held 3000 ms after it has finished, then the logo and the white
+// screen fade out (0.5 s each) and the display is handed over. A failed initialisation shows a
+// fixed-English message and ends the program instead of waiting for ever.
+class MainPreloader {
+ public:
+  struct Config {
+    std::shared_ptr<Stage> stage;
+    DeviceProfile::Measurement screen;
+    // Initialises the main program; returns an error text, empty on success.
+    std::function<std::string()> loadMainProgram;
+    std::function<void()> handOver;
+    std::function<void(const std::string& message)> fail;
+  };
+  static constexpr double kHoldMs = 3000;
+
+  explicit MainPreloader(Config config);
+  ~MainPreloader();
+
+  double screenWidth() const { return width_; }
+  double screenHeight() const { return height_; }
+  bool doneLoading() const { return doneLoading_; }
+  bool doneTimer() const { return doneTimer_; }
+  bool handedOver() const { return handedOver_; }
+  const std::shared_ptr<Sprite>& container() const { return container_; }
+  const std::shared_ptr<Sprite>& logo() const { return logo_; }
+
+ private:
+  void load();
+  void hideLogo();
+  void finish();
+
+  Config config_;
+  double width_ = 0;
+  double height_ = 0;
+  std::shared_ptr<Sprite> container_;
+  std::shared_ptr<Sprite> logo_;
+  Subscription firstFrame_;
+  Loop::TimerId holdTimer_ = 0;
+  std::shared_ptr<Animation> fade_;
+  bool doneLoading_ = false;
+  bool doneTimer_ = false;
+  bool handedOver_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/callbacks/CallbackManager.h"
+#include "core/section/BaseSection.h"
+
+namespace qv {
+
+// Switches the current section by name, one change at a time: the old section closes (its page
+// first), and the new one is built on a later frame. "sectionClosing" fires with the request
+// {name, params} when a change begins.
+class SectionManager {
+ public:
+  static void moveToSection(const std::string& name, const Params& params = {});
+  static void moveToPage(const std::string& name, const Params& params = {});
+  static void moveToPageWithinSection(const std::string& sectionName, const std::string& pageName,
+                                      const Params& params = {});
+
+  static std::shared_ptr<BaseSection> section();
+  static const std::string& sectionName();
+  static bool sectionTransitioning();
+  static CallbackManager& callbackManager();
+  static void resetForTesting();
+
+ private:
+  static void build(const std::string& name, const Params& params);
+};
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+// What the GL driver says of itself, and whether it can draw the 3D table.
+struct GpuInfo {
+  std::string vendor;
+  std::string renderer;
+  std::string version;
+  bool supported = false;  // a live context of at least OpenGL ES 3.0 or GL 3.3
+  bool software = false;   // rendered by the CPU (Mesa's llvmpipe, softpipe or swrast and the like)
+
+  // "OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe (LLVM 15.0.6, 256 bits))", with "; software" appended for
+  // a software driver, or "no GL context".
+  std::string description() const;
+
+  // Reads the current context.
+  static GpuInfo query();
+  static bool isSoftwareRenderer(std::string renderer);
+};
+
+}  // namespace qv

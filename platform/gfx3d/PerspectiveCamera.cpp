@@ -1,0 +1,31 @@
+#include "platform/gfx3d/PerspectiveCamera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace qv {
+
+PerspectiveCamera::PerspectiveCamera() : config_(Config{}) {}
+
+glm::mat4 PerspectiveCamera::view() const {
+  return glm::lookAt(config_.position, config_.target, config_.up);
+}
+
+glm::mat4 PerspectiveCamera::projection(float aspect) const {
+  return glm::perspective(glm::radians(config_.fieldOfViewDegrees), aspect, config_.nearPlane,
+                          config_.farPlane);
+}
+
+glm::mat4 PerspectiveCamera::viewProjection(int width, int height) const {
+  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  return projection(aspect) * view();
+}
+
+std::optional<glm::vec2> PerspectiveCamera::project(glm::vec3 point, int width, int height) const {
+  glm::vec4 clip = viewProjection(width, height) * glm::vec4(point, 1.0f);
+  if (clip.w <= 0) return std::nullopt;
+  glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return glm::vec2((ndc.x + 1.0f) * 0.5f * static_cast<float>(width),
+                   (1.0f - ndc.y) * 0.5f * static_cast<float>(height));
+}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+
+namespace qv {
+
+// A camera at a position looking at a target, with a vertical field of view.
+class PerspectiveCamera {
+ public:
+  struct Config {
+    float fieldOfViewDegrees = 45;
+    float nearPlane = 0.1f;
+    float farPlane = 1000;
+    glm::vec3 position{0, 0, 5};
+    glm::vec3 target{0, 0, 0};
+    glm::vec3 up{0, 1, 0};
+  };
+
+  PerspectiveCamera();
+  explicit PerspectiveCamera(Config config) : config_(config) {}
+
+  const Config& config() const { return config_; }
+  void setPosition(glm::vec3 position) { config_.position = position; }
+  void setTarget(glm::vec3 target) { config_.target = target; }
+  void setFieldOfView(float degrees) { config_.fieldOfViewDegrees = degrees; }
+
+  glm::mat4 view() const;
+  glm::mat4 projection(float aspect) const;
+  glm::mat4 viewProjection(int width, int height) const;
+
+  // Where a world point shows in a viewport of width x height pixels, top-left origin; nothing
+  // when it lies behind the camera.
+  std::optional<glm::vec2> project(glm::vec3 point, int width, int height) const;
+
+ private:
+  Config config_;
+};
+
+}  // namespace qv

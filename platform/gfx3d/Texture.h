@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gfx3d/BitmapView.h"
+#include "platform/gfx3d/GlResource.h"
+
+namespace qv {
+
+// A 3D texture made from a square bitmap whose side is a power of two of at most 2048 pixels,
+// with or without mipmaps. The pixels are kept premultiplied (RGBA in GL), so materials blend with
+// (1, 1 - source alpha). Disposal frees the GL texture at once; it is freed with the texture too.
+class Texture {
+ public:
+  static constexpr int kMaxSide = 2048;
+
+  // The side to make a texture for a picture of this size: the next power of two up, at most 2048.
+  static int bestSide(int size);
+  static bool isValidSide(int side);
+
+  // Needs a current GL context. Nothing, with the reason in *error, for a bitmap that is not
+  // square, not a power of two or larger than 2048.
+  static std::shared_ptr<Texture> fromBitmap(const BitmapView& bitmap, bool mipmaps,
+                                             std::string* error = nullptr);
+
+  GLuint id() const { return handle_.id(); }
+  int side() const { return side_; }
+  bool mipmapped() const { return mipmapped_; }
+  bool disposed() const { return !handle_; }
+  void dispose() { handle_.reset(); }
+  void bind(int unit) const;
+
+ private:
+  Texture(GlTextureHandle handle, int side, bool mipmapped)
+      : handle_(std::move(handle)), side_(side), mipmapped_(mipmapped) {}
+
+  GlTextureHandle handle_;
+  int side_;
+  bool mipmapped_;
+};
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+#include "platform/native/NativeWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gfx3d/GlContextLife.h"
+
+namespace qv {
+
+namespace {
+
+void setContextAttributes(GlApi api) {
+  SDL_GL_ResetAttributes();
+  if (api == GlApi::Es30) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  }
+  // The screen renders into its own framebuffer, so the window's needs neither depth nor stencil.
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+// The window size that shows width x height whole, shrunk to fit the display when it is larger.
+void fittedWindowSize(int width, int height, int& windowWidth, int& windowHeight) {
+  windowWidth = width;
+  windowHeight = height;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  double factor =
+      std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+  windowWidth = std::max(1, static_cast<int>(std::floor(width * factor)));
+  windowHeight = std::max(1, static_cast<int>(std::floor(height * factor)));
+}
+
+// SDL's video and its GL library, started once and kept until the process ends. SDL unloads the
+// GL driver with the last GL window; holding a reference of our own keeps a later window from
+// loading it again (and the driver's memory from looking lost to the leak checker).
+bool startVideoForTheProcess(std::string& error) {
+  static bool started = false;
+  if (started) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no video: ") + SDL_GetError();
+    return false;
+  }
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    error = std::string("no GL library: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  started = true;
+  return true;
+}
+
+}  // namespace
+
+void NativeWindow::selectHeadlessDriver() {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (!named || !*named) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
+
+std::shared_ptr<NativeWindow> NativeWindow::create(const Config& config, std::string* error) {
+  std::string reason = "the window needs a positive size";
+  if (config.width > 0 && config.height > 0) {
+    if (config.headless) selectHeadlessDriver();
+    std::shared_ptr<NativeWindow> window(new NativeWindow());
+    if (startVideoForTheProcess(reason)) {
+      for (GlApi api : {GlApi::Es30, GlApi::Core33}) {
+        if (config.api && *config.api != api) continue;
+        if (window->open(config, api, reason)) return window;
+      }
+    }
+  }
+  if (error) *error = reason;
+  return nullptr;
+}
+
+bool NativeWindow::open(const Config& config, GlApi api, std::string& error) {
+  close();
+  setContextAttributes(api);
+  headless_ = config.headless;
+  width_ = config.width;
+  height_ = config.height;
+  int windowWidth = width_;
+  int windowHeight = height_;
+  if (!headless_) fittedWindowSize(width_, height_, windowWidth, windowHeight);
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             windowWidth, windowHeight, flags);
+  if (!window_) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = std::string("no GL context: ") + SDL_GetError();
+    close();
+    return false;
+  }
+  api_ = api;
+  GlContextLife::begin();
+  // The loop paces frames; waiting for the display in swap would stall everything else.
+  SDL_GL_SetSwapInterval(0);
+  return true;
+}
+
+void NativeWindow::close() {
+  if (context_) {
+    GlContextLife::end();
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
+}
+
+NativeWindow::~NativeWindow() {
+  close();
+}
+
+unsigned NativeWindow::windowId() const {
+  return SDL_GetWindowID(window_);
+}
+
+void NativeWindow::drawableSize(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void NativeWindow::toDevicePixels(int windowX, int windowY, double& x, double& y) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  x = windowWidth > 0 ? static_cast<double>(windowX) * width_ / windowWidth : windowX;
+  y = windowHeight > 0 ? static_cast<double>(windowY) * height_ / windowHeight : windowY;
+}
+
+void NativeWindow::makeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
+void NativeWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace qv

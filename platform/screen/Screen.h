@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/loop/Loop.h"
+#include "platform/native/NativeWindow.h"
+#include "platform/screen/Compositor.h"
+
+namespace qv {
+
+// The presented screen: on every loop frame (at FramePriority::kRender) it composes a frame when
+// something changed and shows it in the window; a headless window shows nothing, but frames are
+// rendered all the same and screenshots can be taken of them.
+class Screen {
+ public:
+  struct Config {
+    std::shared_ptr<NativeWindow> window;    // its size is the screen's
+    std::uint32_t clearColour = 0xFF000000;  // 0xAARRGGBB under everything
+    Loop* loop = nullptr;                    // unset: Loop::main()
+  };
+  using ScreenshotDone = std::function<void(bool written)>;
+
+  static std::shared_ptr<Screen> create(Config config, std::string* error = nullptr);
+  ~Screen();
+
+  Compositor& compositor() { return *compositor_; }
+  NativeWindow& window() { return *config_.window; }
+
+  // Renders on every loop frame from now on, until stop().
+  void start();
+  void stop();
+  bool running() const { return frames_.active(); }
+
+  // One frame: compose when needed, present to a visible window, write requested screenshots.
+  // True when a new frame was composed.
+  bool renderFrame();
+  // Written as PNG after the next frame; done (when given) says whether it was.
+  void requestScreenshot(std::filesystem::path path, ScreenshotDone done = {});
+
+  std::uint64_t presentedFrames() const { return presentedFrames_; }
+  // Loop time of the first presented frame, in microseconds.
+  std::optional<std::int64_t> firstPresentedAtMicros() const { return firstPresentedAt_; }
+
+ private:
+  struct ScreenshotRequest {
+    std::filesystem::path path;
+    ScreenshotDone done;
+  };
+
+  explicit Screen(Config config);
+  void present();
+
+  Config config_;
+  Loop& loop_;
+  std::unique_ptr<Compositor> compositor_;
+  std::vector<ScreenshotRequest> screenshots_;
+  Subscription frames_;
+  std::uint64_t presentedFrames_ = 0;
+  std::optional<std::int64_t> firstPresentedAt_;
+};
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#include "ClientRun.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+extern char** environ;
+
+namespace qv::test {
+
+ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments) {
+  ClientRun run;
+  run.screens = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name;
+  std::filesystem::remove_all(run.screens);
+  std::filesystem::create_directories(run.screens);
+  std::filesystem::path data = run.screens / "data";
+  std::vector<std::string> args = {QUARVYN_CLIENT, "--headless", "--virtual-clock",
+                                   "--data-dir=" + data.string(), "--screenshot-dir=" + run.screens.string()};
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  pid_t pid = 0;
+  int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[1]);
+  if (spawned != 0) {
+    ::close(pipeFds[0]);
+    return run;
+  }
+  std::array<char, 4096> buffer;
+  ssize_t n;
+  while ((n = ::read(pipeFds[0], buffer.data(), buffer.size())) > 0) run.output.append(buffer.data(), n);
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+}  // namespace qv::test
