@@ -1,0 +1,69 @@
+#include "platform/sound/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstring>
+
+#include "platform/log/Log.h"
+
+namespace qv {
+
+AudioDevice::AudioDevice() {
+  if (openWithCurrentDriver()) return;
+  Log::warn(std::string("audio: no device (") + SDL_GetError() + "), playing silently");
+  closeSubsystem();
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (!openWithCurrentDriver()) {
+    Log::error(std::string("audio: even the dummy driver failed: ") + SDL_GetError());
+    closeSubsystem();
+  }
+}
+
+AudioDevice::~AudioDevice() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  closeSubsystem();
+}
+
+bool AudioDevice::openWithCurrentDriver() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  subsystem_ = true;
+  Mix_Init(MIX_INIT_MP3);
+  // No format changes allowed: SDL converts to the device, and every buffer stays in one format.
+  if (Mix_OpenAudioDevice(PcmBuffer::kRate, AUDIO_S16SYS, PcmBuffer::kChannels, 1024, nullptr, 0) != 0)
+    return false;
+  Mix_AllocateChannels(kMixerChannels);
+  open_ = true;
+  const char* name = SDL_GetCurrentAudioDriver();
+  driver_ = name ? name : "";
+  return true;
+}
+
+void AudioDevice::closeSubsystem() {
+  if (!subsystem_) return;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = false;
+  open_ = false;
+  driver_.clear();
+}
+
+std::optional<PcmBuffer> AudioDevice::decode(std::span<const std::uint8_t> bytes) const {
+  if (!open_ || bytes.empty() || bytes.size() > kMaxEncodedBytes) return std::nullopt;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return std::nullopt;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+  if (!chunk) return std::nullopt;
+  PcmBuffer pcm;
+  std::size_t whole = chunk->alen - chunk->alen % PcmBuffer::kBytesPerFrame;
+  pcm.samples.resize(whole / sizeof(std::int16_t));
+  if (whole > 0) std::memcpy(pcm.samples.data(), chunk->abuf, whole);
+  Mix_FreeChunk(chunk);
+  if (pcm.samples.empty()) return std::nullopt;
+  return pcm;
+}
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/event/Subscription.h"
+#include "platform/sound/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace qv {
+
+class Loop;
+
+// Plays on SDL_mixer's channels, one per slot. SDL_mixer reports a finished channel on its audio
+// thread; the report is queued under a mutex and handed to the finish handler by a loop poller,
+// so listeners always run on the loop's thread. A slot is reused only after its report was handed
+// over, so a late report can never be taken for the next sound on the same channel.
+class MixerOutput : public AudioOutput {
+ public:
+  explicit MixerOutput(int slots, Loop& loop);
+  ~MixerOutput() override;
+
+  int slotCount() const override { return static_cast<int>(slots_.size()); }
+  void setFinishHandler(FinishHandler handler) override { onFinish_ = std::move(handler); }
+  bool start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::size_t startFrame, double volume) override;
+  void setVolume(int slot, double volume) override;
+  void halt(int slot) override;
+
+  // Hands queued finish reports to the handler (the poller calls it every turn).
+  void drainFinished();
+
+ private:
+  struct Slot {
+    std::unique_ptr<Mix_Chunk> chunk;  // a view into pcm, which it keeps alive while it sounds
+    std::shared_ptr<const PcmBuffer> pcm;
+  };
+
+  bool valid(int slot) const { return slot >= 0 && slot < slotCount(); }
+
+  std::vector<Slot> slots_;
+  FinishHandler onFinish_;
+  Subscription poller_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#include "platform/sound/Sound.h"
+
+#include "platform/sound/SoundChannel.h"
+
+namespace qv {
+
+std::shared_ptr<Sound> Sound::fromMemory(std::span<const std::uint8_t> bytes) {
+  auto pcm = AudioMixer::instance().device().decode(bytes);
+  if (!pcm) return nullptr;
+  return fromPcm(std::move(*pcm));
+}
+
+std::shared_ptr<Sound> Sound::fromPcm(PcmBuffer pcm) {
+  if (pcm.frames() == 0) return nullptr;
+  return std::make_shared<Sound>(std::make_shared<const PcmBuffer>(std::move(pcm)));
+}
+
+std::shared_ptr<Sound> Sound::share() const {
+  return std::make_shared<Sound>(pcm_);
+}
+
+std::shared_ptr<SoundChannel> Sound::play(const PlayOptions& options) const {
+  return AudioMixer::instance().play(shared_from_this(), options);
+}
+
+}  // namespace qv
