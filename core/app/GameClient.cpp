@@ -17,6 +17,7 @@
 #include "platform/native/NativePointerEvent.h"
 #include "platform/native/NativeTextEvent.h"
 #include "platform/native/NativeWindow.h"
+#include "platform/native/SoftKeyboard.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/StageLayerImage.h"
 #include "platform/storage/DataDirectory.h"
@@ -94,6 +95,11 @@ std::string GameClient::start() {
 std::string GameClient::startMainProgram() {
   // The entry point's root sits under the launcher's white screen until the hand-over.
   main_->initialise(stage_, options_.parameters);
+  AppManager::instance().softKeyboardRect = [native = native_]() -> std::optional<Rect> {
+    auto rect = native->softKeyboard().rect();
+    if (!rect) return std::nullopt;
+    return Rect{double(rect->x), double(rect->y), double(rect->width), double(rect->height)};
+  };
   if (stage_->numChildren() > 0) stage_->setChildIndex(stage_->getChildAt(0), stage_->numChildren() - 1);
   return {};
 }

@@ -55,7 +55,9 @@ void Auth::logout() {
 void Auth::registerUser(Json fields) {
   if (!fields.is_object()) fields = Json::object();
   auto connection = ServerLink::connection();
-  for (auto& [key, value] : accountFields().items()) fields[key] = value;
+  // The items view refers into its object, which must outlive the loop.
+  const Json account = accountFields();
+  for (auto& [key, value] : account.items()) fields[key] = value;
   fields["referUrl"] = connection ? connection->referUrl() : std::string();
   send("register", &fields);
 }

@@ -134,7 +134,11 @@ void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parent
       cairo_set_matrix(cr_, &m);
       cairo_rectangle(cr_, outX[column], outY[row], outWidth, outHeight);
       cairo_identity_matrix(cr_);
+      // A soft-edged cell clip leaves a faint seam where neighbouring cells meet between pixels.
+      cairo_antialias_t antialias = cairo_get_antialias(cr_);
+      cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
       cairo_clip(cr_);
+      cairo_set_antialias(cr_, antialias);
       Rect saved = clip_;
       clip_ = clip_.intersection(placed.apply(Rect{outX[column], outY[row], outWidth, outHeight}));
       drawLayers(object, cell.concat(placed), color, asMask);

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/display/DisplayObject.h"
+#include "platform/skin/SkinBuilder.h"
 #include "platform/skin/SkinValidator.h"
 
 namespace qv {
@@ -142,6 +144,12 @@ std::vector<std::string> SkinLibrary::require(const std::string& name, const Ski
   else
     errors.add("", "does not exist");
   return errors.list();
+}
+
+std::shared_ptr<DisplayObject> SkinLibrary::instantiate(const std::string& name) const {
+  const Json* root = definition(name);
+  if (!root) return nullptr;
+  return SkinBuilder(*this).build(*root);
 }
 
 }  // namespace qv

@@ -13,12 +13,13 @@ namespace {
 using Fields = std::set<std::string, std::less<>>;
 
 const Fields kCommon{"type", "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                     "filters", "mask", "scale9", "cacheAsBitmap", "note"};
+                     "filters", "scale9", "cacheAsBitmap", "note"};
 
 const std::map<std::string, Fields, std::less<>>& typeFields() {
   static const std::map<std::string, Fields, std::less<>> fields{
-      {"group", {"children"}},
-      {"clip", {"children", "frames", "above"}},
+      // Only containers take a mask: it is their child, drawn in their own units.
+      {"group", {"children", "mask"}},
+      {"clip", {"children", "frames", "above", "mask"}},
       {"button", {"states", "label"}},
       {"shape", {"draw"}},
       {"text", {"text", "style", "font", "size", "bold", "italic", "underline", "color", "align", "letterSpacing",
@@ -36,8 +37,18 @@ const Fields kGradientFields{"gradient", "stops", "angle", "box", "focal"};
 const Fields kGlowFields{"type", "color", "alpha", "blurX", "blurY", "strength", "quality", "inner", "knockout"};
 const Fields kStates{"up", "over", "down", "hit"};
 
-std::string at(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
-std::string at(const std::string& where, std::size_t index) { return where + "[" + std::to_string(index) + "]"; }
+// Places are built by appending (GCC 12 mistakes chains of + for overflows at -O3).
+std::string at(const std::string& where, const std::string& key) {
+  std::string place = where;
+  if (!place.empty()) place.append(".");
+  place.append(key);
+  return place;
+}
+std::string at(const std::string& where, std::size_t index) {
+  std::string place = where;
+  place.append("[").append(std::to_string(index)).append("]");
+  return place;
+}
 
 bool isNumberList(const Json& value, std::size_t size) {
   return value.is_array() && value.size() == size &&
@@ -69,7 +80,7 @@ void expectText(const Json& object, const char* key, const SkinErrors& errors, c
 std::string childPlace(const std::string& where, const char* list, std::size_t index, const Json& child) {
   std::string place = at(at(where, list), index);
   if (child.is_object() && child.contains("name") && child["name"].is_string())
-    place += "(" + child["name"].get<std::string>() + ")";
+    place.append("(").append(child["name"].get_ref<const std::string&>()).append(")");
   return place;
 }
 

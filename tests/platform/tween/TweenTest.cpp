@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TweenFixtures.h"
+#include "platform/display/Sprite.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace qv {
@@ -137,6 +138,27 @@ TEST_F(TweenTest, KillStopsWhereItStandsAndCompleteJumpsToTheEnd) {
   EXPECT_FALSE(killed->completed());
   completed->complete();  // once only
   EXPECT_EQ(trace.count("y"), 1u);
+}
+
+TEST_F(TweenTest, DisplayObjectPropertiesThroughAccessors) {
+  auto sprite = Sprite::create();
+  auto alpha = TweenProperty::accessor(sprite, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
+  auto redOffset = TweenProperty::accessor(
+      sprite, "redOffset", [](const DisplayObject& o) { return o.colorTransform().redOffset; },
+      [](DisplayObject& o, double value) {
+        ColorTransform transform = o.colorTransform();
+        transform.redOffset = value;
+        o.setColorTransform(transform);
+      });
+  // A blink: to the offsets and back, without end.
+  Tween::run({redOffset.to(70)}, {.duration = 0.75, .ease = Ease::linear, .repeat = Animation::kEndless, .yoyo = true});
+  Tween::run({alpha.fromTo(0, 1)}, {.duration = 0.4, .ease = Ease::linear, .delay = 0.05});
+  loop().advance(250ms);
+  EXPECT_NEAR(sprite->alpha(), 0.5, 1e-9);
+  EXPECT_NEAR(sprite->colorTransform().redOffset, 70.0 / 3, 1e-9);
+  loop().advance(1000ms);
+  EXPECT_EQ(sprite->alpha(), 1.0);
+  EXPECT_NEAR(sprite->colorTransform().redOffset, 70.0 / 3, 1e-9);  // on its way back
 }
 
 TEST_F(TweenTest, ANewerTweenOfAPropertyTakesItOver) {

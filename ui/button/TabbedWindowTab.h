@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/button/SkinnedButton.h"
+
+namespace qv {
+
+// The button on the skin of a tab of a tabbed window.
+class TabbedWindowTab : public SkinnedButton<TabbedWindowTab> {
+ public:
+  static constexpr const char* kSkin = "TabbedWindowTab";
+
+ protected:
+  friend SkinnedButton<TabbedWindowTab>;
+  TabbedWindowTab() = default;
+};
+
+}  // namespace qv

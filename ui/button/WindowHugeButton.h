@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/button/SkinnedButton.h"
+
+namespace qv {
+
+// The button on the skin of the large window button used inside windows and tip popups.
+class WindowHugeButton : public SkinnedButton<WindowHugeButton> {
+ public:
+  static constexpr const char* kSkin = "WindowHugeButton";
+
+ protected:
+  friend SkinnedButton<WindowHugeButton>;
+  WindowHugeButton() = default;
+};
+
+}  // namespace qv

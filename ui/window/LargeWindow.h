@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/window/Window.h"
+
+namespace qv {
+
+class BorderPanel;
+
+// A window that fills the stage below the top bar: a dark background over the frame's cover, the
+// ornamental frame (border), and its item stretched over the frame's region.
+class LargeWindow : public Window {
+ public:
+  using Config = Window::Config;
+
+  static std::shared_ptr<LargeWindow> create(const Config& config);
+  ~LargeWindow() override;
+
+  const std::shared_ptr<BorderPanel>& border() const { return border_; }
+  // Places and sizes the frame, redraws the background, and records itself for the replay.
+  void stretchWindow() override;
+  void doItemSize() override;
+  void render() override;
+
+ protected:
+  LargeWindow() = default;
+  void configure(const Config& config);
+  void teardown() override;
+  // The display object becomes an empty container, then stretchWindow.
+  virtual void init();
+  // y 90; x 8 (−10 on a low-res screen); the frame as wide as the stage less twice x and as high
+  // as the stage less y and 20.
+  virtual void adjustWindowSize();
+
+ private:
+  std::shared_ptr<BorderPanel> border_;
+};
+
+}  // namespace qv

@@ -1,0 +1,137 @@
+#include "ui/window/Overlay.h"
+
+#include <algorithm>
+
+#include "platform/display/Sprite.h"
+#include "ui/base/UiConfig.h"
+
+namespace qv {
+
+namespace {
+std::vector<std::weak_ptr<Overlay>>& registry() {
+  static std::vector<std::weak_ptr<Overlay>> overlays;
+  std::erase_if(overlays, [](const auto& weak) { return weak.expired(); });
+  return overlays;
+}
+
+// The newest registered overlay that is not destroyed.
+std::shared_ptr<Overlay> newest() {
+  auto& list = registry();
+  if (list.empty()) return nullptr;
+  auto last = list.back().lock();
+  return last && !last->destroyed() ? last : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<Overlay> Overlay::create() {
+  std::shared_ptr<Overlay> overlay(new Overlay);
+  overlay->configure(Config{});
+  overlay->setAllowBitmapCache(false);
+  auto cover = Sprite::create();
+  cover->setAlpha(0);
+  overlay->setVisual(cover);
+  overlay->drawCover();
+  return overlay;
+}
+
+Overlay::~Overlay() = default;
+
+void Overlay::drawCover() {
+  auto cover = std::dynamic_pointer_cast<Sprite>(visual());
+  if (!cover) return;
+  cover->graphics().clear();
+  cover->graphics().beginFill(UiConfig::WINDOW_BACKGROUND_COLOR);
+  cover->graphics().drawRect(0, 0, stageWidth() + 10, stageHeight() + 10);
+  cover->graphics().endFill();
+}
+
+void Overlay::afterResize() {
+  Window::afterResize();
+  drawCover();  // a new stage size is covered again
+}
+
+bool Overlay::registered() const {
+  auto& list = registry();
+  return std::any_of(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == this; });
+}
+
+std::vector<std::shared_ptr<Overlay>> Overlay::overlays() {
+  std::vector<std::shared_ptr<Overlay>> result;
+  for (const auto& weak : registry()) result.push_back(weak.lock());
+  return result;
+}
+
+void Overlay::resetForTesting() { registry().clear(); }
+
+void Overlay::show() {
+  if (closed() || destroyed()) return;
+  if (!rendered()) {
+    Window::show();  // renders; render shows it again through here
+    return;
+  }
+  if (!registry().empty()) {
+    onOverlayTimerComplete();
+    return;
+  }
+  if (overlayTimer_) return;  // already waiting
+  overlayTimer_ = std::make_unique<Timer>(kWaitMs, 1);
+  overlayTimerSubscription_ = overlayTimer_->on(TimerEvent::TIMER_COMPLETE, std::weak_ptr<Overlay>(selfAs<Overlay>()),
+                                                [](Overlay& self, TimerEvent&) { self.onOverlayTimerComplete(); });
+  overlayTimer_->start();
+}
+
+void Overlay::onOverlayTimerComplete() {
+  // A closed overlay never takes its place: it would hide the one below while it goes.
+  if (closed() || destroyed()) return;
+  if (!registered()) registerOverlay(selfAs<Overlay>());
+  Window::show();
+}
+
+void Overlay::registerOverlay(const std::shared_ptr<Overlay>& overlay) {
+  if (auto previous = newest(); previous && previous->visual()) previous->visual()->setVisible(false);
+  registry().push_back(overlay);
+}
+
+void Overlay::unregisterOverlay(const Overlay& overlay) {
+  auto& list = registry();
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == &overlay; });
+  if (it == list.end()) return;
+  list.erase(it);
+  if (auto previous = newest(); previous && previous->visual()) previous->visual()->setVisible(true);
+}
+
+void Overlay::animateShow() {
+  if (registry().size() > 1)
+    onWindowShowComplete();
+  else
+    Window::animateShow();
+}
+
+std::shared_ptr<Animation> Overlay::createShowTimeline() { return fadeAlpha(visual(), std::nullopt, kDimAlpha, kDimSeconds); }
+
+void Overlay::onWindowShowComplete() {
+  if (destroyed()) return;
+  if (visual()) visual()->setAlpha(kDimAlpha);
+  Window::onWindowShowComplete();
+}
+
+void Overlay::animateHide() {
+  if (registry().size() > 1)
+    onWindowHideComplete();
+  else
+    Window::animateHide();
+}
+
+std::shared_ptr<Animation> Overlay::createHideTimeline() {
+  return fadeAlpha(visual(), std::nullopt, 0.0, kLightenSeconds);
+}
+
+void Overlay::teardown() {
+  overlayTimerSubscription_.cancel();
+  if (overlayTimer_) overlayTimer_->stop();
+  overlayTimer_.reset();
+  unregisterOverlay(*this);
+  Window::teardown();
+}
+
+}  // namespace qv
