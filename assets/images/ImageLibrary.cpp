@@ -71,7 +71,7 @@ void ImageLibrary::start() {
       reloadingTimer_->on(TimerEvent::TIMER, weak, [](ImageLibrary& self, TimerEvent&) { self.reloadRound(); }));
 }
 
-void ImageLibrary::loadMore(const Json& items, Callback callback) {
+void ImageLibrary::loadMoreItems(const Json& items, Callback callback) {
   std::vector<std::string> paths;
   if (items.is_array())
     for (const auto& item : items) paths.push_back(itemPath(item));

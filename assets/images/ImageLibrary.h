@@ -44,11 +44,11 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   static std::shared_ptr<ImageLibrary> create(Config config);
   ~ImageLibrary() override;
 
-  // Requests every item not yet held or requested: an item is a path or an object whose "image"
-  // holds one. The callback (given or not) waits with the others for the end of loading; it may
-  // be called before loadMore returns.
-  void loadMore(const Json& items, Callback callback = {});
+  // Requests every path not yet held or requested. The callback waits with the others for the end
+  // of loading; it may be called before loadMore returns.
   void loadMore(const std::vector<std::string>& paths, Callback callback = {});
+  // The same for items that are paths or objects whose "image" holds one (server records).
+  void loadMoreItems(const Json& items, Callback callback = {});
   // The callback is called once the path is held: at once when it is already.
   void loadImage(const std::string& path, Callback callback = {});
 
