@@ -26,6 +26,7 @@ void SoundDownloads::fetch(const std::string& path) {
 
 void SoundDownloads::startNext() {
   if (!http_) http_ = ServerLink::http();
+  if (!http_) return;
   auto limit = static_cast<std::size_t>(std::max(1, Servers::cdnMaxConnections()));
   while (!queue_.empty() && running_.size() < limit) {
     auto path = std::move(queue_.front());
