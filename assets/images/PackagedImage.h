@@ -13,7 +13,8 @@ class PackagedImage {
  public:
   static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{32} << 20;
 
-  PackagedImage(std::string path, std::filesystem::path file) : path_(std::move(path)), file_(std::move(file)) {}
+  PackagedImage(std::string path, std::filesystem::path file)
+      : path_(std::move(path)), file_(std::move(file)) {}
 
   const std::string& path() const { return path_; }
   const std::filesystem::path& file() const { return file_; }

@@ -23,7 +23,9 @@ void LoaderPool::attach(const Config& config) {
   if (!config.urls.empty()) pend(config.urls);
 }
 
-std::shared_ptr<HttpClient> LoaderPool::http() const { return http_ ? http_ : ServerLink::http(); }
+std::shared_ptr<HttpClient> LoaderPool::http() const {
+  return http_ ? http_ : ServerLink::http();
+}
 
 std::string LoaderPool::contentUrl(const std::string& path) const {
   return std::string(ServerLink::kHttpPref) + (host_.empty() ? Servers::cdnServer() : host_) + path;

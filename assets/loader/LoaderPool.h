@@ -26,10 +26,10 @@ class LoaderPool : public EventDispatcher, public std::enable_shared_from_this<L
   using Listener = std::function<void(LoaderPoolEvent&)>;
 
   struct Config {
-    std::vector<std::string> urls;  // asset paths queued at once
-    Listener success;               // ON_SUCCESS
-    Listener itemSuccess;           // ON_ITEM_SUCCESS
-    Listener itemError;             // ON_ITEM_ERROR
+    std::vector<std::string> urls;     // asset paths queued at once
+    Listener success;                  // ON_SUCCESS
+    Listener itemSuccess;              // ON_ITEM_SUCCESS
+    Listener itemError;                // ON_ITEM_ERROR
     std::shared_ptr<HttpClient> http;  // default: the application's client
     std::string host;                  // default: the content host of the build's servers
     int maxTransfers = 0;              // default: the content host's connection limit (12)
