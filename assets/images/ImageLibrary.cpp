@@ -32,10 +32,6 @@ std::string itemPath(const Json& item) {
   return {};
 }
 
-bool outsideAddress(const std::string& path) {
-  return path.rfind("http", 0) == 0;
-}
-
 }  // namespace
 
 std::shared_ptr<ImageLibrary> ImageLibrary::create() {
@@ -93,7 +89,7 @@ void ImageLibrary::request(const std::vector<std::string>& paths, Callback callb
   if (callback) callbackList_.push_back(std::move(callback));
   std::vector<std::string> fresh;
   for (const auto& path : paths) {
-    if (path.empty() || outsideAddress(path) || hasData(path) || !pendingMap_.insert(path).second) continue;
+    if (!LoaderPool::fetchable(path) || hasData(path) || !pendingMap_.insert(path).second) continue;
     if (!reloadRound) failedRounds_.erase(path);  // asked for anew: a fresh set of tries
     fresh.push_back(path);
   }

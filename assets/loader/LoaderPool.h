@@ -56,6 +56,10 @@ class LoaderPool : public EventDispatcher, public std::enable_shared_from_this<L
   // The overall figure last raised with ON_PROGRESS (100 once a run has ended).
   double progress() const { return progress_; }
 
+  // An asset path is fetched only when it begins with "/", so no path can name another host
+  // ("@elsewhere/x.png" would); the others are left out of the queue.
+  static bool fetchable(const std::string& path) { return !path.empty() && path.front() == '/'; }
+  // "http://" + host + path, with spaces, control and non-ASCII bytes percent-encoded.
   std::string contentUrl(const std::string& path) const;
   // The asset path a content URL was queued for (else the URL without the content prefix).
   std::string assetPath(const std::string& url) const;

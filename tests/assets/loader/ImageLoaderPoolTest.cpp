@@ -120,6 +120,14 @@ TEST_F(ImageLoaderPoolTest, APathTwiceInOneCallIsFetchedOnceAndInTwoCallsTwiceTh
   EXPECT_EQ(successes.size(), 2u);
 }
 
+TEST_F(ImageLoaderPoolTest, OnlyAssetPathsAreQueuedAndNoneCanNameAnotherHost) {
+  pool->load({"@elsewhere.example/x.png", "data/x.png", "http://elsewhere.example/y.png", "/data/a b\n.png"});
+  EXPECT_EQ(http->requested(), std::vector<std::string>{"http://cdn.test/data/a%20b%0A.png"});
+  EXPECT_EQ(pool->urlCount(), 1);
+  http->complete(http->requested()[0], test::pngBytes(2, 2));
+  EXPECT_EQ(items, std::vector<std::string>{"/data/a b\n.png"});
+}
+
 TEST_F(ImageLoaderPoolTest, CancelWithdrawsOnlyWhatStillWaitsInTheQueue) {
   pool->load(paths(0, 14));
   EXPECT_TRUE(pool->cancel(pathNumber(13)));
