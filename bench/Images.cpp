@@ -45,6 +45,11 @@ bool ensureGl() {
   return window != nullptr;
 }
 
+void BM_ReadPackagedTable(benchmark::State& state) {
+  auto dir = ImageResources::findContentDirectory();
+  for (auto _ : state) benchmark::DoNotOptimize(ImageResources::load(dir));
+}
+
 void BM_StartEmbeddedLibrary(benchmark::State& state) {
   auto dir = ImageResources::findContentDirectory();
   for (auto _ : state) {
@@ -124,6 +129,7 @@ void BM_TexturesAtTier(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ReadPackagedTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartEmbeddedLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeAndCacheAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CachedReferences)->Unit(benchmark::kMicrosecond);

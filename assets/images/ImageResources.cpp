@@ -52,7 +52,7 @@ void ImageResources::add(const std::string& path) {
     Log::error("images: the packaged list names a bad path: " + path);
     return;
   }
-  std::filesystem::path file = contentDir_ / kPictureFolder / path.substr(1);
+  std::string file = pictureRoot_ + path;
   if (!images_.emplace(path, PackagedImage(path, std::move(file))).second)
     Log::warn("images: the packaged list names " + path + " twice");
 }
