@@ -13,6 +13,7 @@
 
 #include "assets/images/EmbeddedImageLibrary.h"
 #include "assets/images/ImageResources.h"
+#include "core/util/BitmapUtil.h"
 #include "platform/gfx3d/Texture.h"
 #include "platform/native/NativeWindow.h"
 
@@ -98,6 +99,17 @@ void BM_CopyOfCardArt(benchmark::State& state) {
   state.SetLabel(held ? "held" : "packaged, decoded each time");
 }
 
+// The square pictures alone (BitmapUtil's stretch over a power-of-two side), without GL.
+void BM_TextureBitmapsAtTier(benchmark::State& state) {
+  double scale = double(state.range(0)) / 100.0;
+  auto paths = table()->paths();
+  auto library = freshLibrary();
+  for (const auto& path : paths) library->getBitmapDataRef(path);
+  for (auto _ : state)
+    for (const auto& path : paths)
+      benchmark::DoNotOptimize(qv::BitmapUtil::scaleBitmapDataTexture(*library->getBitmapDataRef(path), scale));
+}
+
 // Every picture's texture at a tier's downscale, the cache cleared before each pass.
 void BM_TexturesAtTier(benchmark::State& state) {
   if (!ensureGl()) {
@@ -134,6 +146,7 @@ BENCHMARK(BM_StartEmbeddedLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeAndCacheAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CachedReferences)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyOfCardArt)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextureBitmapsAtTier)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TexturesAtTier)
     ->ArgsProduct({{5, 10, 20}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
