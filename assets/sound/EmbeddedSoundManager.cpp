@@ -6,7 +6,9 @@
 namespace qv {
 
 std::shared_ptr<EmbeddedSoundManager> EmbeddedSoundManager::create(Config config) {
-  return std::shared_ptr<EmbeddedSoundManager>(new EmbeddedSoundManager(std::move(config)));
+  auto library = std::shared_ptr<EmbeddedSoundManager>(new EmbeddedSoundManager(std::move(config)));
+  library->attachLoader();
+  return library;
 }
 
 void EmbeddedSoundManager::getSound(const std::string& path, SoundCallback callback) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/sound/Playlist.h"
-#include "assets/sound/SoundDownloads.h"
+#include "assets/loader/SoundLoaderPool.h"
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
 #include "core/net/Rpc.h"
@@ -26,14 +26,24 @@ void fetchPlaylistByRemoteCall(const std::string& name, std::function<void(const
 }  // namespace
 
 std::shared_ptr<SoundManager> SoundManager::create(Config config) {
-  return std::shared_ptr<SoundManager>(new SoundManager(std::move(config)));
+  auto library = std::shared_ptr<SoundManager>(new SoundManager(std::move(config)));
+  library->attachLoader();
+  return library;
 }
 
 SoundManager::SoundManager(Config config) : config_(std::move(config)) {
   if (!config_.fetchPlaylist) config_.fetchPlaylist = fetchPlaylistByRemoteCall;
-  downloads_ = std::make_unique<SoundDownloads>(
-      [this](const std::string& path, std::shared_ptr<Sound> sound) { arrived(path, std::move(sound)); },
-      config_.http);
+}
+
+void SoundManager::attachLoader() {
+  SoundLoaderPool::Config pool;
+  pool.http = config_.http;
+  pool.decode = [](std::span<const std::uint8_t> bytes) { return Sound::fromMemory(bytes); };
+  soundLoader_ = SoundLoaderPool::create(std::move(pool));
+  loaderEvents_.push_back(soundLoader_->on(LoaderPoolEvent::ON_ITEM_SUCCESS, weak_from_this(),
+                                           [](SoundManager& self, LoaderPoolEvent& event) { self.itemLoaded(event); }));
+  loaderEvents_.push_back(soundLoader_->on(LoaderPoolEvent::ON_SUCCESS, weak_from_this(),
+                                           [](SoundManager& self, LoaderPoolEvent&) { self.runEnded(); }));
 }
 
 SoundManager::~SoundManager() = default;
@@ -93,15 +103,20 @@ void SoundManager::applyVolume() { transformVolume_ = mute_ ? 0.0 : volume_ / 10
 void SoundManager::loadMore(const std::vector<std::string>& paths, Done done) {
   if (destroyed_) return;
   std::set<std::string> wanted;
+  std::vector<std::string> fetch;
   for (const auto& path : paths) {
     if (path.empty() || hasSound(path) || !wanted.insert(path).second) continue;
-    if (loading_.insert(path).second) downloads_->fetch(path);  // in the order asked
+    if (loading_.insert(path).second) fetch.push_back(path);
   }
-  if (!done) return;
-  if (wanted.empty())
-    done();
-  else
+  if (done) {
+    if (wanted.empty()) {
+      done();
+      return;
+    }
+    // Registered before the pool starts: a run whose transfers cannot start ends at once.
     waiters_.push_back({std::move(wanted), std::move(done)});
+  }
+  if (!fetch.empty()) soundLoader_->load(fetch);  // joins the run under way, if any
 }
 
 void SoundManager::loadMore(const Json& items, Done done) {
@@ -119,9 +134,17 @@ void SoundManager::loadMore(const Json& items, Done done) {
   loadMore(paths, std::move(done));
 }
 
-void SoundManager::arrived(const std::string& path, std::shared_ptr<Sound> sound) {
-  loading_.erase(path);
-  if (sound) library_[path] = std::move(sound);
+void SoundManager::itemLoaded(const LoaderPoolEvent& event) {
+  if (!event.url) return;
+  auto loader = soundLoader_->sound(*event.url);
+  if (loader && loader->sound()) library_[*event.url] = loader->sound();
+  loading_.erase(*event.url);
+  releaseWaiters();
+}
+
+void SoundManager::runEnded() {
+  // Whatever the run did not bring has failed; those sounds stay absent.
+  loading_.clear();
   releaseWaiters();
 }
 
@@ -189,7 +212,8 @@ void SoundManager::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   activation_.clear();
-  downloads_.reset();
+  loaderEvents_.clear();
+  soundLoader_->destroy();
   waiters_.clear();
   loading_.clear();
 }

@@ -15,9 +15,10 @@ namespace qv {
 class EventDispatcher;
 class HttpClient;
 class Playlist;
+class LoaderPoolEvent;
 class Sound;
 class SoundChannel;
-class SoundDownloads;
+class SoundLoaderPool;
 
 // The application's sounds by content path: the interface sounds, downloaded once and played at
 // one shared volume, the tracks the music player asks for, and the server's playlists. Sounds
@@ -70,9 +71,9 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   // What every effect starts at: volume / 10, or 0 while muted.
   double transformVolume() const { return transformVolume_; }
 
-  // Loads the sounds not held yet; done runs once every one of them has arrived or failed (at
-  // once when nothing needs loading). Each call keeps its own callback, so overlapping calls
-  // are all answered, and a sound already on its way is not fetched twice.
+  // Loads the sounds not held yet through the download pool; done runs once every one of them
+  // has arrived or failed (at once when nothing needs loading). Each call keeps its own
+  // callback, so overlapping calls are all answered, and a sound on its way is not fetched twice.
   void loadMore(const std::vector<std::string>& paths, Done done = {});
   // Items are content paths or objects whose "url" holds one.
   void loadMore(const Json& items, Done done = {});
@@ -88,6 +89,7 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   std::shared_ptr<Sound> getLoadedSound(const std::string& path) const;
   bool hasSound(const std::string& path) const { return library_.count(path) != 0; }
   bool isLoading(const std::string& path) const { return loading_.count(path) != 0; }
+  const std::shared_ptr<SoundLoaderPool>& soundLoader() const { return soundLoader_; }
 
   void destroy();
   bool destroyed() const { return destroyed_; }
@@ -96,18 +98,22 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
 
  protected:
   explicit SoundManager(Config config);
+  // The factories' second step: the pool's notices reach the library weakly.
+  void attachLoader();
 
  private:
   struct Waiter {
     std::set<std::string> paths;
     Done done;
   };
-  void arrived(const std::string& path, std::shared_ptr<Sound> sound);
+  void itemLoaded(const LoaderPoolEvent& event);
+  void runEnded();
   void releaseWaiters();
   void applyVolume();
 
   Config config_;
-  std::unique_ptr<SoundDownloads> downloads_;
+  std::shared_ptr<SoundLoaderPool> soundLoader_;
+  std::vector<Subscription> loaderEvents_;
   std::map<std::string, std::shared_ptr<Sound>> library_;
   std::set<std::string> loading_;
   std::vector<Waiter> waiters_;

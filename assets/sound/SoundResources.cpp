@@ -1,12 +1,12 @@
 #include "assets/sound/SoundResources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "assets/images/ImageResources.h"
 #include "platform/log/Log.h"
 #include "platform/sound/Sound.h"
 
@@ -75,10 +75,8 @@ std::shared_ptr<Sound> decodeFile(const std::string& path) {
 }  // namespace
 
 std::filesystem::path SoundResources::defaultContentRoot() {
-  if (const char* dir = std::getenv("QUARVYN_CONTENT_DIR"); dir && *dir) return dir;
-  std::error_code error;
-  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path("content") : executable.parent_path() / "content";
+  // The packaged pictures and sounds are one generated content folder.
+  return ImageResources::findContentDirectory();
 }
 
 void SoundResources::setContentRoot(std::filesystem::path root) {

@@ -18,7 +18,7 @@ class SoundResources {
   static constexpr const char* kListFile = "manifest/packaged-sounds.txt";
   static constexpr const char* kPackagedFolder = "packaged";
 
-  // $QUARVYN_CONTENT_DIR, else the folder "content" beside the executable.
+  // The application's generated content folder ($QUARVYN_CONTENT_DIR, else found beside the program).
   static std::filesystem::path defaultContentRoot();
   // Reads the table from another content folder on its next use.
   static void setContentRoot(std::filesystem::path root);

@@ -1,5 +1,7 @@
 #include "ui/app/UiRegistration.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundManager.h"
 #include "core/app/Main.h"
 #include "ui/app/AppUiContext.h"
 #include "ui/window/ModalWindow.h"
@@ -8,7 +10,9 @@
 namespace qv {
 
 void UiRegistration::install() {
-  UiContext::setCurrent(std::make_shared<AppUiContext>());
+  auto context = std::make_shared<AppUiContext>();
+  context->setClickSound([] { SoundManager::playSound(SoundAssets::CLICK); });
+  UiContext::setCurrent(context);
   Main::modalBackHandler() = [] {
     auto window = WindowManager::topModalWindow();
     if (!window) return false;

@@ -135,12 +135,13 @@ TEST_F(SoundManagerTest, OverlappingRequestsAreEachAnsweredWhenTheirOwnSoundsArr
     answered.push_back("second");
   });
   library_->loadMore(std::vector<std::string>{SoundAssets::BELL}, [&] { answered.push_back("bell"); });
-  EXPECT_EQ(http_->requested(), (std::vector<std::string>{contentUrl(SoundAssets::GONG), contentUrl(SoundAssets::BELL)}));
+  // One download of the gong; the bell joins the run and follows when a transfer is free.
+  EXPECT_EQ(http_->requested(), std::vector<std::string>{contentUrl(SoundAssets::GONG)});
 
-  ASSERT_TRUE(http_->answer(contentUrl(SoundAssets::BELL), wav(100)));
-  EXPECT_EQ(answered, std::vector<std::string>{"bell"});
   ASSERT_TRUE(http_->answer(contentUrl(SoundAssets::GONG), wav(100)));
-  EXPECT_EQ(answered, (std::vector<std::string>{"bell", "first", "second"}));
+  EXPECT_EQ(answered, (std::vector<std::string>{"first", "second"}));
+  ASSERT_TRUE(http_->answer(contentUrl(SoundAssets::BELL), wav(100)));
+  EXPECT_EQ(answered, (std::vector<std::string>{"first", "second", "bell"}));
   ASSERT_TRUE(first);
   EXPECT_EQ(first, second);
   EXPECT_EQ(first, library_->getLoadedSound(SoundAssets::GONG));
