@@ -354,7 +354,7 @@ TEST_F(ConnectionTest, StalledStreamIsReportedOnce) {
 }
 
 TEST_F(ConnectionTest, SendErrorWhileItsOwnReportIsWrittenIsNotReportedAgain) {
-  makeConnection({.keepalive = 35, .reportError = nullptr});  // the real report, over the same socket
+  makeConnection({.keepalive = 35}, false);  // the real report, over the same socket
   Log::setVerbose(true);
   std::vector<std::string> lines;
   Log::setSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
