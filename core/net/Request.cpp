@@ -31,7 +31,12 @@ Request::Request(Config& config)
 }
 
 Request::~Request() {
-  if (transfer_ && http_) http_->cancel(transfer_);
+  cancelTransfer();
+}
+
+void Request::cancelTransfer() {
+  if (auto http = http_.lock(); http && transfer_) http->cancel(transfer_);
+  transfer_ = 0;
 }
 
 void Request::bindCallbacks(Config& config) {
@@ -49,13 +54,15 @@ std::string Request::address() const {
 
 void Request::request() {
   if (destroyed_) return;
-  if (transfer_) http_->cancel(transfer_);
+  cancelTransfer();
+  auto http = http_.lock();
+  if (!http) return;
   auto self = shared_from_this();  // held by the transfer until it reports
   transfer_ =
-      http_->get(address(), {
-                                .complete = [self](HttpResponse& response) { self->arrived(response); },
-                                .failed = [self](HttpResponse& response) { self->failed(response); },
-                            });
+      http->get(address(), {
+                               .complete = [self](HttpResponse& response) { self->arrived(response); },
+                               .failed = [self](HttpResponse& response) { self->failed(response); },
+                           });
 }
 
 void Request::arrived(HttpResponse& response) {
@@ -94,8 +101,7 @@ void Request::raise(const char* type, Json params) {
 void Request::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  if (transfer_ && http_) http_->cancel(transfer_);
-  transfer_ = 0;
+  cancelTransfer();
   callbacks_.clear();
   callbackParams_ = nullptr;
 }
