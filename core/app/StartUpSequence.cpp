@@ -4,6 +4,7 @@
 
 #include "core/app/AppManager.h"
 #include "core/build/Controllers.h"
+#include "core/callbacks/CallLater.h"
 #include "core/build/ContentVersion.h"
 #include "core/data/DataRepository.h"
 #include "core/events/GameEvent.h"
@@ -243,12 +244,33 @@ void StartUpSequence::setUser(const Json& user) {
 
 void StartUpSequence::goToLogin() {
   if (auto closer = std::exchange(closeLogoutProgress_, nullptr)) closer();
-  SectionManager::moveToSection("GameLogin");
+  showSection("GameLogin", {});
 }
 
 void StartUpSequence::goToHome() {
   const char* page = AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage";
-  SectionManager::moveToSection("GamePage", Params{{"openPage", page}});
+  showSection("GamePage", Params{{"openPage", page}});
+}
+
+void StartUpSequence::showSection(const std::string& name, const Params& params) {
+  // A section change still running would drop this one, and a sign-out during the lobby's
+  // entrance must still end on the login section: the latest wish waits for the change to end.
+  pendingSection_ = {name, params};
+  if (waitingForSection_) return;
+  if (!SectionManager::sectionTransitioning()) {
+    auto [next, nextParams] = std::move(*pendingSection_);
+    pendingSection_.reset();
+    SectionManager::moveToSection(next, nextParams);
+    return;
+  }
+  waitingForSection_ = CallLater::nextFrame(Callback([this, alive = alive_] {
+    if (!*alive) return;
+    waitingForSection_.reset();
+    if (pendingSection_) {
+      auto [next, nextParams] = std::move(*pendingSection_);
+      showSection(next, nextParams);
+    }
+  }));
 }
 
 void StartUpSequence::logout() {

@@ -8,6 +8,8 @@
 #include "core/app/StartUpScreens.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
+#include "platform/value/Params.h"
+#include <optional>
 
 namespace qv {
 
@@ -15,6 +17,7 @@ class Connection;
 class ConnectionEvent;
 class Timer;
 class StorageManager;
+class CallLater;
 
 // From a started program to the lobby and back: connecting to the stored server or the picked
 // one, the content-version check, the language, the automatic log-in or the login section, the
@@ -67,6 +70,7 @@ class StartUpSequence {
   void sessionClosed();
   void denied(const Json& data);
   std::string text(const std::string& key) const;
+  void showSection(const std::string& name, const Params& params);
 
   StorageManager& storage_;
   StartUpScreens& screens_;
@@ -78,6 +82,8 @@ class StartUpSequence {
   StartUpScreens::Closer closeStartUpProgress_;
   StartUpScreens::Closer closeLogoutProgress_;
   Json user_;
+  std::optional<std::pair<std::string, Params>> pendingSection_;
+  std::shared_ptr<CallLater> waitingForSection_;
   std::string countryCode_;
   bool firstConnect_ = true;
   bool initialDataLoaded_ = false;

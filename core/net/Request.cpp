@@ -1,6 +1,5 @@
 #include "core/net/Request.h"
 
-#include "core/net/Connection.h"
 #include "core/net/ServerLink.h"
 #include "core/net/UiHooks.h"
 #include "platform/log/Log.h"
@@ -26,8 +25,7 @@ Request::Request(Config& config)
       suppressMessages_(config.suppressMessages),
       autoDestroy_(config.autoDestroy),
       http_(config.http ? config.http : ServerLink::http()) {
-  if (host_.empty())
-    if (auto connection = ServerLink::connection()) host_ = connection->host();
+  if (host_.empty()) host_ = ServerLink::httpHost();
 }
 
 Request::~Request() {
