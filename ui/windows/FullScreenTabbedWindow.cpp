@@ -14,14 +14,7 @@ std::shared_ptr<FullScreenTabbedWindow> FullScreenTabbedWindow::create(const Con
 
 void FullScreenTabbedWindow::configure(const Config& config) {
   TabbedWindow::configure(config);
-  lobby_ = MainBars::ofCurrentLobby();
-  if (lobby_.expired()) return;
-  callbackManager().bind("onOpen", Callback([lobby = lobby_] {
-    if (auto bars = lobby.lock()) bars->hideMainBars();
-  }));
-  callbackManager().bind("onClose", Callback([lobby = lobby_] {
-    if (auto bars = lobby.lock()) bars->showMainBars();
-  }));
+  lobby_ = MainBars::coverWhileOpen(callbackManager(), "onClose");
 }
 
 void FullScreenTabbedWindow::placeWindow() {

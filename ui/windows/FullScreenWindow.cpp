@@ -13,15 +13,7 @@ std::shared_ptr<FullScreenWindow> FullScreenWindow::create(const Config& config)
 
 void FullScreenWindow::configure(const Config& config) {
   LargeWindow::configure(config);
-  lobby_ = MainBars::ofCurrentLobby();
-  if (lobby_.expired()) return;
-  // After the configuration's own, so a screen's reactions run first.
-  callbackManager().bind("onOpen", Callback([lobby = lobby_] {
-    if (auto bars = lobby.lock()) bars->hideMainBars();
-  }));
-  callbackManager().bind("onStartClose", Callback([lobby = lobby_] {
-    if (auto bars = lobby.lock()) bars->showMainBars();
-  }));
+  lobby_ = MainBars::coverWhileOpen(callbackManager(), "onStartClose");
 }
 
 void FullScreenWindow::adjustWindowSize() {
