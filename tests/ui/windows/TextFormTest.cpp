@@ -9,6 +9,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "support/net/FakeHttpClient.h"
+#include "support/render/RenderToPng.h"
 #include "ui/UiTestFixture.h"
 #include "ui/content/TextPanel.h"
 
@@ -78,6 +79,8 @@ TEST_F(TextFormTest, TheDocumentArrivesWithItsLineBreaksFolded) {
   advanceMs(50);
   EXPECT_EQ(form->textPanel()->text(), "First.\n\nSecond.\nThird.");
   EXPECT_FALSE(form->closed());
+  advanceMs(500);
+  test::renderToScreens(*uiLayer(), "ui/text-form.png", {.width = 800, .height = 480, .background = 0xFF2A1F16});
 }
 
 TEST_F(TextFormTest, AFailureLeavesTheFormOpenAndEmpty) {
