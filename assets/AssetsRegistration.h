@@ -2,16 +2,12 @@
 
 namespace qv {
 
-struct ManagerRegistry;
-
-// Installs the assets layer's factories in the application's manager registry: the image library
-// is the embedded one (the packaged pictures without download, the rest from the content host).
-// The entry point calls it once before the application object starts.
+// Puts the assets layer in place before the start: the registry's image library is the embedded
+// one (the packaged pictures without download, the rest from the content host), and the list-store
+// filter that preloads pictures loads them through it.
 class AssetsRegistration {
  public:
   AssetsRegistration() = delete;
-  static void install(ManagerRegistry& registry);
-  // The same into AppManager::managers().
   static void install();
 };
 

@@ -4,10 +4,11 @@
 
 namespace qv {
 
-std::shared_ptr<EmbeddedImageLibrary> EmbeddedImageLibrary::create(Config config,
-                                                                   std::shared_ptr<const ImageResources> resources) {
+std::shared_ptr<EmbeddedImageLibrary> EmbeddedImageLibrary::create(
+    Config config, std::shared_ptr<const ImageResources> resources) {
   if (!resources) resources = ImageResources::assetMap();
-  auto library = std::shared_ptr<EmbeddedImageLibrary>(new EmbeddedImageLibrary(std::move(config), std::move(resources)));
+  auto library = std::shared_ptr<EmbeddedImageLibrary>(
+      new EmbeddedImageLibrary(std::move(config), std::move(resources)));
   library->start();
   return library;
 }
@@ -20,8 +21,10 @@ bool EmbeddedImageLibrary::hasData(const std::string& path) const {
 }
 
 BitmapDataPtr EmbeddedImageLibrary::getBitmapData(const std::string& path) {
+  // Once decoded for a reference, a copy of it is the same picture and far cheaper than a decode.
+  if (library_.count(path)) return ImageLibrary::getBitmapData(path);
   if (const PackagedImage* image = resources_->find(path)) return image->instantiate();
-  return ImageLibrary::getBitmapData(path);
+  return nullptr;
 }
 
 BitmapDataPtr EmbeddedImageLibrary::getBitmapDataRef(const std::string& path) {

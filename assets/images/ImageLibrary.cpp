@@ -27,15 +27,16 @@ std::shared_ptr<Texture> glTexture(const BitmapData& square) {
 std::string itemPath(const Json& item) {
   if (item.is_string()) return item.get<std::string>();
   if (item.is_object())
-    if (auto image = item.find("image"); image != item.end() && image->is_string()) return image->get<std::string>();
+    if (auto image = item.find("image"); image != item.end() && image->is_string())
+      return image->get<std::string>();
   return {};
 }
 
-bool outsideAddress(const std::string& path) { return path.rfind("http", 0) == 0; }
-
 }  // namespace
 
-std::shared_ptr<ImageLibrary> ImageLibrary::create() { return create(Config{}); }
+std::shared_ptr<ImageLibrary> ImageLibrary::create() {
+  return create(Config{});
+}
 
 std::shared_ptr<ImageLibrary> ImageLibrary::create(Config config) {
   auto library = std::shared_ptr<ImageLibrary>(new ImageLibrary(std::move(config)));
@@ -58,17 +59,18 @@ void ImageLibrary::start() {
                                             [](ImageLibrary& self, LoaderPoolEvent&) { self.onRunEnd(); }));
   subscriptions_.push_back(imageLoader_->on(LoaderPoolEvent::ON_ITEM_SUCCESS, weak,
                                             [](ImageLibrary& self, LoaderPoolEvent& event) {
-                                              if (event.url) self.put(*event.url, self.imageLoader_->bitmap(*event.url));
+                                              if (event.url)
+                                                self.put(*event.url, self.imageLoader_->bitmap(*event.url));
                                             }));
-  subscriptions_.push_back(imageLoader_->on(LoaderPoolEvent::ON_ITEM_ERROR, weak,
-                                            [](ImageLibrary& self, LoaderPoolEvent& event) {
-                                              if (!event.url) return;  // a refused path is not asked for again
-                                              self.pendingMap_.erase(*event.url);
-                                              self.failedRounds_.erase(*event.url);
-                                            }));
-  reloadingTimer_ = std::make_unique<Timer>(config_.reloadDelayMs, 1);
   subscriptions_.push_back(
-      reloadingTimer_->on(TimerEvent::TIMER, weak, [](ImageLibrary& self, TimerEvent&) { self.reloadRound(); }));
+      imageLoader_->on(LoaderPoolEvent::ON_ITEM_ERROR, weak, [](ImageLibrary& self, LoaderPoolEvent& event) {
+        if (!event.url) return;  // a refused path is not asked for again
+        self.pendingMap_.erase(*event.url);
+        self.failedRounds_.erase(*event.url);
+      }));
+  reloadingTimer_ = std::make_unique<Timer>(config_.reloadDelayMs, 1);
+  subscriptions_.push_back(reloadingTimer_->on(TimerEvent::TIMER, weak,
+                                               [](ImageLibrary& self, TimerEvent&) { self.reloadRound(); }));
 }
 
 void ImageLibrary::loadMoreItems(const Json& items, Callback callback) {
@@ -87,7 +89,7 @@ void ImageLibrary::request(const std::vector<std::string>& paths, Callback callb
   if (callback) callbackList_.push_back(std::move(callback));
   std::vector<std::string> fresh;
   for (const auto& path : paths) {
-    if (path.empty() || outsideAddress(path) || hasData(path) || !pendingMap_.insert(path).second) continue;
+    if (!LoaderPool::fetchable(path) || hasData(path) || !pendingMap_.insert(path).second) continue;
     if (!reloadRound) failedRounds_.erase(path);  // asked for anew: a fresh set of tries
     fresh.push_back(path);
   }
@@ -137,7 +139,9 @@ void ImageLibrary::reloadRound() {
   request(paths, {}, true);
 }
 
-bool ImageLibrary::reloadScheduled() const { return reloadingTimer_ && reloadingTimer_->running(); }
+bool ImageLibrary::reloadScheduled() const {
+  return reloadingTimer_ && reloadingTimer_->running();
+}
 
 void ImageLibrary::executeCallback() {
   auto self = shared_from_this();  // a callback may drop the library
@@ -151,8 +155,8 @@ void ImageLibrary::executeCallback() {
 
 void ImageLibrary::executeSingleCallback(const std::string& path) {
   auto self = shared_from_this();
-  for (auto it = singleCallbacks_.find(path); it != singleCallbacks_.end() && !it->second.empty() && !destroyed_;
-       it = singleCallbacks_.find(path)) {
+  for (auto it = singleCallbacks_.find(path);
+       it != singleCallbacks_.end() && !it->second.empty() && !destroyed_; it = singleCallbacks_.find(path)) {
     Callback callback = std::move(it->second.front());
     it->second.pop_front();
     callback();
@@ -170,7 +174,9 @@ BitmapDataPtr ImageLibrary::getBitmapDataRef(const std::string& path) {
   return held == library_.end() ? nullptr : held->second;
 }
 
-bool ImageLibrary::hasData(const std::string& path) const { return library_.count(path) != 0; }
+bool ImageLibrary::hasData(const std::string& path) const {
+  return library_.count(path) != 0;
+}
 
 std::shared_ptr<Texture> ImageLibrary::getTexture(const std::string& path, double scale) {
   std::string key = TextureCache::key(path, scale);
@@ -189,7 +195,9 @@ std::shared_ptr<Texture> ImageLibrary::getTexture(const std::string& path, doubl
   return texture;
 }
 
-void ImageLibrary::clearTextureCache() { textures_.clear(); }
+void ImageLibrary::clearTextureCache() {
+  textures_.clear();
+}
 
 void ImageLibrary::put(const std::string& path, const BitmapDataPtr& bitmap) {
   if (destroyed_ || !bitmap || bitmap->disposed() || bitmap->width() <= 0) return;

@@ -26,7 +26,7 @@ class Timer;
 // Downloads go through one image pool (imageLoader). Paths still missing when a run ends are asked
 // for again after a pause (the reload round), a bounded number of times; after the last try the
 // batch goes on without them. Pictures are kept for the whole run; outside addresses ("http...")
-// are never loaded.
+// and anything else that does not begin with "/" are never loaded.
 class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this<ImageLibrary> {
  public:
   using Callback = std::function<void()>;

@@ -17,7 +17,8 @@ std::shared_ptr<const ImageResources>& installed() {
 // A content path as the tables hold them: "/data/..." with no empty, "." or ".." segments, so a
 // list line can never name a file outside the picture folder.
 bool wellFormedPath(const std::string& path) {
-  if (path.rfind("/data/", 0) != 0 || path.find('\\') != std::string::npos || path.back() == '/') return false;
+  if (path.rfind("/data/", 0) != 0 || path.find('\\') != std::string::npos || path.back() == '/')
+    return false;
   std::size_t begin = 1;
   while (begin <= path.size()) {
     std::size_t end = path.find('/', begin);
@@ -51,7 +52,7 @@ void ImageResources::add(const std::string& path) {
     Log::error("images: the packaged list names a bad path: " + path);
     return;
   }
-  std::filesystem::path file = contentDir_ / kPictureFolder / path.substr(1);
+  std::string file = pictureRoot_ + path;
   if (!images_.emplace(path, PackagedImage(path, std::move(file))).second)
     Log::warn("images: the packaged list names " + path + " twice");
 }
@@ -90,8 +91,12 @@ std::shared_ptr<const ImageResources> ImageResources::assetMap() {
   return table;
 }
 
-void ImageResources::setAssetMap(std::shared_ptr<const ImageResources> table) { installed() = std::move(table); }
+void ImageResources::setAssetMap(std::shared_ptr<const ImageResources> table) {
+  installed() = std::move(table);
+}
 
-void ImageResources::resetForTesting() { installed().reset(); }
+void ImageResources::resetForTesting() {
+  installed().reset();
+}
 
 }  // namespace qv

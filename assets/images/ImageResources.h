@@ -37,10 +37,12 @@ class ImageResources {
   const std::filesystem::path& contentDir() const { return contentDir_; }
 
  private:
-  explicit ImageResources(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+  explicit ImageResources(std::filesystem::path contentDir)
+      : contentDir_(std::move(contentDir)), pictureRoot_((contentDir_ / kPictureFolder).string()) {}
   void add(const std::string& line);
 
   std::filesystem::path contentDir_;
+  std::string pictureRoot_;
   std::map<std::string, PackagedImage> images_;
 };
 

@@ -13,16 +13,16 @@ class PackagedImage {
  public:
   static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{32} << 20;
 
-  PackagedImage(std::string path, std::filesystem::path file) : path_(std::move(path)), file_(std::move(file)) {}
+  PackagedImage(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {}
 
   const std::string& path() const { return path_; }
-  const std::filesystem::path& file() const { return file_; }
+  std::filesystem::path file() const { return file_; }
   // Null (and logged) when the file cannot be read or decoded.
   BitmapDataPtr instantiate() const;
 
  private:
   std::string path_;
-  std::filesystem::path file_;
+  std::string file_;  // a text: a path object per entry would dominate reading the table
 };
 
 }  // namespace qv

@@ -15,7 +15,9 @@ class TextureCache {
   static std::string key(const std::string& path, double scale);
 
   std::shared_ptr<Texture> find(const std::string& key) const;
-  void store(const std::string& key, std::shared_ptr<Texture> texture) { textures_[key] = std::move(texture); }
+  void store(const std::string& key, std::shared_ptr<Texture> texture) {
+    textures_[key] = std::move(texture);
+  }
   void clear();
   std::size_t size() const { return textures_.size(); }
 

@@ -3,7 +3,9 @@
 namespace qv {
 
 namespace {
-bool accessRefused(long status) { return status == 401 || status == 403; }
+bool accessRefused(long status) {
+  return status == 401 || status == 403;
+}
 }  // namespace
 
 ContentTransfer::ContentTransfer(std::shared_ptr<HttpClient> http) : http_(std::move(http)) {}
@@ -48,9 +50,13 @@ void ContentTransfer::stop() {
   dropBody();
 }
 
-std::string ContentTransfer::accept(std::span<const std::uint8_t>) { return {}; }
+std::string ContentTransfer::accept(std::span<const std::uint8_t>) {
+  return {};
+}
 
-void ContentTransfer::dropBody() { std::string().swap(body_); }
+void ContentTransfer::dropBody() {
+  std::string().swap(body_);
+}
 
 void ContentTransfer::arrived(HttpResponse& response) {
   transfer_ = 0;

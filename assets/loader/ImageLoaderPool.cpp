@@ -62,7 +62,8 @@ void ImageLoaderPool::onTransferComplete(ImageLoader& loader) {
 
 void ImageLoaderPool::reportUndecodable(const std::string& url, const std::string& reason) {
   Log::warn("images: " + reason + " from " + url);
-  if (reportedUndecodable_.insert(assetPath(url)).second) UiHooks::warn("DecodeError:" + reason + " from " + url);
+  if (reportedUndecodable_.insert(assetPath(url)).second)
+    UiHooks::warn("DecodeError:" + reason + " from " + url);
 }
 
 void ImageLoaderPool::onIoError(ImageLoader& loader) {

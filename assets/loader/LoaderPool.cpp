@@ -6,6 +6,7 @@
 
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -23,10 +24,23 @@ void LoaderPool::attach(const Config& config) {
   if (!config.urls.empty()) pend(config.urls);
 }
 
-std::shared_ptr<HttpClient> LoaderPool::http() const { return http_ ? http_ : ServerLink::http(); }
+std::shared_ptr<HttpClient> LoaderPool::http() const {
+  return http_ ? http_ : ServerLink::http();
+}
 
 std::string LoaderPool::contentUrl(const std::string& path) const {
-  return std::string(ServerLink::kHttpPref) + (host_.empty() ? Servers::cdnServer() : host_) + path;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = std::string(ServerLink::kHttpPref) + (host_.empty() ? Servers::cdnServer() : host_);
+  for (unsigned char c : path) {
+    if (c <= 0x20 || c >= 0x7F) {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 0xF];
+    } else {
+      url += char(c);
+    }
+  }
+  return url;
 }
 
 std::string LoaderPool::assetPath(const std::string& url) const {
@@ -39,7 +53,11 @@ void LoaderPool::pend(const std::vector<std::string>& paths) {
   if (destroyed_) return;
   std::set<std::string> seen;
   for (const auto& path : paths) {
-    if (path.empty() || !seen.insert(path).second) continue;
+    if (!fetchable(path)) {
+      if (!path.empty()) Log::warn("content: not an asset path: " + path);
+      continue;
+    }
+    if (!seen.insert(path).second) continue;
     std::string url = contentUrl(path);
     realUrls_.push_back(url);
     urlLookUp_[url] = path;

@@ -26,10 +26,10 @@ class LoaderPool : public EventDispatcher, public std::enable_shared_from_this<L
   using Listener = std::function<void(LoaderPoolEvent&)>;
 
   struct Config {
-    std::vector<std::string> urls;  // asset paths queued at once
-    Listener success;               // ON_SUCCESS
-    Listener itemSuccess;           // ON_ITEM_SUCCESS
-    Listener itemError;             // ON_ITEM_ERROR
+    std::vector<std::string> urls;     // asset paths queued at once
+    Listener success;                  // ON_SUCCESS
+    Listener itemSuccess;              // ON_ITEM_SUCCESS
+    Listener itemError;                // ON_ITEM_ERROR
     std::shared_ptr<HttpClient> http;  // default: the application's client
     std::string host;                  // default: the content host of the build's servers
     int maxTransfers = 0;              // default: the content host's connection limit (12)
@@ -56,6 +56,10 @@ class LoaderPool : public EventDispatcher, public std::enable_shared_from_this<L
   // The overall figure last raised with ON_PROGRESS (100 once a run has ended).
   double progress() const { return progress_; }
 
+  // An asset path is fetched only when it begins with "/", so no path can name another host
+  // ("@elsewhere/x.png" would); the others are left out of the queue.
+  static bool fetchable(const std::string& path) { return !path.empty() && path.front() == '/'; }
+  // "http://" + host + path, with spaces, control and non-ASCII bytes percent-encoded.
   std::string contentUrl(const std::string& path) const;
   // The asset path a content URL was queued for (else the URL without the content prefix).
   std::string assetPath(const std::string& url) const;

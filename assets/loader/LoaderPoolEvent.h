@@ -24,7 +24,8 @@ class LoaderPoolEvent : public Event {
   static constexpr const char* ON_SUCCESS = "onAllLoaderSuccess";
   static constexpr const char* ON_PROGRESS = "onAllLoaderProgress";
 
-  explicit LoaderPoolEvent(std::string type, Params params = {}, bool bubbles = false, bool cancelable = false);
+  explicit LoaderPoolEvent(std::string type, Params params = {}, bool bubbles = false,
+                           bool cancelable = false);
 
   std::unique_ptr<Event> clone() const override;
   std::string toString() const override;

@@ -43,7 +43,8 @@ void SoundLoaderPool::skip() {
 
 void SoundLoaderPool::onTransferComplete(SoundLoader& loader) {
   forgetProgress(&loader);
-  auto kept = std::find_if(loaders_.begin(), loaders_.end(), [&](const auto& held) { return held.get() == &loader; });
+  auto kept =
+      std::find_if(loaders_.begin(), loaders_.end(), [&](const auto& held) { return held.get() == &loader; });
   if (kept != loaders_.end()) onComplete(loader.url(), Value(*kept));
   skip();
 }

@@ -38,7 +38,9 @@ void stretchOver(BitmapData& target, const BitmapData& source) {
   target.changed();
 }
 
-bool positive(double value) { return std::isfinite(value) && value > 0; }
+bool positive(double value) {
+  return std::isfinite(value) && value > 0;
+}
 
 template <class Source>
 std::shared_ptr<Bitmap> cropOverWhite(double x, double y, double width, double height, const Source& source) {
@@ -60,7 +62,8 @@ bool sizable(BitmapUtil::Box object, double boxWidth, double boxHeight) {
 
 }  // namespace
 
-std::shared_ptr<Bitmap> BitmapUtil::crop(double x, double y, double width, double height, const BitmapData& source) {
+std::shared_ptr<Bitmap> BitmapUtil::crop(double x, double y, double width, double height,
+                                         const BitmapData& source) {
   return cropOverWhite(x, y, width, height, source);
 }
 

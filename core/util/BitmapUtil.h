@@ -28,8 +28,10 @@ class BitmapUtil {
 
   // The region (fractions cut) drawn with smoothing over opaque white, as a bitmap that snaps to
   // whole pixels and smooths when scaled. Shows nothing when the region is empty or too large.
-  static std::shared_ptr<Bitmap> crop(double x, double y, double width, double height, const BitmapData& source);
-  static std::shared_ptr<Bitmap> crop(double x, double y, double width, double height, const DisplayObject& source);
+  static std::shared_ptr<Bitmap> crop(double x, double y, double width, double height,
+                                      const BitmapData& source);
+  static std::shared_ptr<Bitmap> crop(double x, double y, double width, double height,
+                                      const DisplayObject& source);
   // The rectangle's pixels copied one to one; parts outside the source stay transparent.
   static BitmapDataPtr cropBitmapData(const BitmapData& source, const Rect& rect);
   // Scaled by the factor's absolute value, at least 1 x 1, without smoothing; null for a factor

@@ -34,7 +34,8 @@ class ContentHostLoopbackTest : public ::testing::Test {
     std::string head(400, '\0');
     whole.read(head.data(), std::streamsize(head.size()));
     std::ofstream(folder.path() / corrupt.substr(1), std::ios::binary) << head;
-    for (int i = 0; i < 9; ++i) missing.push_back("/data/card/art/not_on_the_host_" + std::to_string(i) + ".jpg");
+    for (int i = 0; i < 9; ++i)
+      missing.push_back("/data/card/art/not_on_the_host_" + std::to_string(i) + ".jpg");
   }
   ~ContentHostLoopbackTest() override { UiHooks::resetForTesting(); }
 
@@ -48,7 +49,8 @@ class ContentHostLoopbackTest : public ::testing::Test {
 
 TEST_F(ContentHostLoopbackTest, ABatchOf200WithMissingAndDamagedPicturesCompletesWithTheRightFigures) {
   ASSERT_EQ(present.size(), 190u);
-  server = std::make_unique<test::TestServerProcess>(std::vector<std::string>{"--content-dir", folder.path().string()});
+  server = std::make_unique<test::TestServerProcess>(
+      std::vector<std::string>{"--content-dir", folder.path().string()});
   ASSERT_TRUE(server->ready());
 
   std::vector<std::string> warnings;
@@ -64,9 +66,11 @@ TEST_F(ContentHostLoopbackTest, ABatchOf200WithMissingAndDamagedPicturesComplete
   std::vector<RunEnd> runs;
   std::vector<double> progress;
   int items = 0;
-  auto onEnd = pool->on(LoaderPoolEvent::ON_SUCCESS,
-                        [&](LoaderPoolEvent& e) { runs.push_back({pool->loadedCount(), e.progress}); });
-  auto onProgress = pool->on(LoaderPoolEvent::ON_PROGRESS, [&](LoaderPoolEvent& e) { progress.push_back(e.progress); });
+  auto onEnd = pool->on(LoaderPoolEvent::ON_SUCCESS, [&](LoaderPoolEvent& e) {
+    runs.push_back({pool->loadedCount(), e.progress});
+  });
+  auto onProgress =
+      pool->on(LoaderPoolEvent::ON_PROGRESS, [&](LoaderPoolEvent& e) { progress.push_back(e.progress); });
   auto onItem = pool->on(LoaderPoolEvent::ON_ITEM_SUCCESS, [&](LoaderPoolEvent&) { ++items; });
 
   std::vector<std::string> batch = present;

@@ -21,7 +21,8 @@ class EmbeddedImageLibraryTest : public test::VirtualLoopTest {
  protected:
   EmbeddedImageLibraryTest() {
     test::writePackagedFolder(content.path(), {kBack, kBase});
-    library = EmbeddedImageLibrary::create({.pool = {.http = http, .host = kHost}}, ImageResources::load(content.path()));
+    library = EmbeddedImageLibrary::create({.pool = {.http = http, .host = kHost}},
+                                           ImageResources::load(content.path()));
   }
 
   test::TempDir content;

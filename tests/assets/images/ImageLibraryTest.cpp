@@ -14,7 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kHost = "cdn.test";
-std::string urlOf(const std::string& path) { return "http://" + kHost + path; }
+std::string urlOf(const std::string& path) {
+  return "http://" + kHost + path;
+}
 const std::string kArt = "/data/card/art/fireball.jpg";
 const std::string kFrame = "/data/card/frame/card-frame-gold.png";
 const std::string kIcon = "/data/card/icon/hp_icon.png";
@@ -24,14 +26,17 @@ class ImageLibraryTest : public test::VirtualLoopTest {
   ImageLibraryTest() {
     UiHooks::install({.warn = [this](const std::string& message) { warnings.push_back(message); }});
     library = ImageLibrary::create({.pool = {.http = http, .host = kHost}, .maxReloadRounds = 3});
-    nothing = library->on(ImageLibraryEvent::ON_NOTHING_TO_LOAD, [this](ImageLibraryEvent&) { ++nothingToLoad; });
+    nothing =
+        library->on(ImageLibraryEvent::ON_NOTHING_TO_LOAD, [this](ImageLibraryEvent&) { ++nothingToLoad; });
   }
   ~ImageLibraryTest() override { UiHooks::resetForTesting(); }
 
   ImageLibrary::Callback note(const std::string& name) {
     return [this, name] { calls.push_back(name); };
   }
-  bool answer(const std::string& path, int side = 4) { return http->complete(urlOf(path), test::pngBytes(side, side)); }
+  bool answer(const std::string& path, int side = 4) {
+    return http->complete(urlOf(path), test::pngBytes(side, side));
+  }
   bool miss(const std::string& path) { return http->fail(urlOf(path), 404); }
 
   std::shared_ptr<test::ManualHttpClient> http = std::make_shared<test::ManualHttpClient>();
@@ -66,8 +71,14 @@ TEST_F(ImageLibraryTest, ABatchOfHeldPathsDuringARunWaitsForTheRunsEnd) {
 }
 
 TEST_F(ImageLibraryTest, ItemsArePathsOrObjectsWithAnImageAndOutsideAddressesAreSkipped) {
-  Json items = Json::array({kArt, {{"image", kFrame}}, {{"name", "no image"}}, "", "http://elsewhere/x.png",
-                            "https://elsewhere/y.png", kArt, 7});
+  Json items = Json::array({kArt,
+                            {{"image", kFrame}},
+                            {{"name", "no image"}},
+                            "",
+                            "http://elsewhere/x.png",
+                            "https://elsewhere/y.png",
+                            kArt,
+                            7});
   library->loadMoreItems(items, note("batch"));
   EXPECT_EQ(http->requested(), (std::vector<std::string>{urlOf(kArt), urlOf(kFrame)}));
   answer(kArt);

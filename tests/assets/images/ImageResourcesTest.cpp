@@ -10,7 +10,9 @@
 namespace qv {
 namespace {
 
-std::filesystem::path generatedContent() { return std::filesystem::path(QUARVYN_BINARY_DIR) / "content"; }
+std::filesystem::path generatedContent() {
+  return std::filesystem::path(QUARVYN_BINARY_DIR) / "content";
+}
 
 bool endsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -31,13 +33,15 @@ TEST(ImageResourcesTest, ThePackagedTableHoldsThe494GeneratedPictures) {
 
 TEST(ImageResourcesTest, PathsMatchExactlyLetterCaseIncluded) {
   auto table = ImageResources::load(generatedContent());
-  for (const char* listed : {"/data/character/base/human_rouge.jpg", "/data/character/human_rogue/set1/belt.png",
-                             "/data/card/art/soul_Illness.jpg", "/data/menu/menu_eviorment.jpg",
-                             "/data/card/frame/card-frame-gold.png", "/data/welcome/welcome3.png"})
+  for (const char* listed :
+       {"/data/character/base/human_rouge.jpg", "/data/character/human_rogue/set1/belt.png",
+        "/data/card/art/soul_Illness.jpg", "/data/menu/menu_eviorment.jpg",
+        "/data/card/frame/card-frame-gold.png", "/data/welcome/welcome3.png"})
     EXPECT_TRUE(table->has(listed)) << listed;
-  for (const char* unlisted : {"/data/character/base/human_rogue.jpg", "/data/card/art/soul_illness.jpg",
-                               "/data/card/art/Fireball.jpg", "/data/card/art/fireball.JPG", "data/card/art/fireball.jpg",
-                               "/data/card/art/fireball.jpg ", "/data/card/art/frost_nova.jpg"})
+  for (const char* unlisted :
+       {"/data/character/base/human_rogue.jpg", "/data/card/art/soul_illness.jpg",
+        "/data/card/art/Fireball.jpg", "/data/card/art/fireball.JPG", "data/card/art/fireball.jpg",
+        "/data/card/art/fireball.jpg ", "/data/card/art/frost_nova.jpg"})
     EXPECT_FALSE(table->has(unlisted)) << unlisted;
 }
 

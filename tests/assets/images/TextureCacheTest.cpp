@@ -34,8 +34,8 @@ class LibraryTextureTest : public test::VirtualLoopTest {
              [this](const BitmapData& square) {
                squares.push_back(square.clone());
                std::vector<std::uint32_t> pixels(std::size_t(square.width()) * square.height(), 0xFF808080u);
-               return Texture::fromBitmap({reinterpret_cast<const std::uint8_t*>(pixels.data()), square.width(),
-                                           square.height(), square.width() * 4},
+               return Texture::fromBitmap({reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                           square.width(), square.height(), square.width() * 4},
                                           false);
              }},
         ImageResources::load(content.path()));

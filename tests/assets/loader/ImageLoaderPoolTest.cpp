@@ -13,8 +13,12 @@ namespace qv {
 namespace {
 
 const std::string kHost = "cdn.test";
-std::string urlOf(const std::string& path) { return "http://" + kHost + path; }
-std::string pathNumber(int i) { return "/data/card/art/card" + std::to_string(i) + ".jpg"; }
+std::string urlOf(const std::string& path) {
+  return "http://" + kHost + path;
+}
+std::string pathNumber(int i) {
+  return "/data/card/art/card" + std::to_string(i) + ".jpg";
+}
 std::vector<std::string> paths(int from, int to) {
   std::vector<std::string> list;
   for (int i = from; i < to; ++i) list.push_back(pathNumber(i));
@@ -37,12 +41,14 @@ class ImageLoaderPoolTest : public test::VirtualLoopTest {
     subscriptions.push_back(pool->on(LoaderPoolEvent::ON_ITEM_ERROR, [this](LoaderPoolEvent& e) {
       errors.push_back(e.url.value_or("?") + " " + e.error.value_or("?"));
     }));
-    subscriptions.push_back(
-        pool->on(LoaderPoolEvent::ON_PROGRESS, [this](LoaderPoolEvent& e) { progress.push_back(e.progress); }));
+    subscriptions.push_back(pool->on(LoaderPoolEvent::ON_PROGRESS,
+                                     [this](LoaderPoolEvent& e) { progress.push_back(e.progress); }));
   }
   ~ImageLoaderPoolTest() override { UiHooks::resetForTesting(); }
 
-  bool answer(const std::string& path, int side = 4) { return http->complete(urlOf(path), test::pngBytes(side, side)); }
+  bool answer(const std::string& path, int side = 4) {
+    return http->complete(urlOf(path), test::pngBytes(side, side));
+  }
 
   std::shared_ptr<test::ManualHttpClient> http = std::make_shared<test::ManualHttpClient>();
   std::shared_ptr<ImageLoaderPool> pool;
@@ -112,6 +118,14 @@ TEST_F(ImageLoaderPoolTest, APathTwiceInOneCallIsFetchedOnceAndInTwoCallsTwiceTh
   answer(a, 6);
   EXPECT_EQ(pool->bitmap(a)->width(), 6);
   EXPECT_EQ(successes.size(), 2u);
+}
+
+TEST_F(ImageLoaderPoolTest, OnlyAssetPathsAreQueuedAndNoneCanNameAnotherHost) {
+  pool->load({"@elsewhere.example/x.png", "data/x.png", "http://elsewhere.example/y.png", "/data/a b\n.png"});
+  EXPECT_EQ(http->requested(), std::vector<std::string>{"http://cdn.test/data/a%20b%0A.png"});
+  EXPECT_EQ(pool->urlCount(), 1);
+  http->complete(http->requested()[0], test::pngBytes(2, 2));
+  EXPECT_EQ(items, std::vector<std::string>{"/data/a b\n.png"});
 }
 
 TEST_F(ImageLoaderPoolTest, CancelWithdrawsOnlyWhatStillWaitsInTheQueue) {
@@ -204,9 +218,11 @@ TEST_F(ImageLoaderPoolTest, AListenerMayDropThePoolWhenTheRunEnds) {
 
 TEST_F(ImageLoaderPoolTest, ConfiguredPathsAndListenersTakePart) {
   int ends = 0;
-  auto configured = ImageLoaderPool::create(
-      {.urls = {pathNumber(1)}, .success = [&](LoaderPoolEvent&) { ++ends; }, .http = http, .host = kHost,
-       .maxTransfers = 3});
+  auto configured = ImageLoaderPool::create({.urls = {pathNumber(1)},
+                                             .success = [&](LoaderPoolEvent&) { ++ends; },
+                                             .http = http,
+                                             .host = kHost,
+                                             .maxTransfers = 3});
   EXPECT_EQ(configured->loaders().size(), 3u);
   EXPECT_EQ(configured->urlCount(), 1);
   configured->load();
@@ -223,8 +239,9 @@ TEST(LoaderPoolEventTest, CopiesTheKeysItHoldsAndLeavesTheOthersUnset) {
   EXPECT_FALSE(bare.data);
 
   auto data = std::make_shared<const LoaderData>(LoaderData{{"/data/a.png", Value(1)}});
-  LoaderPoolEvent full(LoaderPoolEvent::ON_ITEM_ERROR,
-                       {{"url", "/data/a.png"}, {"error", "securityError"}, {"progress", 40}, {"data", data}});
+  LoaderPoolEvent full(
+      LoaderPoolEvent::ON_ITEM_ERROR,
+      {{"url", "/data/a.png"}, {"error", "securityError"}, {"progress", 40}, {"data", data}});
   auto copy = full.clone();
   auto* typed = dynamic_cast<LoaderPoolEvent*>(copy.get());
   ASSERT_TRUE(typed);

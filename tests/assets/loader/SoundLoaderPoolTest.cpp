@@ -10,14 +10,18 @@ namespace qv {
 namespace {
 
 const std::string kHost = "cdn.test";
-std::string urlOf(const std::string& path) { return "http://" + kHost + path; }
-std::string soundPath(int i) { return "/data/sound/effect" + std::to_string(i) + ".mp3"; }
+std::string urlOf(const std::string& path) {
+  return "http://" + kHost + path;
+}
+std::string soundPath(int i) {
+  return "/data/sound/effect" + std::to_string(i) + ".mp3";
+}
 
 class SoundLoaderPoolTest : public test::VirtualLoopTest {
  protected:
   std::shared_ptr<SoundLoaderPool> makePool(SoundLoader::Decoder decode = {}) {
-    auto made = SoundLoaderPool::create({{.success = [this](LoaderPoolEvent&) { ++ends; }, .http = http, .host = kHost},
-                                         std::move(decode)});
+    auto made = SoundLoaderPool::create(
+        {{.success = [this](LoaderPoolEvent&) { ++ends; }, .http = http, .host = kHost}, std::move(decode)});
     itemsSub = made->on(LoaderPoolEvent::ON_ITEM_SUCCESS,
                         [this](LoaderPoolEvent& e) { items.push_back(e.url.value_or("?")); });
     return made;

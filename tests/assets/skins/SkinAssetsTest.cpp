@@ -39,12 +39,11 @@ class SkinAssetsTest : public ::testing::Test {
   static inline std::shared_ptr<SkinLibrary> library;
 };
 
-const SkinAsset kAll[] = {ControlAssets::typeFieldLight,    ControlAssets::typeFieldLightSimple,
-                          ControlAssets::comboFieldLight,   ControlAssets::checkFieldLight,
-                          ControlAssets::generalScrollerLight, ControlAssets::tabButtonLight,
-                          IconSet::gridChatIcon,            IconSet::gridChallengeIcon,
-                          IconSet::greenTickIcon,           CardAssets::cardInfoButton,
-                          CardAssets::cardRemoveButton};
+const SkinAsset kAll[] = {
+    ControlAssets::typeFieldLight,  ControlAssets::typeFieldLightSimple, ControlAssets::comboFieldLight,
+    ControlAssets::checkFieldLight, ControlAssets::generalScrollerLight, ControlAssets::tabButtonLight,
+    IconSet::gridChatIcon,          IconSet::gridChallengeIcon,          IconSet::greenTickIcon,
+    CardAssets::cardInfoButton,     CardAssets::cardRemoveButton};
 
 TEST_F(SkinAssetsTest, EveryAssetIsASkinAndEachInstanceANewTree) {
   ASSERT_TRUE(library);
@@ -62,9 +61,12 @@ TEST_F(SkinAssetsTest, EveryAssetIsASkinAndEachInstanceANewTree) {
 TEST_F(SkinAssetsTest, LightControlSkinsCarryWhatTheControlsDriveInTheirDefaultSkins) {
   ASSERT_TRUE(library);
   const std::pair<SkinAsset, const char*> pairs[] = {
-      {ControlAssets::typeFieldLight, "TypeField"},          {ControlAssets::typeFieldLight, "AreaField"},
-      {ControlAssets::typeFieldLightSimple, "TypeField"},    {ControlAssets::comboFieldLight, "ComboField"},
-      {ControlAssets::checkFieldLight, "CheckField"},        {ControlAssets::generalScrollerLight, "ScrollerVertical"},
+      {ControlAssets::typeFieldLight, "TypeField"},
+      {ControlAssets::typeFieldLight, "AreaField"},
+      {ControlAssets::typeFieldLightSimple, "TypeField"},
+      {ControlAssets::comboFieldLight, "ComboField"},
+      {ControlAssets::checkFieldLight, "CheckField"},
+      {ControlAssets::generalScrollerLight, "ScrollerVertical"},
       {ControlAssets::tabButtonLight, "TabButton"}};
   for (const auto& [asset, defaultSkin] : pairs)
     for (const auto& problem : library->require(asset.skin(), contractOf(defaultSkin)))

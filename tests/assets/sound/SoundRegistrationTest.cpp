@@ -30,6 +30,23 @@ TEST_F(SoundRegistrationTest, TheStartMakesThePackagedLibraryAndThePlayerThatFol
   EXPECT_FALSE(managers.musicPlayer->paused());
 }
 
+TEST_F(SoundRegistrationTest, TheSignedInUsersAudioSettingsReachTheLibraryAndThePlayer) {
+  SoundRegistration::install();
+  auto& managers = AppManager::managers();
+  managers.createInStartOrder();
+  auto& screens = AppManager::instance().startUpScreens();
+  ASSERT_TRUE(screens.applyUserAudio);
+  screens.applyUserAudio({{"sound_volume", 3}, {"music_volume", "8"}, {"mute_notfications", 1}, {"mute_all", 0}});
+  EXPECT_EQ(managers.soundManager->volume(), 3);
+  EXPECT_TRUE(managers.soundManager->muteNotifications());
+  EXPECT_FALSE(managers.soundManager->mute());
+  EXPECT_EQ(managers.musicPlayer->volume(), 8);
+  screens.applyUserAudio({{"sound_volume", 3}, {"music_volume", 8}, {"mute_all", 1}});
+  EXPECT_TRUE(managers.soundManager->mute());
+  EXPECT_TRUE(managers.musicPlayer->mute());
+  EXPECT_TRUE(screens.loadInterfaceSounds);
+}
+
 TEST_F(SoundRegistrationTest, ThePlayerPlaysPackagedTracksWithoutDownloading) {
   SoundResources::setContentRoot(std::string(QUARVYN_BINARY_DIR) + "/content");
   SoundRegistration::install();

@@ -27,7 +27,9 @@ void CountingHttpClient::cancel(TransferId id) {
   inner_->cancel(id);
 }
 
-void CountingHttpClient::ended(TransferId id) { underWay_.erase(id); }
+void CountingHttpClient::ended(TransferId id) {
+  underWay_.erase(id);
+}
 
 int CountingHttpClient::requestCount(const std::string& url) const {
   auto it = requests_.find(url);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/net/HttpClient.h"

@@ -12,8 +12,10 @@ HttpClient::TransferId ManualHttpClient::get(const std::string& url, Handlers ha
   return id;
 }
 
-std::map<HttpClient::TransferId, ManualHttpClient::Waiting>::iterator ManualHttpClient::oldest(const std::string& url) {
-  return std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& entry) { return entry.second.url == url; });
+std::map<HttpClient::TransferId, ManualHttpClient::Waiting>::iterator ManualHttpClient::oldest(
+    const std::string& url) {
+  return std::find_if(waiting_.begin(), waiting_.end(),
+                      [&](const auto& entry) { return entry.second.url == url; });
 }
 
 HttpClient::Handlers ManualHttpClient::take(std::map<TransferId, Waiting>::iterator it) {
@@ -56,7 +58,8 @@ void ManualHttpClient::failAll(long status) {
 }
 
 bool ManualHttpClient::waiting(const std::string& url) const {
-  return std::any_of(waiting_.begin(), waiting_.end(), [&](const auto& entry) { return entry.second.url == url; });
+  return std::any_of(waiting_.begin(), waiting_.end(),
+                     [&](const auto& entry) { return entry.second.url == url; });
 }
 
 std::vector<std::string> ManualHttpClient::waitingUrls() const {

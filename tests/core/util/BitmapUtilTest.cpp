@@ -56,7 +56,7 @@ TEST(BitmapUtilTest, TextureBitmapsAreSquarePowersOfTwoUpTo2048) {
     int width, height;
     double factor;
     int side;
-  } cases[] = {{3000, 1000, 1, 2048}, {512, 256, 1, 512}, {256, 256, 0.5, 128},
+  } cases[] = {{3000, 1000, 1, 2048}, {512, 256, 1, 512},  {256, 256, 0.5, 128},
                {100, 60, 1, 128},     {300, 220, 0.2, 64}, {64, 64, 0.005, 1}};
   for (auto c : cases) {
     auto source = BitmapData::create(c.width, c.height);
@@ -94,7 +94,8 @@ TEST(BitmapUtilTest, FitCoversAndFitInsideContainsTheBox) {
       {{0, 50}, 100, 100, {0, 50}, {0, 50}},  // nothing to scale: left alone
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(BitmapUtil::fit(c.object, c.boxWidth, c.boxHeight), c.fit) << c.object.width << "x" << c.object.height;
+    EXPECT_EQ(BitmapUtil::fit(c.object, c.boxWidth, c.boxHeight), c.fit)
+        << c.object.width << "x" << c.object.height;
     EXPECT_EQ(BitmapUtil::fitInside(c.object, c.boxWidth, c.boxHeight), c.inside)
         << c.object.width << "x" << c.object.height;
   }
