@@ -18,8 +18,11 @@ void ChatManager::leaveGroup(const std::string& name) {
 }
 
 void ChatManager::send(const char* command, const std::string& name) {
-  if (auto connection = ServerLink::connection())
-    connection->say({{"type", "chat"}, {"command", command}, {"data", {{"name", name}}}});
+  Json body = {{"type", "chat"}, {"command", command}, {"data", {{"name", name}}}};
+  if (say_)
+    say_(body);
+  else if (auto connection = ServerLink::connection())
+    connection->say(body);
 }
 
 }  // namespace qv

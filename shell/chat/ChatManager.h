@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "platform/event/EventDispatcher.h"
+#include "platform/value/Json.h"
 
 namespace qv {
 
@@ -12,6 +14,10 @@ namespace qv {
 // chat service's pushes join it with the chat screens.
 class ChatManager : public EventDispatcher {
  public:
+  // Where the commands go; default: the application's connection.
+  using Say = std::function<void(const Json& body)>;
+  explicit ChatManager(Say say = {}) : say_(std::move(say)) {}
+
   static constexpr const char* LOBBY = "@lobby";
   static constexpr const char* TOURNAMENT = "@tournament";
 
@@ -23,7 +29,8 @@ class ChatManager : public EventDispatcher {
   const std::set<std::string>& groups() const { return groups_; }
 
  private:
-  static void send(const char* command, const std::string& name);
+  void send(const char* command, const std::string& name);
+  Say say_;
   std::set<std::string> groups_;
 };
 

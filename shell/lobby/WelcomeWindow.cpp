@@ -48,6 +48,7 @@ void WelcomeWindow::init() {
     step->setPosition(i * (kStepWidth + kStepGap), kStepsTop);
     if (auto digit = SkinParts::find<TextField>(step, "stepNumber.digit")) digit->setText(std::to_string(i + 1));
     SkinParts::label(step, "description", kSteps[i].key, kSteps[i].fallback);
+    if (auto emblem = SkinParts::find<MovieClip>(step, "emblem")) emblem->gotoAndStop(i + 1);
     SkinParts::label(step, "go_button.heading", "welcome_go_button", "Go");
     if (container) container->addChild(step);
     keep(SkinParts::onClick(step, "go_button", [weak, number = i + 1] {
@@ -71,6 +72,8 @@ void WelcomeWindow::showPicture(int step, const std::shared_ptr<BitmapData>& ima
   picture->setPosition(frame->x() + (frame->width() - image->width() * scale) / 2,
                        frame->y() + (frame->height() - image->height() * scale) / 2);
   steps_[step]->addChildAt(picture, steps_[step]->getChildIndex(*frame) + 1);
+  // The picture replaces the drawn emblem that stood in for it.
+  SkinParts::setPresent(steps_[step], "emblem", false);
 }
 
 void WelcomeWindow::go(int stepNumber) {

@@ -31,8 +31,8 @@ Json ServerSelectWindow::usableServers(const Json& fetched) {
   if (fetched.is_array()) {
     for (const auto& entry : fetched) {
       if (usable.size() == kMaxServers) break;
-      if (!entry.is_object()) continue;
-      std::string host = toPlainText(entry.value("host", Json()));
+      if (!entry.is_object() || !entry.contains("host") || !entry["host"].is_string()) continue;
+      std::string host = entry["host"].get<std::string>();
       if (!plainHost(host)) continue;
       Json record = {{"host", host}};
       std::string name = toPlainText(entry.value("name", Json()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/net/JsonRequest.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -16,13 +17,11 @@ namespace qv {
 
 std::shared_ptr<ServerStatusRow> ServerStatusRow::create(const Config& config) {
   std::shared_ptr<ServerStatusRow> row(new ServerStatusRow);
-  row->setGraphic(UiSkins::clip(kSkin));
+  row->setGraphic(std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kSkin)));
   row->configure(config);
   row->init(config);
   return row;
 }
-
-std::shared_ptr<MovieClip> ServerStatusRow::clip() const { return std::dynamic_pointer_cast<MovieClip>(graphic()); }
 
 void ServerStatusRow::init(const Config& config) {
   host_ = config.host;
@@ -30,8 +29,8 @@ void ServerStatusRow::init(const Config& config) {
   statusLoaded_ = config.statusLoaded;
   chosen_ = config.chosen;
   auto skin = graphic();
-  SkinParts::find<TextField>(skin, "serverName")->setText(config.name.empty() ? host_ : config.name);
-  SkinParts::find<TextField>(skin, "serverHost")->setText(host_);
+  if (auto name = SkinParts::find<TextField>(skin, "serverName")) name->setText(config.name.empty() ? host_ : config.name);
+  if (auto host = SkinParts::find<TextField>(skin, "serverHost")) host->setText(host_);
   SkinParts::label(skin, "playersLabel", "server_select_players", "players");
   for (const char* part : {"latency", "players", "status", "playersLabel", "latencyLabel"})
     if (auto object = SkinParts::findObject(skin, part)) object->setVisible(false);

@@ -50,7 +50,6 @@ class ServerStatusRow : public Panel {
   void teardown() override;
 
  private:
-  std::shared_ptr<MovieClip> clip() const;
   void click();
 
   std::string host_;
