@@ -24,6 +24,12 @@ class SkinnedWindow : public Base {
     if (!config.visual) config.visual = UiSkins::instantiate(skin);
     Base::configure(config);
   }
+  // On the skin, in the stacking band given.
+  void configureSkin(const std::string& skin, int zOrder) {
+    typename Base::Config config;
+    config.zOrder = zOrder;
+    configureSkin(config, skin);
+  }
   void teardown() override {
     bindings_.clear();
     Base::teardown();

@@ -13,9 +13,7 @@ HomeWindow::Addresses& HomeWindow::addresses() {
 
 std::shared_ptr<HomeWindow> HomeWindow::create() {
   std::shared_ptr<HomeWindow> window(new HomeWindow);
-  Window::Config config;
-  config.zOrder = ZOrder::WINDOW;
-  window->configureSkin(config, kSkin);
+  window->configureSkin(kSkin, ZOrder::WINDOW);
   window->init();
   return window;
 }

@@ -32,9 +32,7 @@ const std::vector<std::string>& WelcomeWindow::imageUrls() {
 
 std::shared_ptr<WelcomeWindow> WelcomeWindow::create() {
   std::shared_ptr<WelcomeWindow> window(new WelcomeWindow);
-  Window::Config config;
-  config.zOrder = ZOrder::WINDOW;
-  window->configureSkin(config, kSkin);
+  window->configureSkin(kSkin, ZOrder::WINDOW);
   window->init();
   return window;
 }

@@ -23,9 +23,7 @@ std::string stored(const char* key) {
 
 std::shared_ptr<LoginForm> LoginForm::create() {
   std::shared_ptr<LoginForm> form(new LoginForm);
-  Window::Config config;
-  config.zOrder = ZOrder::WINDOW;
-  form->configureSkin(config, kSkin);
+  form->configureSkin(kSkin, ZOrder::WINDOW);
   form->init();
   return form;
 }

@@ -42,10 +42,7 @@ void GameLogin::displaySection(Callback callback, Args params) {
   contentTween_.slideIn(languageBar_, SectionSlides::Place::Top);
   contentTween_.slideIn(fullScreenBar_, SectionSlides::Place::TopRight);
   contentTween_.slideIn(bottomBar_, SectionSlides::Place::Bottom);
-  std::weak_ptr<BaseSection> weak = weak_from_this();
-  contentTween_.whenDone([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->sectionDisplayed();
-  });
+  contentTween_.whenDone(shared_from_this(), &BaseSection::sectionDisplayed);
 }
 
 void GameLogin::sectionDisplayed() {
@@ -62,10 +59,7 @@ void GameLogin::closeSection() {
   contentTween_.slideOut(languageBar_, SectionSlides::Place::Top);
   contentTween_.slideOut(fullScreenBar_, SectionSlides::Place::TopRight);
   if (bottomBar_) contentTween_.slideOutToY(bottomBar_, UiContext::current().stageHeight());
-  std::weak_ptr<BaseSection> weak = weak_from_this();
-  contentTween_.whenDone([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->sectionClosed();
-  });
+  contentTween_.whenDone(shared_from_this(), &BaseSection::sectionClosed);
 }
 
 void GameLogin::destroy() {

@@ -45,10 +45,7 @@ void GamePage::displaySection(Callback callback, Args params) {
   contentTween_.slideIn(feedbackBar_, SectionSlides::Place::Left);
   contentTween_.slideIn(versionBar_, SectionSlides::Place::Bottom);
   contentTween_.slideIn(fullScreenBar_, SectionSlides::Place::TopRight);
-  std::weak_ptr<BaseSection> weak = weak_from_this();
-  contentTween_.whenDone([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->sectionDisplayed();
-  });
+  contentTween_.whenDone(shared_from_this(), &BaseSection::sectionDisplayed);
 }
 
 void GamePage::sectionDisplayed() {
@@ -130,10 +127,7 @@ void GamePage::closeSection() {
   contentTween_.slideOut(versionBar_, SectionSlides::Place::Bottom);
   // The music ends as the bars start to move, not once they have gone.
   SectionMusic::stop();
-  std::weak_ptr<BaseSection> weak = weak_from_this();
-  contentTween_.whenDone([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->sectionClosed();
-  });
+  contentTween_.whenDone(shared_from_this(), &BaseSection::sectionClosed);
 }
 
 void GamePage::destroy() {

@@ -40,10 +40,7 @@ void GameTable::displaySection(Callback callback, Args params) {
   contentTween_.slideIn(battleBottomBar_, SectionSlides::Place::Bottom);
   contentTween_.slideIn(feedbackBar_, SectionSlides::Place::Left);
   contentTween_.slideIn(fullScreenBar_, SectionSlides::Place::TopRight);
-  std::weak_ptr<BaseSection> weak = weak_from_this();
-  contentTween_.whenDone([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->sectionDisplayed();
-  });
+  contentTween_.whenDone(shared_from_this(), &BaseSection::sectionDisplayed);
 }
 
 void GameTable::sectionDisplayed() {
@@ -61,10 +58,7 @@ void GameTable::closeSection() {
   contentTween_.slideOut(feedbackBar_, SectionSlides::Place::Left);
   contentTween_.slideOut(fullScreenBar_, SectionSlides::Place::TopRight);
   SectionMusic::stop();
-  std::weak_ptr<BaseSection> weak = weak_from_this();
-  contentTween_.whenDone([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->sectionClosed();
-  });
+  contentTween_.whenDone(shared_from_this(), &BaseSection::sectionClosed);
 }
 
 void GameTable::destroy() {

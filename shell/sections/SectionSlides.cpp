@@ -1,5 +1,6 @@
 #include "shell/sections/SectionSlides.h"
 
+#include "core/section/BaseSection.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/tween/TweenProperty.h"
 #include "ui/base/UiContext.h"
@@ -71,6 +72,13 @@ void SectionSlides::whenDone(std::function<void()> next) {
     auto fn = std::move(*once);
     *once = nullptr;
     if (fn) fn();
+  });
+}
+
+void SectionSlides::whenDone(const std::shared_ptr<BaseSection>& section, void (BaseSection::*step)()) {
+  std::weak_ptr<BaseSection> weak = section;
+  whenDone([weak, step] {
+    if (auto self = weak.lock(); self && !self->destroyed()) ((*self).*step)();
   });
 }
 

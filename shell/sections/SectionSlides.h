@@ -6,6 +6,7 @@
 namespace qv {
 
 class Animation;
+class BaseSection;
 class Component;
 class TweenGroup;
 
@@ -34,6 +35,8 @@ class SectionSlides {
   void run(const std::shared_ptr<Animation>& animation);
   // Runs next once, when every slide of the group has ended, or at once when none runs.
   void whenDone(std::function<void()> next);
+  // The same for a step of the section, skipped once the section is gone or destroyed.
+  void whenDone(const std::shared_ptr<BaseSection>& section, void (BaseSection::*step)());
   // Stops what runs, without the next step, and takes nothing more.
   void dispose();
 

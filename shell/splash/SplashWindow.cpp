@@ -48,9 +48,7 @@ void SplashWindow::setRandom(Random random) { randomSource() = std::move(random)
 
 std::shared_ptr<SplashWindow> SplashWindow::create() {
   std::shared_ptr<SplashWindow> window(new SplashWindow);
-  Window::Config config;
-  config.zOrder = ZOrder::WINDOW;
-  window->configureSkin(config, kSkin);
+  window->configureSkin(kSkin, ZOrder::WINDOW);
   window->setAllowBitmapCache(false);
   window->init();
   return window;
@@ -72,7 +70,7 @@ void SplashWindow::init() {
     name->setText(manager && manager->enemy ? toPlainText(manager->enemy->params().value("name", Json())) : "");
   SkinParts::label(visual(), "progress.progressLabel", "splash_screen_loading", "Preparing the battle");
   fill_ = part("progress.progressBar.fill");
-  if (fill_) fill_->setScaleX(0);
+  progress(0);
   if (progressFeed()) feed_ = progressFeed()(selfAs<SplashWindow>());
   layOut();
   if (auto loader = AppManager::managers().gameLoader.instance) loader->startGameLoading();
@@ -138,7 +136,11 @@ void SplashWindow::placeFavoredMarker(double panelsY) {
 }
 
 void SplashWindow::progress(double percent) {
-  if (fill_) fill_->setScaleX(std::clamp(percent / 100, 0.0, 1.0));
+  if (!fill_) return;
+  const double scale = std::clamp(percent / 100, 0.0, 1.0);
+  fill_->setScaleX(scale);
+  // An object drawn at a zero scale spoils the drawing of everything after it: hide it instead.
+  fill_->setVisible(scale > 0);
 }
 
 double SplashWindow::fillScale() const { return fill_ ? fill_->scaleX() : 0; }

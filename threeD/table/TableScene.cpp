@@ -6,6 +6,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenProperty.h"
+#include "ui/base/UiContext.h"
 
 namespace qv {
 
@@ -45,8 +46,10 @@ std::shared_ptr<TableScene> TableScene::create() {
 TableScene::~TableScene() { dispose(); }
 
 void TableScene::build() {
-  const double unit = AppManager::device().scaleCoef();
-  const double w = AppManager::device().stageWidth() * unit, h = AppManager::device().stageHeight() * unit;
+  // The world layer is in device pixels: the logical stage times the UI scale.
+  const auto& ui = UiContext::current();
+  const double unit = ui.scaleCoef();
+  const double w = ui.stageWidth() * unit, h = ui.stageHeight() * unit;
   board_ = Sprite::create();
   board_->setName("tableScene");
   auto drawing = Shape::create();
@@ -92,7 +95,7 @@ void TableScene::ready() {
 std::shared_ptr<Animation> TableScene::fade(bool out) {
   if (disposed_) return nullptr;
   const double target = out ? 0 : 1;
-  if (!AppManager::settings().allowUIAnimations) {
+  if (!UiContext::current().allowUIAnimations()) {
     board_->setAlpha(target);
     return nullptr;
   }
