@@ -54,6 +54,8 @@ TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
     EXPECT_FALSE(SectionManager::sectionTransitioning()) << "displayed inside displaySection: " << name;
     EXPECT_EQ(TweenEngine::main().runningCount(), 0u) << name;
   }
+  advanceMs(40);  // the last section's first page, deferred to its frame
+  EXPECT_EQ(pageName(), "LoginPage");
 }
 
 TEST_F(SectionsTest, LobbyAfterARegistrationOpensOnTheWelcomePageWithoutTips) {
