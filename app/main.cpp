@@ -1,7 +1,12 @@
+#include "assets/AssetsRegistration.h"
+#include "assets/sound/SoundRegistration.h"
 #include "core/app/GameClient.h"
 #include "ui/app/UiRegistration.h"
 
 int main(int argc, char** argv) {
+  // Each layer puts its managers and screens in place before the start.
+  qv::AssetsRegistration::install();
+  qv::SoundRegistration::install();
   qv::UiRegistration::install();
   return qv::GameClient::run(argc, argv);
 }

@@ -9,7 +9,9 @@ function(quarvyn_library layer)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC quarvyn_options ${ARG_DEPENDS} ${ARG_LIBS})
+  # Every layer builds on the nearest layer below it that has code, whatever DEPENDS names.
+  quarvyn_layer_below(${layer} below)
+  target_link_libraries(${target} PUBLIC quarvyn_options ${below} ${ARG_DEPENDS} ${ARG_LIBS})
   quarvyn_precompile(${target})
 endfunction()
 

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "core/app/AppManagerHost.h"
+#include "core/app/StartUpSequence.h"
 #include "core/build/ContentVersion.h"
+#include "core/data/DataRepository.h"
+#include "core/net/Connection.h"
 #include "core/events/GameEvent.h"
 #include "core/storage/StorageManager.h"
 #include "platform/display/DisplayEvents.h"
@@ -34,6 +38,9 @@ int wholeNumber(const Json& value) {
   return 0;
 }
 }  // namespace
+
+AppManager::AppManager() = default;
+AppManager::~AppManager() = default;
 
 AppManager& AppManager::instance() {
   auto& values = classWide();
@@ -98,6 +105,7 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
   uiLayer_->setScaleY(device().scaleCoef());
 
   auto& registry = managers();
+  if (!registry.dataRepository.factory) registry.dataRepository.factory = [] { return DataRepository::create(); };
   if (!registry.storageManager)
     registry.storageManager.instance = std::make_shared<StorageManager>(StorageManager::Config{.ns = "quarvyn"});
   settings().applyStored(*registry.storageManager.instance);
@@ -115,6 +123,67 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
 
   frameTiming_ = std::make_unique<FrameTiming>();
   if (device().isDesktop()) listenForDisplayChanges();
+
+  host_ = std::make_shared<AppManagerHost>();
+  AppHost::install(host_);
+  std::string referrer = toPlainText(loadParams_.value("referUrl", Json()));
+  if (referrer.empty()) referrer = toPlainText(loadParams_.value("serverHost", Json()));
+  startUp_ = std::make_unique<StartUpSequence>(*registry.storageManager.instance, screens_,
+                                               StartUpSequence::Config{serverPorts_, referrer});
+  startUp_->start(initialHost(loadParams_, sw.allowChangeServer));
+}
+
+std::string AppManager::initialHost(const Json& launchParams, bool allowChangeServer) {
+  if (allowChangeServer) return {};
+  std::string host = toPlainText(launchParams.value("serverHost", Json()));
+  if (host.rfind("file", 0) == 0 || host.rfind("app", 0) == 0) return {};
+  for (const char* scheme : {"http://", "https://"}) {
+    if (host.rfind(scheme, 0) == 0) {
+      host = host.substr(std::string(scheme).size());
+      host = host.substr(0, host.find('/'));
+    }
+  }
+  return host;
+}
+
+std::shared_ptr<Connection> AppManager::connection() const { return startUp_ ? startUp_->connection() : nullptr; }
+void AppManager::connectToServer(const std::string& host) {
+  if (startUp_) startUp_->connectToServer(host);
+}
+void AppManager::chooseServer() {
+  if (startUp_) startUp_->chooseServer();
+}
+void AppManager::login(const std::string& user, const std::string& pass, bool save) {
+  if (startUp_) startUp_->login(user, pass, save);
+}
+std::pair<std::string, std::string> AppManager::saveUserAndPass(const std::string& user, const std::string& pass) {
+  return startUp_ ? startUp_->saveUserAndPass(user, pass) : std::pair<std::string, std::string>();
+}
+void AppManager::saveUserName(const std::string& user) {
+  if (startUp_) startUp_->saveUserName(user);
+}
+bool AppManager::hasSavedUser() { return startUp_ && startUp_->hasSavedUser(); }
+void AppManager::goToLogin() {
+  if (startUp_) startUp_->goToLogin();
+}
+void AppManager::goToHome() {
+  if (startUp_) startUp_->goToHome();
+}
+void AppManager::setUser(const Json& user) {
+  if (startUp_) startUp_->setUser(user);
+}
+const Json& AppManager::user() const {
+  static const Json none;
+  return startUp_ ? startUp_->user() : none;
+}
+bool AppManager::logedIn() const { return startUp_ && startUp_->logedIn(); }
+bool AppManager::logedOut() const { return startUp_ && startUp_->logedOut(); }
+std::string AppManager::countryCode() const { return startUp_ ? startUp_->countryCode() : std::string(); }
+void AppManager::logout() {
+  if (startUp_) startUp_->logout();
+}
+void AppManager::doLogout() {
+  if (startUp_) startUp_->doLogout();
 }
 
 void AppManager::listenForDisplayChanges() {

@@ -10,6 +10,7 @@
 #include "core/app/FrameTiming.h"
 #include "core/app/ManagerRegistry.h"
 #include "core/app/PlatformSwitches.h"
+#include "core/app/StartUpScreens.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
 #include "platform/event/EventDispatcher.h"
@@ -22,6 +23,9 @@ class Sprite;
 class Stage;
 class MouseEvent;
 class Animation;
+class AppManagerHost;
+class Connection;
+class StartUpSequence;
 
 // The one application object: the device profile, switches and display settings (class-wide),
 // the registry of long-lived managers, the two display layers (the world layer below, the UI
@@ -69,12 +73,37 @@ class AppManager : public EventDispatcher {
   void removeUiPan();
   std::function<std::optional<Rect>()> softKeyboardRect;
 
+  // The start-up, server choice and session (run by init after its own steps).
+  StartUpScreens& startUpScreens() { return screens_; }
+  void setServerPorts(std::vector<int> ports) { serverPorts_ = std::move(ports); }
+  std::shared_ptr<Connection> connection() const;
+  void connectToServer(const std::string& host = {});
+  void chooseServer();
+  void login(const std::string& user = {}, const std::string& pass = {}, bool save = true);
+  std::pair<std::string, std::string> saveUserAndPass(const std::string& user, const std::string& pass = {});
+  void saveUserName(const std::string& user);
+  bool hasSavedUser();
+  void goToLogin();
+  void goToHome();
+  void setUser(const Json& user);
+  const Json& user() const;
+  bool logedIn() const;
+  bool logedOut() const;
+  std::string countryCode() const;
+  void logout();
+  void doLogout();
+  // The launch parameter naming a server, as the start-up takes it: none while server choice is
+  // allowed, none for local pages, and only the host name of a web address.
+  static std::string initialHost(const Json& launchParams, bool allowChangeServer);
+
   // Notifications of a hosting web page; there is none in this build, so they do nothing.
   void showNotification(const std::string& text, double seconds = 0);
   void hideNotification();
 
  private:
-  AppManager() = default;
+  AppManager();
+  ~AppManager() override;
+  friend struct std::default_delete<AppManager>;
   void moveUiLayerTo(double y);
   void listenForDisplayChanges();
 
@@ -87,6 +116,10 @@ class AppManager : public EventDispatcher {
   std::unique_ptr<FrameTiming> frameTiming_;
   std::shared_ptr<Animation> panTween_;
   Subscription displayChanges_;
+  StartUpScreens screens_;
+  std::vector<int> serverPorts_;
+  std::unique_ptr<StartUpSequence> startUp_;
+  std::shared_ptr<AppManagerHost> host_;
 };
 
 }  // namespace qv

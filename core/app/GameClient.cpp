@@ -6,6 +6,8 @@
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
 #include "core/app/MainPreloader.h"
+#include "core/build/Servers.h"
+#include "core/net/ServerLink.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
@@ -54,6 +56,7 @@ GameClient::~GameClient() = default;
 std::string GameClient::start() {
   Log::setVerbose(options_.verbose);
   if (!options_.dataDir.empty()) DataDirectory::set(options_.dataDir);
+  applyServerOverrides();
   chooseLoop(options_.virtualClock);
   if (options_.headless) NativeWindow::selectHeadlessDriver();
   NativeDevice device = NativeDevice::resolve(options_);
@@ -90,6 +93,20 @@ std::string GameClient::start() {
           }});
   scheduleTestHooks();
   return {};
+}
+
+void GameClient::applyServerOverrides() {
+  auto split = [](const std::string& hostAndPort, std::string& host, int& port) {
+    auto colon = hostAndPort.rfind(':');
+    host = hostAndPort.substr(0, colon);
+    if (colon != std::string::npos) port = std::atoi(hostAndPort.c_str() + colon + 1);
+  };
+  Servers::Settings settings = Servers::settings();
+  if (!options_.coordinator.empty()) split(options_.coordinator, settings.coordinatorHost, settings.coordinatorPort);
+  if (!options_.contentHost.empty()) settings.cdnHost = options_.contentHost;
+  Servers::configure(settings);
+  if (options_.httpPort) ServerLink::setHttpPort(options_.httpPort);
+  AppManager::instance().setServerPorts(options_.ports);
 }
 
 std::string GameClient::startMainProgram() {

@@ -31,6 +31,7 @@ class GameClient {
 
  private:
   void wireInput();
+  void applyServerOverrides();
   void scheduleTestHooks();
   std::string startMainProgram();
 

@@ -1,8 +1,18 @@
 #include "core/callbacks/CallLater.h"
 
 #include <cmath>
+#include <set>
 
 namespace qv {
+
+namespace {
+// Pending calls keep themselves here, so a call nobody holds still happens, and one still pending
+// at exit is reachable rather than a cycle.
+std::set<std::shared_ptr<CallLater>>& pendingCalls() {
+  static std::set<std::shared_ptr<CallLater>> pending;
+  return pending;
+}
+}  // namespace
 
 std::shared_ptr<CallLater> CallLater::create(Loop& loop) { return std::shared_ptr<CallLater>(new CallLater(loop)); }
 
@@ -22,7 +32,7 @@ void CallLater::callAfterFrames(int frames, Callback fn, Args args) {
   fn_ = std::move(fn);
   args_ = std::move(args);
   framesLeft_ = std::max(0, frames);
-  keepAlive_ = shared_from_this();
+  pendingCalls().insert(shared_from_this());
   if (!frameListener_.active()) {
     frameListener_ = loop_.onFrame([weak = weak_from_this()] {
       if (auto self = weak.lock()) self->onFrame();
@@ -33,7 +43,7 @@ void CallLater::callAfterFrames(int frames, Callback fn, Args args) {
 void CallLater::afterDelay(double seconds, Callback fn, Args args) {
   fn_ = std::move(fn);
   args_ = std::move(args);
-  keepAlive_ = shared_from_this();
+  pendingCalls().insert(shared_from_this());
   if (timer_) loop_.clearTimeout(timer_);
   double ms = std::isfinite(seconds) ? seconds * 1000.0 : 0.0;
   timer_ = loop_.setTimeout(ms, [weak = weak_from_this()] {
@@ -57,7 +67,7 @@ void CallLater::onFrame() {
 void CallLater::call() {
   Callback fn = std::move(fn_);
   Args args = std::move(args_);
-  auto self = keepAlive_;  // the call may drop the last outside reference
+  auto self = shared_from_this();  // the call may drop the last outside reference
   destroy();
   if (fn) fn(args);
 }
@@ -73,7 +83,9 @@ void CallLater::destroy() {
   cancelWaits();
   fn_ = Callback();
   args_.clear();
-  keepAlive_.reset();
+  // Last: this may drop the final reference to the object.
+  auto self = weak_from_this().lock();
+  if (self) pendingCalls().erase(self);
 }
 
 }  // namespace qv

@@ -39,7 +39,6 @@ class CallLater : public std::enable_shared_from_this<CallLater> {
   int framesLeft_ = -1;
   Subscription frameListener_;
   Loop::TimerId timer_ = 0;
-  std::shared_ptr<CallLater> keepAlive_;
 };
 
 }  // namespace qv

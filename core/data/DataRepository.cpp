@@ -32,7 +32,9 @@ void DataRepository::loadMultiple(const std::vector<Source>& list, Callback call
   if (callback) callbacks_.one("allLoaded", callback);
   std::vector<Rpc::Config> calls;
   auto weak = weak_from_this();
-  for (const auto& [name, source] : list) {
+  for (const auto& entry : list) {
+    const std::string& name = entry.first;
+    const std::string& source = entry.second;
     if (!source.empty() && source.front() == '/') {
       loadFile(name, source);
       continue;

@@ -109,6 +109,7 @@ bool Connection::disconnect() {
 void Connection::attachSocket() {
   releaseSocket();
   sock_ = std::make_unique<JsonSocket>(config_.socketFactory(), config_.limits);
+  sendErrorReported_ = false;
   // Each slot holds the connection for the length of its call: a listener may drop the last owner.
   auto guarded = [weak = weak_from_this()](auto fn) {
     return [weak, fn](auto&&... arguments) {
@@ -236,7 +237,7 @@ void Connection::command(const std::string& type, const Json* body, const Json& 
     outgoing_.acknowledge(wholeNumber(headers, "id"));
   } else if (type == "resend") {
     for (const auto* frame : outgoing_.range(wholeNumber(headers, "from"), wholeNumber(headers, "to")))
-      if (sock_) sock_->sendBytes(frame->bytes);
+      if (!sock_ || !sock_->sendBytes(frame->bytes)) break;  // the link is down: the renewal writes them
   } else if (type == "signIn") {
     signIn(bodyOrEmpty(body));
   } else if (type == "signOut") {
@@ -250,8 +251,11 @@ void Connection::command(const std::string& type, const Json* body, const Json& 
 
 void Connection::receiveNumbered(std::int64_t id, IncomingQueue::Message message) {
   switch (incoming_.accept(id, message)) {
-    case IncomingQueue::Verdict::Drop:
     case IncomingQueue::Verdict::Refuse:
+      return;
+    case IncomingQueue::Verdict::Again:
+      // Without this the server would keep the message, and write it again at every renewal.
+      sendHeader({{"type", "ack"}, {"id", id}});
       return;
     case IncomingQueue::Verdict::Deliver:
       sendHeader({{"type", "ack"}, {"id", id}});
@@ -275,6 +279,7 @@ void Connection::deliver(IncomingQueue::Message& message) {
     std::int64_t rpcId = wholeNumber(message.headers, "rpcId");
     awaitingReply_.erase(rpcId);
     plainCalls_.erase(rpcId);
+    sessionCalls_.erase(rpcId);
     Json params = {{"headers", std::move(message.headers)}};
     if (message.hasBody) params["data"] = std::move(message.body);
     raise(ConnectionEvent::ON_RPC_RESPONSE, std::move(params));
@@ -351,12 +356,17 @@ void Connection::sendHeader(const Json& headers) {
 
 void Connection::resendNotAcknowledged() {
   for (const auto& [id, frame] : outgoing_.frames())
-    if (sock_) sock_->sendBytes(frame.bytes);
+    if (!sock_ || !sock_->sendBytes(frame.bytes)) break;  // the link is down: the next renewal writes them
 }
 
 void Connection::resetMessageCache() {
   incoming_.reset();
-  callsLost(outgoing_.reset());
+  // The calls of the session that ends can no longer be answered, stored or not: the server
+  // answers in the session it heard them in.
+  std::vector<std::int64_t> lost = outgoing_.reset();
+  lost.insert(lost.end(), sessionCalls_.begin(), sessionCalls_.end());
+  sessionCalls_.clear();
+  callsLost(lost);
   if (resendTimer_) loop_.clearTimeout(resendTimer_);
   resendTimer_ = 0;
   resendRetry_ = false;
@@ -421,7 +431,10 @@ void Connection::forgetSessionOfOtherHost() {
 void Connection::callSent(std::int64_t rpcId, bool stored, bool written) {
   if (!rpcId) return;
   awaitingReply_.insert(rpcId);
-  if (stored) return;  // written again on renewal, even when this write failed
+  if (stored) {  // written again on renewal, even when this write failed
+    sessionCalls_.insert(rpcId);
+    return;
+  }
   if (written) {
     plainCalls_.insert(rpcId);
     return;
@@ -439,8 +452,11 @@ void Connection::plainCallsLost() {
 
 void Connection::callsLost(const std::vector<std::int64_t>& rpcIds) {
   std::vector<std::int64_t> lost;
-  for (std::int64_t rpcId : rpcIds)
+  for (std::int64_t rpcId : rpcIds) {
+    plainCalls_.erase(rpcId);
+    sessionCalls_.erase(rpcId);
     if (awaitingReply_.erase(rpcId)) lost.push_back(rpcId);
+  }
   if (lost.empty()) return;
   // Failed on a later turn, so that a call never fails from inside its own request.
   loop_.defer([weak = weak_from_this(), lost] {
@@ -453,15 +469,11 @@ void Connection::callsLost(const std::vector<std::int64_t>& rpcIds) {
 // ---- reports and events ----
 
 void Connection::report(const std::string& text, bool sendError) {
-  // The report travels over the same socket: a failure to send it is not reported again.
-  if (sendError && reportingSendError_) return;
-  struct Flag {
-    bool& flag;
-    bool previous;
-    ~Flag() { flag = previous; }
-  } guard{reportingSendError_, reportingSendError_};
-  if (sendError) reportingSendError_ = true;
-  Log::debug(std::string("connection: ") + ServerLog::prepare(text));
+  // A link that cannot write fails every write until it is replaced: one report per socket says
+  // it. More would be stored, written again at each renewal, and fail again.
+  if (sendError && sendErrorReported_) return;
+  if (sendError) sendErrorReported_ = true;
+  Log::debug("connection: " + ServerLog::prepare(text));
   if (config_.reportError)
     config_.reportError(text);
   else

@@ -151,8 +151,9 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   OutgoingStore outgoing_;
   std::set<std::int64_t> awaitingReply_;  // calls sent whose reply has not come
   std::set<std::int64_t> plainCalls_;     // of those, the ones sent unnumbered on the current socket
+  std::set<std::int64_t> sessionCalls_;   // and the ones sent numbered in the current session
   std::shared_ptr<PushRouter> router_;
-  bool reportingSendError_ = false;
+  bool sendErrorReported_ = false;  // on the current socket
   bool destroyed_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/net/Utf8Text.h"
-#include "platform/net/DepthLimitedJson.h"
+#include "platform/value/DepthLimitedJson.h"
 
 #include "platform/net/CallThroughCopy.h"
 

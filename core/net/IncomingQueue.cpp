@@ -8,7 +8,7 @@ IncomingQueue::Verdict IncomingQueue::accept(std::int64_t id, Message& message) 
     ++next_;
     return Verdict::Deliver;
   }
-  if (id < next_) return Verdict::Drop;
+  if (id < next_) return Verdict::Again;
   if (held_.size() >= kMaxHeld && !held_.count(id)) return Verdict::Refuse;
   resendTo_ = id - 1;
   held_[id] = std::move(message);

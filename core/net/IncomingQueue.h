@@ -22,7 +22,7 @@ class IncomingQueue {
   enum class Verdict {
     Deliver,  // the next id: deliver it now, then takeReady()
     Hold,     // ahead of a gap: kept, acknowledged, and a resend will be asked for
-    Drop,     // already delivered: neither acknowledged nor delivered
+    Again,    // already delivered: acknowledged again (the first "ack" may have been lost), not delivered
     Refuse,   // too many held already: not acknowledged, so the server sends it again later
   };
 

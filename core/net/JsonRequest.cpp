@@ -1,7 +1,7 @@
 #include "core/net/JsonRequest.h"
 
 #include "core/net/UiHooks.h"
-#include "platform/net/DepthLimitedJson.h"
+#include "platform/value/DepthLimitedJson.h"
 
 namespace qv {
 

@@ -1,6 +1,5 @@
 #include "core/net/Request.h"
 
-#include "core/net/Connection.h"
 #include "core/net/ServerLink.h"
 #include "core/net/UiHooks.h"
 #include "platform/log/Log.h"
@@ -26,12 +25,16 @@ Request::Request(Config& config)
       suppressMessages_(config.suppressMessages),
       autoDestroy_(config.autoDestroy),
       http_(config.http ? config.http : ServerLink::http()) {
-  if (host_.empty())
-    if (auto connection = ServerLink::connection()) host_ = connection->host();
+  if (host_.empty()) host_ = ServerLink::httpHost();
 }
 
 Request::~Request() {
-  if (transfer_ && http_) http_->cancel(transfer_);
+  cancelTransfer();
+}
+
+void Request::cancelTransfer() {
+  if (auto http = http_.lock(); http && transfer_) http->cancel(transfer_);
+  transfer_ = 0;
 }
 
 void Request::bindCallbacks(Config& config) {
@@ -49,13 +52,15 @@ std::string Request::address() const {
 
 void Request::request() {
   if (destroyed_) return;
-  if (transfer_) http_->cancel(transfer_);
+  cancelTransfer();
+  auto http = http_.lock();
+  if (!http) return;
   auto self = shared_from_this();  // held by the transfer until it reports
   transfer_ =
-      http_->get(address(), {
-                                .complete = [self](HttpResponse& response) { self->arrived(response); },
-                                .failed = [self](HttpResponse& response) { self->failed(response); },
-                            });
+      http->get(address(), {
+                               .complete = [self](HttpResponse& response) { self->arrived(response); },
+                               .failed = [self](HttpResponse& response) { self->failed(response); },
+                           });
 }
 
 void Request::arrived(HttpResponse& response) {
@@ -94,8 +99,7 @@ void Request::raise(const char* type, Json params) {
 void Request::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  if (transfer_ && http_) http_->cancel(transfer_);
-  transfer_ = 0;
+  cancelTransfer();
   callbacks_.clear();
   callbackParams_ = nullptr;
 }

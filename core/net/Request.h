@@ -61,6 +61,7 @@ class Request : public EventDispatcher, public std::enable_shared_from_this<Requ
 
  private:
   void bindCallbacks(Config& config);
+  void cancelTransfer();
   void arrived(HttpResponse& response);
   void failed(HttpResponse& response);
   void raise(const char* type, Json params);
@@ -71,7 +72,7 @@ class Request : public EventDispatcher, public std::enable_shared_from_this<Requ
   bool suppressMessages_;
   bool autoDestroy_;
   bool destroyed_ = false;
-  std::shared_ptr<HttpClient> http_;
+  std::weak_ptr<HttpClient> http_;  // weak: a transfer in flight holds the request, not the reverse
   HttpClient::TransferId transfer_ = 0;
   std::vector<Subscription> callbacks_;
 };

@@ -67,25 +67,26 @@ void Rpc::bindCallbacks(Config& config) {
 void Rpc::request(const Json& params) {
   if (destroyed_) return;
   reqParams_ = params;
-  if (!connection_) {
+  auto connection = connection_.lock();
+  if (!connection) {
     // No link to send on: the call fails on the next turn rather than waiting for ever.
     Loop::main().defer([self = shared_from_this()] {
       if (!self->destroyed_) self->finish(false, {{"success", false}, {"errors", {kLostError}}});
     });
     return;
   }
-  listen();
-  connection_->say({{"action", action_}, {"data", params.is_null() ? params_ : params}}, {{"rpcId", rpcId_}});
+  listen(*connection);
+  connection->say({{"action", action_}, {"data", params.is_null() ? params_ : params}}, {{"rpcId", rpcId_}});
 }
 
-void Rpc::listen() {
+void Rpc::listen(Connection& connection) {
   if (!listeners_.empty()) return;
   // The one strong registration: the connection keeps a waiting call alive until its reply.
   auto self = shared_from_this();
-  listeners_.push_back(connection_->on(ConnectionEvent::ON_RPC_RESPONSE,
-                                       [self](ConnectionEvent& event) { self->replied(event); }));
+  listeners_.push_back(connection.on(ConnectionEvent::ON_RPC_RESPONSE,
+                                     [self](ConnectionEvent& event) { self->replied(event); }));
   listeners_.push_back(
-      connection_->on(ConnectionEvent::ON_RPC_LOST, [self](ConnectionEvent& event) { self->lost(event); }));
+      connection.on(ConnectionEvent::ON_RPC_LOST, [self](ConnectionEvent& event) { self->lost(event); }));
 }
 
 void Rpc::stopListening() {

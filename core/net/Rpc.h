@@ -58,7 +58,7 @@ class Rpc : public EventDispatcher, public std::enable_shared_from_this<Rpc> {
  private:
   explicit Rpc(Config config);
   void bindCallbacks(Config& config);
-  void listen();
+  void listen(Connection& connection);
   void stopListening();
   void replied(const ConnectionEvent& event);
   void lost(const ConnectionEvent& event);
@@ -72,7 +72,7 @@ class Rpc : public EventDispatcher, public std::enable_shared_from_this<Rpc> {
   Json callbackParams_;
   bool autoDestroy_;
   bool destroyed_ = false;
-  std::shared_ptr<Connection> connection_;
+  std::weak_ptr<Connection> connection_;  // weak: a waiting call must not keep the connection
   std::vector<Subscription> callbacks_;
   std::vector<Subscription> listeners_;
 };

@@ -9,6 +9,7 @@ namespace {
 struct Links {
   std::weak_ptr<Connection> connection;
   std::shared_ptr<HttpClient> http;
+  int httpPort = 0;
 };
 Links& links() {
   static Links instance;
@@ -23,6 +24,15 @@ std::shared_ptr<Connection> ServerLink::connection() {
 void ServerLink::setConnection(const std::shared_ptr<Connection>& connection) {
   links().connection = connection;
 }
+
+std::string ServerLink::httpHost() {
+  auto current = connection();
+  if (!current || current->host().empty()) return {};
+  int port = links().httpPort;
+  return port > 0 && port != 80 ? current->host() + ":" + std::to_string(port) : current->host();
+}
+
+void ServerLink::setHttpPort(int port) { links().httpPort = port; }
 
 std::shared_ptr<HttpClient> ServerLink::http() {
   if (!links().http) links().http = std::make_shared<CurlHttpClient>();

@@ -17,6 +17,9 @@ class ServerLink {
 
   static std::shared_ptr<Connection> connection();
   static void setConnection(const std::shared_ptr<Connection>& connection);  // held weakly
+  // The game server's files: the connection's host, with the file port when one is set.
+  static std::string httpHost();
+  static void setHttpPort(int port);
   static std::shared_ptr<HttpClient> http();
   static void setHttp(std::shared_ptr<HttpClient> http);
   static void resetForTesting();

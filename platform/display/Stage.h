@@ -67,8 +67,8 @@ class Stage : public DisplayObjectContainer {
   const Clipboard& clipboard() const { return clipboard_; }
   void setClipboard(Clipboard clipboard) { clipboard_ = std::move(clipboard); }
   // Whether the focused object takes text, and where (stage pixels), for the platform's text input.
-  bool wantsTextInput() const;
-  Rect textInputArea() const;
+  bool wantsTextInput() const override;
+  Rect textInputArea() const override;
 
   // One frame: clips have moved on (they listen to the loop themselves); the pointer looks again
   // at what is under it when the display changed; then "enterFrame". Called by the loop.

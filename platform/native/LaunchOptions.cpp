@@ -175,6 +175,13 @@ const std::vector<OptionSpec>& optionSpecs() {
          options.ports = std::move(*ports);
          return std::nullopt;
        }},
+      {"httpPort", true, "port of the game server's files (default 80)",
+       [](LaunchOptions& options, const std::string& value) -> std::optional<std::string> {
+         auto port = wholeNumber(value, 1, 65535);
+         if (!port) return "takes a port number";
+         options.httpPort = *port;
+         return std::nullopt;
+       }},
       {"coordinator", true, "host[:port] of the server list", hostAndPort(&LaunchOptions::coordinator)},
       {"contentHost", true, "host[:port] of the content files", hostAndPort(&LaunchOptions::contentHost)},
       {"data-dir", true, "directory of the local storage", text(&LaunchOptions::dataDir)},

@@ -32,6 +32,7 @@ struct LaunchOptions {
 
   // Test-only overrides.
   std::vector<int> ports;           // game server ports tried in turn
+  int httpPort = 0;                 // the game server's files (0: port 80)
   std::string coordinator;          // host or host:port of the server list
   std::string contentHost;          // host or host:port of the content files
   std::string dataDir;              // where local storage lives

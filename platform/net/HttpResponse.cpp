@@ -1,6 +1,6 @@
 #include "platform/net/HttpResponse.h"
 
-#include "platform/net/DepthLimitedJson.h"
+#include "platform/value/DepthLimitedJson.h"
 
 namespace qv {
 

@@ -245,7 +245,9 @@ void TcpSocket::reset() {
 }
 
 void TcpSocket::later(std::function<void()> fn) {
-  loop_.defer([this, alive = alive_, attempt = attempt_, fn = std::move(fn)] {
+  // A timer, not a deferred call: when every attempt fails at once (no network), the owner's next
+  // attempt must wait for the next turn, or the deferred calls would chain without end.
+  loop_.setTimeout(0, [this, alive = alive_, attempt = attempt_, fn = std::move(fn)] {
     if (*alive && attempt == attempt_) fn();
   });
 }

@@ -51,7 +51,7 @@ class TcpSocket final : public StreamSocket {
   void updateWatch();
   void fail(const std::string& error);
   void reset();
-  // Runs fn on a later turn unless this attempt has ended by then.
+  // Runs fn on a later loop turn unless this attempt has ended by then.
   void later(std::function<void()> fn);
 
   Config config_;

@@ -55,7 +55,9 @@ std::optional<PcmBuffer> AudioDevice::decode(std::span<const std::uint8_t> bytes
   if (!open_ || bytes.empty() || bytes.size() > kMaxEncodedBytes) return std::nullopt;
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return std::nullopt;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+  // Closed here rather than by the decoder, which leaks it on some short inputs that are no audio.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
   if (!chunk) return std::nullopt;
   PcmBuffer pcm;
   std::size_t whole = chunk->alen - chunk->alen % PcmBuffer::kBytesPerFrame;

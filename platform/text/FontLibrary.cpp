@@ -55,6 +55,11 @@ FontLibrary::FontLibrary() {
   std::error_code error;
   if (std::filesystem::is_directory(dir, error)) {
     FcConfig* config = FcConfigCreate();
+    // A cache of our own, so scanning the bundled fonts is kept between runs (and fontconfig
+    // does not complain that the bare configuration has nowhere to write).
+    static const char* kCacheConfig =
+        "<?xml version=\"1.0\"?><fontconfig><cachedir prefix=\"xdg\">quarvyn/fontconfig</cachedir></fontconfig>";
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kCacheConfig), FcFalse);
     if (FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir.c_str()))) {
       fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
       if (fontMap_) {

@@ -42,6 +42,22 @@ TEST(LauncherE2e, ShowsTheLogoThenHandsOver) {
   EXPECT_NE(after->getPixel32(5, 5) & 0xFFFFFF, 0xFFFFFFu) << "the launcher is gone";
 }
 
+TEST(LauncherE2e, TheScreenIsTheDevicesInLandscape) {
+  struct Case {
+    const char* device;
+    int width, height;
+  } cases[] = {{"480x320@160", 480, 320}, {"720x1280@320", 1280, 720}, {"1280x800@213", 1280, 800}};
+  for (const auto& c : cases) {
+    auto run = ClientRun::start(std::string("device-") + c.device,
+                                {"--device", c.device, "--screenshot-at=100", "--exit-after=200"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto shot = load(run.screenshotAt(100));
+    ASSERT_TRUE(shot) << c.device;
+    EXPECT_EQ(shot->width(), c.width) << c.device;
+    EXPECT_EQ(shot->height(), c.height) << c.device;
+  }
+}
+
 TEST(LauncherE2e, RefusesABadCommandLine) {
   auto run = ClientRun::start("badargs", {"--no-such-option"});
   EXPECT_EQ(run.exitCode, 2);

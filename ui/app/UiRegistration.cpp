@@ -1,6 +1,11 @@
 #include "ui/app/UiRegistration.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundManager.h"
+#include "assets/images/ImageLibrary.h"
+#include "core/app/AppManager.h"
 #include "core/app/Main.h"
+#include "ui/content/BitmapPanel.h"
 #include "ui/app/AppUiContext.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"
@@ -8,7 +13,14 @@
 namespace qv {
 
 void UiRegistration::install() {
-  UiContext::setCurrent(std::make_shared<AppUiContext>());
+  auto context = std::make_shared<AppUiContext>();
+  context->setClickSound([] { SoundManager::playSound(SoundAssets::CLICK); });
+  UiContext::setCurrent(context);
+  // Pictures of bitmap panels are copies: the panel frees its pixels when destroyed.
+  BitmapPanel::setImageSource([](const std::string& path) -> std::shared_ptr<BitmapData> {
+    auto library = AppManager::managers().imageLibrary.instance;
+    return library ? library->getBitmapData(path) : nullptr;
+  });
   Main::modalBackHandler() = [] {
     auto window = WindowManager::topModalWindow();
     if (!window) return false;

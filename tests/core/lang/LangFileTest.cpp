@@ -34,6 +34,7 @@ TEST(LangFile, ParsesCodeAndTableAndRefusesBadFiles) {
   EXPECT_FALSE(LangFile::parse("[\"en\", {\"url\": \"http://x\"}]\n"));
   EXPECT_FALSE(LangFile::parse(std::string(100000, '[') + std::string(100000, ']')));
   EXPECT_FALSE(LangFile::parse(std::string(LangFile::kMaxBytes + 1, ' ')));
+  EXPECT_FALSE(LangFile::parse("[\"en\", 771e777]")) << "a number out of range is refused, not thrown";
 }
 
 TEST(LanguageTable, SelectorsPathsAndArguments) {

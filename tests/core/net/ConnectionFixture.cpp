@@ -21,12 +21,12 @@ ConnectionFixture::~ConnectionFixture() {
   ServerLink::resetForTesting();
 }
 
-void ConnectionFixture::makeConnection(Connection::Config config) {
+void ConnectionFixture::makeConnection(Connection::Config config, bool recordReports) {
   listeners_.clear();
   config.socketFactory = network.factory();
   config.router = router;
   config.loop = &loop();
-  if (!config.reportError) config.reportError = [this](const std::string& text) { reports.push_back(text); };
+  if (recordReports) config.reportError = [this](const std::string& text) { reports.push_back(text); };
   connection = Connection::create(std::move(config));
   ServerLink::setConnection(connection);
   for (const char* type :

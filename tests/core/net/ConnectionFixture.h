@@ -26,8 +26,9 @@ class ConnectionFixture : public VirtualLoopTest {
   ConnectionFixture();
   ~ConnectionFixture() override;
 
-  // Replaces the connection (to give it another configuration).
-  void makeConnection(Connection::Config config);
+  // Replaces the connection (to give it another configuration). Reports are recorded unless the
+  // real one ("feedback.serverLog" over the same socket) is wanted.
+  void makeConnection(Connection::Config config, bool recordReports = true);
   // Connects, accepts and confirms with the server's echo; the greeting is taken off the wire.
   ScriptedSocket& open();
   void signIn(ScriptedSocket& socket, const std::string& sessionId);

@@ -181,12 +181,12 @@ TEST_F(ConnectionTest, GapThatStaysOpenIsAskedForAgainForWhatIsMissing) {
   EXPECT_TRUE(sentFrames(socket).empty());
 }
 
-TEST_F(ConnectionTest, OldAndDuplicateIdsAreDroppedWithoutAcknowledgement) {
+TEST_F(ConnectionTest, OldAndDuplicateIdsAreAcknowledgedAgainButNotDelivered) {
   auto& socket = open();
   signIn(socket, "s1");
-  socket.feed(push(1, "a") + push(2, "b") + push(1, "a") + push(2, "b"));
-  EXPECT_EQ(pushedNames(router->pushes), (Strings{"a", "b"}));
-  EXPECT_EQ(ackIds(sent(socket)), (std::vector<std::int64_t>{1, 2}));
+  socket.feed(push(1, "a") + push(3, "c") + push(3, "c") + push(2, "b") + push(1, "a") + push(2, "b"));
+  EXPECT_EQ(pushedNames(router->pushes), (Strings{"a", "b", "c"}));
+  EXPECT_EQ(ackIds(sent(socket)), (std::vector<std::int64_t>{1, 3, 3, 2, 1, 2}));
 }
 
 TEST_F(ConnectionTest, NumberedFrameWithATypeIsObeyedAndNeverAcknowledged) {
@@ -354,7 +354,7 @@ TEST_F(ConnectionTest, StalledStreamIsReportedOnce) {
 }
 
 TEST_F(ConnectionTest, SendErrorWhileItsOwnReportIsWrittenIsNotReportedAgain) {
-  makeConnection({.keepalive = 35, .reportError = nullptr});  // the real report, over the same socket
+  makeConnection({.keepalive = 35}, false);  // the real report, over the same socket
   Log::setVerbose(true);
   std::vector<std::string> lines;
   Log::setSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });

@@ -25,7 +25,8 @@ def parse_args(argv=None):
                         help='port that serves "/servers.json"')
     parser.add_argument("--content-port", type=int,
                         help="a port of the content host alone (content is on --http-port too)")
-    parser.add_argument("--content-dir", help="folder served under the content paths")
+    parser.add_argument("--content-dir", dest="content_dirs", action="append", default=[],
+                        help="folder served under the content paths; repeat it to serve several, first wins")
     parser.add_argument("--world", default=default_world_dir(), help="world folder of fixtures")
     parser.add_argument("--log", dest="log_file", help="conversation log file (JSON lines)")
     parser.add_argument("--ping-interval", type=float, default=10.0,
@@ -48,7 +49,7 @@ def parse_args(argv=None):
     return Settings(host=args.host, advertise_host=args.advertise_host,
                     game_ports=args.game_ports, http_port=args.http_port,
                     coordinator_port=args.coordinator_port, content_port=args.content_port,
-                    content_dir=args.content_dir, world_dir=args.world, log_file=args.log_file,
+                    content_dirs=args.content_dirs, world_dir=args.world, log_file=args.log_file,
                     ping_interval=args.ping_interval, resend_delay=args.resend_delay,
                     content_version=args.content_version, extra_servers=extra,
                     faults=args.fault, seed=args.seed), args.ready_file

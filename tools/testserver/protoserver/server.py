@@ -25,7 +25,7 @@ class Settings:
     http_port: int = 10080
     coordinator_port: int = 10180
     content_port: Optional[int] = None
-    content_dir: Optional[str] = None
+    content_dirs: List[str] = field(default_factory=list)
     world_dir: Optional[str] = None
     log_file: Optional[str] = None
     ping_interval: float = 10.0
@@ -47,7 +47,7 @@ class TestServer:
                        settings.ping_interval, settings.resend_delay)
         self.world = world
         self.control = Control(self)
-        self.content_root = Path(settings.content_dir) if settings.content_dir else None
+        self.content_roots = [Path(folder) for folder in settings.content_dirs]
         self._game = []            # per game port: its asyncio server, or None while refused
         self._game_port = []       # per game port: the port number it listens on
         self._http = []
@@ -122,7 +122,13 @@ class TestServer:
         return await self._content_http(request)
 
     async def _content_http(self, request: httpd.Request) -> httpd.Response:
-        file = safe_join(self.content_root, request.path) if self.content_root else None
+        # The first folder that holds the path serves it.
+        file = None
+        for root in self.content_roots:
+            candidate = safe_join(root, request.path)
+            if candidate is not None and candidate.is_file():
+                file = candidate
+                break
         if file is None:
             return self._served(request, httpd.not_found())
         return self._served(request, httpd.file_response(file))

@@ -34,7 +34,7 @@ class HttpTest(unittest.IsolatedAsyncioTestCase):
         (content / "data" / "card").mkdir(parents=True)
         (content / "data" / "card" / "fireball.png").write_bytes(b"\x89PNG fake")
         (content / "secret.txt").write_text("outside /data")
-        self._context = running_server(content_dir=str(content), content_port=0)
+        self._context = running_server(content_dirs=[str(content)], content_port=0)
         self.server = await self._context.__aenter__()
         self.ports = self.server.ports()
 

@@ -1,4 +1,4 @@
-#include "platform/net/DepthLimitedJson.h"
+#include "platform/value/DepthLimitedJson.h"
 
 namespace qv {
 

@@ -1,0 +1,245 @@
+#include "assets/images/ImageLibrary.h"
+
+#include <cairo.h>
+
+#include "assets/images/ImageLibraryEvent.h"
+#include "core/util/BitmapUtil.h"
+#include "platform/gfx3d/Texture.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Timer.h"
+
+namespace qv {
+
+namespace {
+
+std::shared_ptr<Texture> glTexture(const BitmapData& square) {
+  cairo_surface_t* surface = square.surface();
+  if (!surface) return nullptr;
+  cairo_surface_flush(surface);
+  BitmapView view{cairo_image_surface_get_data(surface), square.width(), square.height(),
+                  cairo_image_surface_get_stride(surface)};
+  std::string error;
+  auto texture = Texture::fromBitmap(view, false, &error);
+  if (!texture) Log::warn("images: no texture: " + error);
+  return texture;
+}
+
+std::string itemPath(const Json& item) {
+  if (item.is_string()) return item.get<std::string>();
+  if (item.is_object())
+    if (auto image = item.find("image"); image != item.end() && image->is_string())
+      return image->get<std::string>();
+  return {};
+}
+
+}  // namespace
+
+std::shared_ptr<ImageLibrary> ImageLibrary::create() {
+  return create(Config{});
+}
+
+std::shared_ptr<ImageLibrary> ImageLibrary::create(Config config) {
+  auto library = std::shared_ptr<ImageLibrary>(new ImageLibrary(std::move(config)));
+  library->start();
+  return library;
+}
+
+ImageLibrary::ImageLibrary(Config config) : config_(std::move(config)) {
+  if (!config_.makeTexture) config_.makeTexture = glTexture;
+}
+
+ImageLibrary::~ImageLibrary() {
+  if (imageLoader_) imageLoader_->destroy();
+}
+
+void ImageLibrary::start() {
+  imageLoader_ = ImageLoaderPool::create(config_.pool);
+  auto weak = weak_from_this();
+  subscriptions_.push_back(imageLoader_->on(LoaderPoolEvent::ON_SUCCESS, weak,
+                                            [](ImageLibrary& self, LoaderPoolEvent&) { self.onRunEnd(); }));
+  subscriptions_.push_back(imageLoader_->on(LoaderPoolEvent::ON_ITEM_SUCCESS, weak,
+                                            [](ImageLibrary& self, LoaderPoolEvent& event) {
+                                              if (event.url)
+                                                self.put(*event.url, self.imageLoader_->bitmap(*event.url));
+                                            }));
+  subscriptions_.push_back(
+      imageLoader_->on(LoaderPoolEvent::ON_ITEM_ERROR, weak, [](ImageLibrary& self, LoaderPoolEvent& event) {
+        if (!event.url) return;  // a refused path is not asked for again
+        self.pendingMap_.erase(*event.url);
+        self.failedRounds_.erase(*event.url);
+      }));
+  reloadingTimer_ = std::make_unique<Timer>(config_.reloadDelayMs, 1);
+  subscriptions_.push_back(reloadingTimer_->on(TimerEvent::TIMER, weak,
+                                               [](ImageLibrary& self, TimerEvent&) { self.reloadRound(); }));
+}
+
+void ImageLibrary::loadMoreItems(const Json& items, Callback callback) {
+  std::vector<std::string> paths;
+  if (items.is_array())
+    for (const auto& item : items) paths.push_back(itemPath(item));
+  request(paths, std::move(callback), false);
+}
+
+void ImageLibrary::loadMore(const std::vector<std::string>& paths, Callback callback) {
+  request(paths, std::move(callback), false);
+}
+
+void ImageLibrary::request(const std::vector<std::string>& paths, Callback callback, bool reloadRound) {
+  if (destroyed_) return;
+  if (callback) callbackList_.push_back(std::move(callback));
+  std::vector<std::string> fresh;
+  for (const auto& path : paths) {
+    if (!LoaderPool::fetchable(path) || hasData(path) || !pendingMap_.insert(path).second) continue;
+    if (!reloadRound) failedRounds_.erase(path);  // asked for anew: a fresh set of tries
+    fresh.push_back(path);
+  }
+  if (!fresh.empty()) {
+    imageLoader_->load(fresh);
+  } else if (!imageLoader_->loading()) {
+    auto self = shared_from_this();
+    ImageLibraryEvent event(ImageLibraryEvent::ON_NOTHING_TO_LOAD);
+    dispatchEvent(event);
+    executeCallback();
+  }
+}
+
+void ImageLibrary::loadImage(const std::string& path, Callback callback) {
+  if (destroyed_) return;
+  if (callback) singleCallbacks_[path].push_back(std::move(callback));
+  if (hasData(path))
+    executeSingleCallback(path);
+  else
+    request({path}, {}, false);
+}
+
+void ImageLibrary::onRunEnd() {
+  std::vector<std::string> retry;
+  for (const auto& path : pendingMap_) {
+    int& rounds = failedRounds_[path];
+    if (rounds >= config_.maxReloadRounds) {
+      Log::warn("images: giving up on " + path + " after " + std::to_string(rounds + 1) + " tries");
+      failedRounds_.erase(path);
+      continue;
+    }
+    ++rounds;
+    retry.push_back(path);
+  }
+  reloadingList_ = std::move(retry);
+  if (reloadingList_.empty()) {
+    executeCallback();
+    return;
+  }
+  pendingMap_.clear();
+  if (!reloadingTimer_->running()) reloadingTimer_->start();
+}
+
+void ImageLibrary::reloadRound() {
+  reloadingTimer_->reset();
+  auto paths = reloadingList_;
+  request(paths, {}, true);
+}
+
+bool ImageLibrary::reloadScheduled() const {
+  return reloadingTimer_ && reloadingTimer_->running();
+}
+
+void ImageLibrary::executeCallback() {
+  auto self = shared_from_this();  // a callback may drop the library
+  pendingMap_.clear();
+  while (!callbackList_.empty() && !destroyed_) {
+    Callback callback = std::move(callbackList_.front());
+    callbackList_.pop_front();
+    callback();
+  }
+}
+
+void ImageLibrary::executeSingleCallback(const std::string& path) {
+  auto self = shared_from_this();
+  for (auto it = singleCallbacks_.find(path);
+       it != singleCallbacks_.end() && !it->second.empty() && !destroyed_; it = singleCallbacks_.find(path)) {
+    Callback callback = std::move(it->second.front());
+    it->second.pop_front();
+    callback();
+  }
+  singleCallbacks_.erase(path);
+}
+
+BitmapDataPtr ImageLibrary::getBitmapData(const std::string& path) {
+  auto held = library_.find(path);
+  return held == library_.end() ? nullptr : held->second->clone();
+}
+
+BitmapDataPtr ImageLibrary::getBitmapDataRef(const std::string& path) {
+  auto held = library_.find(path);
+  return held == library_.end() ? nullptr : held->second;
+}
+
+bool ImageLibrary::hasData(const std::string& path) const {
+  return library_.count(path) != 0;
+}
+
+std::shared_ptr<Texture> ImageLibrary::getTexture(const std::string& path, double scale) {
+  std::string key = TextureCache::key(path, scale);
+  if (auto cached = textures_.find(key)) return cached;
+  // A held picture is read in place; anything else (a packaged one) is a copy freed afterwards.
+  auto held = library_.find(path);
+  bool copy = held == library_.end();
+  BitmapDataPtr source = copy ? getBitmapData(path) : held->second;
+  if (!source) return nullptr;
+  auto square = BitmapUtil::scaleBitmapDataTexture(*source, scale);
+  if (copy) source->dispose();
+  if (!square) return nullptr;
+  auto texture = config_.makeTexture(*square);
+  square->dispose();
+  if (texture) textures_.store(key, texture);
+  return texture;
+}
+
+void ImageLibrary::clearTextureCache() {
+  textures_.clear();
+}
+
+void ImageLibrary::put(const std::string& path, const BitmapDataPtr& bitmap) {
+  if (destroyed_ || !bitmap || bitmap->disposed() || bitmap->width() <= 0) return;
+  library_[path] = bitmap;
+  pendingMap_.erase(path);
+  failedRounds_.erase(path);
+  executeSingleCallback(path);
+}
+
+void ImageLibrary::fill(const LoaderData& bitmaps) {
+  for (const auto& [path, value] : bitmaps) put(path, value.object<BitmapData>());
+}
+
+void ImageLibrary::cancel(const std::string& path) {
+  if (destroyed_ || !imageLoader_->cancel(path)) return;
+  library_.erase(path);
+  pendingMap_.erase(path);
+}
+
+void ImageLibrary::cancelMore(const std::vector<std::string>& paths) {
+  for (const auto& path : paths) cancel(path);
+}
+
+std::size_t ImageLibrary::heldBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [_, bitmap] : library_) bytes += std::size_t(bitmap->width()) * bitmap->height() * 4;
+  return bytes;
+}
+
+void ImageLibrary::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  subscriptions_.clear();
+  if (reloadingTimer_) reloadingTimer_->stop();
+  imageLoader_->destroy();
+  clearTextureCache();
+  library_.clear();
+  pendingMap_.clear();
+  callbackList_.clear();
+  singleCallbacks_.clear();
+  reloadingList_.clear();
+  removeAllListeners();
+}
+
+}  // namespace qv

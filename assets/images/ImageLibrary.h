@@ -1,0 +1,113 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/images/TextureCache.h"
+#include "assets/loader/ImageLoaderPool.h"
+#include "platform/display/BitmapData.h"
+#include "platform/event/EventDispatcher.h"
+#include "platform/value/Json.h"
+
+namespace qv {
+
+class Texture;
+class Timer;
+
+// The process's image cache by asset path ("/data/card/art/fireball.jpg"). Screens ask for a batch
+// (loadMore, whose callbacks wait until every requested picture has arrived) or for one path
+// (loadImage), then take copies (getBitmapData) or read the shared picture (getBitmapDataRef);
+// the 3D table takes square power-of-two textures cached per path and scale (getTexture).
+// Downloads go through one image pool (imageLoader). Paths still missing when a run ends are asked
+// for again after a pause (the reload round), a bounded number of times; after the last try the
+// batch goes on without them. Pictures are kept for the whole run; outside addresses ("http...")
+// and anything else that does not begin with "/" are never loaded.
+class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this<ImageLibrary> {
+ public:
+  using Callback = std::function<void()>;
+  // Makes the 3D texture of a square power-of-two picture; null when it cannot.
+  using TextureMaker = std::function<std::shared_ptr<Texture>(const BitmapData& square)>;
+
+  struct Config {
+    LoaderPool::Config pool;      // the image pool's client, host and number of transfers
+    double reloadDelayMs = 2000;  // the pause between a run that left paths missing and the next try
+    int maxReloadRounds = 5;      // tries after the first before a path is given up
+    TextureMaker makeTexture;     // default: a GL texture without mipmaps
+  };
+
+  static std::shared_ptr<ImageLibrary> create();
+  static std::shared_ptr<ImageLibrary> create(Config config);
+  ~ImageLibrary() override;
+
+  // Requests every path not yet held or requested. The callback waits with the others for the end
+  // of loading; it may be called before loadMore returns.
+  void loadMore(const std::vector<std::string>& paths, Callback callback = {});
+  // The same for items that are paths or objects whose "image" holds one (server records).
+  void loadMoreItems(const Json& items, Callback callback = {});
+  // The callback is called once the path is held: at once when it is already.
+  void loadImage(const std::string& path, Callback callback = {});
+
+  // A copy the caller owns; null when the path is not held.
+  virtual BitmapDataPtr getBitmapData(const std::string& path);
+  // The held picture itself, shared: not to be changed or disposed.
+  virtual BitmapDataPtr getBitmapDataRef(const std::string& path);
+  virtual bool hasData(const std::string& path) const;
+
+  // The path's picture stretched over a square power-of-two texture (at most 2048) at the scale,
+  // made once and shared; null when the path is not held or no texture can be made.
+  std::shared_ptr<Texture> getTexture(const std::string& path, double scale);
+  void clearTextureCache();
+
+  // Holds a picture of width above 0 under the path (anything else is ignored).
+  void put(const std::string& path, const BitmapDataPtr& bitmap);
+  void fill(const LoaderData& bitmaps);
+  // Withdraws a path still waiting in the pool's queue (not one whose transfer has started).
+  void cancel(const std::string& path);
+  void cancelMore(const std::vector<std::string>& paths);
+
+  const std::shared_ptr<ImageLoaderPool>& imageLoader() const { return imageLoader_; }
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+
+  bool isPending(const std::string& path) const { return pendingMap_.count(path) != 0; }
+  bool reloadScheduled() const;
+  const std::vector<std::string>& reloadingList() const { return reloadingList_; }
+  std::size_t waitingCallbacks() const { return callbackList_.size(); }
+  std::size_t heldCount() const { return library_.size(); }
+  // The pixel memory of the held pictures.
+  std::size_t heldBytes() const;
+  std::size_t textureCount() const { return textures_.size(); }
+
+ protected:
+  explicit ImageLibrary(Config config);
+  // Makes the pool and the reload timer and hooks them; the factories call it once owned.
+  void start();
+
+  std::map<std::string, BitmapDataPtr> library_;
+
+ private:
+  void request(const std::vector<std::string>& paths, Callback callback, bool reloadRound);
+  void executeCallback();
+  void executeSingleCallback(const std::string& path);
+  void onRunEnd();
+  void reloadRound();
+
+  Config config_;
+  bool destroyed_ = false;
+  std::shared_ptr<ImageLoaderPool> imageLoader_;
+  std::unique_ptr<Timer> reloadingTimer_;
+  std::set<std::string> pendingMap_;
+  std::deque<Callback> callbackList_;
+  std::map<std::string, std::deque<Callback>> singleCallbacks_;
+  std::vector<std::string> reloadingList_;
+  std::map<std::string, int> failedRounds_;  // reload rounds a path has failed in, since last asked for
+  TextureCache textures_;
+  std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace qv

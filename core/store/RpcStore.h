@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/store/Store.h"
+#include "platform/loop/Timer.h"
+
+namespace qv {
+
+class Connection;
+class Rpc;
+class RpcEvent;
+
+// A store filled by one reusable remote call. With an interval it polls: a full interval after
+// each delivery it loads again while the connection is up, and checks again one interval later
+// while it is down. A failure reply from the server stops polling until a later delivery; a call
+// the connection lost (the link dropped before the reply) keeps polling, so the store picks up
+// again once the link is back.
+class RpcStore : public Store {
+ public:
+  struct Config : Store::Config {
+    std::string rpc;     // "path.method": the first dot becomes a colon
+    std::string action;  // "path:method", used without rpc
+    int interval = 0;    // seconds between polls; 0: no polling
+    std::shared_ptr<Connection> connection;  // default: the application's
+  };
+
+  explicit RpcStore(const Config& config);
+  ~RpcStore() override;
+
+  // Ignored while a load runs (its extra parameters too); else merges the extra parameters into
+  // params for good, sends the call and announces "onLoad".
+  void load(const Json& extraParams = Json()) override;
+  void destroy() override;
+
+  bool loading() const { return loading_; }
+  bool polling() const { return pollTimer_ && pollTimer_->running(); }
+  const std::shared_ptr<Rpc>& rpc() const { return rpc_; }
+
+ protected:
+  void onDataReady(Json data) override;
+
+ private:
+  void replied(RpcEvent& event);
+  void failed(RpcEvent& event);
+  void restartPoll();
+  void poll();
+
+  std::shared_ptr<Rpc> rpc_;
+  std::weak_ptr<Connection> connection_;
+  std::unique_ptr<Timer> pollTimer_;
+  Subscription pollSubscription_;
+  bool loading_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+#include "core/app/StartUpSequence.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/AppManager.h"
+#include "core/data/DataRepository.h"
+#include "core/lang/LangManager.h"
+#include "core/net/Connection.h"
+#include "core/net/ConnectionEvent.h"
+#include "core/net/ServerLink.h"
+#include "core/router/AppHost.h"
+#include "core/section/SectionManager.h"
+#include "core/storage/StorageManager.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/DataDirectory.h"
+#include "support/TempDir.h"
+#include "support/net/TestServerProcess.h"
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The whole start-up against the protocol test server, on the real loop.
+class StartUpSequenceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataDirectory::set(dir.path());
+    AppManager::resetForTesting();
+    SectionManager::resetForTesting();
+    ServerLink::resetForTesting();
+  }
+  void TearDown() override {
+    AppManager::resetForTesting();
+    SectionManager::resetForTesting();
+    ServerLink::resetForTesting();
+    AppHost::resetForTesting();
+    TextSource::setCurrent(nullptr);
+    DataDirectory::set({});
+  }
+
+  void startServer(std::vector<std::string> arguments = {}) {
+    server = std::make_unique<test::TestServerProcess>(std::move(arguments));
+    ASSERT_TRUE(server->ready());
+  }
+  void store(const std::string& key, const std::string& value) {
+    StorageManager storage({.ns = "quarvyn"});
+    storage.setVar(key, value);
+  }
+  // Starts the application as the phone build does.
+  AppManager& startClient(std::vector<int> ports = {}) {
+    auto& device = AppManager::device();
+    device.setDesktop(false);
+    device.measure({1280, 720, 320, "Android"});
+    AppManager::switches() = PlatformSwitches::phone([] {}, "en-US");
+    auto& app = AppManager::instance();
+    auto& screens = app.startUpScreens();
+    screens.pickServer = [this](auto onChosen) {
+      ++picks;
+      onChosen("127.0.0.1");
+    };
+    screens.serverUnreachable = [this](const std::string&, auto, auto) { ++unreachable; };
+    screens.warn = [this](const std::string& text) { warnings.push_back(text); };
+    screens.warnWithSupport = [this](const std::string& text) { warnings.push_back("support: " + text); };
+    screens.updateWindow = [this](const std::string& text, bool required) {
+      updates.push_back((required ? "required: " : "optional: ") + text);
+    };
+    screens.loadImages = [this](const std::vector<std::string>& paths, std::function<void()> done) {
+      imagePaths = paths;
+      done();
+    };
+    app.setServerPorts(ports.empty() && server ? server->gamePorts() : ports);
+    if (server) ServerLink::setHttpPort(server->httpPort());
+    app.init(stage);
+    return app;
+  }
+  bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds bound = 20s) {
+    return Loop::main().runUntil(done, bound);
+  }
+  static bool inSection(const std::string& name) { return SectionManager::sectionName() == name; }
+
+  test::TempDir dir;
+  std::unique_ptr<test::TestServerProcess> server;
+  std::shared_ptr<Stage> stage = Stage::create({.width = 1280, .height = 720});
+  int picks = 0, unreachable = 0;
+  std::vector<std::string> warnings, updates, imagePaths;
+};
+
+TEST_F(StartUpSequenceTest, FirstStartPicksAServerLoadsTheLanguageAndOpensTheLoginSection) {
+  startServer();
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); }));
+  EXPECT_EQ(picks, 1);
+  EXPECT_EQ(StorageManager({.ns = "quarvyn"}).getVar("host"), Json("127.0.0.1"));
+  auto lang = AppManager::managers().langManager.instance;
+  ASSERT_TRUE(lang);
+  EXPECT_EQ(lang->curLang(), "en");
+  EXPECT_FALSE(app.logedIn());
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenTheHomePage) {
+  startServer();
+  store("host", "127.0.0.1");
+  store("user", "alice");
+  store("pass", "alice-pass-1");
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+  EXPECT_EQ(picks, 0);
+  EXPECT_TRUE(app.logedIn());
+  EXPECT_EQ(app.user().value("name", ""), "alice");
+  auto repository = AppManager::managers().dataRepository.instance;
+  ASSERT_TRUE(repository);
+  EXPECT_TRUE(repository->getData("card_frames").is_object());
+  EXPECT_TRUE(repository->getData("attribute_effects_icons", "icon_order").is_array());
+  EXPECT_FALSE(imagePaths.empty()) << "the reference images are loaded after the sets";
+
+  int closed = 0;
+  auto closing = app.connection()->on(ConnectionEvent::ON_SESSION_CLOSED, [&](ConnectionEvent&) { ++closed; });
+  app.logout();
+  ASSERT_TRUE(waitFor([&] { return closed > 0; })) << "the server signs the client out";
+  ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); })) << SectionManager::sectionName();
+  EXPECT_TRUE(app.logedOut());
+  EXPECT_FALSE(app.hasSavedUser());
+  EXPECT_TRUE(app.user().is_null());
+}
+
+TEST_F(StartUpSequenceTest, AWrongPasswordIsAPlainWarningAndTheLoginSectionOpens) {
+  startServer();
+  store("host", "127.0.0.1");
+  store("user", "alice");
+  store("pass", "not-her-password");
+  startClient();
+  ASSERT_TRUE(waitFor([this] { return !warnings.empty() && inSection("GameLogin"); }));
+  EXPECT_EQ(warnings.front().rfind("support: ", 0), std::string::npos) << warnings.front();
+}
+
+TEST_F(StartUpSequenceTest, AnOlderMajorVersionForcesTheUpdateAndStopsTheStart) {
+  startServer({"--content-version", "4.0.0.1"});
+  store("host", "127.0.0.1");
+  store("user", "alice");
+  store("pass", "alice-pass-1");
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([this] { return !updates.empty(); }));
+  EXPECT_EQ(updates.front().rfind("required: ", 0), 0u) << updates.front();
+  Loop::main().runUntil([] { return false; }, 300ms);
+  EXPECT_FALSE(app.logedIn()) << "no log-in after the required update";
+}
+
+TEST_F(StartUpSequenceTest, NoAnsweringPortGivesTheUnreachableBox) {
+  store("host", "127.0.0.1");
+  startClient({1});  // nothing listens on port 1
+  ASSERT_TRUE(waitFor([this] { return unreachable > 0; }));
+}
+
+TEST(StartUpHost, TheLaunchParameterNamesAServerOnlyWithoutServerChoice) {
+  Json params = {{"serverHost", "https://play3.example/game/index.html"}};
+  EXPECT_EQ(AppManager::initialHost(params, true), "");
+  EXPECT_EQ(AppManager::initialHost(params, false), "play3.example");
+  EXPECT_EQ(AppManager::initialHost({{"serverHost", "file:///x"}}, false), "");
+  EXPECT_EQ(AppManager::initialHost({{"serverHost", "eu.example"}}, false), "eu.example");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,59 @@
+#include "ui/content/BitmapPanel.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+namespace qv {
+
+namespace {
+BitmapPanel::ImageSource& imageSource() {
+  static BitmapPanel::ImageSource source;
+  return source;
+}
+}  // namespace
+
+void BitmapPanel::setImageSource(ImageSource source) { imageSource() = std::move(source); }
+
+std::shared_ptr<BitmapPanel> BitmapPanel::create(const Config& config) {
+  std::shared_ptr<BitmapPanel> panel(new BitmapPanel);
+  panel->configure(config);
+  return panel;
+}
+
+void BitmapPanel::configure(const Config& config) {
+  Panel::configure(config);
+  mask_ = Shape::create();
+  if (config.image.empty() || !imageSource()) return;
+  if (auto pixels = imageSource()(config.image)) bitmap_ = Bitmap::create(pixels, true);
+}
+
+void BitmapPanel::doSize() {
+  mask_->graphics().clear();
+  mask_->graphics().beginFill(0x000000);
+  mask_->graphics().drawRect(0, 0, width(), height());
+  mask_->graphics().endFill();
+  if (bitmap_) {
+    bitmap_->setPosition(width() / 2 - bitmap_->width() / 2, height() / 2 - bitmap_->height() / 2);
+    bitmap_->setMask(mask_);
+  }
+  Panel::doSize();
+}
+
+void BitmapPanel::render() {
+  graphic()->addChild(mask_);
+  if (bitmap_) graphic()->addChild(bitmap_);
+  Panel::render();
+}
+
+void BitmapPanel::teardown() {
+  if (bitmap_) {
+    if (auto pixels = bitmap_->bitmapData()) pixels->dispose();
+    bitmap_->setMask(nullptr);
+  }
+  bitmap_.reset();
+  mask_.reset();
+  Panel::teardown();
+}
+
+}  // namespace qv

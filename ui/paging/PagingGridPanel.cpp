@@ -1,0 +1,30 @@
+#include "ui/paging/PagingGridPanel.h"
+
+namespace qv {
+
+std::shared_ptr<PagingGridPanel> PagingGridPanel::create(const Config& config) {
+  std::shared_ptr<PagingGridPanel> panel(new PagingGridPanel);
+  panel->configure(config);
+  return panel;
+}
+
+void PagingGridPanel::configure(const Config& config) {
+  Json columns = config.store ? config.store->columns() : config.columns;
+  GridPanel::Config grid;
+  grid.store = std::make_shared<Store>(Store::Config{.columns = columns});
+  grid.numbering = config.numbering;
+  grid.gridColumns = config.gridColumns;
+  grid.autoload = false;
+  grid.preloader = nullptr;
+  grid_ = GridPanel::create(grid);
+  PagingPanelAbstract::configure(config);
+}
+
+void PagingGridPanel::populateList(const Json& records) { grid_->store()->setData(records); }
+
+void PagingGridPanel::teardown() {
+  grid_.reset();
+  PagingPanelAbstract::teardown();
+}
+
+}  // namespace qv
