@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/images/EmbeddedImageLibrary.h"
 #include "core/lang/LangManager.h"
+#include "shell/bars/PageBackground.h"
 #include "core/records/DataMapper.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "shell/ShellTestFixture.h"
@@ -52,6 +54,17 @@ class ShellScreensTest : public test::ShellTest {
   std::shared_ptr<LangManager> lang;
   std::shared_ptr<DataMapper> player;
 };
+
+// The packaged menu picture through the application's image library, as the shipped build shows it.
+TEST_F(ShellScreensTest, LoginOverThePackagedPicture) {
+  AppManager::managers().imageLibrary.instance = EmbeddedImageLibrary::create();
+  ShellRegistration::install();
+  open("GameLogin");
+  auto background = std::dynamic_pointer_cast<PageBackground>(section()->background);
+  ASSERT_NE(background, nullptr);
+  EXPECT_TRUE(background->showsImage()) << "the packaged picture replaced the drawn stand-in";
+  write("login-packaged");
+}
 
 TEST_F(ShellScreensTest, Login) {
   ASSERT_EQ(lang->curLang(), "en");

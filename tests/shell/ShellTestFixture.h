@@ -48,10 +48,11 @@ class ShellTest : public UiTest {
     SectionManager::resetForTesting();
     AppManager::resetForTesting();
     ShellHost::resetForTesting();
+    ShellRegistration::install();
+    // No image library and a recording music player.
     ShellImages::install(nullptr);
     SectionMusic::install([this](const std::string& playlist) { music.push_back("play " + playlist); },
                           [this] { music.push_back("stop"); });
-    ShellRegistration::install();
     auto& switches = AppManager::switches();
     switches.fullScreenAvailable = false;
     switches.allowChangeServer = true;
