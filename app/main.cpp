@@ -2,11 +2,13 @@
 #include "assets/sound/SoundRegistration.h"
 #include "core/app/GameClient.h"
 #include "ui/app/UiRegistration.h"
+#include "ui/messages/MessageServices.h"
 
 int main(int argc, char** argv) {
   // Each layer puts its managers and screens in place before the start.
   qv::AssetsRegistration::install();
   qv::SoundRegistration::install();
   qv::UiRegistration::install();
+  qv::MessageServices::install();
   return qv::GameClient::run(argc, argv);
 }

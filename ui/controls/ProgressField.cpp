@@ -1,0 +1,64 @@
+#include "ui/controls/ProgressField.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenGroup.h"
+#include "platform/tween/TweenProperty.h"
+
+namespace qv {
+
+std::shared_ptr<ProgressField> ProgressField::create(const Config& config) {
+  std::shared_ptr<ProgressField> field(new ProgressField);
+  field->configure(config);
+  field->init();
+  field->applyConfig(config);
+  return field;
+}
+
+ProgressField::ProgressField() : tweens_(TweenGroup::create()) {}
+ProgressField::~ProgressField() = default;
+
+void ProgressField::configure(const Config& config) {
+  Control::configure(config);
+  if (config.min) min_ = config.min;
+  if (config.max) max_ = config.max;
+}
+
+void ProgressField::init() {
+  takeSkin(kSkin);
+  Control::init();
+  fill_ = skin()->getChildByName("fill");
+}
+
+void ProgressField::setValue(const std::string& value) {
+  Control::setValue(value);
+  if (!fill_) return;
+  double span = max_ - min_;
+  double share = span > 0 ? (std::strtod(value.c_str(), nullptr) - min_) / span : 0;
+  targetWidth_ = std::clamp(fullWidth_ * share, 0.0, fullWidth_);
+  if (fill_->width() == targetWidth_) return;
+  tweens_->stop();
+  auto width = TweenProperty::accessor(fill_, "width", &DisplayObject::width, &DisplayObject::setWidth);
+  tweens_->to({width.to(targetWidth_)}, {.duration = 0.5});
+}
+
+void ProgressField::doSize() {
+  if (fill_) fill_->setWidth(0);
+  fullWidth_ = width() - kFillInset;
+  Control::doSize();
+  if (fill_)
+    if (auto frame = bgr()) fill_->setHeight(frame->height() - kFillMargin);
+  setValue(value());
+}
+
+void ProgressField::teardown() {
+  tweens_->dispose();
+  fill_.reset();
+  Control::teardown();
+}
+
+}  // namespace qv
