@@ -6,18 +6,16 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
-#include "ui/controls/ComboOptionList.h"
+#include "ui/scroll/ComboFieldList.h"
+#include "ui/scroll/ComboFieldOption.h"
 
 namespace qv {
 
 namespace {
-struct ClassWide {
-  ComboField::DropDownFactory factory;
-  std::weak_ptr<ComboField> expanded;
-};
-ClassWide& classWide() {
-  static ClassWide values;
-  return values;
+// The one combo in the program whose list is open.
+std::weak_ptr<ComboField>& expandedCombo() {
+  static std::weak_ptr<ComboField> combo;
+  return combo;
 }
 }  // namespace
 
@@ -31,12 +29,8 @@ std::shared_ptr<ComboField> ComboField::create(const Config& config) {
 
 ComboField::~ComboField() = default;
 
-void ComboField::setDropDownFactory(DropDownFactory factory) {
-  classWide().factory = std::move(factory);
-}
-
 std::shared_ptr<ComboField> ComboField::currentExpandedCombo() {
-  return classWide().expanded.lock();
+  return expandedCombo().lock();
 }
 
 void ComboField::configure(const Config& config) {
@@ -58,9 +52,9 @@ void ComboField::init() {
       if (!self.disabled()) self.toggleList();
     }));
   }
-  const auto& factory = classWide().factory;
-  list_ = factory ? factory(selfAs<ComboField>()) : nullptr;
-  if (!list_) list_ = std::make_shared<ComboOptionList>(selfAs<ComboField>());
+  ComboFieldList::Config list;
+  list.combo = std::static_pointer_cast<ComboListOwner>(selfAs<ComboField>());
+  list_ = ComboFieldList::create(list);
   if (displayField_) {
     displayField_->setText("");
     formatText(*displayField_, UiConfig::GENERAL_CONTROL_LABEL_SIZE());
@@ -73,10 +67,10 @@ void ComboField::applyConfig(const Config& config) {
   Control::applyConfig(config);
 }
 
-void ComboField::setOptions(const std::vector<Json>& records) {
+void ComboField::setOptions(const Json& records) {
   if (!list_) return;
   list_->setOptions(records);
-  if (records.empty()) {
+  if (list_->length() == 0) {
     selectedIndex_ = -1;
     setOptionLabel("");
     return;
@@ -84,28 +78,30 @@ void ComboField::setOptions(const std::vector<Json>& records) {
   setSelectedIndex(0);
 }
 
-std::vector<ComboOption> ComboField::options() const {
-  return list_ ? list_->options() : std::vector<ComboOption>{};
+ComboField::Options ComboField::options() const {
+  return list_ ? list_->options() : Options{};
 }
 
 void ComboField::addOption(const Json& record) {
   if (list_) list_->addOption(record);
 }
 
-void ComboField::addOptions(const std::vector<Json>& records) {
-  for (const Json& record : records) addOption(record);
+void ComboField::addOptions(const Json& records) {
+  if (list_) list_->addOptions(records);
 }
 
 void ComboField::removeOption(const std::string& value) {
   if (!list_) return;
   auto removed = list_->removeOption(value);
   if (!removed) return;
-  if (removed->index == selectedIndex_) {
+  int index = removed->index();
+  removed->destroy();
+  if (index == selectedIndex_) {
     selectedIndex_ = -1;
     return;
   }
   // The rows after the removed one moved up; the selection moves with its row.
-  if (removed->index < selectedIndex_) --selectedIndex_;
+  if (index < selectedIndex_) --selectedIndex_;
 }
 
 void ComboField::removeOptions(const std::vector<std::string>& values) {
@@ -128,11 +124,11 @@ void ComboField::setSelectedOptionLabel(const std::string& label) {
   if (list_) select(list_->getOptionByLabel(label));
 }
 
-void ComboField::select(const std::optional<ComboOption>& option) {
+void ComboField::select(const std::shared_ptr<ComboFieldOption>& option) {
   if (!option) return;
-  selectedIndex_ = option->index;
-  selectedValue_ = option->value;
-  setOptionLabel(option->label);
+  selectedIndex_ = option->index();
+  selectedValue_ = option->value();
+  setOptionLabel(option->label());
 }
 
 std::string ComboField::optionLabel() const {
@@ -152,7 +148,7 @@ void ComboField::toggleList() {
 
 void ComboField::openList() {
   if (destroyed() || !list_) return;
-  auto& expanded = classWide().expanded;
+  auto& expanded = expandedCombo();
   if (auto other = expanded.lock(); other && other.get() != this) other->closeList();
   expanded.reset();
   if (list_->length() == 0) return;
@@ -167,7 +163,7 @@ void ComboField::openList() {
 void ComboField::closeList() {
   dropped_ = false;
   if (list_) list_->hide();
-  auto& expanded = classWide().expanded;
+  auto& expanded = expandedCombo();
   if (expanded.lock().get() == this) expanded.reset();
 }
 
@@ -203,7 +199,7 @@ void ComboField::doSize() {
 }
 
 void ComboField::teardown() {
-  auto& expanded = classWide().expanded;
+  auto& expanded = expandedCombo();
   if (expanded.lock().get() == this) expanded.reset();
   presses_.clear();
   if (auto list = std::exchange(list_, nullptr)) list->dispose();

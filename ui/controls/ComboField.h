@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/ComboDropDown.h"
 #include "ui/controls/Control.h"
+#include "ui/scroll/ComboListOwner.h"
 
 namespace qv {
 
+class ComboFieldList;
+class ComboFieldOption;
 class DisplayObject;
 class TextField;
 
@@ -18,8 +20,8 @@ class TextField;
 // label), `drop` (the arrow button) and `bgr`. A press on the box or the arrow opens or closes
 // the list (never on a disabled combo; the press goes no further); at most one combo in the
 // program has its list open. Selecting in code raises nothing; a pick in the list raises the
-// change notification when it chose another row.
-class ComboField : public Control {
+// change notification when it chose another row. Its list is a ComboFieldList on the UI layer.
+class ComboField : public Control, public ComboListOwner {
  public:
   // Which keys of an option record give its value and its label.
   struct Mapping {
@@ -28,9 +30,9 @@ class ComboField : public Control {
   };
   struct Config : Control::Config {
     std::optional<Mapping> mapping;
-    std::optional<std::vector<Json>> options;  // taken when present, even when empty
+    std::optional<Json> options;  // an array of records; taken when present, even when empty
   };
-  using DropDownFactory = std::function<std::shared_ptr<ComboDropDown>(const std::shared_ptr<ComboField>&)>;
+  using Options = std::vector<std::shared_ptr<ComboFieldOption>>;
 
   static constexpr const char* kSkin = "ComboField";
   static constexpr double kOptionHeight = 22;
@@ -39,19 +41,17 @@ class ComboField : public Control {
   static std::shared_ptr<ComboField> create() { return create(Config{}); }
   ~ComboField() override;
 
-  // How combo fields make their lists; none gives the undrawn ComboOptionList.
-  static void setDropDownFactory(DropDownFactory factory);
   // The combo whose list is open, if any.
   static std::shared_ptr<ComboField> currentExpandedCombo();
 
   const Mapping& mapping() const { return mapping_; }
-  const std::shared_ptr<ComboDropDown>& list() const { return list_; }
+  const std::shared_ptr<ComboFieldList>& list() const { return list_; }
 
   // Replaces the rows and selects the first; an empty list also clears the shown label.
-  void setOptions(const std::vector<Json>& records);
-  std::vector<ComboOption> options() const;
+  void setOptions(const Json& records);
+  Options options() const;
   void addOption(const Json& record);
-  void addOptions(const std::vector<Json>& records);
+  void addOptions(const Json& records);
   // Removing the selected row leaves nothing selected (index -1); the value and the shown label
   // stay. The index of a selection that stays follows its row.
   void removeOption(const std::string& value);
@@ -61,21 +61,27 @@ class ComboField : public Control {
   // Selection: by value, by position or by label; a choice with no row changes nothing.
   std::string value() const override { return selectedValue_; }
   void setValue(const std::string& value) override;
-  int selectedIndex() const { return selectedIndex_; }
-  void setSelectedIndex(int index);
+  int selectedIndex() const override { return selectedIndex_; }
+  void setSelectedIndex(int index) override;
   void setSelectedOptionLabel(const std::string& label);
   std::string optionLabel() const;
   void setOptionLabel(const std::string& text);
 
-  bool dropped() const { return dropped_; }
+  bool dropped() const override { return dropped_; }
   void openList();
-  void closeList();
+  void closeList() override;
 
-  // Where the list goes, from globalX and globalY, and how large its rows are.
-  double listWidth() const;
-  double optionHeight() const;
-  double listOffsetX() const;
-  double listOffsetY() const;
+  // What the list reads: the pick's change notice, the mapping, where the list goes (from
+  // globalX and globalY) and how large its rows are.
+  void dispatchChange() override { change(); }
+  std::string mappingValue() const override { return mapping_.value; }
+  std::string mappingLabel() const override { return mapping_.label; }
+  double globalX() const override { return Control::globalX(); }
+  double globalY() const override { return Control::globalY(); }
+  double listWidth() const override;
+  double optionHeight() const override;
+  double listOffsetX() const override;
+  double listOffsetY() const override;
 
   const std::shared_ptr<TextField>& displayField() const { return displayField_; }
   const std::shared_ptr<DisplayObject>& dropButton() const { return drop_; }
@@ -90,11 +96,11 @@ class ComboField : public Control {
   void teardown() override;
 
  private:
-  void select(const std::optional<ComboOption>& option);
+  void select(const std::shared_ptr<ComboFieldOption>& option);
   void toggleList();
 
   Mapping mapping_;
-  std::shared_ptr<ComboDropDown> list_;
+  std::shared_ptr<ComboFieldList> list_;
   std::shared_ptr<TextField> displayField_;
   std::shared_ptr<DisplayObject> drop_;
   double dropGap_ = 0;  // right of the arrow, as drawn

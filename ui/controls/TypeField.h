@@ -25,8 +25,6 @@ class TypeField : public Control {
   };
 
   static constexpr const char* kSkin = "TypeField";
-  // The field for light (parchment) panels, given as the configuration's skin.
-  static constexpr const char* kLightSkin = "TypeFieldLight";
 
   static std::shared_ptr<TypeField> create(const Config& config);
   static std::shared_ptr<TypeField> create() { return create(Config{}); }

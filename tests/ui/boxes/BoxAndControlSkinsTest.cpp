@@ -38,7 +38,6 @@ TEST_F(BoxAndControlSkinsTest, TheSkinsHoldWhatTheCodeDrives) {
   resizeable["children"]["ornament"] = "any";
   const std::vector<std::pair<std::string, Json>> contracts = {
       {TypeField::kSkin, input},
-      {TypeField::kLightSkin, input},
       {AreaField::kSkin, input},
       {TypeFieldWithButton::kSkin, input},
       {ComboField::kSkin, {{"children", {{"displayField", "text"}, {"drop", "button"}, {"bgr", frame}}}}},

@@ -4,15 +4,23 @@
 
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
-#include "ui/controls/ComboOptionList.h"
 #include "ui/controls/ControlTest.h"
+#include "ui/scroll/ComboFieldList.h"
+#include "ui/scroll/ComboFieldOption.h"
 
 namespace qv {
 namespace {
 
-const std::vector<Json> kRaces = {{{"value", "elf"}, {"label", "Elf"}},
-                                  {{"value", "human"}, {"label", "Human"}},
-                                  {{"value", "orc"}, {"label", "Orc"}}};
+const Json kRaces = Json::array({{{"value", "elf"}, {"label", "Elf"}},
+                                 {{"value", "human"}, {"label", "Human"}},
+                                 {{"value", "orc"}, {"label", "Orc"}}});
+
+std::vector<std::string> labelsOf(const ComboField& combo) {
+  std::vector<std::string> labels;
+  for (const auto& option : combo.options())
+    labels.push_back(std::to_string(option->index()) + " " + option->label());
+  return labels;
+}
 
 class ComboFieldTest : public test::ControlTest {
  protected:
@@ -26,7 +34,19 @@ class ComboFieldTest : public test::ControlTest {
   }
   void TearDown() override {
     for (auto& made : combos_) made->dispose();
-    ComboField::setDropDownFactory(nullptr);
+  }
+  bool listShown(const ComboField& combo) {
+    auto visual = combo.list()->visual();
+    return combo.list()->rendered() && visual->visible() && visual->parent() == uiLayer();
+  }
+  // A press and release on a row of the open list, and the frame that handles the release.
+  void pick(const ComboField& combo, int index) {
+    auto row = combo.list()->getOptionByIndex(index);
+    auto at = row->graphic()->localToGlobal({20, row->height() / 2});
+    stage().pointerMove(at.x, at.y);
+    stage().pointerDown(at.x, at.y);
+    stage().pointerUp(at.x, at.y);
+    advanceMs(17);
   }
   std::vector<std::shared_ptr<ComboField>> combos_;
 };
@@ -54,13 +74,14 @@ TEST_F(ComboFieldTest, OptionsSelectTheFirstRowWithoutAChange) {
 TEST_F(ComboFieldTest, AConfiguredValueChoosesAmongTheConfiguredOptionsThroughTheMapping) {
   ComboField::Config config;
   config.mapping = ComboField::Mapping{.value = "id", .label = "name"};
-  config.options = std::vector<Json>{{{"id", 3}, {"name", "Forest"}}, {{"id", 9}, {"name", "Dunes"}}};
+  config.options = Json::array({{{"id", 3}, {"name", "Forest"}}, {{"id", 9}, {"name", "Dunes"}}});
   config.value = "9";
   auto maps = combo(config);
   EXPECT_EQ(maps->selectedIndex(), 1);
   EXPECT_EQ(maps->optionLabel(), "Dunes");
   EXPECT_TRUE(maps->hasOption("3"));
-  EXPECT_EQ(maps->options().front(), (ComboOption{0, "3", "Forest"}));
+  EXPECT_EQ(maps->options().front()->value(), "3");
+  EXPECT_EQ(maps->options().front()->label(), "Forest");
 }
 
 TEST_F(ComboFieldTest, EmptyingAndRemovingOptions) {
@@ -68,18 +89,17 @@ TEST_F(ComboFieldTest, EmptyingAndRemovingOptions) {
   races->setValue("human");
   races->removeOption("elf");
   EXPECT_EQ(races->selectedIndex(), 0) << "the selection follows its row";
-  EXPECT_EQ(races->options()[0], (ComboOption{0, "human", "Human"}));
-  EXPECT_EQ(races->options()[1].index, 1);
+  EXPECT_EQ(labelsOf(*races), (std::vector<std::string>{"0 Human", "1 Orc"}));
   races->removeOption("human");
   EXPECT_EQ(races->selectedIndex(), -1);
   EXPECT_EQ(races->value(), "human") << "value and label stay";
   EXPECT_EQ(races->optionLabel(), "Human");
-  races->addOptions({{{"value", "elf"}, {"label", "Elf"}}});
+  races->addOptions(Json::array({{{"value", "elf"}, {"label", "Elf"}}}));
   EXPECT_EQ(races->options().size(), 2u);
   races->removeOptions({"orc", "elf", "dwarf"});
   EXPECT_TRUE(races->options().empty());
   races->setOptions(kRaces);
-  races->setOptions({});
+  races->setOptions(Json::array());
   EXPECT_EQ(races->optionLabel(), "") << "an empty list clears the shown label";
   EXPECT_EQ(races->selectedIndex(), -1);
 }
@@ -91,7 +111,7 @@ TEST_F(ComboFieldTest, APressOnTheBoxOrTheArrowTogglesTheListAndGoesNoFurther) {
   pressOn(*races->displayField());
   EXPECT_TRUE(races->dropped());
   EXPECT_EQ(ComboField::currentExpandedCombo(), races);
-  EXPECT_TRUE(std::static_pointer_cast<ComboOptionList>(races->list())->shown());
+  EXPECT_TRUE(listShown(*races));
   stage().pointerUp(0, 0);
   pressOn(*races->dropButton());
   EXPECT_FALSE(races->dropped());
@@ -115,7 +135,7 @@ TEST_F(ComboFieldTest, OpeningASecondComboClosesTheFirst) {
 
 TEST_F(ComboFieldTest, AnEmptyOrDisabledComboDoesNotOpen) {
   ComboField::Config empty;
-  empty.options = std::vector<Json>{};
+  empty.options = Json::array();
   auto none = combo(empty);
   none->openList();
   EXPECT_FALSE(none->dropped());
@@ -139,51 +159,34 @@ TEST_F(ComboFieldTest, TheListIsPlacedUnderTheBox) {
   EXPECT_DOUBLE_EQ(races->optionHeight(), 44);
 }
 
-// The drawn list plugs in through the factory; the combo drives it through the seam.
-class RecordingDropDown final : public ComboDropDown {
- public:
-  void setOptions(const std::vector<Json>& records) override { rows = records.size(); }
-  ComboOption addOption(const Json&) override { return {static_cast<int>(rows++), "", ""}; }
-  std::optional<ComboOption> removeOption(const std::string&) override { return std::nullopt; }
-  bool hasOption(const std::string&) const override { return false; }
-  std::optional<ComboOption> getOption(const std::string&) const override { return std::nullopt; }
-  std::optional<ComboOption> getOptionByIndex(int index) const override {
-    return index < static_cast<int>(rows) ? std::optional<ComboOption>({index, "v", "Row"}) : std::nullopt;
-  }
-  std::optional<ComboOption> getOptionByLabel(const std::string&) const override { return std::nullopt; }
-  std::vector<ComboOption> options() const override { return {}; }
-  int length() const override { return static_cast<int>(rows); }
-  void show() override { calls.push_back("show"); }
-  void hide() override { calls.push_back("hide"); }
-  bool rendered() const override { return laidOut != nullptr; }
-  void doLayoutTo(std::shared_ptr<DisplayObjectContainer> layer) override {
-    laidOut = std::move(layer);
-    calls.push_back("layout");
-  }
-  void dispose() override { calls.push_back("dispose"); }
+TEST_F(ComboFieldTest, PickingAnotherRowChangesOnceAndPickingTheChosenOneOnlyCloses) {
+  int changes = 0;
+  ComboField::Config config;
+  config.change = [&](ControlEvent&) { ++changes; };
+  auto races = combo(config);
+  races->openList();
+  ASSERT_TRUE(listShown(*races));
+  EXPECT_EQ(races->list()->visual()->parent(), uiLayer()) << "the list is on the UI layer";
+  pick(*races, 2);
+  EXPECT_EQ(races->value(), "orc");
+  EXPECT_EQ(races->optionLabel(), "Orc");
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(races->dropped());
+  EXPECT_FALSE(races->list()->visual()->visible());
+  races->openList();
+  pick(*races, 2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(races->dropped());
+}
 
-  std::size_t rows = 0;
-  std::shared_ptr<DisplayObjectContainer> laidOut;
-  std::vector<std::string> calls;
-};
-
-TEST_F(ComboFieldTest, ARegisteredDropDownIsLaidOutOnTheUiLayerOnceThenShown) {
-  auto list = std::make_shared<RecordingDropDown>();
-  std::shared_ptr<ComboField> owner;
-  ComboField::setDropDownFactory([&](const std::shared_ptr<ComboField>& combo) {
-    owner = combo;
-    return list;
-  });
+TEST_F(ComboFieldTest, APressElsewhereClosesTheOpenList) {
   auto races = combo();
-  EXPECT_EQ(owner, races);
-  owner.reset();
-  EXPECT_EQ(races->optionLabel(), "Row");
-  races->openList();
-  races->closeList();
-  races->openList();
-  EXPECT_EQ(list->laidOut, uiLayer());
-  races->dispose();
-  EXPECT_EQ(list->calls, (std::vector<std::string>{"layout", "hide", "show", "dispose"}));
+  pressOn(*races->dropButton());
+  stage().pointerUp(0, 0);
+  EXPECT_TRUE(races->dropped());
+  stage().pointerDown(900, 550);
+  EXPECT_FALSE(races->dropped());
+  EXPECT_FALSE(listShown(*races));
 }
 
 }  // namespace

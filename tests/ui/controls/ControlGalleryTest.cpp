@@ -79,7 +79,7 @@ TEST_F(ControlGalleryTest, EveryControlOnAPanel) {
   race.options =
       std::vector<Json>{{{"value", "elf"}, {"label", "Elf"}}, {{"value", "orc"}, {"label", "Orc"}}};
   race.value = "orc";
-  place<ComboField>(race, 420, 20, 340);
+  auto races = place<ComboField>(race, 420, 20, 340);
   IncrementField::Config music;
   music.label = "Music";
   music.value = "7";
@@ -101,6 +101,8 @@ TEST_F(ControlGalleryTest, EveryControlOnAPanel) {
   terms.htmlLabel = "I accept the <u>terms of use</u>";
   place<CheckField>(terms, 420, 340, 340);
   advanceMs(600);  // the progress bar has filled
+  races->openList();
+  advanceMs(17);
 
   test::renderToScreens(*uiLayer(), "ui/controls.png", {.width = kWidth, .height = kHeight});
 }
