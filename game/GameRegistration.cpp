@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "core/app/AppManager.h"
+#include "game/finder/TutorialGameStarter.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/GameLoader.h"
@@ -26,6 +27,18 @@ void GameRegistration::install() {
   };
   managers.tutorialManager.factory = [] {
     return std::make_shared<TutorialManager>(AppManager::managers().storageManager.instance);
+  };
+  auto& screens = AppManager::instance().startUpScreens();
+  screens.initGame = [] {
+    if (auto manager = AppManager::managers().gameManager.instance) manager->init();
+  };
+  // The server signed the client out: nothing of the old session may linger.
+  screens.resetGame = [] {
+    auto& m = AppManager::managers();
+    if (m.tutorialManager.instance) m.tutorialManager.instance->reset();
+    if (m.gameManager.instance) m.gameManager.instance->reset();
+    if (m.tournamentGameFinder.instance) m.tournamentGameFinder.instance->reset();
+    TutorialGameStarter::tutorialStarted = false;
   };
 }
 

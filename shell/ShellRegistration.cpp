@@ -1,5 +1,15 @@
 #include "shell/ShellRegistration.h"
 
+#include "shell/login/ServerSelectWindow.h"
+
+#include "ui/boxes/ProgressWindow.h"
+
+#include "ui/boxes/ResizeableAlertWindow.h"
+
+#include "core/net/ServerLink.h"
+
+#include "core/app/StartUpSequence.h"
+
 #include "assets/images/ImageLibrary.h"
 #include "assets/images/ImageLibraryEvent.h"
 #include "assets/loader/LoaderPoolEvent.h"
@@ -69,9 +79,58 @@ void connectAssets() {
     return feed;
   });
 }
+// The start-up's screens: the server picker, the unreachable box, the reference images.
+void connectStartUp() {
+  auto& screens = AppManager::instance().startUpScreens();
+  screens.pickServer = [](std::function<void(const std::string&)> onChosen) {
+    ServerSelectWindow::Config config;
+    config.header = StartUpSequence::kPickServerHeading;
+    config.onSelect = [onChosen](const std::string& host) {
+      if (onChosen) onChosen(host);
+    };
+    // A status page is asked for where the game server keeps its files.
+    config.statusHost = [](const std::string& host) {
+      int port = ServerLink::httpPort();
+      return port > 0 && port != 80 ? host + ":" + std::to_string(port) : host;
+    };
+    ServerSelectWindow::select(config);
+  };
+  screens.serverUnreachable = [](const std::string& message, std::function<void()> retry,
+                                 std::function<void()> pick) {
+    ResizeableAlertWindow::Config config;
+    config.message = message;
+    config.buttonLabels = {.ok = "Retry", .cancel = "Pick server"};
+    config.options.noClose2 = true;
+    config.callbacks["ok"] = {Callback([retry] {
+      if (retry) retry();
+    })};
+    config.callbacks["cancel"] = {Callback([pick] {
+      if (pick) pick();
+    })};
+    ResizeableAlertWindow::create(config)->doLayout();
+  };
+  screens.openImageProgress = []() -> StartUpScreens::Closer {
+    auto window = ProgressWindow::create();
+    window->doLayout();
+    return [weak = std::weak_ptr<ProgressWindow>(window)] {
+      if (auto open = weak.lock(); open && !open->destroyed()) open->close();
+    };
+  };
+  screens.loadImages = [](const std::vector<std::string>& paths, std::function<void()> done) {
+    auto library = AppManager::managers().imageLibrary.instance;
+    if (!library) {
+      if (done) done();
+      return;
+    }
+    library->loadMore(paths, [done] {
+      if (done) done();
+    });
+  };
+}
 }  // namespace
 
 void ShellRegistration::install() {
+  connectStartUp();
   section<GameLogin>();
   section<GamePage>();
   section<GameSplash>();

@@ -36,6 +36,8 @@ class AppManager : public EventDispatcher {
   static AppManager& instance();
   static AppManager& getInstance() { return instance(); }
   static void resetForTesting();
+  // Releases the instance and every manager while the loop they use still runs.
+  static void shutdown() { resetForTesting(); }
 
   static DeviceProfile& device();
   static PlatformSwitches& switches();

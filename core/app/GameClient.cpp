@@ -7,6 +7,7 @@
 #include "core/app/Main.h"
 #include "core/app/MainPreloader.h"
 #include "core/build/Servers.h"
+#include "core/section/SectionManager.h"
 #include "core/net/ServerLink.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -46,7 +47,24 @@ int GameClient::run(int argc, const char* const* argv) {
     std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
     return 1;
   }
-  return client.loop();
+  int code = client.loop();
+  client.shutdown();
+  return code;
+}
+
+void GameClient::shutdown() {
+  // Everything that holds the loop goes before the loop does at exit.
+  launcher_.reset();
+  main_.reset();
+  SectionManager::resetForTesting();
+  AppManager::shutdown();
+  ServerLink::shutdown();
+  subscriptions_.clear();
+  screen_.reset();
+  stageImage_.reset();
+  stage_.reset();
+  native_.reset();
+  window_.reset();
 }
 
 GameClient::GameClient(LaunchOptions options) : options_(std::move(options)) {}

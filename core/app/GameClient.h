@@ -28,6 +28,7 @@ class GameClient {
   // Builds everything; an error text when the window or the screen cannot be made.
   std::string start();
   int loop();
+  void shutdown();
 
  private:
   void wireInput();
