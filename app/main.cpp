@@ -3,6 +3,7 @@
 #include "core/app/GameClient.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
+#include "ui/popups/ToolTip.h"
 
 int main(int argc, char** argv) {
   // Each layer puts its managers and screens in place before the start.
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   qv::SoundRegistration::install();
   qv::UiRegistration::install();
   qv::MessageServices::install();
+  qv::ToolTip::install();  // the popups' tool tip in place of the registry's plain one
   return qv::GameClient::run(argc, argv);
 }
