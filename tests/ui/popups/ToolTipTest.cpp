@@ -5,7 +5,9 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "ui/base/ZOrder.h"
+#include "core/app/AppManager.h"
 #include "ui/interaction/StagedUiTest.h"
+#include "ui/messages/ToolTipManager.h"
 
 namespace qv {
 namespace {
@@ -99,6 +101,34 @@ TEST_F(ToolTipTest, ADestroyedTipIgnoresItsTarget) {
   moveTo(300, 300);
   advanceMs(2000);
   EXPECT_FALSE(tip->isRendered());
+}
+
+class TipTexts : public TextSource {
+ public:
+  std::string text(const std::string& key, const Json& selector) const override {
+    return key == "tip_market" && selector == 1 ? "Buy packs" : "";
+  }
+};
+
+TEST_F(ToolTipTest, TheRegistryMakesTheseTipsOnceInstalled) {
+  context().setTextSource(std::make_shared<TipTexts>());
+  AppManager::resetForTesting();
+  ToolTip::install();
+  auto registry = AppManager::managers().toolTipManager.create();
+  ASSERT_TRUE(registry);
+  auto target = tile(100, 100, 80, 30);
+  registry->tip(target, "tip_market");
+  auto tip = std::dynamic_pointer_cast<ToolTip>(registry->tipOf(*target));
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->content(), "Buy packs");
+  EXPECT_EQ(tip->target(), target);
+  moveTo(120, 110);
+  advanceMs(2000);
+  EXPECT_TRUE(tip->isRendered());
+  registry->removeTip(target);
+  EXPECT_TRUE(tip->destroyed());
+  EXPECT_FALSE(tip->isRendered());
+  AppManager::resetForTesting();
 }
 
 }  // namespace
