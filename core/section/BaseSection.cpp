@@ -32,6 +32,7 @@ void BaseSection::close(Callback callback, Args params) {
 
 void BaseSection::moveToPage(const std::string& name, const Params& params) {
   if (pageMoving_) return;
+  issuedBack_ = false;
   issuedPageName_ = name;
   issuedPageParams_ = params;
   if (page_ && !page_->destroyed() && !page_->executeBeforeExitPageCallback()) return;
@@ -39,7 +40,13 @@ void BaseSection::moveToPage(const std::string& name, const Params& params) {
 }
 
 void BaseSection::issueMoveToPage() {
-  if (pageMoving_) return;
+  if (issuedBack_) {
+    issuedBack_ = false;
+    stepBack();
+    return;
+  }
+  // A back transition still running would swallow the move: keep it out of the history too.
+  if (pageMoving_ || pageTransitioning_) return;
   pageMoving_ = true;
   if (!issuedPageParams_.getBool("omitFromHistory")) pagesHistory_.push_back({issuedPageName_, issuedPageParams_});
   transitionTo(issuedPageName_, issuedPageParams_);
@@ -86,6 +93,15 @@ void BaseSection::openPage(const std::string& name, const Params& params) {
 }
 
 void BaseSection::goBack() {
+  if (pageTransitioning_ || pageMoving_ || closing_ || pagesHistory_.size() <= 1) return;
+  // Going back leaves the page like any other move: unsaved changes are asked about first, and
+  // issueMoveToPage resumes the step back once the player agrees.
+  issuedBack_ = true;
+  if (page_ && !page_->destroyed() && !page_->executeBeforeExitPageCallback()) return;
+  issueMoveToPage();
+}
+
+void BaseSection::stepBack() {
   if (pageTransitioning_ || pageMoving_ || closing_ || pagesHistory_.size() <= 1) return;
   pagesHistory_.pop_back();
   HistoryEntry entry = pagesHistory_.back();

@@ -13,8 +13,8 @@
 namespace qv {
 
 // A screen section with its page history. Pages are built by name on the frame after the old
-// page has closed; the current page may refuse to be left; going back walks the history without
-// asking it. Requests that come while a change runs are dropped.
+// page has closed; the current page may refuse to be left, by any move, going back included.
+// Requests that come while a change runs are dropped.
 class BaseSection : public std::enable_shared_from_this<BaseSection> {
  public:
   struct Config {
@@ -66,6 +66,8 @@ class BaseSection : public std::enable_shared_from_this<BaseSection> {
 
  private:
   void transitionTo(const std::string& name, const Params& params);
+  // Drops the current entry and shows the one before it, without asking the page.
+  void stepBack();
 
   std::string pageName_;
   Params pageParams_;
@@ -74,6 +76,7 @@ class BaseSection : public std::enable_shared_from_this<BaseSection> {
   std::vector<HistoryEntry> pagesHistory_;
   std::string issuedPageName_;
   Params issuedPageParams_;
+  bool issuedBack_ = false;  // the issued move is a step back through the history
   bool pageMoving_ = false;
   bool pageTransitioning_ = false;
   bool closing_ = false;

@@ -157,5 +157,49 @@ TEST_F(SectionTest, SectionChangesRunOneAtATimeOnALaterFrame) {
   EXPECT_EQ(history(), std::vector<std::string>{"A"});
 }
 
+TEST_F(SectionTest, GoingBackAsksTheLeaveCheckAndResumesOnAgreement) {
+  open();
+  SectionManager::moveToPage("Refuse");
+  frames();
+  leaveAllowed = false;
+  section()->goBack();
+  frames();
+  EXPECT_EQ(current(), "Refuse") << "unsaved changes are not dropped by the back key";
+  EXPECT_EQ(history(), (std::vector<std::string>{"X", "Refuse"}));
+  section()->issueMoveToPage();  // the player agreed to leave
+  frames();
+  EXPECT_EQ(current(), "X");
+  EXPECT_EQ(history(), std::vector<std::string>{"X"});
+}
+
+TEST_F(SectionTest, RefusedBackIsReplacedByALaterForwardRequest) {
+  open();
+  SectionManager::moveToPage("Refuse");
+  frames();
+  leaveAllowed = false;
+  section()->goBack();
+  SectionManager::moveToPage("A");
+  section()->issueMoveToPage();
+  frames();
+  EXPECT_EQ(current(), "A");
+  EXPECT_EQ(history(), (std::vector<std::string>{"X", "Refuse", "A"}));
+}
+
+TEST_F(SectionTest, ForwardMoveSwallowedByABackTransitionLeavesNoEntry) {
+  open();
+  SectionManager::moveToPage("A");
+  frames();
+  section()->goBack();
+  SectionManager::moveToPage("B");  // the back transition is still waiting for its frame
+  frames();
+  EXPECT_EQ(current(), "X");
+  EXPECT_EQ(history(), std::vector<std::string>{"X"});
+  EXPECT_FALSE(section()->pageMoving());
+  SectionManager::moveToPage("B");  // nothing is left stuck: the next move goes ahead
+  frames();
+  EXPECT_EQ(current(), "B");
+  EXPECT_EQ(history(), (std::vector<std::string>{"X", "B"}));
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,28 @@
+#include "game/manager/GameLoader.h"
+
+#include "core/section/SectionManager.h"
+#include "platform/loop/Timer.h"
+
+namespace qv {
+
+GameLoader::GameLoader(std::shared_ptr<GameManager> manager)
+    : manager_(std::move(manager)), splashTimer_(std::make_unique<Timer>(kMinimumSplashMs, 1)) {
+  // The timer is the loader's own, so the listener ends with it.
+  splashDone_ = splashTimer_->on(TimerEvent::TIMER_COMPLETE, [this](TimerEvent&) { splashTimeUp(); });
+}
+
+GameLoader::~GameLoader() = default;
+
+void GameLoader::startGameLoading() {
+  loading_ = true;
+  ++loadingsStarted_;
+  splashTimer_->reset();
+  splashTimer_->start();
+}
+
+void GameLoader::splashTimeUp() {
+  loading_ = false;
+  SectionManager::moveToSection("GameTable");
+}
+
+}  // namespace qv

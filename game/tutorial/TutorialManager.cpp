@@ -1,0 +1,26 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include "core/storage/StorageManager.h"
+
+namespace qv {
+
+TutorialManager::TutorialManager(std::shared_ptr<StorageManager> storage) {
+  if (!storage) return;
+  Json stored = storage->setVarUnlessDefined(kClosedTipsKey, Json::object());
+  if (stored.is_object()) closedTips_ = stored;
+}
+
+void TutorialManager::tip(const std::string& code, const std::shared_ptr<DisplayObject>& target, const Json&) {
+  if (code.empty() || queued(code) || closedTips_.contains(code)) return;
+  queue_.push_back({code, target});
+}
+
+bool TutorialManager::queued(const std::string& code) const {
+  for (const auto& entry : queue_)
+    if (entry.code == code) return true;
+  return false;
+}
+
+void TutorialManager::reset() { queue_.clear(); }
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#include "heroes/HeroesRegistration.h"
+
+#include "game/hero/HeroAvatarTile.h"
+#include "heroes/profile/HeroProfileAvatar.h"
+
+namespace qv {
+
+void HeroesRegistration::install() { HeroAvatarTile::install(&HeroProfileAvatar::fill); }
+
+}  // namespace qv

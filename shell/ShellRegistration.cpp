@@ -1,0 +1,87 @@
+#include "shell/ShellRegistration.h"
+
+#include "assets/images/ImageLibrary.h"
+#include "assets/images/ImageLibraryEvent.h"
+#include "assets/loader/LoaderPoolEvent.h"
+#include "assets/sound/Player.h"
+#include "core/app/AppManager.h"
+#include "core/section/NamedRegistry.h"
+#include "shell/common/ShellImages.h"
+#include "shell/sections/SectionMusic.h"
+#include "shell/splash/SplashWindow.h"
+#include "shell/chat/ChatManager.h"
+#include "shell/lobby/HomePage.h"
+#include "shell/lobby/WelcomePage.h"
+#include "shell/login/LoginPage.h"
+#include "shell/login/RegistrationPage.h"
+#include "shell/sections/GameLogin.h"
+#include "shell/sections/GamePage.h"
+#include "shell/sections/GameSplash.h"
+#include "shell/sections/GameTable.h"
+
+namespace qv {
+
+namespace {
+template <class S>
+void section() {
+  NamedRegistry<BaseSection, BaseSection::Config>::add(std::string(BaseSection::kClassPrefix) + S::kName,
+                                                       [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
+}
+template <class P>
+void page() {
+  NamedRegistry<BasePage, BasePage::Config>::add(std::string(BasePage::kClassPrefix) + P::kName,
+                                                 [](const BasePage::Config& c) { return std::make_shared<P>(c); });
+}
+
+// The shell's pictures, the sections' music and the splash's progress, through the application's
+// image library and music player (when they exist).
+void connectAssets() {
+  ShellImages::install([](const std::string& path, ShellImages::Done done) {
+    auto library = AppManager::managers().imageLibrary.instance;
+    if (!library) return;
+    std::weak_ptr<ImageLibrary> weak = library;
+    library->loadImage(path, [weak, path, done] {
+      if (auto held = weak.lock()) done(held->getBitmapDataRef(path));
+    });
+  });
+  SectionMusic::install(
+      [](const std::string& playlist) {
+        if (auto player = AppManager::managers().musicPlayer.instance) player->play(playlist);
+      },
+      [] {
+        if (auto player = AppManager::managers().musicPlayer.instance) player->stop();
+      });
+  SplashWindow::setProgressFeed([](const std::shared_ptr<SplashWindow>& window) {
+    std::vector<Subscription> feed;
+    auto library = AppManager::managers().imageLibrary.instance;
+    if (!library) return feed;
+    std::weak_ptr<SplashWindow> weak = window;
+    auto follow = [weak](LoaderPoolEvent& event) {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->progress(event.progress);
+    };
+    if (const auto& pool = library->imageLoader()) {
+      feed.push_back(pool->on(LoaderPoolEvent::ON_PROGRESS, follow));
+      feed.push_back(pool->on(LoaderPoolEvent::ON_SUCCESS, follow));
+    }
+    feed.push_back(library->on(ImageLibraryEvent::ON_NOTHING_TO_LOAD, [weak](ImageLibraryEvent&) {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->nothingToLoad();
+    }));
+    return feed;
+  });
+}
+}  // namespace
+
+void ShellRegistration::install() {
+  section<GameLogin>();
+  section<GamePage>();
+  section<GameSplash>();
+  section<GameTable>();
+  page<LoginPage>();
+  page<RegistrationPage>();
+  page<HomePage>();
+  page<WelcomePage>();
+  AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
+  connectAssets();
+}
+
+}  // namespace qv

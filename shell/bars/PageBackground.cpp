@@ -1,0 +1,83 @@
+#include "shell/bars/PageBackground.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenProperty.h"
+#include "shell/common/ShellImages.h"
+#include "ui/base/UiContext.h"
+#include "ui/skin/UiSkins.h"
+
+namespace qv {
+
+std::shared_ptr<PageBackground> PageBackground::create() {
+  std::shared_ptr<PageBackground> background(new PageBackground);
+  background->configure({.visual = Sprite::create()});
+  auto drawn = UiSkins::instantiate(kDrawnSkin);
+  background->show(drawn, drawn->width(), drawn->height(), false);
+  background->registerCall("fitPicture", [raw = background.get()] { raw->fitPicture(); });
+  background->alignCenter();
+  return background;
+}
+
+PageBackground::~PageBackground() = default;
+
+void PageBackground::render() {
+  Widget::render();
+  if (UiContext::current().allowUIAnimations()) {
+    auto alpha = TweenProperty::accessor(selfAs<Visual>(), "alpha", &Visual::alpha, &Visual::setAlpha);
+    Tween::run({alpha.fromTo(0, 1)});
+  }
+  if (requested_ || !ShellImages::installed()) return;
+  requested_ = true;
+  std::weak_ptr<PageBackground> weak = selfAs<PageBackground>();
+  ShellImages::load(kImagePath, [weak](std::shared_ptr<BitmapData> image) {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->imageArrived(image);
+  });
+}
+
+void PageBackground::imageArrived(const std::shared_ptr<BitmapData>& image) {
+  if (!image || image->width() <= 0 || image->height() <= 0) return;
+  // A copy of its own, so disposing the background never frees the library's pixels.
+  auto bitmap = Bitmap::create(image->clone(), true);
+  show(bitmap, image->width(), image->height(), true);
+  applyFullScreenMode(nullptr);  // places the new picture by the recorded fit and centring
+}
+
+void PageBackground::show(std::shared_ptr<DisplayObject> picture, double width, double height, bool image) {
+  auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
+  if (!container) return;
+  if (picture_) container->removeChild(picture_);
+  picture_ = std::move(picture);
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  showsImage_ = image;
+  container->addChild(picture_);
+  fitPicture();
+}
+
+void PageBackground::fitPicture() {
+  if (!picture_ || pictureWidth_ <= 0 || pictureHeight_ <= 0) return;
+  const double boxWidth = stageWidth() + kOverscan, boxHeight = stageHeight() + kOverscan;
+  double width = boxWidth, height = boxHeight;
+  if (boxWidth / boxHeight > pictureWidth_ / pictureHeight_)
+    height = boxWidth * pictureHeight_ / pictureWidth_;
+  else
+    width = boxHeight * pictureWidth_ / pictureHeight_;
+  picture_->setScaleX(width / pictureWidth_);
+  picture_->setScaleY(height / pictureHeight_);
+}
+
+void PageBackground::fade() {
+  if (!rendered() || destroyed() || !UiContext::current().allowUIAnimations()) return;
+  auto alpha = TweenProperty::accessor(selfAs<Visual>(), "alpha", &Visual::alpha, &Visual::setAlpha);
+  Tween::run({alpha.to(0)});
+}
+
+void PageBackground::teardown() {
+  picture_.reset();
+  Widget::teardown();
+}
+
+}  // namespace qv

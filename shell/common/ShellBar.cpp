@@ -1,0 +1,39 @@
+#include "shell/common/ShellBar.h"
+
+#include "core/app/AppManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "ui/base/UiContext.h"
+#include "ui/base/ZOrder.h"
+#include "ui/skin/UiSkins.h"
+
+namespace qv {
+
+void ShellBar::configure(const Config& config) {
+  Config own = config;
+  if (!own.visual && !own.skin.empty()) own.visual = UiSkins::instantiate(own.skin);
+  if (!own.zOrder) own.zOrder = ZOrder::TOOL_BAR;
+  Widget::configure(own);
+}
+
+void ShellBar::teardown() {
+  clicks_.clear();
+  Widget::teardown();
+}
+
+void ShellBar::tipAt(const std::string& code, const std::string& path) const {
+  auto tips = AppManager::managers().tutorialManager.instance;
+  if (!tips) return;
+  tips->tip(code, path.empty() ? nullptr : part(path));
+}
+
+void ShellBar::scaleDownToStageWidth(double skinWidth) {
+  if (!visual() || skinWidth <= 0 || stageWidth() >= skinWidth) return;
+  visual()->setScaleX(stageWidth() / skinWidth);
+  visual()->setScaleY(stageWidth() / skinWidth);
+}
+
+void ShellBar::toolTipAt(const std::string& path, const std::string& key) const {
+  if (auto target = part(path)) UiContext::current().addToolTip(target, key);
+}
+
+}  // namespace qv

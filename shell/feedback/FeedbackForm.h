@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/common/PlainTextField.h"
+#include "shell/common/SkinnedWindow.h"
+#include "ui/window/ModalWindow.h"
+
+namespace qv {
+
+class TextField;
+
+// The feedback form: a description and, when the account has no mail address (or nobody is signed
+// in), a mail field; sent with the remote call "feedback.send". The category chooser joins it with
+// the toolkit's form controls; a configured category is sent as it is.
+class FeedbackForm : public SkinnedWindow<ModalWindow> {
+ public:
+  static constexpr const char* kSkin = "FeedbackForm";
+  static constexpr const char* kSubject = "in-game form";
+  static constexpr std::size_t kMaxDescription = 4000;
+  struct Config : ModalWindow::Config {
+    std::string category;
+  };
+
+  static std::shared_ptr<FeedbackForm> create(const Config& config = {});
+  void goBack() override { cancel(); }
+
+  bool hasMailField() const { return mail_.has_value(); }
+  // The parameters "feedback.send" would carry, or none while the description is empty.
+  std::optional<Json> message() const;
+
+ protected:
+  FeedbackForm() = default;
+  void init(const Config& config);
+  void teardown() override;
+
+ private:
+  void send();
+  void cancel() { close(); }
+
+  std::string category_;
+  std::shared_ptr<TextField> description_;
+  std::optional<PlainTextField> mail_;
+};
+
+}  // namespace qv

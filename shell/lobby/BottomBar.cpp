@@ -1,0 +1,39 @@
+#include "shell/lobby/BottomBar.h"
+
+#include "shell/common/LobbyPages.h"
+#include "ui/base/ZOrder.h"
+
+namespace qv {
+
+std::shared_ptr<BottomBar> BottomBar::create() {
+  std::shared_ptr<BottomBar> bar(new BottomBar);
+  Config config;
+  config.skin = kSkin;
+  config.zOrder = ZOrder::IMPORTANT_TOOL_BAR;
+  bar->configure(config);
+  bar->init();
+  return bar;
+}
+
+void BottomBar::init() {
+  scaleDownToStageWidth(kSkinWidth);
+  toolTipAt("contactList", "tip_contact_list_button");
+  toolTipAt("musicControl", "tip_music_control_button");
+  toolTipAt("getGold", "tip_get_gold_button");
+  toolTipAt("inviteFriends", "tip_invite_friends_button");
+  toolTipAt("clock", "tip_hourglass_button");
+  bindClick("getGold", &BottomBar::getGold);
+  alignBottom();
+}
+
+void BottomBar::getGold() { LobbyPages::open("MarketPage"); }
+
+void BottomBar::syncMessages() { ++syncs_; }
+
+void BottomBar::showTips() {
+  tipAt("contact_list_button", "contactList");
+  tipAt("music_control_button", "musicControl");
+  tipAt("hourglass_button", "clock");
+}
+
+}  // namespace qv

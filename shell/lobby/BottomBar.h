@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/common/ShellBar.h"
+
+namespace qv {
+
+// The lobby's tool strip along the bottom edge (contacts, audio, get gold, invite, the gamble
+// hourglass) with the task strip on its right. It stays above modal windows. The contact list and
+// the tasks join it with the chat screens.
+class BottomBar : public ShellBar {
+ public:
+  static constexpr const char* kSkin = "BottomBar";
+  static constexpr double kSkinWidth = 1024;
+  static constexpr double kHeight = 46;
+
+  static std::shared_ptr<BottomBar> create();
+
+  // The contact list takes over the chat messages and challenges that came while no lobby was
+  // shown.
+  void syncMessages();
+  int syncs() const { return syncs_; }
+  void showTips();
+
+ protected:
+  BottomBar() = default;
+  void init();
+
+ private:
+  void getGold();
+  int syncs_ = 0;
+};
+
+}  // namespace qv

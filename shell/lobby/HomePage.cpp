@@ -1,0 +1,26 @@
+#include "shell/lobby/HomePage.h"
+
+#include "shell/lobby/HomeWindow.h"
+#include "shell/login/SocialBar.h"
+
+namespace qv {
+
+std::shared_ptr<Window> HomePage::makeWindow() { return HomeWindow::create(); }
+
+void HomePage::displayPage() {
+  WindowPage::displayPage();
+  socialBar_ = SocialBar::create();
+  socialBar_->doLayout();
+}
+
+void HomePage::closeContent() {
+  if (auto bar = std::exchange(socialBar_, nullptr)) bar->close();
+  WindowPage::closeContent();
+}
+
+void HomePage::destroy() {
+  if (auto bar = std::exchange(socialBar_, nullptr)) bar->close();
+  WindowPage::destroy();
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#include "shell/lobby/TopBar.h"
+
+#include "core/app/AppManager.h"
+#include "core/section/SectionManager.h"
+#include "platform/display/KeyboardEvent.h"
+#include "shell/common/ConfirmBox.h"
+#include "shell/common/LobbyPages.h"
+#include "shell/common/ShellHost.h"
+
+namespace qv {
+
+namespace {
+struct MenuEntry {
+  const char* part;
+  const char* key;
+  const char* fallback;
+};
+constexpr MenuEntry kEntries[] = {
+    {"home", "menu_home_button", "Home"},         {"profile", "menu_profile_button", "Profile"},
+    {"ranklist", "menu_ranklist_button", "Rankings"}, {"market", "menu_market_button", "Market"},
+    {"settings", "menu_settings_button", "Settings"}, {"catalog", "menu_catalog_button", "Catalog"},
+    {"help", "menu_help_button", "Help"},         {"logout", "menu_logout_button", "Log out"},
+    {"playButton", "menu_play_button", "PLAY"},
+};
+}  // namespace
+
+std::shared_ptr<TopBar> TopBar::create() {
+  std::shared_ptr<TopBar> bar(new TopBar);
+  bar->configure({.skin = kSkin});
+  bar->init();
+  return bar;
+}
+
+void TopBar::init() {
+  scaleDownToStageWidth(kSkinWidth);
+  for (const auto& entry : kEntries) SkinParts::labelButton(visual(), entry.part, entry.key, entry.fallback);
+  bindClick("home", &TopBar::home);
+  bindClick("profile", &TopBar::profile);
+  bindClick("ranklist", &TopBar::ranklist);
+  bindClick("market", &TopBar::market);
+  bindClick("settings", &TopBar::settings);
+  bindClick("catalog", &TopBar::catalog);
+  bindClick("help", &TopBar::help);
+  bindClick("playButton", &TopBar::play);
+  bindClick("logout", &TopBar::askLogout);
+  keep(AppManager::instance().on(KeyboardEvent::kKeyDown, std::weak_ptr<TopBar>(selfAs<TopBar>()),
+                                 [](TopBar& self, KeyboardEvent& event) { self.keyDown(event); }));
+  alignTop();
+}
+
+void TopBar::openPage(const std::string& name) { LobbyPages::open(name); }
+
+void TopBar::home() {
+  openPage(AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage");
+}
+
+void TopBar::keyDown(KeyboardEvent& event) {
+  if (event.keyCode() != KeyCode::kBack) return;
+  auto section = SectionManager::section();
+  if (!section || !section->hasHistory()) askLogout();
+}
+
+void TopBar::askLogout() {
+  if (auto open = question_.lock(); open && !open->destroyed()) return;
+  question_ = ConfirmBox::open({.messageKey = "promt_confirm_logout",
+                                .fallback = "Do you want to log out?",
+                                .ok = [] {
+                                  if (auto& logout = ShellHost::current().logout) logout();
+                                }});
+}
+
+void TopBar::showTips() {
+  static constexpr std::pair<const char*, const char*> kTips[] = {
+      {"logout_menu_button", "logout"},     {"profile_menu_button", "profile"}, {"ranklist_menu_button", "ranklist"},
+      {"market_menu_button", "market"},     {"play_menu_button", "playButton"}, {"settings_menu_button", "settings"},
+      {"catalog_menu_button", "catalog"},   {"help_menu_button", "help"}};
+  for (const auto& [code, part] : kTips) tipAt(code, part);
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "shell/common/ShellBar.h"
+
+namespace qv {
+
+class ConfirmBox;
+class KeyboardEvent;
+
+// The lobby's main menu along the top edge: home, profile, rankings, market, the play button,
+// settings, catalog, help and log-out (which asks first; so does the back key when the lobby has
+// no page to go back to). Menu entries open their pages in the lobby once those pages exist.
+class TopBar : public ShellBar {
+ public:
+  static constexpr const char* kSkin = "TopBar";
+  static constexpr double kSkinWidth = 1024;
+
+  static std::shared_ptr<TopBar> create();
+  void showTips();
+  void askLogout();
+
+ protected:
+  TopBar() = default;
+  void init();
+
+ private:
+  static void openPage(const std::string& name);
+  void home();
+  void profile() { openPage("PlayerProfile"); }
+  void ranklist() { openPage("RankingPage"); }
+  void market() { openPage("MarketPage"); }
+  void settings() { openPage("SettingsPage"); }
+  void catalog() { openPage("CatalogPage"); }
+  void help() { openPage("HelpPage"); }
+  void play() { openPage("PlayPage"); }
+  void keyDown(KeyboardEvent& event);
+
+  std::weak_ptr<ConfirmBox> question_;
+};
+
+}  // namespace qv

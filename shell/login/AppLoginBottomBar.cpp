@@ -1,0 +1,54 @@
+#include "shell/login/AppLoginBottomBar.h"
+
+#include "core/app/AppManager.h"
+#include "platform/display/KeyboardEvent.h"
+#include "shell/common/ConfirmBox.h"
+#include "shell/common/ShellHost.h"
+
+namespace qv {
+
+std::shared_ptr<AppLoginBottomBar> AppLoginBottomBar::create() {
+  std::shared_ptr<AppLoginBottomBar> bar(new AppLoginBottomBar);
+  bar->configure({.skin = kSkin});
+  bar->init();
+  return bar;
+}
+
+void AppLoginBottomBar::init() {
+  onTopRightOf();
+  SkinParts::labelButton(visual(), "servers", "login_servers_button", "Servers");
+  SkinParts::labelButton(visual(), "exit", "login_exit_button", "Exit");
+  toolTipAt("servers", "tip_servers_button");
+  bindClick("servers", &AppLoginBottomBar::chooseServer);
+  const auto& switches = AppManager::switches();
+  exitOffered_ = switches.exitProcedure && !switches.iOS;
+  SkinParts::setPresent(visual(), "exit", exitOffered_);
+  if (!exitOffered_) return;
+  toolTipAt("exit", "tip_exit_button");
+  bindClick("exit", &AppLoginBottomBar::askExit);
+  keep(AppManager::instance().on(KeyboardEvent::kKeyDown, std::weak_ptr<AppLoginBottomBar>(selfAs<AppLoginBottomBar>()),
+                                 [](AppLoginBottomBar& self, KeyboardEvent& event) { self.keyDown(event); }));
+}
+
+void AppLoginBottomBar::chooseServer() {
+  if (auto& choose = ShellHost::current().chooseServer) choose();
+}
+
+void AppLoginBottomBar::keyDown(KeyboardEvent& event) {
+  if (event.keyCode() == KeyCode::kBack) askExit();
+}
+
+void AppLoginBottomBar::askExit() {
+  if (auto open = question_.lock(); open && !open->destroyed()) return;
+  question_ = ConfirmBox::open({.messageKey = "promt_confirm_exit",
+                    .fallback = "Do you want to leave the game?",
+                    .ok = [] {
+                      if (auto& exit = AppManager::switches().exitProcedure) exit();
+                    }});
+}
+
+void AppLoginBottomBar::showTips() {
+  if (ShellHost::isLogedOut()) tipAt("change_server_button", "servers");
+}
+
+}  // namespace qv

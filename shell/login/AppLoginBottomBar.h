@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/common/ShellBar.h"
+
+namespace qv {
+
+class ConfirmBox;
+class KeyboardEvent;
+
+// The login screen's bottom bar at the bottom-left corner: the server button (pick another game
+// server) and the exit button, which asks first; the back key asks the same question.
+class AppLoginBottomBar : public ShellBar {
+ public:
+  static constexpr const char* kSkin = "AppLoginBottomBar";
+  static std::shared_ptr<AppLoginBottomBar> create();
+
+  // After a log-out during this run: the tip "change_server_button" at the server button.
+  void showTips();
+  bool exitOffered() const { return exitOffered_; }
+
+ protected:
+  AppLoginBottomBar() = default;
+  void init();
+
+ private:
+  void chooseServer();
+  void askExit();
+  void keyDown(KeyboardEvent& event);
+
+  bool exitOffered_ = false;
+  std::weak_ptr<ConfirmBox> question_;  // the open exit question; the back key then closes it
+};
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+#include "shell/login/LoginForm.h"
+
+#include "core/app/AppManager.h"
+#include "core/net/Connection.h"
+#include "core/net/ConnectionEvent.h"
+#include "core/net/ServerLink.h"
+#include "core/section/SectionManager.h"
+#include "core/storage/StorageManager.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "shell/common/ShellHost.h"
+#include "ui/base/ZOrder.h"
+
+namespace qv {
+
+namespace {
+std::string stored(const char* key) {
+  auto storage = AppManager::managers().storageManager.instance;
+  auto value = storage ? storage->getVar(key) : std::nullopt;
+  return value ? toPlainText(*value) : std::string();
+}
+}  // namespace
+
+std::shared_ptr<LoginForm> LoginForm::create() {
+  std::shared_ptr<LoginForm> form(new LoginForm);
+  form->configureSkin(kSkin, ZOrder::WINDOW);
+  form->init();
+  return form;
+}
+
+void LoginForm::init() {
+  SkinParts::label(visual(), "gameTitle", "login_game_title", "QUARVYN");
+  SkinParts::label(visual(), "heading", "login_heading", "Enter the realm");
+  SkinParts::label(visual(), "userLabel", "registration_user_name", "User name");
+  SkinParts::label(visual(), "passLabel", "registration_pass", "Password");
+  SkinParts::labelButton(visual(), "login", "login_play_button", "Log in");
+  SkinParts::labelButton(visual(), "register", "login_register_button", "Register");
+  user_.emplace(visual(), "user");
+  pass_.emplace(visual(), "pass");
+  user_->setTabIndex(1);
+  pass_->setTabIndex(2);
+  pass_->setPassword(true);
+  user_->setValue(stored("user"));
+  pass_->setValue(stored(StorageManager::kProtectedKey));
+  std::weak_ptr<LoginForm> weak = selfAs<LoginForm>();
+  user_->onEnter([weak] {
+    if (auto self = weak.lock()) self->pass_->focus();
+  });
+  pass_->onEnter([weak] {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->login();
+  });
+  if (auto button = part<SimpleButton>("login")) button->setTabIndex(3);
+  if (auto button = part<SimpleButton>("register")) button->setTabIndex(4);
+  bindClick("login", &LoginForm::login);
+  bindClick("register", &LoginForm::openRegistration);
+  if (auto connection = ServerLink::connection())
+    keep(connection->on(ConnectionEvent::ON_SESSION_DENIED, weak,
+                        [](LoginForm& self, ConnectionEvent& event) { self.sessionDenied(event); }));
+  stretchWindow();
+}
+
+void LoginForm::stretchWindow() {
+  centerHorizontaly();
+  setY(stageHeight() - height() - kBottomGap);
+  Window::stretchWindow();
+}
+
+void LoginForm::login() {
+  if (busy_ || user_->value().empty()) return;
+  setBusy(true);
+  if (auto& login = ShellHost::current().login) login(user_->value(), pass_->value());
+}
+
+void LoginForm::openRegistration() { SectionManager::moveToPage("RegistrationPage"); }
+
+void LoginForm::sessionDenied(ConnectionEvent&) { setBusy(false); }
+
+void LoginForm::setBusy(bool busy) {
+  busy_ = busy;
+  for (const char* name : {"login", "register"}) {
+    if (auto button = part<SimpleButton>(name)) {
+      button->setAlpha(busy ? kBusyAlpha : 1);
+      button->setEnabled(!busy);
+      button->setMouseEnabled(!busy);
+    }
+  }
+  if (auto spinner = part<MovieClip>("preloader")) {
+    spinner->setVisible(busy);
+    busy ? spinner->play() : spinner->stop();
+  }
+}
+
+void LoginForm::teardown() {
+  user_.reset();
+  pass_.reset();
+  SkinnedWindow<Window>::teardown();
+}
+
+}  // namespace qv

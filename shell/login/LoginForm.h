@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "shell/common/PlainTextField.h"
+#include "shell/common/SkinnedWindow.h"
+#include "ui/window/Window.h"
+
+namespace qv {
+
+class ConnectionEvent;
+
+// The login form: user name and password (filled from what is stored), the log-in and the
+// registration buttons. Logging in hands the two to the application's log-in; the form waits
+// (buttons dimmed, spinner on) until the session is denied, which makes it usable again.
+class LoginForm : public SkinnedWindow<Window> {
+ public:
+  static constexpr const char* kSkin = "LoginForm";
+  static constexpr double kBusyAlpha = 0.8;
+  static constexpr double kBottomGap = 24;
+
+  static std::shared_ptr<LoginForm> create();
+
+  void login();
+  bool busy() const { return busy_; }
+  PlainTextField& user() { return *user_; }
+  PlainTextField& pass() { return *pass_; }
+
+ protected:
+  LoginForm() = default;
+  void init();
+  void stretchWindow() override;
+  void teardown() override;
+
+ private:
+  void openRegistration();
+  void setBusy(bool busy);
+  void sessionDenied(ConnectionEvent& event);
+
+  std::optional<PlainTextField> user_;
+  std::optional<PlainTextField> pass_;
+  bool busy_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/common/PlainTextField.h"
+#include "shell/common/SkinnedWindow.h"
+#include "ui/window/ModalWindow.h"
+
+namespace qv {
+
+// The plain registration window: user name, mail address, password and its repetition, checked
+// here and sent as the registration. Cancel (and the back key) return to the login page.
+class RegistrationForm : public SkinnedWindow<ModalWindow> {
+ public:
+  static constexpr const char* kSkin = "RegistrationForm";
+
+  static std::shared_ptr<RegistrationForm> create();
+  void goBack() override { cancel(); }
+
+  // The problems of the entries, as language keys (empty when the form can be sent).
+  std::vector<std::string> problems() const;
+  void submit();
+  PlainTextField& field(const std::string& name);
+
+ protected:
+  RegistrationForm() = default;
+  void init();
+  void teardown() override;
+
+ private:
+  void cancel();
+
+  std::optional<PlainTextField> userName_, mail_, pass_, confirmPass_;
+};
+
+}  // namespace qv

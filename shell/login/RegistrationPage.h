@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/common/WindowPage.h"
+
+namespace qv {
+
+// The login section's registration page: shows the registration window.
+class RegistrationPage : public WindowPage {
+ public:
+  static constexpr const char* kName = "RegistrationPage";
+  explicit RegistrationPage(const Config& config) : WindowPage(config) {}
+
+ protected:
+  std::shared_ptr<Window> makeWindow() override;
+};
+
+}  // namespace qv

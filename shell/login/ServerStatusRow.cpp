@@ -1,0 +1,129 @@
+#include "shell/login/ServerStatusRow.h"
+
+#include <cmath>
+
+#include "core/net/JsonRequest.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/loop/Loop.h"
+#include "platform/text/TextField.h"
+#include "shell/common/SkinParts.h"
+#include "ui/base/UiContext.h"
+#include "ui/skin/UiSkins.h"
+
+namespace qv {
+
+std::shared_ptr<ServerStatusRow> ServerStatusRow::create(const Config& config) {
+  std::shared_ptr<ServerStatusRow> row(new ServerStatusRow);
+  row->setGraphic(std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kSkin)));
+  row->configure(config);
+  row->init(config);
+  return row;
+}
+
+void ServerStatusRow::init(const Config& config) {
+  host_ = config.host;
+  statusHost_ = config.statusHost.empty() ? config.host : config.statusHost;
+  statusLoaded_ = config.statusLoaded;
+  chosen_ = config.chosen;
+  auto skin = graphic();
+  if (auto name = SkinParts::find<TextField>(skin, "serverName")) name->setText(config.name.empty() ? host_ : config.name);
+  if (auto host = SkinParts::find<TextField>(skin, "serverHost")) host->setText(host_);
+  SkinParts::label(skin, "playersLabel", "server_select_players", "players");
+  for (const char* part : {"latency", "players", "status", "playersLabel", "latencyLabel"})
+    if (auto object = SkinParts::findObject(skin, part)) object->setVisible(false);
+  std::weak_ptr<ServerStatusRow> weak = selfAs<ServerStatusRow>();
+  clickSubscription_ = skin->on(MouseEvent::kClick, [weak](MouseEvent&) {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->click();
+  });
+  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin)) container->setMouseChildren(false);
+}
+
+void ServerStatusRow::loadStatus() {
+  if (auto spinner = SkinParts::find<MovieClip>(graphic(), "preloader")) {
+    spinner->setVisible(true);
+    spinner->play();
+  }
+  sentAtMs_ = Loop::main().nowMs();
+  std::weak_ptr<ServerStatusRow> weak = selfAs<ServerStatusRow>();
+  auto done = [weak](RequestEvent& event) {
+    auto self = weak.lock();
+    if (!self || self->destroyed()) return;
+    self->statusArrived(event.data, static_cast<int>(Loop::main().nowMs() - self->sentAtMs_));
+  };
+  request_ = JsonRequest::execute({.host = statusHost_,
+                                   .url = "/status",
+                                   .suppressMessages = true,
+                                   .suppressParseErrors = true,
+                                   .complete = done});
+}
+
+int ServerStatusRow::latencyFrame(int latencyMs, int frames) {
+  int frame = static_cast<int>(std::ceil(latencyMs / kLatencyStepMs));
+  return std::clamp(frame, 1, frames);
+}
+
+void ServerStatusRow::statusArrived(const Json& answer, int elapsedMs) {
+  if (loaded_) return;
+  loaded_ = true;
+  request_.reset();
+  auto skin = graphic();
+  if (auto spinner = SkinParts::find<MovieClip>(skin, "preloader")) {
+    spinner->stop();
+    spinner->setVisible(false);
+  }
+  auto status = SkinParts::find<MovieClip>(skin, "status");
+  if (status) status->setVisible(true);
+  const bool answeredUp = answer.is_object() && answer.value("status", Json()) == "up";
+  if (auto players = SkinParts::find<TextField>(skin, "players")) {
+    Json count = answer.is_object() ? answer.value("players", Json(0)) : Json(0);
+    players->setText(count.is_number() ? std::to_string(count.get<long long>()) : "0");
+    players->setVisible(true);
+  }
+  if (auto label = SkinParts::findObject(skin, "playersLabel")) label->setVisible(true);
+  if (answeredUp) {
+    up_ = true;
+    latency_ = std::max(0, elapsedMs);
+    if (status) status->gotoAndStop(2);
+    if (auto bar = SkinParts::find<MovieClip>(skin, "latency")) {
+      bar->setVisible(true);
+      bar->gotoAndStop(latencyFrame(latency_, bar->totalFrames()));
+    }
+    if (auto label = SkinParts::find<TextField>(skin, "latencyLabel")) {
+      label->setText(std::to_string(latency_) + " ms");
+      label->setVisible(true);
+    }
+  } else if (status) {
+    status->gotoAndStop(1);
+  }
+  if (statusLoaded_) statusLoaded_(*this);
+}
+
+void ServerStatusRow::click() {
+  if (!up_) return;
+  UiContext::current().playClickSound();
+  if (chosen_) chosen_(*this);
+}
+
+void ServerStatusRow::setSelected(bool selected) {
+  selected_ = selected;
+  auto frame = SkinParts::findObject(graphic(), "frame");
+  if (!frame) return;
+  if (selected)
+    frame->setFilters({GlowFilter::create({.color = 0xF3D283, .alpha = 0.9, .blurX = 10, .blurY = 10, .strength = 1.8})});
+  else
+    frame->setFilters({});
+}
+
+void ServerStatusRow::teardown() {
+  clickSubscription_.cancel();
+  if (request_) request_->destroy();
+  request_.reset();
+  statusLoaded_ = nullptr;
+  chosen_ = nullptr;
+  Panel::teardown();
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/panel/Panel.h"
+
+namespace qv {
+
+class JsonRequest;
+class MovieClip;
+class RequestEvent;
+
+// One server of the picker: its name and host, and the answer of its status page ("/status"):
+// up or down, how many players, and how fast it answered (a bar of five steps of 150 ms).
+class ServerStatusRow : public Panel {
+ public:
+  static constexpr const char* kSkin = "ServerRow";
+  static constexpr double kLatencyStepMs = 150;
+  static constexpr double kRowHeight = 46;
+
+  struct Config : Panel::Config {
+    std::string host;
+    std::string name;
+    std::string statusHost;  // where the status page is asked for; default: host
+    std::function<void(ServerStatusRow&)> statusLoaded;
+    std::function<void(ServerStatusRow&)> chosen;
+  };
+
+  static std::shared_ptr<ServerStatusRow> create(const Config& config);
+
+  // Asks the status page; statusLoaded follows, answered or not.
+  void loadStatus();
+  void setSelected(bool selected);
+
+  const std::string& host() const { return host_; }
+  bool loaded() const { return loaded_; }
+  bool up() const { return up_; }
+  int latency() const { return latency_; }
+  bool selected() const { return selected_; }
+  // The latency bar's frame for a latency in milliseconds: one step per 150 ms, 1 to 5.
+  static int latencyFrame(int latencyMs, int frames = 5);
+  // Takes the status answer as if it had come after elapsedMs.
+  void statusArrived(const Json& answer, int elapsedMs);
+
+ protected:
+  ServerStatusRow() = default;
+  void init(const Config& config);
+  void teardown() override;
+
+ private:
+  void click();
+
+  std::string host_;
+  std::string statusHost_;
+  std::function<void(ServerStatusRow&)> statusLoaded_;
+  std::function<void(ServerStatusRow&)> chosen_;
+  std::shared_ptr<JsonRequest> request_;
+  std::int64_t sentAtMs_ = 0;
+  bool loaded_ = false;
+  bool up_ = false;
+  bool selected_ = false;
+  int latency_ = 0;
+  Subscription clickSubscription_;
+};
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/records/Hero.h"
+#include "heroes/HeroesRegistration.h"
+#include "platform/display/Sprite.h"
+#include "shell/ShellTestFixture.h"
+#include "shell/sections/GameTable.h"
+#include "support/render/RenderToPng.h"
+#include "threeD/table/TableScene.h"
+
+namespace qv {
+namespace {
+
+// The splash before a battle and the battle section, as a player sees them, written to
+// build/screens/shell/ to be looked at.
+class BattleScreensTest : public test::ShellTest {
+ protected:
+  BattleScreensTest() {
+    HeroesRegistration::install();
+    useTexts({{"splash_screen_tips", {"A combo of two cards of one family deals double damage. Watch the hints at "
+                                       "the bottom of the table."}}});
+    auto manager = AppManager::managers().gameManager.instance;
+    manager->hero = std::make_shared<Hero>(Json{
+        {"name", "Aldric"}, {"character_name", "Human knight"}, {"level", 7}, {"avatar", {{"code", "male_human_knight"}}}});
+    manager->opponent = std::make_shared<Hero>(Json{
+        {"name", "Grukk"}, {"character_name", "Orc warrior"}, {"level", 9}, {"avatar", {{"code", "male_orc_warrior"}}}});
+    manager->favor = 1;
+    enemy = std::make_shared<DataMapper>();
+    enemy->setData({{"name", "Morgra"}});
+    manager->enemy = enemy;
+    me = std::make_shared<DataMapper>();
+    me->setData({{"name", "Aldric's keeper"}});
+    ShellHost::current().user = [this] { return me; };
+  }
+  void write(const DisplayObject& screen, const std::string& name) {
+    auto path = test::renderToScreens(screen, "shell/" + name + ".png",
+                                      {.width = 1024, .height = 600, .background = 0xFF000000});
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  std::shared_ptr<DataMapper> enemy, me;
+};
+
+TEST_F(BattleScreensTest, SplashAndTable) {
+  open("GamePage", Params{{"openPage", "HomePage"}});
+  SectionManager::moveToSection("GameSplash");
+  advanceMs(1900);  // the lobby has gone and the splash has faded in; the loader still waits
+  ASSERT_EQ(SectionManager::sectionName(), "GameSplash");
+  write(*uiLayer(), "splash");
+  advanceMs(GameLoader::kMinimumSplashMs);
+  settle();
+  auto table = sectionAs<GameTable>();
+  ASSERT_NE(table, nullptr);
+  // The table is drawn on the world layer, under the whole UI layer.
+  auto screen = Sprite::create();
+  screen->addChild(table->scene()->board());
+  screen->addChild(uiLayer());
+  write(*screen, "battle");
+}
+
+}  // namespace
+}  // namespace qv

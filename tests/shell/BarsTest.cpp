@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "shell/bars/FeedbackBar.h"
+#include "shell/bars/PageBackground.h"
+#include "shell/bars/VerisonBar.h"
+#include "shell/common/ConfirmBox.h"
+#include "shell/login/AppLoginBottomBar.h"
+#include "shell/login/LoginForm.h"
+#include "shell/login/SocialBar.h"
+#include "shell/sections/GamePage.h"
+#include "shell/ShellTestFixture.h"
+#include "ui/window/WindowManager.h"
+
+namespace qv {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class BarsTest : public test::ShellTest {
+ protected:
+  void pressBack() {
+    KeyboardEvent event(KeyboardEvent::kKeyDown, KeyCode::kBack);
+    AppManager::instance().dispatchEvent(event);
+  }
+  static void click(const std::shared_ptr<DisplayObject>& part) {
+    MouseEvent event(MouseEvent::kClick, true);
+    part->dispatchEvent(event);
+  }
+  std::shared_ptr<ConfirmBox> question() {
+    return std::dynamic_pointer_cast<ConfirmBox>(WindowManager::topModalWindow());
+  }
+};
+
+TEST_F(BarsTest, ExitAsksFirstOnTheButtonAndOnTheBackKey) {
+  auto bar = AppLoginBottomBar::create();
+  bar->render();
+  ASSERT_TRUE(bar->exitOffered());
+  pressBack();
+  ASSERT_NE(question(), nullptr);
+  pressBack();  // the question is open: the back key does not ask again
+  question()->goBack();  // what the back key does to the open question: cancel
+  advanceMs(1000);
+  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(question(), nullptr);
+  click(bar->part("exit"));
+  ASSERT_NE(question(), nullptr);
+  click(question()->part("ok"));
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(BarsTest, NoExitButtonWithoutAnExitOrOnIos) {
+  for (bool ios : {true, false}) {
+    auto& switches = AppManager::switches();
+    switches.iOS = ios;
+    if (!ios) switches.exitProcedure = nullptr;
+    auto bar = AppLoginBottomBar::create();
+    EXPECT_FALSE(bar->exitOffered());
+    EXPECT_FALSE(bar->part("exit")->visible());
+    pressBack();
+    EXPECT_EQ(question(), nullptr);
+  }
+}
+
+TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {
+  std::vector<std::pair<std::string, std::string>> logins;
+  ShellHost::current().login = [&](const std::string& user, const std::string& pass) { logins.emplace_back(user, pass); };
+  auto form = LoginForm::create();
+  form->doLayout();
+  form->login();
+  EXPECT_TRUE(logins.empty()) << "an empty user name does nothing";
+  EXPECT_FALSE(form->busy());
+  form->user().setValue("aldric");
+  form->pass().setValue("s3cret");
+  KeyboardEvent enter(KeyboardEvent::kKeyDown, KeyCode::kEnter);
+  form->pass().input()->dispatchEvent(enter);
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_EQ(logins[0], (std::pair<std::string, std::string>{"aldric", "s3cret"}));
+  EXPECT_TRUE(form->busy());
+  EXPECT_TRUE(form->pass().input()->displayAsPassword());
+  form->login();
+  EXPECT_EQ(logins.size(), 1u) << "no second log-in while one runs";
+}
+
+TEST_F(BarsTest, TheBackgroundCoversTheStagePlusTenUnits) {
+  auto picture = BitmapData::create(1280, 800);
+  ShellImages::install([&](const std::string& path, ShellImages::Done done) {
+    EXPECT_EQ(path, PageBackground::kImagePath);
+    done(picture);
+  });
+  struct Case {
+    double stageWidth, stageHeight, width, height;
+  };
+  for (const Case& c : {Case{1000, 600, 1010, 631.25}, Case{800, 600, 976, 610}}) {
+    context().setStage(c.stageWidth, c.stageHeight);
+    auto background = PageBackground::create();
+    background->doLayout();
+    ASSERT_TRUE(background->showsImage());
+    EXPECT_DOUBLE_EQ(background->picture()->scaleX() * 1280, c.width);
+    EXPECT_DOUBLE_EQ(background->picture()->scaleY() * 800, c.height);
+    EXPECT_NEAR(background->x(), (c.stageWidth - c.width) / 2, 1e-9);
+  }
+}
+
+TEST_F(BarsTest, WithoutAnimationsTheBackgroundShowsAtOnceAndStaysThroughAFade) {
+  context().setAllowUIAnimations(false);
+  auto background = PageBackground::create();
+  background->doLayout();
+  EXPECT_FALSE(background->showsImage()) << "the drawn scene stands in without an image library";
+  EXPECT_DOUBLE_EQ(background->alpha(), 1);
+  background->fade();
+  advanceMs(1000);
+  EXPECT_DOUBLE_EQ(background->alpha(), 1);
+}
+
+TEST_F(BarsTest, InTheLobbyTheVersionStandsRightOfTheFeedbackBarOnTheBottomEdge) {
+  open("GamePage", Params{{"openPage", "HomePage"}});
+  auto lobby = sectionAs<GamePage>();
+  auto feedback = lobby->feedbackBar();
+  EXPECT_DOUBLE_EQ(feedback->y() + feedback->height() / 2, 600 * 0.97);
+  auto version = lobby->versionBar();
+  EXPECT_DOUBLE_EQ(version->x(), feedback->x() + feedback->width());
+  EXPECT_DOUBLE_EQ(version->y() + version->height(), 600);
+  EXPECT_EQ(FeedbackBar::create()->position(), "70%");
+}
+
+TEST_F(BarsTest, TheFeedbackTipWaitsForASignedInPlayer) {
+  auto bar = FeedbackBar::create({.position = "50%"});
+  bar->showTips();
+  EXPECT_EQ(queuedTips(), Names{});
+  ShellHost::current().logedIn = [] { return true; };
+  bar->showTips();
+  EXPECT_EQ(queuedTips(), Names{"feedback_button"});
+}
+
+TEST_F(BarsTest, TheSocialBarShowsThreeButtonsOnAPhoneAndLeavesBeforeItGoes) {
+  auto bar = SocialBar::create({.position = "50%"});
+  bar->doLayout();
+  EXPECT_FALSE(bar->part("android")->visible());
+  EXPECT_FALSE(bar->part("ios")->visible());
+  EXPECT_TRUE(bar->part("twitter")->visible());
+  advanceMs(600);
+  std::weak_ptr<SocialBar> weak = bar;
+  bar->close();
+  bar.reset();  // its section lets it go; it keeps itself until it has left
+  advanceMs(300);
+  ASSERT_FALSE(weak.expired());
+  EXPECT_FALSE(weak.lock()->destroyed());
+  advanceMs(300);
+  EXPECT_TRUE(weak.expired() || weak.lock()->destroyed());
+}
+
+TEST_F(BarsTest, ChatGroupsWithoutANameSendNothing) {
+  chat->joinGroup("");
+  chat->leaveGroup("");
+  EXPECT_TRUE(said.empty());
+  chat->joinGroup(ChatManager::LOBBY);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], (Json{{"type", "chat"}, {"command", "joinGroup"}, {"data", {{"name", "@lobby"}}}}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "ui/popups/SmallPopup.h"
+
+namespace qv {
+
+class TextField;
+
+// An information bubble with a heading and a text: a short text sits in the bubble, which grows
+// to hold it; a text of kScrollHeight or more scrolls in an area of that height. It closes when
+// its target leaves the stage and on a press anywhere outside it, whatever the configuration says.
+// Skin: `header`, `content`, the hidden `tipsCount`, `nextTip` and `prevTip`, and the bubble parts.
+class InfoPopup : public SmallPopup {
+ public:
+  struct Config : SmallPopup::Config {
+    std::string header;   // texts already looked up
+    std::string content;
+  };
+
+  static constexpr const char* kSkin = "InfoBubble";
+  static constexpr double kScrollHeight = 250;
+
+  static std::shared_ptr<InfoPopup> create(const Config& config);
+
+  // The scrolling text, when the text is long.
+  bool scrolls() const { return item() != nullptr; }
+
+  void doSize() override;
+  void render() override;
+
+ protected:
+  InfoPopup() = default;
+  void initSize() override;
+
+ private:
+  std::shared_ptr<TextField> field(const char* name) const;
+  double headerBottom() const;
+
+  std::string header_;
+  std::string content_;
+};
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/loop/Loop.h"
+#include "ui/popups/PopupTarget.h"
+#include "ui/skin/UiSkins.h"
+#include "ui/window/Window.h"
+
+namespace qv {
+
+class DisplayObjectContainer;
+class MovieClip;
+
+// The bubble popup: a speech bubble anchored at a target of the 2D UI or of the 3D table, placed
+// diagonally away from it toward the middle of the stage, with a tail that turns to point at it.
+// It may belong to a sibling group, and closes on its close button, after its close interval, on a
+// press outside it, when its target leaves the stage, when a newer popup of its group closes its
+// siblings, or when a later placement finds its anchor off the stage.
+//
+// Skin: `bubble` (the body; its size is the popup's), `arrowSetup` and `borderSetup`, each with an
+// `arrow` clip (pointing right at rotation 0; frame 1 desktop, 2 mobile) and a `bubble`, and the
+// close button `closeTip`. Concrete popups bring their skin and content (initSize).
+class SmallPopup : public Window {
+ public:
+  struct Config : Window::Config {
+    std::optional<bool> closable;  // true: the close button reports "closeTip", false: "hideTip"
+    PopupTarget target;            // none: centred on the stage, no tail
+    std::string siblingName;
+    bool closeSiblings = false;  // close every popup of the group first
+    bool targetIsPin = false;    // anchor at the target's origin, not its centre
+    bool closeOnLostTarget = false;
+    double closeInterval = 0;  // whole seconds after construction (a fraction is dropped)
+    double openDelay = 0;      // seconds after the first render
+    bool closeOnClickOutside = false;
+  };
+
+  static constexpr const char* kSkin = "SpeechBubble";
+  static constexpr int kOffset = 100;
+  static constexpr int kScreenOffset = 25;
+  static constexpr int kArrowOffset = 10;
+
+  // With the config's visual as its skin, else kSkin.
+  static std::shared_ptr<SmallPopup> create(const Config& config);
+  ~SmallPopup() override;
+
+  // Whether a live popup is anchored at the target.
+  static bool hasPopup(const PopupTarget& target);
+  // The live popups of a sibling group, oldest first.
+  static std::vector<std::shared_ptr<SmallPopup>> siblings(const std::string& name);
+  static void resetForTesting();
+
+  bool closable() const { return closable_; }
+  const PopupTarget& target() const { return target_; }
+  int arrowLength() const { return arrowLength_; }
+  std::shared_ptr<DisplayObjectContainer> skin() const;
+  std::shared_ptr<DisplayObject> skinChild(const std::string& path) const;
+
+  // Measures and places the popup again at its target (owners call it when their content moves).
+  virtual void lockTarget();
+  // Places the popup for an anchor in logical UI units and turns its tail toward it.
+  virtual void position(Point anchor);
+  // Not the skin's scale: the popup's size is its bubble's. Height also resizes the bubble parts.
+  void setWidth(double value) override;
+  void setHeight(double value) override;
+  void render() override;
+  void close(Callback onClose = {}) override;
+  // The close button: "closeButtonClick", then the close, then "closeTip" or "hideTip".
+  virtual void closeByUI();
+
+ protected:
+  SmallPopup() = default;
+  // Sets the skin, applies the keys and runs init; concrete popups set their own skin first.
+  template <class T>
+  static std::shared_ptr<T> assemble(std::shared_ptr<T> popup, const Config& config, const std::string& skinName) {
+    if (!config.visual) popup->setVisual(std::shared_ptr<DisplayObject>(UiSkins::clip(skinName)));
+    popup->configure(config);
+    popup->init();
+    return popup;
+  }
+  void configure(const Config& config);
+  virtual void init();
+  // The concrete popup fills its content and may set its height; runs at every lockTarget.
+  virtual void initSize() {}
+  virtual void doCloseSiblings();
+  virtual void registerSibling();
+  virtual void unregisterSibling();
+  // A popup fades as a live clip, not as a picture.
+  void swapWithBitmapSnapshot() override {}
+  void disposeBitmapSnapshot(bool) override {}
+  virtual void afterClose();
+  void teardown() override;
+
+ private:
+  void takeSizeFromBubble();
+  void hideArrows();
+  void placeArrow(const std::string& path, double rotation, Point at);
+  void listenForPressesOutside();
+  void onOpenTimer();
+
+  bool closable_ = true;
+  PopupTarget target_;
+  std::string siblingName_;
+  bool closeSiblings_ = false;
+  bool targetIsPin_ = false;
+  bool closeOnLostTarget_ = false;
+  int closeInterval_ = 0;
+  double openDelay_ = 0;
+  bool closeOnClickOutside_ = false;
+  int arrowLength_ = 0;
+  bool placed_ = false;
+  Loop::TimerId closeTimer_ = 0;
+  Loop::TimerId openTimer_ = 0;
+  bool openTimerPrepared_ = false;
+  Subscription closeButtonClick_;
+  Subscription targetRemoved_;
+  Subscription ownPress_;
+  Subscription addedToStage_;
+  Subscription stagePress_;
+};
+
+}  // namespace qv
