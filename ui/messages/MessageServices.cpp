@@ -1,8 +1,10 @@
 #include "ui/messages/MessageServices.h"
 
+#include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/UiHooks.h"
 #include "ui/app/AppUiContext.h"
+#include "ui/boxes/LoaderPoolProgress.h"
 #include "ui/boxes/ProgressWindow.h"
 #include "ui/boxes/UpdateWindow.h"
 #include "ui/messages/MsgManager.h"
@@ -13,14 +15,19 @@ namespace qv {
 
 namespace {
 
-std::function<void()> openWaitBox(const std::string& heading) {
-  ProgressWindow::Config config;
-  config.heading = heading;
+// Shows a progress window; the returned function closes it (later calls find nothing).
+std::function<void()> showProgress(const ProgressWindow::Config& config) {
   auto box = ProgressWindow::create(config);
   box->doLayout();
   return [weak = std::weak_ptr<ProgressWindow>(box)] {
     if (auto shown = weak.lock()) shown->close();
   };
+}
+
+std::function<void()> openWaitBox(const std::string& heading) {
+  ProgressWindow::Config config;
+  config.heading = heading;
+  return showProgress(config);
 }
 
 void prompt(const std::string& message, const std::string& header,
@@ -30,6 +37,14 @@ void prompt(const std::string& message, const std::string& header,
                                               args.empty() ? nullptr : args.front().object<PromptWindow>();
                                           if (box && ok) ok(box->value());
                                         })}}});
+}
+
+// A progress window that follows the image library's downloads.
+StartUpScreens::Closer imageProgress() {
+  ProgressWindow::Config config;
+  if (auto library = AppManager::managers().imageLibrary.instance)
+    config.loaderPool = std::make_shared<LoaderPoolProgress>(library->imageLoader());
+  return showProgress(config);
 }
 
 // A wait on the shared progress window; the closer counts it as done once.
@@ -59,6 +74,7 @@ void MessageServices::install() {
     UpdateWindow::create(config)->doLayout();
   };
   screens.openProgress = sharedProgress;
+  screens.openImageProgress = imageProgress;
 
   auto& toolTips = AppManager::managers().toolTipManager;
   if (!toolTips.factory) toolTips.factory = [] { return ToolTipManager::create(); };

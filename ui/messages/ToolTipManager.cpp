@@ -3,7 +3,7 @@
 #include "core/util/StringUtil.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/DisplayObject.h"
-#include "ui/messages/HoverToolTip.h"
+#include "ui/popups/ToolTip.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -12,10 +12,7 @@ std::shared_ptr<ToolTipManager> ToolTipManager::create() {
   return std::shared_ptr<ToolTipManager>(new ToolTipManager);
 }
 
-ToolTipManager::~ToolTipManager() {
-  for (auto& [target, entry] : entries_)
-    if (entry.tip) entry.tip->dispose();
-}
+ToolTipManager::~ToolTipManager() = default;
 
 std::string ToolTipManager::tipText(const std::string& key) {
   return ClipUtil::languageText(key, 1);
@@ -41,7 +38,7 @@ void ToolTipManager::tip(const std::shared_ptr<DisplayObject>& target, const std
   const DisplayObject* registered = target.get();
   entry.leaving = target->on(DisplayEvents::kRemovedFromStage, weak_from_this(),
                              [registered](ToolTipManager& self, Event&) { self.forget(registered); });
-  entry.tip = factory_ ? factory_(text, target) : HoverToolTip::create(text, target);
+  entry.tip = ToolTip::create({.content = text, .target = target});
   entries_[target.get()] = std::move(entry);
 }
 
@@ -58,7 +55,7 @@ void ToolTipManager::forget(const DisplayObject* target) {
   if (entry.tip) entry.tip->dispose();
 }
 
-std::shared_ptr<ToolTipView> ToolTipManager::tipOf(const DisplayObject& target) const {
+std::shared_ptr<ToolTip> ToolTipManager::tipOf(const DisplayObject& target) const {
   auto found = entries_.find(&target);
   return found == entries_.end() ? nullptr : found->second.tip;
 }

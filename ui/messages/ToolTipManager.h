@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,21 +11,15 @@
 namespace qv {
 
 class DisplayObject;
-class ToolTipView;
+class ToolTip;
 
 // The registry of tool tips: one per target display object, its text a language key (position
 // 1 of a list entry, or the entry itself). The registry holds a target until its tip is removed,
 // by removeTip or when the target leaves the stage. A target given a new tip loses its old one.
 class ToolTipManager : public std::enable_shared_from_this<ToolTipManager> {
  public:
-  using Factory = std::function<std::shared_ptr<ToolTipView>(const std::string& content,
-                                                             const std::shared_ptr<DisplayObject>& target)>;
-
   static std::shared_ptr<ToolTipManager> create();
   ~ToolTipManager();
-
-  // How tool tips are made; none: HoverToolTip.
-  void setFactory(Factory factory) { factory_ = std::move(factory); }
 
   // The key's tool-tip text: position 1 of a list entry, or a plain entry itself.
   static std::string tipText(const std::string& key);
@@ -37,19 +30,18 @@ class ToolTipManager : public std::enable_shared_from_this<ToolTipManager> {
   void tip(const std::shared_ptr<DisplayObject>& target, const std::string& key,
            const std::string& fallback = {}, const Json& args = nullptr);
   void removeTip(const std::shared_ptr<DisplayObject>& target);
-  std::shared_ptr<ToolTipView> tipOf(const DisplayObject& target) const;
+  std::shared_ptr<ToolTip> tipOf(const DisplayObject& target) const;
   std::size_t size() const { return entries_.size(); }
 
  private:
   ToolTipManager() = default;
   struct Entry {
     std::shared_ptr<DisplayObject> target;
-    std::shared_ptr<ToolTipView> tip;
+    std::shared_ptr<ToolTip> tip;
     Subscription leaving;
   };
   void forget(const DisplayObject* target);
 
-  Factory factory_;
   std::map<const DisplayObject*, Entry> entries_;
 };
 

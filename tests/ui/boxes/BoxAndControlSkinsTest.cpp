@@ -15,7 +15,6 @@
 #include "ui/controls/LabelField.h"
 #include "ui/controls/ProgressField.h"
 #include "ui/controls/TypeFieldWithButton.h"
-#include "ui/messages/HoverToolTip.h"
 
 namespace qv {
 namespace {
@@ -66,7 +65,7 @@ TEST_F(BoxAndControlSkinsTest, TheSkinsHoldWhatTheCodeDrives) {
         {"children",
          {{"heading", "text"},
           {"progressBar", {{"kind", "clip"}, {"frames", 2u}, {"everyFrame", {{"fill", "shape"}}}}}}}}},
-      {HoverToolTip::kSkin, {{"children", {{"content", "text"}, {"bubble", "shape"}}}}},
+      
   };
   auto library = UiSkins::library();
   ASSERT_TRUE(library);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/loader/ImageLoaderPool.h"
+#include "assets/loader/LoaderPoolEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/event/EventDispatcher.h"
+#include "support/net/FakeHttpClient.h"
 #include "ui/base/ZOrder.h"
 #include "ui/boxes/BoxTest.h"
 #include "ui/boxes/DownloadProgress.h"
+#include "ui/boxes/LoaderPoolProgress.h"
 #include "ui/boxes/ScriptedLink.h"
 
 namespace qv {
@@ -170,6 +174,25 @@ TEST_F(ProgressWindowTest, ItClosesOnADisconnectOnlyWhenAsked) {
   socket.peerClose();
   EXPECT_TRUE(leaves->closed());
   EXPECT_FALSE(stays->closed());
+}
+
+TEST_F(ProgressWindowTest, TheImagePoolIsFollowedThroughItsNotices) {
+  auto pool =
+      ImageLoaderPool::create({.http = std::make_shared<test::FakeHttpClient>(loop()), .host = "cdn.test"});
+  ProgressWindow::Config config;
+  config.loaderPool = std::make_shared<LoaderPoolProgress>(pool);
+  auto box = open(config);
+  LoaderPoolEvent progress(LoaderPoolEvent::ON_PROGRESS, Params{{"progress", 37}});
+  pool->dispatchEvent(progress);
+  EXPECT_DOUBLE_EQ(fill(*box), 0.37);
+  EXPECT_TRUE(box->progressMode());
+  pool->load();  // an empty run ends at once
+  EXPECT_DOUBLE_EQ(fill(*box), 1);
+  box->destroy();
+  pool->destroy();
+  pool.reset();
+  LoaderPoolProgress gone(nullptr);
+  EXPECT_FALSE(gone.onProgress([](double) {}).active());
 }
 
 }  // namespace

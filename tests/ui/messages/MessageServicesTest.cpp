@@ -93,6 +93,11 @@ TEST_F(MessageServicesTest, TheStartUpGetsItsBoxesAndTheSharedProgressWindow) {
   EXPECT_EQ(ProgressManager::count(), 1) << "each closer counts once";
   closeAnother();
   EXPECT_EQ(ProgressManager::window(), nullptr);
+  auto closeImages = screens.openImageProgress();
+  auto images = top<ProgressWindow>();
+  ASSERT_TRUE(images);
+  closeImages();
+  EXPECT_TRUE(images->destroyed());
 
   screens.updateWindow("ignored", true);
   auto update = top<UpdateWindow>();

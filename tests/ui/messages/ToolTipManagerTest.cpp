@@ -6,19 +6,10 @@
 #include "platform/display/Sprite.h"
 #include "ui/boxes/TableTexts.h"
 #include "ui/controls/ControlTest.h"
-#include "ui/messages/HoverToolTip.h"
-#include "ui/messages/ToolTipView.h"
+#include "ui/popups/ToolTip.h"
 
 namespace qv {
 namespace {
-
-// Records what the registry makes and disposes.
-struct RecordedTip final : ToolTipView {
-  explicit RecordedTip(std::string text) : content(std::move(text)) {}
-  void dispose() override { disposed = true; }
-  std::string content;
-  bool disposed = false;
-};
 
 class ToolTipManagerTest : public test::ControlTest {
  protected:
@@ -28,10 +19,6 @@ class ToolTipManagerTest : public test::ControlTest {
         {"tip_plain", "Your deck"},
         {"tip_gold", {"Gold", "You hold %s gold and %s gems"}},
     }));
-    manager->setFactory([this](const std::string& content, const std::shared_ptr<DisplayObject>&) {
-      made.push_back(std::make_shared<RecordedTip>(content));
-      return made.back();
-    });
   }
   std::shared_ptr<Sprite> target() {
     auto sprite = Sprite::create();
@@ -41,8 +28,12 @@ class ToolTipManagerTest : public test::ControlTest {
     uiLayer()->addChild(sprite);
     return sprite;
   }
+  // The tip registered on the target, and its text.
+  std::string contentOf(const DisplayObject& target) {
+    auto tip = manager->tipOf(target);
+    return tip ? tip->content() : "<none>";
+  }
   std::shared_ptr<ToolTipManager> manager = ToolTipManager::create();
-  std::vector<std::shared_ptr<RecordedTip>> made;
 };
 
 TEST_F(ToolTipManagerTest, TipTextsArePositionOneOfAListOrThePlainEntry) {
@@ -55,32 +46,32 @@ TEST_F(ToolTipManagerTest, TipTextsArePositionOneOfAListOrThePlainEntry) {
 TEST_F(ToolTipManagerTest, PlaceholdersTakeTheArgumentsOrNothing) {
   auto gold = target();
   manager->tip(gold, "tip_gold");
-  EXPECT_EQ(made.back()->content, "You hold  gold and  gems");
+  EXPECT_EQ(contentOf(*gold), "You hold  gold and  gems");
   manager->tip(gold, "tip_gold", "", Json::array({120, 3}));
-  EXPECT_EQ(made.back()->content, "You hold 120 gold and 3 gems");
+  EXPECT_EQ(contentOf(*gold), "You hold 120 gold and 3 gems");
   manager->tip(gold, "tip_gold", "", 55);
-  EXPECT_EQ(made.back()->content, "You hold 55 gold and  gems");
+  EXPECT_EQ(contentOf(*gold), "You hold 55 gold and  gems");
 }
 
 TEST_F(ToolTipManagerTest, AKeyWithoutTextUsesTheFallbackElseGivesNoTip) {
   auto icon = target();
   manager->tip(icon, "tip_missing");
   EXPECT_EQ(manager->size(), 0u);
-  EXPECT_TRUE(made.empty());
   manager->tip(icon, "tip_missing", "Close");
-  EXPECT_EQ(made.back()->content, "Close");
-  EXPECT_EQ(manager->tipOf(*icon), made.back());
+  EXPECT_EQ(contentOf(*icon), "Close");
+  EXPECT_EQ(manager->tipOf(*icon)->target(), icon);
 }
 
 TEST_F(ToolTipManagerTest, ANewTipReplacesTheOldAndRemovalDisposesIt) {
   auto button = target();
   manager->tip(button, "tip_market");
+  auto first = manager->tipOf(*button);
   manager->tip(button, "tip_plain");
-  ASSERT_EQ(made.size(), 2u);
-  EXPECT_TRUE(made[0]->disposed);
+  auto second = manager->tipOf(*button);
+  EXPECT_TRUE(first->destroyed());
   EXPECT_EQ(manager->size(), 1u);
   manager->removeTip(button);
-  EXPECT_TRUE(made[1]->disposed);
+  EXPECT_TRUE(second->destroyed());
   EXPECT_EQ(manager->size(), 0u);
   manager->removeTip(button);
   manager->removeTip(nullptr);
@@ -93,32 +84,22 @@ TEST_F(ToolTipManagerTest, LeavingTheStageRemovesTheTip) {
   auto button = target();
   bar->addChild(button);
   manager->tip(button, "tip_market");
+  auto tip = manager->tipOf(*button);
   bar->removeFromParent();
   EXPECT_EQ(manager->size(), 0u);
-  EXPECT_TRUE(made.back()->disposed);
+  EXPECT_TRUE(tip->destroyed());
 }
 
-TEST_F(ToolTipManagerTest, ThePlainToolTipShowsAfterOneAndAHalfSecondsOfHovering) {
-  manager->setFactory(nullptr);
+TEST_F(ToolTipManagerTest, TheTipShowsAfterItsTargetIsHovered) {
   auto button = target();
   button->setPosition(100, 100);
   manager->tip(button, "tip_market");
-  auto tip = std::dynamic_pointer_cast<HoverToolTip>(manager->tipOf(*button));
-  ASSERT_TRUE(tip);
+  auto tip = manager->tipOf(*button);
   stage().pointerMove(120, 120);
   advanceMs(1499);
-  EXPECT_FALSE(tip->shown());
+  EXPECT_FALSE(tip->rendered());
   advanceMs(1);
-  ASSERT_TRUE(tip->shown());
-  EXPECT_EQ(tip->bubble()->parent(), uiLayer());
-  EXPECT_GT(tip->bubble()->y(), 140) << "under its target";
-  stage().pointerMove(500, 500);
-  EXPECT_FALSE(tip->shown());
-  stage().pointerMove(120, 120);
-  advanceMs(700);
-  stage().pointerDown(120, 120);
-  advanceMs(1000);
-  EXPECT_FALSE(tip->shown()) << "a press cancels the wait";
+  EXPECT_TRUE(tip->rendered());
   manager->removeTip(button);
 }
 
