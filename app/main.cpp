@@ -7,7 +7,6 @@
 #include "shell/ShellRegistration.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
-#include "ui/popups/ToolTip.h"
 
 int main(int argc, char** argv) {
   // Each layer puts its managers, screens and start-up parts in place before the start.
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
   qv::SoundRegistration::install();
   qv::UiRegistration::install();
   qv::MessageServices::install();
-  qv::ToolTip::install();  // the popups' tool tip in place of the registry's plain one
   qv::GameRegistration::install();
   qv::HudRegistration::install();
   qv::ShellRegistration::install();

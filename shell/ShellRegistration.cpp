@@ -1,5 +1,8 @@
 #include "shell/ShellRegistration.h"
 
+#include "shell/feedback/FeedbackForm.h"
+#include "ui/messages/MsgManager.h"
+
 #include "shell/login/ServerSelectWindow.h"
 
 #include "ui/boxes/ProgressWindow.h"
@@ -131,6 +134,8 @@ void connectStartUp() {
 
 void ShellRegistration::install() {
   connectStartUp();
+  // The support button of a warning opens the feedback form.
+  MsgManager::setFeedbackForm([] { FeedbackForm::create()->render(); });
   section<GameLogin>();
   section<GamePage>();
   section<GameSplash>();

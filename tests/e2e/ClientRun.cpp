@@ -11,12 +11,17 @@ extern char** environ;
 
 namespace qv::test {
 
-ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments) {
+ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments, bool keepData) {
   ClientRun run;
   run.screens = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name;
-  std::filesystem::remove_all(run.screens);
-  std::filesystem::create_directories(run.screens);
   std::filesystem::path data = run.screens / "data";
+  if (keepData && std::filesystem::exists(run.screens)) {
+    for (const auto& entry : std::filesystem::directory_iterator(run.screens, std::filesystem::directory_options::skip_permission_denied))
+      if (entry.path() != data) std::filesystem::remove_all(entry.path());
+  } else {
+    std::filesystem::remove_all(run.screens);
+  }
+  std::filesystem::create_directories(run.screens);
   std::vector<std::string> args = {QUARVYN_CLIENT, "--headless", "--virtual-clock",
                                    "--data-dir=" + data.string(), "--screenshot-dir=" + run.screens.string()};
   args.insert(args.end(), arguments.begin(), arguments.end());

@@ -13,7 +13,8 @@ struct ClientRun {
   std::string output;
   std::filesystem::path screens;
 
-  static ClientRun start(const std::string& name, std::vector<std::string> arguments);
+  // keepData: the run's data folder is left as a test prepared it.
+  static ClientRun start(const std::string& name, std::vector<std::string> arguments, bool keepData = false);
   std::filesystem::path screenshotAt(int ms) const { return screens / ("at-" + std::to_string(ms) + "ms.png"); }
 };
 

@@ -1,6 +1,5 @@
 #include "ui/popups/ToolTip.h"
 
-#include "core/app/AppManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -8,7 +7,6 @@
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
-#include "ui/messages/ToolTipManager.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
@@ -22,22 +20,6 @@ std::shared_ptr<ToolTip> ToolTip::create(const Config& config) {
 }
 
 ToolTip::~ToolTip() = default;
-
-void ToolTip::installIn(ToolTipManager& registry) {
-  registry.setFactory([](const std::string& content, const std::shared_ptr<DisplayObject>& target) {
-    return std::shared_ptr<ToolTipView>(create({.content = content, .target = target}));
-  });
-}
-
-void ToolTip::install() {
-  auto& slot = AppManager::managers().toolTipManager;
-  if (slot.instance) installIn(*slot.instance);
-  slot.factory = [made = std::move(slot.factory)] {
-    auto registry = made ? made() : ToolTipManager::create();
-    if (registry) installIn(*registry);
-    return registry;
-  };
-}
 
 void ToolTip::configure(const Config& config) {
   Window::configure(config);

@@ -5,19 +5,17 @@
 
 #include "platform/display/Point.h"
 #include "platform/loop/Loop.h"
-#include "ui/messages/ToolTipView.h"
 #include "ui/window/Window.h"
 
 namespace qv {
 
 class TextField;
-class ToolTipManager;
 
 // The hover tip: after the pointer has rested 1.5 s on its target, a one-text bubble shows beside
 // the pointer (to its left near the right edge, below it near the top); it fades out when the
-// pointer leaves or is released. One lives as long as its target's registration in the
-// tool-tip registry, which makes them once install() has run. Skin: `content` and `bubble`.
-class ToolTip : public Window, public ToolTipView {
+// pointer leaves or is released. One lives as long as its target's registration.
+// Skin: `content` (text field) and `bubble`.
+class ToolTip : public Window {
  public:
   struct Config : Window::Config {
     std::string content;  // the text, already looked up
@@ -30,13 +28,6 @@ class ToolTip : public Window, public ToolTipView {
 
   static std::shared_ptr<ToolTip> create(const Config& config);
   ~ToolTip() override;
-
-  // Makes the application's tool-tip registry (and a registry made later) build these tips.
-  static void install();
-  static void installIn(ToolTipManager& registry);
-
-  // Taken off the registry: off the screen and destroyed.
-  void dispose() override { Window::dispose(); }
 
   const std::string& content() const { return content_; }
   const std::shared_ptr<DisplayObject>& target() const { return target_; }

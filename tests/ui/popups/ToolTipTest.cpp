@@ -110,10 +110,10 @@ class TipTexts : public TextSource {
   }
 };
 
-TEST_F(ToolTipTest, TheRegistryMakesTheseTipsOnceInstalled) {
+TEST_F(ToolTipTest, TheRegistryMakesTheseTips) {
   context().setTextSource(std::make_shared<TipTexts>());
   AppManager::resetForTesting();
-  ToolTip::install();
+  AppManager::managers().toolTipManager.factory = [] { return ToolTipManager::create(); };
   auto registry = AppManager::managers().toolTipManager.create();
   ASSERT_TRUE(registry);
   auto target = tile(100, 100, 80, 30);
