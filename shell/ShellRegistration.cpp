@@ -6,10 +6,10 @@
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
 #include "core/section/NamedRegistry.h"
-#include "shell/common/ShellImages.h"
-#include "shell/sections/SectionMusic.h"
-#include "shell/splash/SplashWindow.h"
 #include "shell/chat/ChatManager.h"
+#include "shell/common/ShellHost.h"
+#include "shell/common/ShellImages.h"
+#include "shell/feedback/FeedbackForm.h"
 #include "shell/lobby/HomePage.h"
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
@@ -18,6 +18,9 @@
 #include "shell/sections/GamePage.h"
 #include "shell/sections/GameSplash.h"
 #include "shell/sections/GameTable.h"
+#include "shell/sections/SectionMusic.h"
+#include "shell/splash/SplashWindow.h"
+#include "ui/messages/MsgManager.h"
 
 namespace qv {
 
@@ -69,6 +72,13 @@ void connectAssets() {
     return feed;
   });
 }
+
+// The shell's part of the application: its screens' view of the start-up logic, and the feedback
+// form the support button of a warning opens.
+void connectApplication() {
+  ShellHost::current() = ShellHost::application();
+  MsgManager::setFeedbackForm([] { FeedbackForm::create()->render(); });
+}
 }  // namespace
 
 void ShellRegistration::install() {
@@ -82,6 +92,7 @@ void ShellRegistration::install() {
   page<WelcomePage>();
   AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
   connectAssets();
+  connectApplication();
 }
 
 }  // namespace qv

@@ -33,6 +33,7 @@ std::string ServerLink::httpHost() {
 }
 
 void ServerLink::setHttpPort(int port) { links().httpPort = port; }
+int ServerLink::httpPort() { return links().httpPort; }
 
 std::shared_ptr<HttpClient> ServerLink::http() {
   if (!links().http) links().http = std::make_shared<CurlHttpClient>();

@@ -20,6 +20,7 @@ class ServerLink {
   // The game server's files: the connection's host, with the file port when one is set.
   static std::string httpHost();
   static void setHttpPort(int port);
+  static int httpPort();
   static std::shared_ptr<HttpClient> http();
   static void setHttp(std::shared_ptr<HttpClient> http);
   static void resetForTesting();

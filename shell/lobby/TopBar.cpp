@@ -3,7 +3,6 @@
 #include "core/app/AppManager.h"
 #include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
-#include "shell/common/ConfirmBox.h"
 #include "shell/common/LobbyPages.h"
 #include "shell/common/ShellHost.h"
 
@@ -61,12 +60,9 @@ void TopBar::keyDown(KeyboardEvent& event) {
 }
 
 void TopBar::askLogout() {
-  if (auto open = question_.lock(); open && !open->destroyed()) return;
-  question_ = ConfirmBox::open({.messageKey = "promt_confirm_logout",
-                                .fallback = "Do you want to log out?",
-                                .ok = [] {
-                                  if (auto& logout = ShellHost::current().logout) logout();
-                                }});
+  question_.ask("promt_confirm_logout", "Do you want to log out?", [] {
+    if (auto& logout = ShellHost::current().logout) logout();
+  });
 }
 
 void TopBar::showTips() {

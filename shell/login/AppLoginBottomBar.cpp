@@ -2,7 +2,6 @@
 
 #include "core/app/AppManager.h"
 #include "platform/display/KeyboardEvent.h"
-#include "shell/common/ConfirmBox.h"
 #include "shell/common/ShellHost.h"
 
 namespace qv {
@@ -39,12 +38,9 @@ void AppLoginBottomBar::keyDown(KeyboardEvent& event) {
 }
 
 void AppLoginBottomBar::askExit() {
-  if (auto open = question_.lock(); open && !open->destroyed()) return;
-  question_ = ConfirmBox::open({.messageKey = "promt_confirm_exit",
-                    .fallback = "Do you want to leave the game?",
-                    .ok = [] {
-                      if (auto& exit = AppManager::switches().exitProcedure) exit();
-                    }});
+  question_.ask("promt_confirm_exit", "Do you want to leave the game?", [] {
+    if (auto& exit = AppManager::switches().exitProcedure) exit();
+  });
 }
 
 void AppLoginBottomBar::showTips() {

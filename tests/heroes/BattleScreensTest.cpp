@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/records/DataMapper.h"
 #include "game/records/Hero.h"
 #include "heroes/HeroesRegistration.h"
 #include "platform/display/Sprite.h"
@@ -30,16 +31,14 @@ class BattleScreensTest : public test::ShellTest {
     enemy = std::make_shared<DataMapper>();
     enemy->setData({{"name", "Morgra"}});
     manager->enemy = enemy;
-    me = std::make_shared<DataMapper>();
-    me->setData({{"name", "Aldric's keeper"}});
-    ShellHost::current().user = [this] { return me; };
+    ShellHost::current().user = [] { return Json{{"name", "Aldric's keeper"}}; };
   }
   void write(const DisplayObject& screen, const std::string& name) {
     auto path = test::renderToScreens(screen, "shell/" + name + ".png",
                                       {.width = 1024, .height = 600, .background = 0xFF000000});
     EXPECT_TRUE(std::filesystem::exists(path));
   }
-  std::shared_ptr<DataMapper> enemy, me;
+  std::shared_ptr<DataMapper> enemy;
 };
 
 TEST_F(BattleScreensTest, SplashAndTable) {

@@ -7,7 +7,6 @@
 #include "assets/images/EmbeddedImageLibrary.h"
 #include "core/lang/LangManager.h"
 #include "shell/bars/PageBackground.h"
-#include "core/records/DataMapper.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "shell/ShellTestFixture.h"
 #include "support/net/FakeHttpClient.h"
@@ -38,9 +37,7 @@ class ShellScreensTest : public test::ShellTest {
     advanceMs(50);
     AppManager::managers().langManager.instance = lang;
     context().setTextSource(lang);
-    player = std::make_shared<DataMapper>();
-    player->setData({{"name", "Aldric"}});
-    ShellHost::current().user = [this] { return player; };
+    ShellHost::current().user = [] { return Json{{"name", "Aldric"}}; };
   }
   ~ShellScreensTest() override { ServerLink::resetForTesting(); }
 
@@ -52,7 +49,6 @@ class ShellScreensTest : public test::ShellTest {
 
   std::shared_ptr<test::FakeHttpClient> http;
   std::shared_ptr<LangManager> lang;
-  std::shared_ptr<DataMapper> player;
 };
 
 // The packaged menu picture through the application's image library, as the shipped build shows it.
