@@ -27,13 +27,15 @@ namespace qv {
 namespace {
 template <class S>
 void section() {
-  NamedRegistry<BaseSection, BaseSection::Config>::add(std::string(BaseSection::kClassPrefix) + S::kName,
-                                                       [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
+  NamedRegistry<BaseSection, BaseSection::Config>::add(
+      std::string(BaseSection::kClassPrefix) + S::kName,
+      [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
 }
 template <class P>
 void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(std::string(BasePage::kClassPrefix) + P::kName,
-                                                 [](const BasePage::Config& c) { return std::make_shared<P>(c); });
+  NamedRegistry<BasePage, BasePage::Config>::add(
+      std::string(BasePage::kClassPrefix) + P::kName,
+      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
 }
 
 // The shell's pictures, the sections' music and the splash's progress, through the application's

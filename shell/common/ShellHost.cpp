@@ -9,13 +9,16 @@ ShellHost& ShellHost::current() {
   return host;
 }
 
-void ShellHost::resetForTesting() { current() = ShellHost(); }
+void ShellHost::resetForTesting() {
+  current() = ShellHost();
+}
 
 ShellHost ShellHost::application() {
   return {
       .connectToServer = [](const std::string& host) { AppManager::instance().connectToServer(host); },
       .chooseServer = [] { AppManager::instance().chooseServer(); },
-      .login = [](const std::string& user, const std::string& pass) { AppManager::instance().login(user, pass); },
+      .login = [](const std::string& user,
+                  const std::string& pass) { AppManager::instance().login(user, pass); },
       .logout = [] { AppManager::instance().logout(); },
       .toggleFullScreen = {},
       .user = [] { return AppManager::instance().user(); },
@@ -30,9 +33,15 @@ std::string ShellHost::userField(const std::string& key) {
   return record.is_object() ? toPlainText(record.value(key, Json())) : std::string();
 }
 
-std::string ShellHost::userName() { return userField("name"); }
+std::string ShellHost::userName() {
+  return userField("name");
+}
 
-bool ShellHost::isLogedIn() { return current().logedIn && current().logedIn(); }
-bool ShellHost::isLogedOut() { return current().logedOut && current().logedOut(); }
+bool ShellHost::isLogedIn() {
+  return current().logedIn && current().logedIn();
+}
+bool ShellHost::isLogedOut() {
+  return current().logedOut && current().logedOut();
+}
 
 }  // namespace qv

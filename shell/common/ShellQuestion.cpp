@@ -14,10 +14,9 @@ std::shared_ptr<AlertWindow> ShellQuestion::open() const {
 void ShellQuestion::ask(const std::string& key, const std::string& fallback, std::function<void()> ok) {
   if (open()) return;
   std::string text = ClipUtil::languageText(key);
-  open_ = MsgManager::confirm(text.empty() ? fallback : text, "",
-                              {{"ok", {Callback([ok = std::move(ok)] {
-                                  if (ok) ok();
-                                })}}});
+  open_ = MsgManager::confirm(text.empty() ? fallback : text, "", {{"ok", {Callback([ok = std::move(ok)] {
+                                                                      if (ok) ok();
+                                                                    })}}});
 }
 
 }  // namespace qv

@@ -5,7 +5,9 @@
 
 namespace qv {
 
-std::shared_ptr<Window> HomePage::makeWindow() { return HomeWindow::create(); }
+std::shared_ptr<Window> HomePage::makeWindow() {
+  return HomeWindow::create();
+}
 
 void HomePage::displayPage() {
   WindowPage::displayPage();

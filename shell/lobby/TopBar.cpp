@@ -15,10 +15,14 @@ struct MenuEntry {
   const char* fallback;
 };
 constexpr MenuEntry kEntries[] = {
-    {"home", "menu_home_button", "Home"},         {"profile", "menu_profile_button", "Profile"},
-    {"ranklist", "menu_ranklist_button", "Rankings"}, {"market", "menu_market_button", "Market"},
-    {"settings", "menu_settings_button", "Settings"}, {"catalog", "menu_catalog_button", "Catalog"},
-    {"help", "menu_help_button", "Help"},         {"logout", "menu_logout_button", "Log out"},
+    {"home", "menu_home_button", "Home"},
+    {"profile", "menu_profile_button", "Profile"},
+    {"ranklist", "menu_ranklist_button", "Rankings"},
+    {"market", "menu_market_button", "Market"},
+    {"settings", "menu_settings_button", "Settings"},
+    {"catalog", "menu_catalog_button", "Catalog"},
+    {"help", "menu_help_button", "Help"},
+    {"logout", "menu_logout_button", "Log out"},
     {"playButton", "menu_play_button", "PLAY"},
 };
 }  // namespace
@@ -47,7 +51,9 @@ void TopBar::init() {
   alignTop();
 }
 
-void TopBar::openPage(const std::string& name) { LobbyPages::open(name); }
+void TopBar::openPage(const std::string& name) {
+  LobbyPages::open(name);
+}
 
 void TopBar::home() {
   openPage(AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage");
@@ -67,8 +73,9 @@ void TopBar::askLogout() {
 
 void TopBar::showTips() {
   static constexpr std::pair<const char*, const char*> kTips[] = {
-      {"logout_menu_button", "logout"},     {"profile_menu_button", "profile"}, {"ranklist_menu_button", "ranklist"},
-      {"market_menu_button", "market"},     {"play_menu_button", "playButton"}, {"settings_menu_button", "settings"},
+      {"logout_menu_button", "logout"},     {"profile_menu_button", "profile"},
+      {"ranklist_menu_button", "ranklist"}, {"market_menu_button", "market"},
+      {"play_menu_button", "playButton"},   {"settings_menu_button", "settings"},
       {"catalog_menu_button", "catalog"},   {"help_menu_button", "help"}};
   for (const auto& [code, part] : kTips) tipAt(code, part);
 }

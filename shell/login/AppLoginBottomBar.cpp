@@ -25,7 +25,8 @@ void AppLoginBottomBar::init() {
   if (!exitOffered_) return;
   toolTipAt("exit", "tip_exit_button");
   bindClick("exit", &AppLoginBottomBar::askExit);
-  keep(AppManager::instance().on(KeyboardEvent::kKeyDown, std::weak_ptr<AppLoginBottomBar>(selfAs<AppLoginBottomBar>()),
+  keep(AppManager::instance().on(KeyboardEvent::kKeyDown,
+                                 std::weak_ptr<AppLoginBottomBar>(selfAs<AppLoginBottomBar>()),
                                  [](AppLoginBottomBar& self, KeyboardEvent& event) { self.keyDown(event); }));
 }
 

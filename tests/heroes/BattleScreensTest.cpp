@@ -20,13 +20,18 @@ class BattleScreensTest : public test::ShellTest {
  protected:
   BattleScreensTest() {
     HeroesRegistration::install();
-    useTexts({{"splash_screen_tips", {"A combo of two cards of one family deals double damage. Watch the hints at "
-                                       "the bottom of the table."}}});
+    useTexts({{"splash_screen_tips",
+               {"A combo of two cards of one family deals double damage. Watch the hints at "
+                "the bottom of the table."}}});
     auto manager = AppManager::managers().gameManager.instance;
-    manager->hero = std::make_shared<Hero>(Json{
-        {"name", "Aldric"}, {"character_name", "Human knight"}, {"level", 7}, {"avatar", {{"code", "male_human_knight"}}}});
-    manager->opponent = std::make_shared<Hero>(Json{
-        {"name", "Grukk"}, {"character_name", "Orc warrior"}, {"level", 9}, {"avatar", {{"code", "male_orc_warrior"}}}});
+    manager->hero = std::make_shared<Hero>(Json{{"name", "Aldric"},
+                                                {"character_name", "Human knight"},
+                                                {"level", 7},
+                                                {"avatar", {{"code", "male_human_knight"}}}});
+    manager->opponent = std::make_shared<Hero>(Json{{"name", "Grukk"},
+                                                    {"character_name", "Orc warrior"},
+                                                    {"level", 9},
+                                                    {"avatar", {{"code", "male_orc_warrior"}}}});
     manager->favor = 1;
     enemy = std::make_shared<DataMapper>();
     enemy->setData({{"name", "Morgra"}});

@@ -3,18 +3,18 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/bars/VerisonBar.h"
-#include "platform/display/SimpleButton.h"
 #include "shell/common/SkinParts.h"
-#include "ui/boxes/AlertWindow.h"
 #include "shell/login/AppLoginBottomBar.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/SocialBar.h"
 #include "shell/sections/GamePage.h"
-#include "shell/ShellTestFixture.h"
+#include "ui/boxes/AlertWindow.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv {
@@ -71,7 +71,9 @@ TEST_F(BarsTest, NoExitButtonWithoutAnExitOrOnIos) {
 
 TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {
   std::vector<std::pair<std::string, std::string>> logins;
-  ShellHost::current().login = [&](const std::string& user, const std::string& pass) { logins.emplace_back(user, pass); };
+  ShellHost::current().login = [&](const std::string& user, const std::string& pass) {
+    logins.emplace_back(user, pass);
+  };
   auto form = LoginForm::create();
   form->doLayout();
   form->login();

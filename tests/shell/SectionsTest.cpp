@@ -2,6 +2,7 @@
 
 #include "game/finder/GameFinder.h"
 #include "platform/tween/TweenEngine.h"
+#include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/lobby/BottomBar.h"
@@ -12,7 +13,6 @@
 #include "shell/sections/GameSplash.h"
 #include "shell/sections/GameTable.h"
 #include "shell/splash/SplashWindow.h"
-#include "shell/ShellTestFixture.h"
 #include "threeD/table/TableScene.h"
 
 namespace qv {
@@ -25,9 +25,9 @@ class SectionsTest : public ShellTest {
  protected:
   // A page of the lobby that other layers will bring; here a plain one.
   void registerPlainPage(const std::string& name) {
-    NamedRegistry<BasePage, BasePage::Config>::add(BasePage::kClassPrefix + name, [](const BasePage::Config& c) {
-      return std::make_shared<BasePage>(c);
-    });
+    NamedRegistry<BasePage, BasePage::Config>::add(
+        BasePage::kClassPrefix + name,
+        [](const BasePage::Config& c) { return std::make_shared<BasePage>(c); });
   }
   void foundGame(const std::string& groupChat) {
     auto manager = AppManager::managers().gameManager.instance;
@@ -41,8 +41,8 @@ class SectionsTest : public ShellTest {
 TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
   context().setAllowUIAnimations(false);
   const std::vector<std::pair<std::string, Params>> route = {
-      {"GameLogin", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameSplash", {}}, {"GameTable", {}},
-      {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameLogin", {}}};
+      {"GameLogin", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameSplash", {}},
+      {"GameTable", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameLogin", {}}};
   for (const auto& [name, params] : route) {
     auto previous = section();
     SectionManager::moveToSection(name, params);

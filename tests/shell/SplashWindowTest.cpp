@@ -27,8 +27,12 @@ class SplashWindowTest : public test::ShellTest {
     AppManager::managers().gameManager.instance->favor = favor;
     return SplashWindow::create();
   }
-  double y(const std::shared_ptr<SplashWindow>& window, const std::string& part) { return window->part(part)->y(); }
-  double x(const std::shared_ptr<SplashWindow>& window, const std::string& part) { return window->part(part)->x(); }
+  double y(const std::shared_ptr<SplashWindow>& window, const std::string& part) {
+    return window->part(part)->y();
+  }
+  double x(const std::shared_ptr<SplashWindow>& window, const std::string& part) {
+    return window->part(part)->x();
+  }
 
   std::shared_ptr<DataMapper> enemy;
   double randomValue = 0;
