@@ -1,12 +1,12 @@
 #include "shell/lobby/HomePage.h"
 
-#include "shell/lobby/HomeWindow.h"
+#include "shell/lobby/HomeNewsWindow.h"
 #include "shell/login/SocialBar.h"
 
 namespace qv {
 
 std::shared_ptr<Window> HomePage::makeWindow() {
-  return HomeWindow::create();
+  return HomeNewsWindow::create();
 }
 
 void HomePage::displayPage() {

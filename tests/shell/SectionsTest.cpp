@@ -14,6 +14,7 @@
 #include "shell/sections/GameTable.h"
 #include "shell/splash/SplashWindow.h"
 #include "threeD/table/TableScene.h"
+#include "ui/windows/MainBars.h"
 
 namespace qv {
 namespace {
@@ -145,7 +146,9 @@ TEST_F(SectionsTest, MainBarsHideAndComeBack) {
   open("GamePage", Params{{"openPage", "HomePage"}});
   auto lobby = sectionAs<GamePage>();
   const double topY = lobby->topBar()->y(), bottomY = lobby->bottomBar()->y();
-  lobby->hideMainBars();
+  auto bars = MainBars::ofCurrentLobby().lock();  // what a full-stage window reaches
+  ASSERT_EQ(bars.get(), static_cast<MainBars*>(lobby.get()));
+  bars->hideMainBars();
   settle();
   EXPECT_FALSE(lobby->topBar()->visual()->visible());
   EXPECT_FALSE(lobby->bottomBar()->visual()->visible());
