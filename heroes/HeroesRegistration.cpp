@@ -5,6 +5,8 @@
 
 namespace qv {
 
-void HeroesRegistration::install() { HeroAvatarTile::install(&HeroProfileAvatar::fill); }
+void HeroesRegistration::install() {
+  HeroAvatarTile::install(&HeroProfileAvatar::fill);
+}
 
 }  // namespace qv

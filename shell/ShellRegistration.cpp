@@ -1,49 +1,45 @@
 #include "shell/ShellRegistration.h"
 
-#include "shell/feedback/FeedbackForm.h"
-#include "ui/messages/MsgManager.h"
-
-#include "shell/login/ServerSelectWindow.h"
-
-#include "ui/boxes/ProgressWindow.h"
-
-#include "ui/boxes/ResizeableAlertWindow.h"
-
-#include "core/net/ServerLink.h"
-
-#include "core/app/StartUpSequence.h"
-
 #include "assets/images/ImageLibrary.h"
 #include "assets/images/ImageLibraryEvent.h"
 #include "assets/loader/LoaderPoolEvent.h"
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
+#include "core/app/StartUpSequence.h"
+#include "core/net/ServerLink.h"
 #include "core/section/NamedRegistry.h"
-#include "shell/common/ShellImages.h"
-#include "shell/sections/SectionMusic.h"
-#include "shell/splash/SplashWindow.h"
 #include "shell/chat/ChatManager.h"
+#include "shell/common/ShellHost.h"
+#include "shell/common/ShellImages.h"
+#include "shell/feedback/FeedbackForm.h"
 #include "shell/lobby/HomePage.h"
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
+#include "shell/login/ServerSelectWindow.h"
 #include "shell/sections/GameLogin.h"
 #include "shell/sections/GamePage.h"
 #include "shell/sections/GameSplash.h"
 #include "shell/sections/GameTable.h"
+#include "shell/sections/SectionMusic.h"
+#include "shell/splash/SplashWindow.h"
+#include "ui/boxes/ResizeableAlertWindow.h"
+#include "ui/messages/MsgManager.h"
 
 namespace qv {
 
 namespace {
 template <class S>
 void section() {
-  NamedRegistry<BaseSection, BaseSection::Config>::add(std::string(BaseSection::kClassPrefix) + S::kName,
-                                                       [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
+  NamedRegistry<BaseSection, BaseSection::Config>::add(
+      std::string(BaseSection::kClassPrefix) + S::kName,
+      [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
 }
 template <class P>
 void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(std::string(BasePage::kClassPrefix) + P::kName,
-                                                 [](const BasePage::Config& c) { return std::make_shared<P>(c); });
+  NamedRegistry<BasePage, BasePage::Config>::add(
+      std::string(BasePage::kClassPrefix) + P::kName,
+      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
 }
 
 // The shell's pictures, the sections' music and the splash's progress, through the application's
@@ -112,13 +108,6 @@ void connectStartUp() {
     })};
     ResizeableAlertWindow::create(config)->doLayout();
   };
-  screens.openImageProgress = []() -> StartUpScreens::Closer {
-    auto window = ProgressWindow::create();
-    window->doLayout();
-    return [weak = std::weak_ptr<ProgressWindow>(window)] {
-      if (auto open = weak.lock(); open && !open->destroyed()) open->close();
-    };
-  };
   screens.loadImages = [](const std::vector<std::string>& paths, std::function<void()> done) {
     auto library = AppManager::managers().imageLibrary.instance;
     if (!library) {
@@ -130,12 +119,17 @@ void connectStartUp() {
     });
   };
 }
+
+// The shell's part of the application: its screens' view of the start-up logic, and the feedback
+// form the support button of a warning opens.
+void connectApplication() {
+  ShellHost::current() = ShellHost::application();
+  MsgManager::setFeedbackForm([] { FeedbackForm::create()->render(); });
+}
 }  // namespace
 
 void ShellRegistration::install() {
   connectStartUp();
-  // The support button of a warning opens the feedback form.
-  MsgManager::setFeedbackForm([] { FeedbackForm::create()->render(); });
   section<GameLogin>();
   section<GamePage>();
   section<GameSplash>();
@@ -146,6 +140,7 @@ void ShellRegistration::install() {
   page<WelcomePage>();
   AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
   connectAssets();
+  connectApplication();
 }
 
 }  // namespace qv

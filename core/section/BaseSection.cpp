@@ -48,7 +48,8 @@ void BaseSection::issueMoveToPage() {
   // A back transition still running would swallow the move: keep it out of the history too.
   if (pageMoving_ || pageTransitioning_) return;
   pageMoving_ = true;
-  if (!issuedPageParams_.getBool("omitFromHistory")) pagesHistory_.push_back({issuedPageName_, issuedPageParams_});
+  if (!issuedPageParams_.getBool("omitFromHistory"))
+    pagesHistory_.push_back({issuedPageName_, issuedPageParams_});
   transitionTo(issuedPageName_, issuedPageParams_);
 }
 

@@ -12,7 +12,8 @@ class MovieClip;
 // hero screens own the filling and install it at start-up; screens below them call fill().
 class HeroAvatarTile {
  public:
-  using Filler = std::function<void(const std::shared_ptr<Hero>& hero, const std::shared_ptr<MovieClip>& tile)>;
+  using Filler =
+      std::function<void(const std::shared_ptr<Hero>& hero, const std::shared_ptr<MovieClip>& tile)>;
 
   static void install(Filler filler) { filler_() = std::move(filler); }
   // Nothing happens before a filling is installed, or without a hero or a tile.

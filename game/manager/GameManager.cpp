@@ -8,9 +8,13 @@
 
 namespace qv {
 
-std::shared_ptr<GameManager> GameManager::create() { return std::shared_ptr<GameManager>(new GameManager()); }
+std::shared_ptr<GameManager> GameManager::create() {
+  return std::shared_ptr<GameManager>(new GameManager());
+}
 
-void GameManager::init() { initialised_ = true; }
+void GameManager::init() {
+  initialised_ = true;
+}
 
 void GameManager::reset() {
   hero.reset();

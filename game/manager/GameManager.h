@@ -35,7 +35,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   std::shared_ptr<DataMapper> enemy;  // the opponent's user record; its "name" is shown
   int favor = 0;                      // above 0 the player is favoured, below 0 the opponent
   std::shared_ptr<GameFinder> finder;
-  std::weak_ptr<TableScene> table;    // the table scene registers itself here
+  std::weak_ptr<TableScene> table;  // the table scene registers itself here
 
  private:
   GameManager() = default;

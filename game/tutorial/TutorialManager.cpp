@@ -10,7 +10,8 @@ TutorialManager::TutorialManager(std::shared_ptr<StorageManager> storage) {
   if (stored.is_object()) closedTips_ = stored;
 }
 
-void TutorialManager::tip(const std::string& code, const std::shared_ptr<DisplayObject>& target, const Json&) {
+void TutorialManager::tip(const std::string& code, const std::shared_ptr<DisplayObject>& target,
+                          const Json&) {
   if (code.empty() || queued(code) || closedTips_.contains(code)) return;
   queue_.push_back({code, target});
 }
@@ -21,6 +22,8 @@ bool TutorialManager::queued(const std::string& code) const {
   return false;
 }
 
-void TutorialManager::reset() { queue_.clear(); }
+void TutorialManager::reset() {
+  queue_.clear();
+}
 
 }  // namespace qv

@@ -34,9 +34,12 @@ HeroProfileAvatar::HeroProfileAvatar(std::shared_ptr<Hero> hero, std::shared_ptr
   if (!hero || !visual) return;
   fillPicture(*hero, *visual);
   if (auto name = SkinParts::find<TextField>(visual, "heroName")) name->setText(hero->name);
-  if (auto heroClass = SkinParts::find<TextField>(visual, "heroClass")) heroClass->setText(hero->character_name);
-  if (auto level = SkinParts::find<TextField>(visual, "level.heroLevel")) level->setText(std::to_string(hero->level));
-  if (auto level = SkinParts::findObject(visual, "level")) UiContext::current().addToolTip(level, kLevelToolTip);
+  if (auto heroClass = SkinParts::find<TextField>(visual, "heroClass"))
+    heroClass->setText(hero->character_name);
+  if (auto level = SkinParts::find<TextField>(visual, "level.heroLevel"))
+    level->setText(std::to_string(hero->level));
+  if (auto level = SkinParts::findObject(visual, "level"))
+    UiContext::current().addToolTip(level, kLevelToolTip);
 }
 
 }  // namespace qv

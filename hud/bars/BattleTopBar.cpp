@@ -12,7 +12,8 @@
 namespace qv {
 
 namespace {
-void setName(const std::shared_ptr<DisplayObject>& skin, const char* part, const std::shared_ptr<Hero>& hero) {
+void setName(const std::shared_ptr<DisplayObject>& skin, const char* part,
+             const std::shared_ptr<Hero>& hero) {
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin);
   auto field = container ? container->getChild<TextField>(part) : nullptr;
   if (field) field->setText(hero ? hero->name : std::string());

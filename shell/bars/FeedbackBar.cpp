@@ -22,7 +22,9 @@ void FeedbackBar::configure(const Config& config) {
   bindClick("feedback", &FeedbackBar::openForm);
 }
 
-void FeedbackBar::openForm() { FeedbackForm::create()->render(); }
+void FeedbackBar::openForm() {
+  FeedbackForm::create()->render();
+}
 
 void FeedbackBar::showTips() {
   if (ShellHost::isLogedIn()) tipAt("feedback_button", "feedback");

@@ -14,10 +14,18 @@ PlainTextField::PlainTextField(const std::shared_ptr<DisplayObject>& form, const
   input_->setMaxChars(256);
 }
 
-std::string PlainTextField::value() const { return input_->text(); }
-void PlainTextField::setValue(const std::string& text) { input_->setText(text); }
-void PlainTextField::setPassword(bool masked) { input_->setDisplayAsPassword(masked); }
-void PlainTextField::setTabIndex(int index) { input_->setTabIndex(index); }
+std::string PlainTextField::value() const {
+  return input_->text();
+}
+void PlainTextField::setValue(const std::string& text) {
+  input_->setText(text);
+}
+void PlainTextField::setPassword(bool masked) {
+  input_->setDisplayAsPassword(masked);
+}
+void PlainTextField::setTabIndex(int index) {
+  input_->setTabIndex(index);
+}
 
 void PlainTextField::onEnter(std::function<void()> fn) {
   enter_ = input_->on(KeyboardEvent::kKeyDown, [fn = std::move(fn)](KeyboardEvent& event) {

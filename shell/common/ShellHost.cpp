@@ -1,7 +1,6 @@
 #include "shell/common/ShellHost.h"
 
-#include "core/records/DataMapper.h"
-#include "platform/value/Json.h"
+#include "core/app/AppManager.h"
 
 namespace qv {
 
@@ -10,16 +9,39 @@ ShellHost& ShellHost::current() {
   return host;
 }
 
-void ShellHost::resetForTesting() { current() = ShellHost(); }
-
-std::string ShellHost::userName() {
-  auto& host = current();
-  auto record = host.user ? host.user() : nullptr;
-  if (!record) return {};
-  return toPlainText(record->params().value("name", Json()));
+void ShellHost::resetForTesting() {
+  current() = ShellHost();
 }
 
-bool ShellHost::isLogedIn() { return current().logedIn && current().logedIn(); }
-bool ShellHost::isLogedOut() { return current().logedOut && current().logedOut(); }
+ShellHost ShellHost::application() {
+  return {
+      .connectToServer = [](const std::string& host) { AppManager::instance().connectToServer(host); },
+      .chooseServer = [] { AppManager::instance().chooseServer(); },
+      .login = [](const std::string& user,
+                  const std::string& pass) { AppManager::instance().login(user, pass); },
+      .logout = [] { AppManager::instance().logout(); },
+      .toggleFullScreen = {},
+      .user = [] { return AppManager::instance().user(); },
+      .logedIn = [] { return AppManager::instance().logedIn(); },
+      .logedOut = [] { return AppManager::instance().logedOut(); },
+  };
+}
+
+std::string ShellHost::userField(const std::string& key) {
+  auto& host = current();
+  Json record = host.user ? host.user() : Json();
+  return record.is_object() ? toPlainText(record.value(key, Json())) : std::string();
+}
+
+std::string ShellHost::userName() {
+  return userField("name");
+}
+
+bool ShellHost::isLogedIn() {
+  return current().logedIn && current().logedIn();
+}
+bool ShellHost::isLogedOut() {
+  return current().logedOut && current().logedOut();
+}
 
 }  // namespace qv

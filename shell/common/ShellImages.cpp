@@ -9,8 +9,12 @@ ShellImages::Loader& loader() {
 }
 }  // namespace
 
-void ShellImages::install(Loader fn) { loader() = std::move(fn); }
-bool ShellImages::installed() { return static_cast<bool>(loader()); }
+void ShellImages::install(Loader fn) {
+  loader() = std::move(fn);
+}
+bool ShellImages::installed() {
+  return static_cast<bool>(loader());
+}
 
 void ShellImages::load(const std::string& path, Done done) {
   if (loader()) loader()(path, std::move(done));

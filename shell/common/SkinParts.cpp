@@ -24,8 +24,8 @@ std::shared_ptr<DisplayObject> SkinParts::findObject(const std::shared_ptr<Displ
   return current;
 }
 
-void SkinParts::label(const std::shared_ptr<DisplayObject>& root, const std::string& path, const std::string& key,
-                      const std::string& fallback) {
+void SkinParts::label(const std::shared_ptr<DisplayObject>& root, const std::string& path,
+                      const std::string& key, const std::string& fallback) {
   if (auto field = find<TextField>(root, path)) {
     std::string text = ClipUtil::languageText(key);
     field->setText(text.empty() ? fallback : text);
@@ -34,7 +34,8 @@ void SkinParts::label(const std::shared_ptr<DisplayObject>& root, const std::str
 
 void SkinParts::labelButton(const std::shared_ptr<DisplayObject>& root, const std::string& path,
                             const std::string& key, const std::string& fallback) {
-  if (auto button = find<SimpleButton>(root, path)) ClipUtil::applyButtonLabel(*button, key, {.text = fallback});
+  if (auto button = find<SimpleButton>(root, path))
+    ClipUtil::applyButtonLabel(*button, key, {.text = fallback});
 }
 
 Subscription SkinParts::onClick(const std::shared_ptr<DisplayObject>& root, const std::string& path,
@@ -47,11 +48,13 @@ Subscription SkinParts::onClick(const std::shared_ptr<DisplayObject>& root, cons
   });
 }
 
-void SkinParts::setPresent(const std::shared_ptr<DisplayObject>& root, const std::string& path, bool present) {
+void SkinParts::setPresent(const std::shared_ptr<DisplayObject>& root, const std::string& path,
+                           bool present) {
   auto part = findObject(root, path);
   if (!part) return;
   part->setVisible(present);
-  if (auto interactive = std::dynamic_pointer_cast<InteractiveObject>(part)) interactive->setMouseEnabled(present);
+  if (auto interactive = std::dynamic_pointer_cast<InteractiveObject>(part))
+    interactive->setMouseEnabled(present);
 }
 
 }  // namespace qv

@@ -24,18 +24,19 @@ class SkinParts {
   static std::shared_ptr<T> find(const std::shared_ptr<DisplayObject>& root, const std::string& path) {
     return std::dynamic_pointer_cast<T>(findObject(root, path));
   }
-  static std::shared_ptr<DisplayObject> findObject(const std::shared_ptr<DisplayObject>& root, const std::string& path);
+  static std::shared_ptr<DisplayObject> findObject(const std::shared_ptr<DisplayObject>& root,
+                                                   const std::string& path);
 
   // The language text of the key in the text field at the path (the fallback when there is none).
-  static void label(const std::shared_ptr<DisplayObject>& root, const std::string& path, const std::string& key,
-                    const std::string& fallback);
+  static void label(const std::shared_ptr<DisplayObject>& root, const std::string& path,
+                    const std::string& key, const std::string& fallback);
   // The same for every state of the skin button at the path.
-  static void labelButton(const std::shared_ptr<DisplayObject>& root, const std::string& path, const std::string& key,
-                          const std::string& fallback);
+  static void labelButton(const std::shared_ptr<DisplayObject>& root, const std::string& path,
+                          const std::string& key, const std::string& fallback);
   // Calls fn on each click of the object at the path, after the click sound; nothing when it is
   // missing. The subscription ends the binding.
-  [[nodiscard]] static Subscription onClick(const std::shared_ptr<DisplayObject>& root, const std::string& path,
-                                            std::function<void()> fn);
+  [[nodiscard]] static Subscription onClick(const std::shared_ptr<DisplayObject>& root,
+                                            const std::string& path, std::function<void()> fn);
   // Shows or hides the part and lets it take the pointer only while shown.
   static void setPresent(const std::shared_ptr<DisplayObject>& root, const std::string& path, bool present);
 };

@@ -2,20 +2,11 @@
 
 #include "core/net/Rpc.h"
 #include "core/net/UiHooks.h"
-#include "core/records/DataMapper.h"
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
-
-namespace {
-bool userHasMail() {
-  auto& host = ShellHost::current();
-  auto user = host.user ? host.user() : nullptr;
-  return user && !toPlainText(user->params().value("mail", Json())).empty();
-}
-}  // namespace
 
 std::shared_ptr<FeedbackForm> FeedbackForm::create(const Config& config) {
   std::shared_ptr<FeedbackForm> form(new FeedbackForm);
@@ -37,7 +28,7 @@ void FeedbackForm::init(const Config& config) {
     description_->setMaxChars(kMaxDescription);
     description_->setText("");
   }
-  if (ShellHost::isLogedIn() && userHasMail()) {
+  if (ShellHost::isLogedIn() && !ShellHost::userField("mail").empty()) {
     SkinParts::setPresent(visual(), "mailLabel", false);
     SkinParts::setPresent(visual(), "mail", false);
   } else {

@@ -26,9 +26,13 @@ void BottomBar::init() {
   alignBottom();
 }
 
-void BottomBar::getGold() { LobbyPages::open("MarketPage"); }
+void BottomBar::getGold() {
+  LobbyPages::open("MarketPage");
+}
 
-void BottomBar::syncMessages() { ++syncs_; }
+void BottomBar::syncMessages() {
+  ++syncs_;
+}
 
 void BottomBar::showTips() {
   tipAt("contact_list_button", "contactList");

@@ -1,11 +1,13 @@
 #include "shell/lobby/HomePage.h"
 
-#include "shell/lobby/HomeWindow.h"
+#include "shell/lobby/HomeNewsWindow.h"
 #include "shell/login/SocialBar.h"
 
 namespace qv {
 
-std::shared_ptr<Window> HomePage::makeWindow() { return HomeWindow::create(); }
+std::shared_ptr<Window> HomePage::makeWindow() {
+  return HomeNewsWindow::create();
+}
 
 void HomePage::displayPage() {
   WindowPage::displayPage();

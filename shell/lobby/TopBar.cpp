@@ -3,7 +3,6 @@
 #include "core/app/AppManager.h"
 #include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
-#include "shell/common/ConfirmBox.h"
 #include "shell/common/LobbyPages.h"
 #include "shell/common/ShellHost.h"
 
@@ -16,10 +15,14 @@ struct MenuEntry {
   const char* fallback;
 };
 constexpr MenuEntry kEntries[] = {
-    {"home", "menu_home_button", "Home"},         {"profile", "menu_profile_button", "Profile"},
-    {"ranklist", "menu_ranklist_button", "Rankings"}, {"market", "menu_market_button", "Market"},
-    {"settings", "menu_settings_button", "Settings"}, {"catalog", "menu_catalog_button", "Catalog"},
-    {"help", "menu_help_button", "Help"},         {"logout", "menu_logout_button", "Log out"},
+    {"home", "menu_home_button", "Home"},
+    {"profile", "menu_profile_button", "Profile"},
+    {"ranklist", "menu_ranklist_button", "Rankings"},
+    {"market", "menu_market_button", "Market"},
+    {"settings", "menu_settings_button", "Settings"},
+    {"catalog", "menu_catalog_button", "Catalog"},
+    {"help", "menu_help_button", "Help"},
+    {"logout", "menu_logout_button", "Log out"},
     {"playButton", "menu_play_button", "PLAY"},
 };
 }  // namespace
@@ -48,7 +51,9 @@ void TopBar::init() {
   alignTop();
 }
 
-void TopBar::openPage(const std::string& name) { LobbyPages::open(name); }
+void TopBar::openPage(const std::string& name) {
+  LobbyPages::open(name);
+}
 
 void TopBar::home() {
   openPage(AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage");
@@ -61,18 +66,16 @@ void TopBar::keyDown(KeyboardEvent& event) {
 }
 
 void TopBar::askLogout() {
-  if (auto open = question_.lock(); open && !open->destroyed()) return;
-  question_ = ConfirmBox::open({.messageKey = "promt_confirm_logout",
-                                .fallback = "Do you want to log out?",
-                                .ok = [] {
-                                  if (auto& logout = ShellHost::current().logout) logout();
-                                }});
+  question_.ask("promt_confirm_logout", "Do you want to log out?", [] {
+    if (auto& logout = ShellHost::current().logout) logout();
+  });
 }
 
 void TopBar::showTips() {
   static constexpr std::pair<const char*, const char*> kTips[] = {
-      {"logout_menu_button", "logout"},     {"profile_menu_button", "profile"}, {"ranklist_menu_button", "ranklist"},
-      {"market_menu_button", "market"},     {"play_menu_button", "playButton"}, {"settings_menu_button", "settings"},
+      {"logout_menu_button", "logout"},     {"profile_menu_button", "profile"},
+      {"ranklist_menu_button", "ranklist"}, {"market_menu_button", "market"},
+      {"play_menu_button", "playButton"},   {"settings_menu_button", "settings"},
       {"catalog_menu_button", "catalog"},   {"help_menu_button", "help"}};
   for (const auto& [code, part] : kTips) tipAt(code, part);
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "shell/common/ShellBar.h"
+#include "shell/common/ShellQuestion.h"
 
 namespace qv {
 
-class ConfirmBox;
 class KeyboardEvent;
 
 // The lobby's main menu along the top edge: home, profile, rankings, market, the play button,
@@ -37,7 +37,7 @@ class TopBar : public ShellBar {
   void play() { openPage("PlayPage"); }
   void keyDown(KeyboardEvent& event);
 
-  std::weak_ptr<ConfirmBox> question_;
+  ShellQuestion question_;
 };
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 
 namespace qv {
 
-std::shared_ptr<Window> WelcomePage::makeWindow() { return WelcomeWindow::create(); }
+std::shared_ptr<Window> WelcomePage::makeWindow() {
+  return WelcomeWindow::create();
+}
 
 }  // namespace qv

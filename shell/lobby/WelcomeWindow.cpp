@@ -44,7 +44,8 @@ void WelcomeWindow::init() {
   for (int i = 0; i < 3; ++i) {
     auto step = UiSkins::clip(kStepSkin);
     step->setPosition(i * (kStepWidth + kStepGap), kStepsTop);
-    if (auto digit = SkinParts::find<TextField>(step, "stepNumber.digit")) digit->setText(std::to_string(i + 1));
+    if (auto digit = SkinParts::find<TextField>(step, "stepNumber.digit"))
+      digit->setText(std::to_string(i + 1));
     SkinParts::label(step, "description", kSteps[i].key, kSteps[i].fallback);
     if (auto emblem = SkinParts::find<MovieClip>(step, "emblem")) emblem->gotoAndStop(i + 1);
     SkinParts::label(step, "go_button.heading", "welcome_go_button", "Go");

@@ -2,7 +2,6 @@
 
 #include "core/app/AppManager.h"
 #include "platform/display/KeyboardEvent.h"
-#include "shell/common/ConfirmBox.h"
 #include "shell/common/ShellHost.h"
 
 namespace qv {
@@ -26,7 +25,8 @@ void AppLoginBottomBar::init() {
   if (!exitOffered_) return;
   toolTipAt("exit", "tip_exit_button");
   bindClick("exit", &AppLoginBottomBar::askExit);
-  keep(AppManager::instance().on(KeyboardEvent::kKeyDown, std::weak_ptr<AppLoginBottomBar>(selfAs<AppLoginBottomBar>()),
+  keep(AppManager::instance().on(KeyboardEvent::kKeyDown,
+                                 std::weak_ptr<AppLoginBottomBar>(selfAs<AppLoginBottomBar>()),
                                  [](AppLoginBottomBar& self, KeyboardEvent& event) { self.keyDown(event); }));
 }
 
@@ -39,12 +39,9 @@ void AppLoginBottomBar::keyDown(KeyboardEvent& event) {
 }
 
 void AppLoginBottomBar::askExit() {
-  if (auto open = question_.lock(); open && !open->destroyed()) return;
-  question_ = ConfirmBox::open({.messageKey = "promt_confirm_exit",
-                    .fallback = "Do you want to leave the game?",
-                    .ok = [] {
-                      if (auto& exit = AppManager::switches().exitProcedure) exit();
-                    }});
+  question_.ask("promt_confirm_exit", "Do you want to leave the game?", [] {
+    if (auto& exit = AppManager::switches().exitProcedure) exit();
+  });
 }
 
 void AppLoginBottomBar::showTips() {

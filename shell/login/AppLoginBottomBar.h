@@ -1,10 +1,10 @@
 #pragma once
 
 #include "shell/common/ShellBar.h"
+#include "shell/common/ShellQuestion.h"
 
 namespace qv {
 
-class ConfirmBox;
 class KeyboardEvent;
 
 // The login screen's bottom bar at the bottom-left corner: the server button (pick another game
@@ -28,7 +28,7 @@ class AppLoginBottomBar : public ShellBar {
   void keyDown(KeyboardEvent& event);
 
   bool exitOffered_ = false;
-  std::weak_ptr<ConfirmBox> question_;  // the open exit question; the back key then closes it
+  ShellQuestion question_;
 };
 
 }  // namespace qv

@@ -44,7 +44,8 @@ void LanguageTopBar::init() {
     button->setName("language_" + codes_[i]);
     button->setPosition(region->x() + i * slot + (slot - button->width()) / 2, region->y());
     if (codes_[i] == lang->curLang())
-      button->setFilters({std::make_shared<GlowFilter>(GlowFilter::Config{.color = 0xF3D283, .alpha = 0.8, .blurX = 8, .blurY = 8, .strength = 1.6})});
+      button->setFilters({std::make_shared<GlowFilter>(
+          GlowFilter::Config{.color = 0xF3D283, .alpha = 0.8, .blurX = 8, .blurY = 8, .strength = 1.6})});
     container->addChild(button);
     std::weak_ptr<LanguageTopBar> weak = selfAs<LanguageTopBar>();
     keep(button->on(MouseEvent::kClick, [weak, code = codes_[i]](MouseEvent&) {

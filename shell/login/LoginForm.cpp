@@ -71,9 +71,13 @@ void LoginForm::login() {
   if (auto& login = ShellHost::current().login) login(user_->value(), pass_->value());
 }
 
-void LoginForm::openRegistration() { SectionManager::moveToPage("RegistrationPage"); }
+void LoginForm::openRegistration() {
+  SectionManager::moveToPage("RegistrationPage");
+}
 
-void LoginForm::sessionDenied(ConnectionEvent&) { setBusy(false); }
+void LoginForm::sessionDenied(ConnectionEvent&) {
+  setBusy(false);
+}
 
 void LoginForm::setBusy(bool busy) {
   busy_ = busy;

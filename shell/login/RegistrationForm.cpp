@@ -59,7 +59,8 @@ void RegistrationForm::submit() {
   auto found = problems();
   if (!found.empty()) {
     const std::string& key = found.front();
-    std::string text = key == "registration_errors" ? ClipUtil::languageText(key, 2) : ClipUtil::languageText(key);
+    std::string text =
+        key == "registration_errors" ? ClipUtil::languageText(key, 2) : ClipUtil::languageText(key);
     UiHooks::warn(text.empty() ? "Please check the fields." : text);
     return;
   }
@@ -69,7 +70,9 @@ void RegistrationForm::submit() {
                       {"confirmPass", confirmPass_->value()}});
 }
 
-void RegistrationForm::cancel() { SectionManager::moveToPage("LoginPage"); }
+void RegistrationForm::cancel() {
+  SectionManager::moveToPage("LoginPage");
+}
 
 void RegistrationForm::teardown() {
   userName_.reset();

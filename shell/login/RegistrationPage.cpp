@@ -4,6 +4,8 @@
 
 namespace qv {
 
-std::shared_ptr<Window> RegistrationPage::makeWindow() { return RegistrationForm::create(); }
+std::shared_ptr<Window> RegistrationPage::makeWindow() {
+  return RegistrationForm::create();
+}
 
 }  // namespace qv

@@ -73,7 +73,8 @@ void ServerSelectWindow::init(const Config& config, const Json& servers) {
     onSelect_ = [](const std::string& host) {
       if (auto& connect = ShellHost::current().connectToServer) connect(host);
     };
-  if (auto heading = part<TextField>("heading")) heading->setText(config.header.empty() ? kDefaultHeader : config.header);
+  if (auto heading = part<TextField>("heading"))
+    heading->setText(config.header.empty() ? kDefaultHeader : config.header);
   SkinParts::labelButton(visual(), "ok", "message_ok_button", "OK");
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
   auto region = part("region");
@@ -92,7 +93,8 @@ void ServerSelectWindow::init(const Config& config, const Json& servers) {
                                             },
                                         .chosen =
                                             [weak](ServerStatusRow& r) {
-                                              if (auto self = weak.lock(); self && !self->destroyed()) self->choose(r);
+                                              if (auto self = weak.lock(); self && !self->destroyed())
+                                                self->choose(r);
                                             }});
     row->setX(left);
     row->setY(y);

@@ -29,7 +29,8 @@ void ServerStatusRow::init(const Config& config) {
   statusLoaded_ = config.statusLoaded;
   chosen_ = config.chosen;
   auto skin = graphic();
-  if (auto name = SkinParts::find<TextField>(skin, "serverName")) name->setText(config.name.empty() ? host_ : config.name);
+  if (auto name = SkinParts::find<TextField>(skin, "serverName"))
+    name->setText(config.name.empty() ? host_ : config.name);
   if (auto host = SkinParts::find<TextField>(skin, "serverHost")) host->setText(host_);
   SkinParts::label(skin, "playersLabel", "server_select_players", "players");
   for (const char* part : {"latency", "players", "status", "playersLabel", "latencyLabel"})
@@ -38,7 +39,8 @@ void ServerStatusRow::init(const Config& config) {
   clickSubscription_ = skin->on(MouseEvent::kClick, [weak](MouseEvent&) {
     if (auto self = weak.lock(); self && !self->destroyed()) self->click();
   });
-  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin)) container->setMouseChildren(false);
+  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin))
+    container->setMouseChildren(false);
 }
 
 void ServerStatusRow::loadStatus() {
@@ -112,7 +114,8 @@ void ServerStatusRow::setSelected(bool selected) {
   auto frame = SkinParts::findObject(graphic(), "frame");
   if (!frame) return;
   if (selected)
-    frame->setFilters({GlowFilter::create({.color = 0xF3D283, .alpha = 0.9, .blurX = 10, .blurY = 10, .strength = 1.8})});
+    frame->setFilters(
+        {GlowFilter::create({.color = 0xF3D283, .alpha = 0.9, .blurX = 10, .blurY = 10, .strength = 1.8})});
   else
     frame->setFilters({});
 }

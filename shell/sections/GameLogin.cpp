@@ -65,7 +65,8 @@ void GameLogin::closeSection() {
 void GameLogin::destroy() {
   if (destroyed()) return;
   contentTween_.dispose();
-  for (const auto& bar : std::initializer_list<std::shared_ptr<Widget>>{feedbackBar_, languageBar_, fullScreenBar_, bottomBar_})
+  for (const auto& bar :
+       std::initializer_list<std::shared_ptr<Widget>>{feedbackBar_, languageBar_, fullScreenBar_, bottomBar_})
     if (bar) bar->dispose();
   feedbackBar_.reset();
   languageBar_.reset();

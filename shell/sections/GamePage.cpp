@@ -70,7 +70,8 @@ void GamePage::animateShowMainBars() {
   contentTween_.slideIn(topBar_, SectionSlides::Place::Top);
   // The bottom bar rises from below the stage over half a second; its end ends the caching.
   const double stageHeight = UiContext::current().stageHeight();
-  auto y = TweenProperty::accessor(std::static_pointer_cast<Component>(bottomBar_), "y", &Component::y, &Component::setY);
+  auto y = TweenProperty::accessor(std::static_pointer_cast<Component>(bottomBar_), "y", &Component::y,
+                                   &Component::setY);
   std::weak_ptr<BaseSection> weak = weak_from_this();
   contentTween_.group()->to({y.fromTo(stageHeight + bottomBar_->height(), bottomBar_->y())},
                             {.duration = kBarSeconds, .ease = Ease::sineIn, .onComplete = [weak] {
@@ -105,7 +106,8 @@ void GamePage::animateHideMainBars() {
   }
   setMainBarsCached(true);
   contentTween_.slideOut(topBar_, SectionSlides::Place::Top);
-  auto y = TweenProperty::accessor(std::static_pointer_cast<Component>(bottomBar_), "y", &Component::y, &Component::setY);
+  auto y = TweenProperty::accessor(std::static_pointer_cast<Component>(bottomBar_), "y", &Component::y,
+                                   &Component::setY);
   std::weak_ptr<BaseSection> weak = weak_from_this();
   contentTween_.group()->to({y.to(stageHeight + bottomBar_->height())},
                             {.duration = kBarSeconds, .ease = Ease::sineIn, .onComplete = [weak] {
@@ -138,7 +140,8 @@ void GamePage::destroy() {
   }
   chat_.reset();
   contentTween_.dispose();
-  for (const auto& bar : std::initializer_list<std::shared_ptr<Widget>>{topBar_, bottomBar_, feedbackBar_, fullScreenBar_, versionBar_})
+  for (const auto& bar : std::initializer_list<std::shared_ptr<Widget>>{topBar_, bottomBar_, feedbackBar_,
+                                                                        fullScreenBar_, versionBar_})
     if (bar) bar->dispose();
   topBar_.reset();
   bottomBar_.reset();

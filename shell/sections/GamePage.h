@@ -4,6 +4,7 @@
 
 #include "core/section/BaseSection.h"
 #include "shell/sections/SectionSlides.h"
+#include "ui/windows/MainBars.h"
 
 namespace qv {
 
@@ -17,7 +18,7 @@ class VerisonBar;
 // The lobby section ("GamePage"): every menu page between the top and bottom bars, with the
 // feedback and version bars. It plays the "menu" music from its creation to the start of its
 // closing and is in the lobby and tournament chat groups while it exists.
-class GamePage : public BaseSection {
+class GamePage : public BaseSection, public MainBars {
  public:
   static constexpr const char* kName = "GamePage";
   static constexpr double kBarSeconds = 0.5;
@@ -31,8 +32,8 @@ class GamePage : public BaseSection {
 
   // The top and bottom bars back in place (with their entrance slide), or off the screen and
   // hidden; a full-screen page window uses these while it is open.
-  void showMainBars();
-  void hideMainBars();
+  void showMainBars() override;
+  void hideMainBars() override;
   void animateShowMainBars();
   void animateHideMainBars();
 

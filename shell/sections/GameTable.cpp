@@ -68,7 +68,8 @@ void GameTable::destroy() {
   contentTween_.dispose();
   if (scene_) scene_->dispose();
   scene_.reset();
-  for (const auto& bar : std::initializer_list<std::shared_ptr<Widget>>{battleTopBar_, battleBottomBar_, feedbackBar_, fullScreenBar_})
+  for (const auto& bar : std::initializer_list<std::shared_ptr<Widget>>{battleTopBar_, battleBottomBar_,
+                                                                        feedbackBar_, fullScreenBar_})
     if (bar) bar->dispose();
   battleTopBar_.reset();
   battleBottomBar_.reset();

@@ -13,7 +13,9 @@ Calls& calls() {
 }
 }  // namespace
 
-void SectionMusic::install(Play play, Stop stop) { calls() = {std::move(play), std::move(stop)}; }
+void SectionMusic::install(Play play, Stop stop) {
+  calls() = {std::move(play), std::move(stop)};
+}
 
 void SectionMusic::play(const std::string& playlist) {
   if (calls().play) calls().play(playlist);

@@ -18,12 +18,17 @@ TweenProperty yOf(const std::shared_ptr<Component>& bar) {
 }  // namespace
 
 SectionSlides::SectionSlides() : group_(TweenGroup::create()) {}
-SectionSlides::~SectionSlides() { dispose(); }
+SectionSlides::~SectionSlides() {
+  dispose();
+}
 
-bool SectionSlides::animated() { return UiContext::current().allowUIAnimations(); }
+bool SectionSlides::animated() {
+  return UiContext::current().allowUIAnimations();
+}
 
 SectionSlides::Point SectionSlides::offScreen(const Component& bar, Place place) {
-  const double stageWidth = UiContext::current().stageWidth(), stageHeight = UiContext::current().stageHeight();
+  const double stageWidth = UiContext::current().stageWidth(),
+               stageHeight = UiContext::current().stageHeight();
   switch (place) {
     case Place::Left:
       return {-bar.width(), bar.y()};

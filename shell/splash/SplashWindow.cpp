@@ -43,8 +43,12 @@ void appendTips(std::vector<std::string>& tips, const char* key) {
 }
 }  // namespace
 
-void SplashWindow::setProgressFeed(ProgressFeed feed) { progressFeed() = std::move(feed); }
-void SplashWindow::setRandom(Random random) { randomSource() = std::move(random); }
+void SplashWindow::setProgressFeed(ProgressFeed feed) {
+  progressFeed() = std::move(feed);
+}
+void SplashWindow::setRandom(Random random) {
+  randomSource() = std::move(random);
+}
 
 std::shared_ptr<SplashWindow> SplashWindow::create() {
   std::shared_ptr<SplashWindow> window(new SplashWindow);
@@ -67,7 +71,8 @@ void SplashWindow::init() {
   HeroAvatarTile::fill(manager ? manager->opponent : nullptr, part<MovieClip>("playerRight.avatar"));
   if (auto name = part<TextField>("playerLeft.playerName")) name->setText(ShellHost::userName());
   if (auto name = part<TextField>("playerRight.playerName"))
-    name->setText(manager && manager->enemy ? toPlainText(manager->enemy->params().value("name", Json())) : "");
+    name->setText(manager && manager->enemy ? toPlainText(manager->enemy->params().value("name", Json()))
+                                            : "");
   SkinParts::label(visual(), "progress.progressLabel", "splash_screen_loading", "Preparing the battle");
   fill_ = part("progress.progressBar.fill");
   progress(0);
@@ -121,7 +126,8 @@ void SplashWindow::placeTip(bool progressAtBottom) {
   mask->setHeight(text->height() + 10);
   box->setX((stageWidth() - mask->width()) / 2);
   const double boxHeight = mask->height();
-  box->setY(progressAtBottom ? progressGroup->y() - boxHeight - 10 : progressGroup->y() + progressGroup->height() + 10);
+  box->setY(progressAtBottom ? progressGroup->y() - boxHeight - 10
+                             : progressGroup->y() + progressGroup->height() + 10);
 }
 
 void SplashWindow::placeFavoredMarker(double panelsY) {
@@ -143,7 +149,9 @@ void SplashWindow::progress(double percent) {
   fill_->setVisible(scale > 0);
 }
 
-double SplashWindow::fillScale() const { return fill_ ? fill_->scaleX() : 0; }
+double SplashWindow::fillScale() const {
+  return fill_ ? fill_->scaleX() : 0;
+}
 
 void SplashWindow::teardown() {
   feed_.clear();

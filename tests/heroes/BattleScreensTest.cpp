@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/records/DataMapper.h"
 #include "game/records/Hero.h"
 #include "heroes/HeroesRegistration.h"
 #include "platform/display/Sprite.h"
@@ -19,27 +20,30 @@ class BattleScreensTest : public test::ShellTest {
  protected:
   BattleScreensTest() {
     HeroesRegistration::install();
-    useTexts({{"splash_screen_tips", {"A combo of two cards of one family deals double damage. Watch the hints at "
-                                       "the bottom of the table."}}});
+    useTexts({{"splash_screen_tips",
+               {"A combo of two cards of one family deals double damage. Watch the hints at "
+                "the bottom of the table."}}});
     auto manager = AppManager::managers().gameManager.instance;
-    manager->hero = std::make_shared<Hero>(Json{
-        {"name", "Aldric"}, {"character_name", "Human knight"}, {"level", 7}, {"avatar", {{"code", "male_human_knight"}}}});
-    manager->opponent = std::make_shared<Hero>(Json{
-        {"name", "Grukk"}, {"character_name", "Orc warrior"}, {"level", 9}, {"avatar", {{"code", "male_orc_warrior"}}}});
+    manager->hero = std::make_shared<Hero>(Json{{"name", "Aldric"},
+                                                {"character_name", "Human knight"},
+                                                {"level", 7},
+                                                {"avatar", {{"code", "male_human_knight"}}}});
+    manager->opponent = std::make_shared<Hero>(Json{{"name", "Grukk"},
+                                                    {"character_name", "Orc warrior"},
+                                                    {"level", 9},
+                                                    {"avatar", {{"code", "male_orc_warrior"}}}});
     manager->favor = 1;
     enemy = std::make_shared<DataMapper>();
     enemy->setData({{"name", "Morgra"}});
     manager->enemy = enemy;
-    me = std::make_shared<DataMapper>();
-    me->setData({{"name", "Aldric's keeper"}});
-    ShellHost::current().user = [this] { return me; };
+    ShellHost::current().user = [] { return Json{{"name", "Aldric's keeper"}}; };
   }
   void write(const DisplayObject& screen, const std::string& name) {
     auto path = test::renderToScreens(screen, "shell/" + name + ".png",
                                       {.width = 1024, .height = 600, .background = 0xFF000000});
     EXPECT_TRUE(std::filesystem::exists(path));
   }
-  std::shared_ptr<DataMapper> enemy, me;
+  std::shared_ptr<DataMapper> enemy;
 };
 
 TEST_F(BattleScreensTest, SplashAndTable) {

@@ -24,7 +24,8 @@ class CardCloseupTest : public test::UiTest {
   CardCloseupTest() {
     SectionManager::resetForTesting();
     NamedRegistry<BaseSection, BaseSection::Config>::add(
-        "quarvyn.section.Any", [](const BaseSection::Config& c) { return std::make_shared<StillSection>(c); });
+        "quarvyn.section.Any",
+        [](const BaseSection::Config& c) { return std::make_shared<StillSection>(c); });
   }
   ~CardCloseupTest() override {
     SectionManager::resetForTesting();

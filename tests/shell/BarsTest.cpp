@@ -3,16 +3,18 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/bars/VerisonBar.h"
-#include "shell/common/ConfirmBox.h"
+#include "shell/common/SkinParts.h"
 #include "shell/login/AppLoginBottomBar.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/SocialBar.h"
 #include "shell/sections/GamePage.h"
-#include "shell/ShellTestFixture.h"
+#include "ui/boxes/AlertWindow.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv {
@@ -30,8 +32,8 @@ class BarsTest : public test::ShellTest {
     MouseEvent event(MouseEvent::kClick, true);
     part->dispatchEvent(event);
   }
-  std::shared_ptr<ConfirmBox> question() {
-    return std::dynamic_pointer_cast<ConfirmBox>(WindowManager::topModalWindow());
+  std::shared_ptr<AlertWindow> question() {
+    return std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
   }
 };
 
@@ -41,14 +43,16 @@ TEST_F(BarsTest, ExitAsksFirstOnTheButtonAndOnTheBackKey) {
   ASSERT_TRUE(bar->exitOffered());
   pressBack();
   ASSERT_NE(question(), nullptr);
+  auto first = question();
   pressBack();  // the question is open: the back key does not ask again
-  question()->goBack();  // what the back key does to the open question: cancel
+  EXPECT_EQ(question(), first);
+  click(SkinParts::findObject(first->visual(), "cancel"));
   advanceMs(1000);
   EXPECT_EQ(exits, 0);
   EXPECT_EQ(question(), nullptr);
   click(bar->part("exit"));
   ASSERT_NE(question(), nullptr);
-  click(question()->part("ok"));
+  click(question()->okButton());
   EXPECT_EQ(exits, 1);
 }
 
@@ -67,7 +71,9 @@ TEST_F(BarsTest, NoExitButtonWithoutAnExitOrOnIos) {
 
 TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {
   std::vector<std::pair<std::string, std::string>> logins;
-  ShellHost::current().login = [&](const std::string& user, const std::string& pass) { logins.emplace_back(user, pass); };
+  ShellHost::current().login = [&](const std::string& user, const std::string& pass) {
+    logins.emplace_back(user, pass);
+  };
   auto form = LoginForm::create();
   form->doLayout();
   form->login();

@@ -2,6 +2,7 @@
 
 #include "game/finder/GameFinder.h"
 #include "platform/tween/TweenEngine.h"
+#include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/lobby/BottomBar.h"
@@ -12,8 +13,8 @@
 #include "shell/sections/GameSplash.h"
 #include "shell/sections/GameTable.h"
 #include "shell/splash/SplashWindow.h"
-#include "shell/ShellTestFixture.h"
 #include "threeD/table/TableScene.h"
+#include "ui/windows/MainBars.h"
 
 namespace qv {
 namespace {
@@ -25,9 +26,9 @@ class SectionsTest : public ShellTest {
  protected:
   // A page of the lobby that other layers will bring; here a plain one.
   void registerPlainPage(const std::string& name) {
-    NamedRegistry<BasePage, BasePage::Config>::add(BasePage::kClassPrefix + name, [](const BasePage::Config& c) {
-      return std::make_shared<BasePage>(c);
-    });
+    NamedRegistry<BasePage, BasePage::Config>::add(
+        BasePage::kClassPrefix + name,
+        [](const BasePage::Config& c) { return std::make_shared<BasePage>(c); });
   }
   void foundGame(const std::string& groupChat) {
     auto manager = AppManager::managers().gameManager.instance;
@@ -41,8 +42,8 @@ class SectionsTest : public ShellTest {
 TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
   context().setAllowUIAnimations(false);
   const std::vector<std::pair<std::string, Params>> route = {
-      {"GameLogin", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameSplash", {}}, {"GameTable", {}},
-      {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameLogin", {}}};
+      {"GameLogin", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameSplash", {}},
+      {"GameTable", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameLogin", {}}};
   for (const auto& [name, params] : route) {
     auto previous = section();
     SectionManager::moveToSection(name, params);
@@ -145,7 +146,9 @@ TEST_F(SectionsTest, MainBarsHideAndComeBack) {
   open("GamePage", Params{{"openPage", "HomePage"}});
   auto lobby = sectionAs<GamePage>();
   const double topY = lobby->topBar()->y(), bottomY = lobby->bottomBar()->y();
-  lobby->hideMainBars();
+  auto bars = MainBars::ofCurrentLobby().lock();  // what a full-stage window reaches
+  ASSERT_EQ(bars.get(), static_cast<MainBars*>(lobby.get()));
+  bars->hideMainBars();
   settle();
   EXPECT_FALSE(lobby->topBar()->visual()->visible());
   EXPECT_FALSE(lobby->bottomBar()->visual()->visible());

@@ -20,7 +20,8 @@ class ServerSelectWindowTest : public test::ShellTest {
   ServerSelectWindowTest() {
     http = std::make_shared<test::FakeHttpClient>();
     ServerLink::setHttp(http);
-    Servers::configure({.gameServers = {"play1.test", "play2.test"}, .coordinatorHost = "coordinator.test",
+    Servers::configure({.gameServers = {"play1.test", "play2.test"},
+                        .coordinatorHost = "coordinator.test",
                         .coordinatorPort = 10180});
     UiHooks::install({.openWaitBox =
                           [this](const std::string& heading) {
@@ -62,8 +63,12 @@ TEST_F(ServerSelectWindowTest, AFailedListFallsBackToTheBuiltInServersWithoutAMe
 }
 
 TEST_F(ServerSelectWindowTest, OnlyPlainHostNamesOfTheListAreShown) {
-  Json fetched = Json::array({{{"host", "good.test"}, {"name", "Good"}}, {{"host", "evil.test/path?x"}},
-                              {{"host", "a b"}}, {{"host", 42}}, "text", {{"host", "port.test:8080"}}});
+  Json fetched = Json::array({{{"host", "good.test"}, {"name", "Good"}},
+                              {{"host", "evil.test/path?x"}},
+                              {{"host", "a b"}},
+                              {{"host", 42}},
+                              "text",
+                              {{"host", "port.test:8080"}}});
   Json usable = ServerSelectWindow::usableServers(fetched);
   ASSERT_EQ(usable.size(), 2u);
   EXPECT_EQ(usable[0], (Json{{"host", "good.test"}, {"name", "Good"}}));
@@ -84,14 +89,16 @@ TEST_F(ServerSelectWindowTest, TheFastestAnsweringServerIsPreselectedFirstInList
   auto& rows = window->rows();
   EXPECT_TRUE(rows[1]->selected());
   EXPECT_EQ(SkinParts::find<TextField>(rows[2]->graphic(), "players")->text(), "0");
-  EXPECT_EQ(SkinParts::find<TextField>(rows[0]->graphic(), "serverName")->text(), "a.test") << "no name: the host";
+  EXPECT_EQ(SkinParts::find<TextField>(rows[0]->graphic(), "serverName")->text(), "a.test")
+      << "no name: the host";
   window->confirm();
   EXPECT_EQ(chosen, std::vector<std::string>{"b.test"});
   EXPECT_TRUE(window->closed());
 }
 
 TEST_F(ServerSelectWindowTest, AChoiceByHandStandsAndDownServersCannotBeChosen) {
-  auto window = openWith(Json::array({{{"host", "slow.test"}}, {{"host", "fast.test"}}, {{"host", "down.test"}}}));
+  auto window =
+      openWith(Json::array({{{"host", "slow.test"}}, {{"host", "fast.test"}}, {{"host", "down.test"}}}));
   advanceMs(300);
   http->answer(status("slow.test"), R"({"status": "up"})");
   click(*window->rows()[0]);

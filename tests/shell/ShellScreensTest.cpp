@@ -6,13 +6,12 @@
 
 #include "assets/images/EmbeddedImageLibrary.h"
 #include "core/lang/LangManager.h"
-#include "shell/bars/PageBackground.h"
-#include "core/records/DataMapper.h"
-#include "shell/login/ServerSelectWindow.h"
+#include "core/net/ServerLink.h"
 #include "shell/ShellTestFixture.h"
+#include "shell/bars/PageBackground.h"
+#include "shell/login/ServerSelectWindow.h"
 #include "support/net/FakeHttpClient.h"
 #include "support/render/RenderToPng.h"
-#include "core/net/ServerLink.h"
 
 namespace qv {
 namespace {
@@ -28,19 +27,18 @@ class ShellScreensTest : public test::ShellTest {
     std::stringstream text;
     text << file.rdbuf();
     http->respond("http://world.test/data/lang/en.txt", text.str());
-    lang = LangManager::create({.defaultLang = "en",
-                                .http = http,
-                                .host = "world.test",
-                                .fetchLanguageList = [](std::function<void(const Json&)> done) {
-                                  done(Json::array({{{"code", "en"}, {"name", "English"}, {"locale", "en_US"}},
-                                                    {{"code", "de"}, {"name", "Deutsch"}, {"locale", "de_DE"}}}));
-                                }});
+    lang = LangManager::create(
+        {.defaultLang = "en",
+         .http = http,
+         .host = "world.test",
+         .fetchLanguageList = [](std::function<void(const Json&)> done) {
+           done(Json::array({{{"code", "en"}, {"name", "English"}, {"locale", "en_US"}},
+                             {{"code", "de"}, {"name", "Deutsch"}, {"locale", "de_DE"}}}));
+         }});
     advanceMs(50);
     AppManager::managers().langManager.instance = lang;
     context().setTextSource(lang);
-    player = std::make_shared<DataMapper>();
-    player->setData({{"name", "Aldric"}});
-    ShellHost::current().user = [this] { return player; };
+    ShellHost::current().user = [] { return Json{{"name", "Aldric"}}; };
   }
   ~ShellScreensTest() override { ServerLink::resetForTesting(); }
 
@@ -52,7 +50,6 @@ class ShellScreensTest : public test::ShellTest {
 
   std::shared_ptr<test::FakeHttpClient> http;
   std::shared_ptr<LangManager> lang;
-  std::shared_ptr<DataMapper> player;
 };
 
 // The packaged menu picture through the application's image library, as the shipped build shows it.
@@ -78,10 +75,10 @@ TEST_F(ShellScreensTest, Login) {
 
 TEST_F(ShellScreensTest, ServerPicker) {
   open("GameLogin");
-  auto picker = ServerSelectWindow::open(
-      {}, Json::array({{{"host", "play1.quarvyn.example"}, {"name", "Ironhold"}},
-                       {{"host", "play2.quarvyn.example"}, {"name", "Silverleaf"}},
-                       {{"host", "play3.quarvyn.example"}}}));
+  auto picker =
+      ServerSelectWindow::open({}, Json::array({{{"host", "play1.quarvyn.example"}, {"name", "Ironhold"}},
+                                                {{"host", "play2.quarvyn.example"}, {"name", "Silverleaf"}},
+                                                {{"host", "play3.quarvyn.example"}}}));
   advanceMs(120);
   http->answer("http://play2.quarvyn.example/status", R"({"status": "up", "players": 214})");
   advanceMs(300);

@@ -91,7 +91,8 @@ class ShellTest : public UiTest {
   }
   std::vector<std::string> queuedTips() {
     std::vector<std::string> codes;
-    for (const auto& tip : AppManager::managers().tutorialManager.instance->queue()) codes.push_back(tip.code);
+    for (const auto& tip : AppManager::managers().tutorialManager.instance->queue())
+      codes.push_back(tip.code);
     return codes;
   }
   std::vector<std::string> chatCommands() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/records/DataMapper.h"
 #include "game/records/Hero.h"
 #include "platform/text/TextField.h"
 #include "shell/ShellTestFixture.h"
@@ -18,9 +19,7 @@ class SplashWindowTest : public test::ShellTest {
     enemy = std::make_shared<DataMapper>();
     enemy->setData({{"name", "Rival"}});
     manager->enemy = enemy;
-    me = std::make_shared<DataMapper>();
-    me->setData({{"name", "Hero player"}});
-    ShellHost::current().user = [this] { return me; };
+    ShellHost::current().user = [] { return Json{{"name", "Hero player"}}; };
     SplashWindow::setRandom([this] { return randomValue; });
   }
   ~SplashWindowTest() override { SplashWindow::setRandom(nullptr); }
@@ -28,10 +27,14 @@ class SplashWindowTest : public test::ShellTest {
     AppManager::managers().gameManager.instance->favor = favor;
     return SplashWindow::create();
   }
-  double y(const std::shared_ptr<SplashWindow>& window, const std::string& part) { return window->part(part)->y(); }
-  double x(const std::shared_ptr<SplashWindow>& window, const std::string& part) { return window->part(part)->x(); }
+  double y(const std::shared_ptr<SplashWindow>& window, const std::string& part) {
+    return window->part(part)->y();
+  }
+  double x(const std::shared_ptr<SplashWindow>& window, const std::string& part) {
+    return window->part(part)->x();
+  }
 
-  std::shared_ptr<DataMapper> enemy, me;
+  std::shared_ptr<DataMapper> enemy;
   double randomValue = 0;
 };
 

@@ -43,7 +43,9 @@ std::shared_ptr<TableScene> TableScene::create() {
   return scene;
 }
 
-TableScene::~TableScene() { dispose(); }
+TableScene::~TableScene() {
+  dispose();
+}
 
 void TableScene::build() {
   // The world layer is in device pixels: the logical stage times the UI scale.
@@ -54,7 +56,8 @@ void TableScene::build() {
   board_->setName("tableScene");
   auto drawing = Shape::create();
   Graphics& g = drawing->graphics();
-  g.beginGradientFill(GradientType::Linear, {kWood, kWoodDark}, {1, 1}, {0, 255}, Matrix::gradientBox(w, h, 1.5708));
+  g.beginGradientFill(GradientType::Linear, {kWood, kWoodDark}, {1, 1}, {0, 255},
+                      Matrix::gradientBox(w, h, 1.5708));
   g.drawRect(0, 0, w, h);
   g.endFill();
   const double inset = 24 * unit;

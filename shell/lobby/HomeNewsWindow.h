@@ -10,9 +10,9 @@ namespace qv {
 // The home page's window between the lobby bars: the news of the realm on parchment and the
 // buttons to the game's web site, forum and questions. The changelog and the news feed join it
 // with the news screens.
-class HomeWindow : public SkinnedWindow<Window> {
+class HomeNewsWindow : public SkinnedWindow<Window> {
  public:
-  static constexpr const char* kSkin = "HomeWindow";
+  static constexpr const char* kSkin = "HomeNewsWindow";
   static constexpr double kTopBarHeight = 60;
   static constexpr double kBottomBarHeight = 46;
 
@@ -23,10 +23,10 @@ class HomeWindow : public SkinnedWindow<Window> {
   };
   static Addresses& addresses();
 
-  static std::shared_ptr<HomeWindow> create();
+  static std::shared_ptr<HomeNewsWindow> create();
 
  protected:
-  HomeWindow() = default;
+  HomeNewsWindow() = default;
   void init();
   void stretchWindow() override;
 

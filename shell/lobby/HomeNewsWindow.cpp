@@ -1,4 +1,4 @@
-#include "shell/lobby/HomeWindow.h"
+#include "shell/lobby/HomeNewsWindow.h"
 
 #include "core/net/UiHooks.h"
 #include "shell/common/ShellHost.h"
@@ -6,19 +6,19 @@
 
 namespace qv {
 
-HomeWindow::Addresses& HomeWindow::addresses() {
+HomeNewsWindow::Addresses& HomeNewsWindow::addresses() {
   static Addresses settings;
   return settings;
 }
 
-std::shared_ptr<HomeWindow> HomeWindow::create() {
-  std::shared_ptr<HomeWindow> window(new HomeWindow);
+std::shared_ptr<HomeNewsWindow> HomeNewsWindow::create() {
+  std::shared_ptr<HomeNewsWindow> window(new HomeNewsWindow);
   window->configureSkin(kSkin, ZOrder::WINDOW);
   window->init();
   return window;
 }
 
-void HomeWindow::init() {
+void HomeNewsWindow::init() {
   std::string name = ShellHost::userName();
   SkinParts::label(visual(), "heading", "home_page_heading", "Chronicles of the realm");
   SkinParts::label(visual(), "newsHeader", "home_page_news_header",
@@ -30,13 +30,13 @@ void HomeWindow::init() {
   SkinParts::labelButton(visual(), "site", "home_page_site_button", "Web site");
   SkinParts::labelButton(visual(), "forum", "home_page_forum_button", "Forum");
   SkinParts::labelButton(visual(), "faq", "home_page_faq_button", "Questions");
-  bindClick("site", &HomeWindow::openSite);
-  bindClick("forum", &HomeWindow::openForum);
-  bindClick("faq", &HomeWindow::openFaq);
+  bindClick("site", &HomeNewsWindow::openSite);
+  bindClick("forum", &HomeNewsWindow::openForum);
+  bindClick("faq", &HomeNewsWindow::openFaq);
   stretchWindow();
 }
 
-void HomeWindow::stretchWindow() {
+void HomeNewsWindow::stretchWindow() {
   // Between the bars, scaled down when the stage is too low for the whole window.
   const double room = stageHeight() - kTopBarHeight - kBottomBarHeight - 16;
   const double scale = std::min(1.0, room / 380.0);
@@ -49,7 +49,7 @@ void HomeWindow::stretchWindow() {
   Window::stretchWindow();
 }
 
-void HomeWindow::open(const std::string& address) {
+void HomeNewsWindow::open(const std::string& address) {
   std::string error = UiHooks::openUrl(address);
   if (!error.empty()) UiHooks::warn(error);
 }
