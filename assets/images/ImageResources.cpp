@@ -1,5 +1,7 @@
 #include "assets/images/ImageResources.h"
 
+#include "platform/storage/InstallFiles.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -71,14 +73,8 @@ std::vector<std::string> ImageResources::paths() const {
 
 std::filesystem::path ImageResources::findContentDirectory() {
   if (const char* dir = std::getenv("QUARVYN_CONTENT_DIR"); dir && *dir) return dir;
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  for (int up = 0; !error && up <= 3 && !folder.empty(); ++up) {
-    if (std::filesystem::exists(folder / "content" / kListFile, error)) return folder / "content";
-    if (folder == folder.parent_path()) break;
-    folder = folder.parent_path();
-  }
-  return {};
+  auto root = InstallFiles::find(std::filesystem::path("content") / kListFile);
+  return root.empty() ? root : root / "content";
 }
 
 std::shared_ptr<const ImageResources> ImageResources::assetMap() {

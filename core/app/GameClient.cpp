@@ -182,8 +182,12 @@ void GameClient::scheduleTestHooks() {
 int GameClient::loop() {
   Loop& loop = Loop::main();
   if (loop.isVirtual()) {
-    // As fast as the machine goes, one frame of virtual time per turn.
-    while (!native_->exitCode()) loop.advance(std::chrono::microseconds(16'667));
+    // One frame of virtual time per turn, after waiting up to 2 ms of real time for the network:
+    // fast, yet the server's answers still arrive within a few virtual frames.
+    while (!native_->exitCode()) {
+      loop.runOnce(2);
+      loop.advance(std::chrono::microseconds(16'667));
+    }
   } else {
     loop.run();
   }

@@ -23,7 +23,9 @@ BitmapDataPtr load(const std::filesystem::path& path) {
 class StartUpE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    server = std::make_unique<TestServerProcess>();
+    std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
+    server = std::make_unique<TestServerProcess>(
+        std::vector<std::string>{"--content-dir", content + "/host", "--content-dir", content + "/packaged"});
     ASSERT_TRUE(server->ready());
   }
   std::vector<std::string> serverArguments() const {

@@ -1,5 +1,7 @@
 #include "ui/skin/UiSkins.h"
 
+#include "platform/storage/InstallFiles.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -25,7 +27,8 @@ State& state() {
 
 std::filesystem::path defaultDirectory() {
   if (const char* dir = std::getenv("QUARVYN_SKIN_DIR"); dir && *dir) return dir;
-  return "data/skins";
+  auto root = InstallFiles::find("data/skins/theme.json");
+  return root.empty() ? std::filesystem::path("data/skins") : root / "data" / "skins";
 }
 
 }  // namespace
