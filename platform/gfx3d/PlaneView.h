@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/gfx3d/GlResource.h"
-#include "platform/gfx3d/PerspectiveCamera.h"
+#include "platform/gfx3d/FrustumCamera.h"
 #include "platform/gfx3d/ShaderProgram.h"
 #include "platform/gfx3d/Texture.h"
 #include "platform/gfx3d/View3D.h"
@@ -18,7 +18,7 @@ class PlaneView : public View3D {
  public:
   struct Config {
     std::shared_ptr<Texture> texture;
-    PerspectiveCamera::Config camera;
+    FrustumCamera::Config camera;
     float width = 2;
     float height = 2;
     glm::vec3 position{0, 0, 0};
@@ -27,7 +27,7 @@ class PlaneView : public View3D {
 
   explicit PlaneView(Config config);
 
-  PerspectiveCamera& camera() {
+  FrustumCamera& camera() {
     changed_ = true;
     return camera_;
   }
@@ -44,7 +44,7 @@ class PlaneView : public View3D {
   bool prepare();
 
   Config config_;
-  PerspectiveCamera camera_;
+  FrustumCamera camera_;
   std::unique_ptr<ShaderProgram> program_;
   GlVertexArrayHandle vertexArray_;
   GlBufferHandle vertices_;

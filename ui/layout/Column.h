@@ -36,7 +36,7 @@ struct ColumnTextFormat {
   bool underline = false;
 };
 
-// The specification of one column of a grid or a column layout: which row key it shows, its
+// The description of one column of a grid or a column layout: which row key it shows, its
 // header, its width under the size rule and how its cells look.
 class Column {
  public:

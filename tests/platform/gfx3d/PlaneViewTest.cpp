@@ -56,7 +56,7 @@ class PlaneViewTest : public ::testing::Test {
   std::shared_ptr<PlaneView> view_;
 };
 
-TEST_F(PlaneViewTest, TheTexturedPlaneShowsThroughThePerspectiveCameraUprightUnderTheUi) {
+TEST_F(PlaneViewTest, TheTexturedPlaneShowsThroughTheFrustumCameraUprightUnderTheUi) {
   auto ui = CairoLayerImage::create(kWidth, kHeight);
   cairo_t* cr = cairo_create(ui->surface());
   cairo_set_source_rgb(cr, 1, 1, 1);

@@ -6,7 +6,7 @@
 namespace qv {
 
 // A camera at a position looking at a target, with a vertical field of view.
-class PerspectiveCamera {
+class FrustumCamera {
  public:
   struct Config {
     float fieldOfViewDegrees = 45;
@@ -17,8 +17,8 @@ class PerspectiveCamera {
     glm::vec3 up{0, 1, 0};
   };
 
-  PerspectiveCamera();
-  explicit PerspectiveCamera(Config config) : config_(config) {}
+  FrustumCamera();
+  explicit FrustumCamera(Config config) : config_(config) {}
 
   const Config& config() const { return config_; }
   void setPosition(glm::vec3 position) { config_.position = position; }

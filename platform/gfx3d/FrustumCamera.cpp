@@ -1,26 +1,26 @@
-#include "platform/gfx3d/PerspectiveCamera.h"
+#include "platform/gfx3d/FrustumCamera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace qv {
 
-PerspectiveCamera::PerspectiveCamera() : config_(Config{}) {}
+FrustumCamera::FrustumCamera() : config_(Config{}) {}
 
-glm::mat4 PerspectiveCamera::view() const {
+glm::mat4 FrustumCamera::view() const {
   return glm::lookAt(config_.position, config_.target, config_.up);
 }
 
-glm::mat4 PerspectiveCamera::projection(float aspect) const {
+glm::mat4 FrustumCamera::projection(float aspect) const {
   return glm::perspective(glm::radians(config_.fieldOfViewDegrees), aspect, config_.nearPlane,
                           config_.farPlane);
 }
 
-glm::mat4 PerspectiveCamera::viewProjection(int width, int height) const {
+glm::mat4 FrustumCamera::viewProjection(int width, int height) const {
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   return projection(aspect) * view();
 }
 
-std::optional<glm::vec2> PerspectiveCamera::project(glm::vec3 point, int width, int height) const {
+std::optional<glm::vec2> FrustumCamera::project(glm::vec3 point, int width, int height) const {
   glm::vec4 clip = viewProjection(width, height) * glm::vec4(point, 1.0f);
   if (clip.w <= 0) return std::nullopt;
   glm::vec3 ndc = glm::vec3(clip) / clip.w;
