@@ -5,7 +5,7 @@ target_compile_options(quarvyn_options INTERFACE
   # Designated initialisers of a derived Config leave base fields out on purpose.
   -Wno-missing-field-initializers
   # GCC 12 reports impossible std::string copy sizes at -O3 (false positives in libstdc++).
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow -Wno-restrict -Wno-array-bounds>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-array-bounds>)
 if(QUARVYN_SANITIZE)
   target_compile_options(quarvyn_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                          -fno-sanitize-recover=undefined)
