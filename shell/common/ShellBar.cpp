@@ -28,8 +28,12 @@ void ShellBar::tipAt(const std::string& code, const std::string& path) const {
 
 void ShellBar::scaleDownToStageWidth(double skinWidth) {
   if (!visual() || skinWidth <= 0 || stageWidth() >= skinWidth) return;
-  visual()->setScaleX(stageWidth() / skinWidth);
-  visual()->setScaleY(stageWidth() / skinWidth);
+  // Through the component's own size, so placement (centring) sees the scaled bar.
+  double scale = stageWidth() / skinWidth;
+  double width = visual()->width() * scale;
+  double height = visual()->height() * scale;
+  setWidth(width);
+  setHeight(height);
 }
 
 void ShellBar::toolTipAt(const std::string& path, const std::string& key) const {
