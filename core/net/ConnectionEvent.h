@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/event/Event.h"
+#include "platform/event/JsonParamsEvent.h"
 #include "platform/value/Json.h"
 
 namespace qv {
 
 // What happens to the link and the session, raised on the connection itself.
-class ConnectionEvent : public Event {
+class ConnectionEvent : public JsonParamsEvent<ConnectionEvent> {
  public:
+  static constexpr const char* kClassName = "ConnectionEvent";
   static constexpr const char* ON_CONNECT = "onConnectionConnect";
   static constexpr const char* ON_DISCONNECT = "onConnectionDisconnect";
   static constexpr const char* ON_ERROR = "onConnectionError";
@@ -28,17 +29,7 @@ class ConnectionEvent : public Event {
 
   explicit ConnectionEvent(std::string type, Json params = Json::object(), bool bubbles = false,
                            bool cancelable = false)
-      : Event(std::move(type), bubbles, cancelable), params(std::move(params)) {}
-
-  std::unique_ptr<Event> clone() const override {
-    return std::make_unique<ConnectionEvent>(type(), params, bubbles(), cancelable());
-  }
-  std::string toString() const override {
-    return describe("ConnectionEvent",
-                    "params=" + params.dump(-1, ' ', false, Json::error_handler_t::replace));
-  }
-
-  Json params;
+      : JsonParamsEvent(std::move(type), std::move(params), bubbles, cancelable) {}
 };
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 
 RequestEvent::RequestEvent(std::string type, Json params, bool bubbles, bool cancelable)
-    : Event(std::move(type), bubbles, cancelable), params(std::move(params)) {
+    : JsonParamsEvent(std::move(type), std::move(params), bubbles, cancelable) {
   if (!this->params.is_object()) return;
   if (auto it = this->params.find("content"); it != this->params.end() && isTruthy(*it))
     content = toPlainText(*it);

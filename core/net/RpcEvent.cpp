@@ -11,7 +11,7 @@ Json truthyValue(const Json& params, const char* key) {
 }  // namespace
 
 RpcEvent::RpcEvent(std::string type, Json params, bool bubbles, bool cancelable)
-    : Event(std::move(type), bubbles, cancelable), params(std::move(params)) {
+    : JsonParamsEvent(std::move(type), std::move(params), bubbles, cancelable) {
   data = truthyValue(this->params, "data");
   success = !truthyValue(this->params, "success").is_null();
   errors = truthyValue(this->params, "errors");

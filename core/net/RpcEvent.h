@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/event/Event.h"
+#include "platform/event/JsonParamsEvent.h"
 #include "platform/value/Json.h"
 
 namespace qv {
@@ -11,8 +11,9 @@ namespace qv {
 // The outcome of a remote call or a batch. `data`, `success`, `errors` and `flags` are copied
 // from the parameters only when truthy there: a result of 0 leaves `data` unset while `params`
 // still holds it.
-class RpcEvent : public Event {
+class RpcEvent : public JsonParamsEvent<RpcEvent> {
  public:
+  static constexpr const char* kClassName = "RpcEvent";
   static constexpr const char* ON_SUCCESS = "onRpcSuccess";
   static constexpr const char* ON_FAIL = "onRpcFail";
   static constexpr const char* ON_COMPLETE = "onRpcComplete";
@@ -22,14 +23,6 @@ class RpcEvent : public Event {
   explicit RpcEvent(std::string type, Json params = Json::object(), bool bubbles = false,
                     bool cancelable = false);
 
-  std::unique_ptr<Event> clone() const override {
-    return std::make_unique<RpcEvent>(type(), params, bubbles(), cancelable());
-  }
-  std::string toString() const override {
-    return describe("RpcEvent", "params=" + params.dump(-1, ' ', false, Json::error_handler_t::replace));
-  }
-
-  Json params;
   Json data;
   bool success = false;
   Json errors;
