@@ -6,6 +6,7 @@
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
 #include "core/app/MainPreloader.h"
+#include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
 #include "core/section/SectionManager.h"
 #include "core/net/ServerLink.h"
@@ -32,6 +33,7 @@ Loop& chooseLoop(bool virtualClock) { return virtualClock ? Loop::resetForTestin
 }  // namespace
 
 int GameClient::run(int argc, const char* const* argv) {
+  auto started = std::chrono::steady_clock::now();
   auto parsed = LaunchOptions::parse(argc, argv);
   if (parsed.help) {
     std::fputs(LaunchOptions::usage().c_str(), stdout);
@@ -41,7 +43,7 @@ int GameClient::run(int argc, const char* const* argv) {
     std::fprintf(stderr, "quarvyn: %s\n%s", parsed.error.c_str(), LaunchOptions::usage().c_str());
     return 2;
   }
-  GameClient client(*parsed.options);
+  GameClient client(*parsed.options, started);
   std::string error = client.start();
   if (!error.empty()) {
     std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
@@ -54,6 +56,7 @@ int GameClient::run(int argc, const char* const* argv) {
 
 void GameClient::shutdown() {
   // Everything that holds the loop goes before the loop does at exit.
+  script_.reset();
   launcher_.reset();
   main_.reset();
   SectionManager::resetForTesting();
@@ -67,7 +70,8 @@ void GameClient::shutdown() {
   window_.reset();
 }
 
-GameClient::GameClient(LaunchOptions options) : options_(std::move(options)) {}
+GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)
+    : options_(std::move(options)), started_(started) {}
 
 GameClient::~GameClient() = default;
 
@@ -76,7 +80,7 @@ std::string GameClient::start() {
   if (!options_.dataDir.empty()) DataDirectory::set(options_.dataDir);
   applyServerOverrides();
   chooseLoop(options_.virtualClock);
-  if (options_.headless) NativeWindow::selectHeadlessDriver();
+  if (options_.headless) NativeWindow::selectHeadlessDrivers();
   NativeDevice device = NativeDevice::resolve(options_);
   // The window is the physical screen, always landscape.
   int width = static_cast<int>(std::max(device.resolutionX, device.resolutionY));
@@ -110,6 +114,30 @@ std::string GameClient::start() {
             native_->exit(1);
           }});
   scheduleTestHooks();
+  return startScript();
+}
+
+std::filesystem::path GameClient::screenshotDir() const {
+  return options_.screenshotDir.empty() ? "screens" : options_.screenshotDir;
+}
+
+std::string GameClient::startScript() {
+  if (options_.scriptPath.empty()) return {};
+  std::string error;
+  auto script = TestScript::load(options_.scriptPath, &error);
+  if (!script) return "script " + error;
+  script_ = std::make_unique<TestScriptPlayer>(TestScriptPlayer::Config{
+      .script = std::move(*script),
+      .stage = stage_,
+      .screenshotDir = screenshotDir(),
+      .screenshot =
+          [this](const std::filesystem::path& file, TestScriptPlayer::ScreenshotDone done) {
+            screen_->requestScreenshot(file, std::move(done));
+          },
+      .exit = [this](int code) { native_->exit(code); },
+      .print = {},
+      .wallStart = started_});
+  script_->start();
   return {};
 }
 
@@ -168,7 +196,7 @@ void GameClient::wireInput() {
 
 void GameClient::scheduleTestHooks() {
   Loop& loop = Loop::main();
-  std::filesystem::path dir = options_.screenshotDir.empty() ? "screens" : options_.screenshotDir;
+  std::filesystem::path dir = screenshotDir();
   for (int at : options_.screenshotAtMs) {
     loop.setTimeout(at, [this, dir, at] {
       screen_->requestScreenshot(dir / ("at-" + std::to_string(at) + "ms.png"), [at](bool written) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@ class Stage;
 class StageLayerImage;
 class MainPreloader;
 class Main;
+class TestScriptPlayer;
 
 // The running client: the window in the device's size, the stage drawn into it through the
 // compositor, native input fed to the stage, the launcher and then the entry point, and the
@@ -23,7 +26,8 @@ class GameClient {
  public:
   static int run(int argc, const char* const* argv);
 
-  explicit GameClient(LaunchOptions options);
+  explicit GameClient(LaunchOptions options,
+                      std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
   ~GameClient();
   // Builds everything; an error text when the window or the screen cannot be made.
   std::string start();
@@ -35,8 +39,11 @@ class GameClient {
   void applyServerOverrides();
   void scheduleTestHooks();
   std::string startMainProgram();
+  std::string startScript();
+  std::filesystem::path screenshotDir() const;
 
   LaunchOptions options_;
+  std::chrono::steady_clock::time_point started_;
   std::shared_ptr<NativeWindow> window_;
   std::shared_ptr<NativeApplication> native_;
   std::shared_ptr<Screen> screen_;
@@ -44,6 +51,7 @@ class GameClient {
   std::shared_ptr<StageLayerImage> stageImage_;
   std::unique_ptr<MainPreloader> launcher_;
   std::unique_ptr<Main> main_;
+  std::unique_ptr<TestScriptPlayer> script_;
   std::vector<Subscription> subscriptions_;
   bool quit_ = false;
 };

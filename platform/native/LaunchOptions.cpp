@@ -200,6 +200,7 @@ const std::vector<OptionSpec>& optionSpecs() {
          options.exitAfterMs = *ms;
          return std::nullopt;
        }},
+      {"script", true, "file of input steps to play (a test run)", text(&LaunchOptions::scriptPath)},
       {"virtual-clock", false, "time moves only as the run steps it", flag(&LaunchOptions::virtualClock)},
       {"headless", false, "render without a visible window", flag(&LaunchOptions::headless)},
       {"verbose", false, "diagnostics on stderr", flag(&LaunchOptions::verbose)},

@@ -39,6 +39,7 @@ struct LaunchOptions {
   std::string screenshotDir;        // where screenshots are written
   std::vector<int> screenshotAtMs;  // run times at which a screenshot is taken
   int exitAfterMs = 0;              // quit after this much run time (0: never)
+  std::string scriptPath;           // a test script of input steps to play
   bool virtualClock = false;        // time moves only as fast as the run steps it
   bool headless = false;            // no visible window; frames are still rendered
   bool verbose = false;             // diagnostics on stderr

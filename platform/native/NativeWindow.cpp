@@ -62,15 +62,18 @@ bool startVideoForTheProcess(std::string& error) {
 
 }  // namespace
 
-void NativeWindow::selectHeadlessDriver() {
+void NativeWindow::selectHeadlessDrivers() {
   const char* named = std::getenv("SDL_VIDEODRIVER");
   if (!named || !*named) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // A machine without a screen seldom has a sound card; probing one only prints the driver's errors.
+  const char* audio = std::getenv("SDL_AUDIODRIVER");
+  if (!audio || !*audio) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 }
 
 std::shared_ptr<NativeWindow> NativeWindow::create(const Config& config, std::string* error) {
   std::string reason = "the window needs a positive size";
   if (config.width > 0 && config.height > 0) {
-    if (config.headless) selectHeadlessDriver();
+    if (config.headless) selectHeadlessDrivers();
     std::shared_ptr<NativeWindow> window(new NativeWindow());
     if (startVideoForTheProcess(reason)) {
       for (GlApi api : {GlApi::Es30, GlApi::Core33}) {

@@ -25,9 +25,9 @@ class NativeWindow {
     std::optional<GlApi> api;  // unset: ES 3.0 first, then GL 3.3 core
   };
 
-  // Uses SDL's offscreen video driver unless SDL_VIDEODRIVER names another. Call it before anything
-  // starts SDL's video (such as NativeDevice::fromMachine) in a headless run.
-  static void selectHeadlessDriver();
+  // Uses SDL's offscreen video driver and dummy audio driver unless SDL_VIDEODRIVER or SDL_AUDIODRIVER
+  // names another. Call it before anything starts SDL (such as NativeDevice::fromMachine) in a headless run.
+  static void selectHeadlessDrivers();
 
   // Nothing, with the reason in *error, when no window or no GL context can be made.
   static std::shared_ptr<NativeWindow> create(const Config& config, std::string* error = nullptr);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// A scripted test run, one step per line, run in order:
+//   wait NAME [MS]      until an object named NAME is showing (default time-out 20000 ms)
+//   gone NAME [MS]      until no object named NAME is showing
+//   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
+//   type TEXT           text input to the focused field (the rest of the line)
+//   key back|enter|tab|escape
+//   pause MS            let that much run time pass
+//   shot NAME           screenshot NAME.png in the screenshot folder
+//   mark NAME           print the run time, wall time and resident memory under NAME
+//   names               print the named objects showing (for writing scripts)
+//   exit [CODE]
+// "#" starts a comment.
+struct TestScript {
+  enum class Action { Wait, Gone, Tap, Type, Key, Pause, Shot, Mark, Names, Exit };
+  struct Step {
+    Action action = Action::Exit;
+    std::string text;      // name, text, key or file name
+    double x = 0, y = 0;   // tap at a point when text is empty
+    int ms = 0;            // time-out, pause or exit code
+    int line = 0;
+  };
+  static constexpr int kDefaultWaitMs = 20000;
+  static constexpr std::size_t kMaxSteps = 1000;
+
+  std::vector<Step> steps;
+
+  // Unset with an error text naming the line when a step cannot be read.
+  static std::optional<TestScript> parse(std::string_view source, std::string* error);
+  static std::optional<TestScript> load(const std::string& path, std::string* error);
+};
+
+}  // namespace qv

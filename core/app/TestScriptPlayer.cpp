@@ -1,0 +1,159 @@
+#include "core/app/TestScriptPlayer.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/display/DisplayQuery.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/Loop.h"
+
+namespace qv {
+
+namespace {
+
+int keyCodeOf(const std::string& key) {
+  if (key == "back") return KeyCode::kBack;
+  if (key == "enter") return KeyCode::kEnter;
+  if (key == "tab") return KeyCode::kTab;
+  return KeyCode::kEscape;
+}
+
+// Resident memory of this process in KiB, 0 where the system does not tell.
+long residentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+}  // namespace
+
+TestScriptPlayer::TestScriptPlayer(Config config) : config_(std::move(config)) {}
+
+TestScriptPlayer::~TestScriptPlayer() { *alive_ = false; }
+
+void TestScriptPlayer::start() {
+  Loop::main().defer([this, alive = alive_] {
+    if (*alive) nextStep();
+  });
+}
+
+void TestScriptPlayer::nextStep() {
+  frame_.cancel();
+  if (index_ >= config_.script.steps.size()) return;
+  const TestScript::Step& step = config_.script.steps[index_++];
+  runStep(step);
+}
+
+void TestScriptPlayer::runStep(const TestScript::Step& step) {
+  using Action = TestScript::Action;
+  auto afterFrame = [this](std::function<void()> then) {
+    frame_ = Loop::main().onFrame([this, then = std::move(then)] {
+      frame_.cancel();
+      then();
+    });
+  };
+  auto next = [this] { nextStep(); };
+  switch (step.action) {
+    case Action::Wait:
+    case Action::Gone:
+      deadlineMs_ = Loop::main().nowMs() + step.ms;
+      poll(step, step.action == Action::Wait);
+      return;
+    case Action::Tap: {
+      double x = step.x, y = step.y;
+      if (!step.text.empty()) {
+        auto found = DisplayQuery::frontmostShowing(*config_.stage, step.text);
+        if (!found.object) return fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text + "\" is showing");
+        x = found.bounds.x + found.bounds.width / 2;
+        y = found.bounds.y + found.bounds.height / 2;
+      }
+      tapAt(x, y);
+      return;
+    }
+    case Action::Type:
+      config_.stage->textInput(step.text);
+      return afterFrame(next);
+    case Action::Key: {
+      int code = keyCodeOf(step.text);
+      config_.stage->keyDown(code);
+      config_.stage->keyUp(code);
+      return afterFrame(next);
+    }
+    case Action::Pause:
+      Loop::main().setTimeout(step.ms, [this, alive = alive_] {
+        if (*alive) nextStep();
+      });
+      return;
+    case Action::Shot:
+      // The shot is of the next presented frame; the script goes on once it is written.
+      config_.screenshot(config_.screenshotDir / (step.text + ".png"), [this, alive = alive_, name = step.text](bool written) {
+        if (!*alive) return;
+        if (!written) print("script: the screenshot " + name + " could not be written");
+        nextStep();
+      });
+      return;
+    case Action::Mark:
+      mark(step.text);
+      return afterFrame(next);
+    case Action::Names: {
+      std::string line = "script: showing";
+      for (const auto& name : DisplayQuery::showingNames(*config_.stage)) line += " " + name;
+      print(line);
+      return afterFrame(next);
+    }
+    case Action::Exit:
+      config_.exit(step.ms);
+      return;
+  }
+}
+
+void TestScriptPlayer::poll(const TestScript::Step& step, bool wantShowing) {
+  frame_ = Loop::main().onFrame([this, &step, wantShowing] {
+    bool showing = DisplayQuery::frontmostShowing(*config_.stage, step.text).object != nullptr;
+    if (showing == wantShowing) return nextStep();
+    if (Loop::main().nowMs() < deadlineMs_) return;
+    frame_.cancel();
+    fail("line " + std::to_string(step.line) + ": " + (wantShowing ? "waiting for \"" : "waiting for the end of \"") +
+         step.text + "\" timed out after " + std::to_string(step.ms) + " ms");
+  });
+}
+
+void TestScriptPlayer::tapAt(double x, double y) {
+  config_.stage->pointerMove(x, y);
+  config_.stage->pointerDown(x, y);
+  // Released a frame later, as a finger would be.
+  frame_ = Loop::main().onFrame([this, x, y] {
+    frame_.cancel();
+    config_.stage->pointerUp(x, y);
+    frame_ = Loop::main().onFrame([this] { nextStep(); });
+  });
+}
+
+void TestScriptPlayer::mark(const std::string& name) {
+  auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - config_.wallStart).count();
+  char line[160];
+  std::snprintf(line, sizeof line, "script: mark %s run %lld ms wall %lld ms rss %ld KiB", name.c_str(),
+                static_cast<long long>(Loop::main().nowMs()), static_cast<long long>(wallMs), residentKiB());
+  print(line);
+}
+
+void TestScriptPlayer::fail(const std::string& why) {
+  std::string line = "script: showing";
+  for (const auto& name : DisplayQuery::showingNames(*config_.stage)) line += " " + name;
+  print("script: " + why);
+  print(line);
+  config_.screenshot(config_.screenshotDir / "timeout.png", [this, alive = alive_](bool) {
+    if (*alive) config_.exit(kTimeoutExitCode);
+  });
+}
+
+void TestScriptPlayer::print(const std::string& line) {
+  if (config_.print) return config_.print(line);
+  std::fprintf(stdout, "%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace qv

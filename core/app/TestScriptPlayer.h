@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/app/TestScript.h"
+#include "platform/event/Subscription.h"
+
+namespace qv {
+
+class Stage;
+
+// Plays a test script against the running client: one step at a time on the loop's frames,
+// taps and keys through the stage as a player's input would arrive. A wait that times out
+// writes "timeout.png", prints what was showing and ends the run with code 3.
+class TestScriptPlayer {
+ public:
+  using ScreenshotDone = std::function<void(bool written)>;
+  struct Config {
+    TestScript script;
+    std::shared_ptr<Stage> stage;
+    std::filesystem::path screenshotDir;
+    std::function<void(const std::filesystem::path& file, ScreenshotDone done)> screenshot;
+    std::function<void(int code)> exit;
+    // Printed lines (marks, names, failures); stdout when empty.
+    std::function<void(const std::string& line)> print;
+    // Marks count wall time from here: the start of the process, ideally.
+    std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+  };
+  static constexpr int kTimeoutExitCode = 3;
+
+  explicit TestScriptPlayer(Config config);
+  ~TestScriptPlayer();
+  void start();
+
+ private:
+  void nextStep();
+  void runStep(const TestScript::Step& step);
+  void poll(const TestScript::Step& step, bool wantShowing);
+  void tapAt(double x, double y);
+  void mark(const std::string& name);
+  void fail(const std::string& why);
+  void print(const std::string& line);
+
+  Config config_;
+  std::size_t index_ = 0;
+  std::int64_t deadlineMs_ = 0;
+  Subscription frame_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace qv
