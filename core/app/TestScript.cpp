@@ -52,6 +52,15 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
   };
   if (verb == "wait") return nameAndTimeout(Action::Wait);
   if (verb == "gone") return nameAndTimeout(Action::Gone);
+  if (verb == "expect") {
+    step.action = Action::Expect;
+    auto [name, expected] = firstWord(rest);
+    if (name.empty() || expected.empty()) return "needs a name and the text";
+    step.text = name;
+    step.expected = expected;
+    step.ms = TestScript::kDefaultWaitMs;
+    return std::nullopt;
+  }
   if (verb == "tap") {
     step.action = Action::Tap;
     auto [first, second] = firstWord(rest);

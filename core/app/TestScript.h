@@ -10,6 +10,7 @@ namespace qv {
 // A scripted test run, one step per line, run in order:
 //   wait NAME [MS]      until an object named NAME is showing (default time-out 20000 ms)
 //   gone NAME [MS]      until no object named NAME is showing
+//   expect NAME TEXT    until the showing text field NAME holds TEXT (waits like "wait")
 //   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
 //   type TEXT           text input to the focused field (the rest of the line)
 //   key back|enter|tab|escape
@@ -20,10 +21,11 @@ namespace qv {
 //   exit [CODE]
 // "#" starts a comment.
 struct TestScript {
-  enum class Action { Wait, Gone, Tap, Type, Key, Pause, Shot, Mark, Names, Exit };
+  enum class Action { Wait, Gone, Expect, Tap, Type, Key, Pause, Shot, Mark, Names, Exit };
   struct Step {
     Action action = Action::Exit;
     std::string text;      // name, text, key or file name
+    std::string expected;  // the text an expect step waits for
     double x = 0, y = 0;   // tap at a point when text is empty
     int ms = 0;            // time-out, pause or exit code
     int line = 0;

@@ -7,6 +7,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
+#include "platform/text/TextField.h"
 
 namespace qv {
 
@@ -59,8 +60,9 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
   switch (step.action) {
     case Action::Wait:
     case Action::Gone:
+    case Action::Expect:
       deadlineMs_ = Loop::main().nowMs() + step.ms;
-      poll(step, step.action == Action::Wait);
+      poll(step);
       return;
     case Action::Tap: {
       double x = step.x, y = step.y;
@@ -110,14 +112,30 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
   }
 }
 
-void TestScriptPlayer::poll(const TestScript::Step& step, bool wantShowing) {
-  frame_ = Loop::main().onFrame([this, &step, wantShowing] {
-    bool showing = DisplayQuery::frontmostShowing(*config_.stage, step.text).object != nullptr;
-    if (showing == wantShowing) return nextStep();
+bool TestScriptPlayer::reached(const TestScript::Step& step) const {
+  auto found = DisplayQuery::frontmostShowing(*config_.stage, step.text).object;
+  switch (step.action) {
+    case TestScript::Action::Gone:
+      return !found;
+    case TestScript::Action::Expect: {
+      auto field = std::dynamic_pointer_cast<TextField>(found);
+      return field && field->text().find(step.expected) != std::string::npos;
+    }
+    default:
+      return found != nullptr;
+  }
+}
+
+void TestScriptPlayer::poll(const TestScript::Step& step) {
+  frame_ = Loop::main().onFrame([this, &step] {
+    if (reached(step)) return nextStep();
     if (Loop::main().nowMs() < deadlineMs_) return;
     frame_.cancel();
-    fail("line " + std::to_string(step.line) + ": " + (wantShowing ? "waiting for \"" : "waiting for the end of \"") +
-         step.text + "\" timed out after " + std::to_string(step.ms) + " ms");
+    std::string what = step.action == TestScript::Action::Gone     ? "the end of \"" + step.text + "\""
+                       : step.action == TestScript::Action::Expect ? "\"" + step.expected + "\" in \"" + step.text + "\""
+                                                                   : "\"" + step.text + "\"";
+    fail("line " + std::to_string(step.line) + ": waiting for " + what + " timed out after " +
+         std::to_string(step.ms) + " ms");
   });
 }
 

@@ -39,7 +39,8 @@ class TestScriptPlayer {
  private:
   void nextStep();
   void runStep(const TestScript::Step& step);
-  void poll(const TestScript::Step& step, bool wantShowing);
+  bool reached(const TestScript::Step& step) const;
+  void poll(const TestScript::Step& step);
   void tapAt(double x, double y);
   void mark(const std::string& name);
   void fail(const std::string& why);

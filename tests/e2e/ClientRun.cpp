@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 
 extern char** environ;
 
 namespace qv::test {
 
-ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments, bool keepData) {
+ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments, bool keepData,
+                           const std::string& script) {
   ClientRun run;
   run.screens = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name;
   std::filesystem::path data = run.screens / "data";
@@ -25,6 +27,11 @@ ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arg
   std::vector<std::string> args = {QUARVYN_CLIENT, "--headless", "--virtual-clock",
                                    "--data-dir=" + data.string(), "--screenshot-dir=" + run.screens.string()};
   args.insert(args.end(), arguments.begin(), arguments.end());
+  if (!script.empty()) {
+    std::filesystem::path file = run.screens / "script.txt";
+    std::ofstream(file) << script;
+    args.push_back("--script=" + file.string());
+  }
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

@@ -13,9 +13,12 @@ struct ClientRun {
   std::string output;
   std::filesystem::path screens;
 
-  // keepData: the run's data folder is left as a test prepared it.
-  static ClientRun start(const std::string& name, std::vector<std::string> arguments, bool keepData = false);
+  // keepData: the run's data folder is left as a test prepared it (or an earlier run left it).
+  // script: the steps the client plays (see core/app/TestScript.h), written beside the screenshots.
+  static ClientRun start(const std::string& name, std::vector<std::string> arguments, bool keepData = false,
+                         const std::string& script = {});
   std::filesystem::path screenshotAt(int ms) const { return screens / ("at-" + std::to_string(ms) + "ms.png"); }
+  std::filesystem::path shot(const std::string& name) const { return screens / (name + ".png"); }
 };
 
 }  // namespace qv::test

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -18,68 +21,177 @@ BitmapDataPtr load(const std::filesystem::path& path) {
   return BitmapData::decode(bytes);
 }
 
-// The client against the protocol test server, from the launcher to the screen the start-up
-// reaches; the screenshots stay in build/screens/e2e/<name>/.
+// A loopback port nobody listens on: bound once to learn a free number, then closed.
+int closedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+bool anyFileHolds(const std::filesystem::path& dir, const std::string& text) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+constexpr const char* kAlice = "alice";
+constexpr const char* kAlicePass = "alice-pass-1";
+
+// Steps shared by the scripts: the launcher has gone and the lobby (its top bar) is showing.
+constexpr const char* kUntilLauncherGone = "gone launcher 10000\n";
+constexpr const char* kUntilLobby = "wait logout 20000\npause 1000\n";
+
+// The client against the protocol test server, driven by scripts as a player would drive it;
+// the screenshots of every stop stay in build/screens/e2e/<name>/.
 class StartUpE2e : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void startServer(std::vector<std::string> extra = {}) {
     std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
-    server = std::make_unique<TestServerProcess>(
-        std::vector<std::string>{"--content-dir", content + "/host", "--content-dir", content + "/packaged"});
+    std::vector<std::string> arguments = {"--content-dir", content + "/host", "--content-dir", content + "/packaged"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    server = std::make_unique<TestServerProcess>(arguments);
     ASSERT_TRUE(server->ready());
   }
-  std::vector<std::string> serverArguments() const {
+  std::string portList() const {
     std::string ports;
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);
-    return {"--ports=" + ports, "--httpPort=" + std::to_string(server->httpPort()),
-            "--coordinator=127.0.0.1:" + std::to_string(server->coordinatorPort()),
-            "--contentHost=" + server->httpBase()};
+    return ports;
   }
-  // Settings the client finds on its start, as an earlier run would have left them.
+  static std::filesystem::path dataDir(const std::string& name) {
+    return std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name / "data";
+  }
+  // Settings the client finds on its start, as an earlier run would have left them; a fresh folder.
   static void storeBefore(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
-    DataDirectory::set(std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name / "data");
+    std::filesystem::remove_all(dataDir(name));
+    DataDirectory::set(dataDir(name));
     {
       StorageManager storage({.ns = "quarvyn"});
       for (const auto& [key, value] : values) storage.setVar(key, value);
     }
     DataDirectory::set({});
   }
-  ClientRun run(const std::string& name, int screenshotAt, std::vector<std::string> extra = {}) {
-    auto arguments = serverArguments();
-    arguments.push_back("--device");
-    arguments.push_back("1280x720@320");
-    arguments.push_back("--screenshot-at=" + std::to_string(screenshotAt));
-    arguments.push_back("--exit-after=" + std::to_string(screenshotAt + 300));
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return ClientRun::start(name, arguments, /*keepData=*/true);
+  static std::optional<Json> storedAfter(const std::string& name, const std::string& key) {
+    DataDirectory::set(dataDir(name));
+    std::optional<Json> value;
+    {
+      StorageManager storage({.ns = "quarvyn"});
+      value = storage.getVar(key);
+    }
+    DataDirectory::set({});
+    return value;
+  }
+  ClientRun run(const std::string& name, const std::string& script, std::string ports = {}) {
+    std::vector<std::string> arguments = {
+        "--ports=" + (ports.empty() ? portList() : ports), "--httpPort=" + std::to_string(server->httpPort()),
+        "--coordinator=127.0.0.1:" + std::to_string(server->coordinatorPort()), "--contentHost=" + server->httpBase(),
+        "--device", "1280x720@320", "--exit-after=120000"};
+    return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
+  }
+  static void expectShots(const ClientRun& result, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      auto shot = load(result.shot(name));
+      ASSERT_TRUE(shot) << name << " missing\n" << result.output;
+      EXPECT_EQ(shot->width(), 1280);
+    }
   }
   Json state() const { return server->control("/control/state"); }
+  int commandCount(const std::string& command) const {
+    return state()["commandCounts"].value(command, 0);
+  }
+  void expectNoAnomalies() const {
+    Json served = state();
+    EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);
+  }
 
   std::unique_ptr<TestServerProcess> server;
 };
 
-TEST_F(StartUpE2e, StoredCredentialsLogInAndOpenTheLobby) {
-  storeBefore("lobby", {{"host", "127.0.0.1"}, {"user", "alice"}, {"pass", "alice-pass-1"}});
-  auto result = run("lobby", 9000);
+TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
+  startServer();
+  std::filesystem::remove_all(dataDir("first-start"));
+  std::string first = std::string(kUntilLauncherGone) +
+                      "wait ok\npause 1000\nshot picker\ntap ok\n"
+                      "wait login 10000\npause 800\nshot login\n"
+                      "tap user\ntype " + kAlice + "\ntap pass\ntype " + kAlicePass + "\nshot login-typed\ntap login\n" +
+                      kUntilLobby + "shot lobby\n";
+  auto result = run("first-start", first);
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  auto shot = load(result.screenshotAt(9000));
-  ASSERT_TRUE(shot) << result.output;
-  EXPECT_EQ(shot->width(), 1280);
-  Json served = state();
-  EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);
+  expectShots(result, {"picker", "login", "login-typed", "lobby"});
+  EXPECT_EQ(storedAfter("first-start", "host"), Json("127.0.0.1"));
+  EXPECT_EQ(storedAfter("first-start", "user"), Json(kAlice));
+  // The password is kept for the next start, but in no file in the clear.
+  EXPECT_EQ(storedAfter("first-start", "pass"), Json(kAlicePass));
+  EXPECT_FALSE(anyFileHolds(dataDir("first-start"), kAlicePass));
+
+  // What the first start left: no picker, no login form, straight to the lobby.
+  std::filesystem::remove_all(dataDir("second-start"));
+  std::filesystem::create_directories(dataDir("second-start").parent_path());
+  std::filesystem::copy(dataDir("first-start"), dataDir("second-start"), std::filesystem::copy_options::recursive);
+  auto second = run("second-start", std::string(kUntilLauncherGone) + kUntilLobby + "shot lobby\n");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  expectShots(second, {"lobby"});
+  EXPECT_EQ(commandCount("auth:login"), 2);
+  expectNoAnomalies();
 }
 
-TEST_F(StartUpE2e, WithoutStoredCredentialsTheLoginSectionOpens) {
-  storeBefore("login", {{"host", "127.0.0.1"}});
-  auto result = run("login", 8000);
+TEST_F(StartUpE2e, LoggingOutAsksAndReturnsToTheLoginSection) {
+  startServer();
+  storeBefore("log-out", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  auto result = run("log-out", std::string(kUntilLauncherGone) + kUntilLobby +
+                                   "tap logout\nexpect message log out\nshot log-out-question\ntap ok\n"
+                                   "wait login 10000\npause 1000\nshot logged-out\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  ASSERT_TRUE(load(result.screenshotAt(8000))) << result.output;
+  expectShots(result, {"log-out-question", "logged-out"});
+  EXPECT_EQ(commandCount("auth:logout"), 1);
+  EXPECT_FALSE(storedAfter("log-out", "user").has_value());
+  expectNoAnomalies();
 }
 
-TEST_F(StartUpE2e, AFirstStartShowsTheServerPicker) {
-  auto result = run("picker", 8000);
+TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
+  startServer({"--content-version", "4.0.0.1"});
+  storeBefore("update", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  auto result = run("update", std::string(kUntilLauncherGone) +
+                                  "expect message new version\npause 500\nshot update-window\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  ASSERT_TRUE(load(result.screenshotAt(8000))) << result.output;
+  expectShots(result, {"update-window"});
+  // The start stops there: nobody logged in.
+  EXPECT_EQ(commandCount("auth:login"), 0);
+}
+
+TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
+  startServer();
+  storeBefore("unreachable", {{"host", "127.0.0.1"}});
+  std::string closed = std::to_string(closedPort()) + "," + std::to_string(closedPort());
+  auto result = run("unreachable",
+                    std::string(kUntilLauncherGone) +
+                        "expect message Connection to server failed!\npause 500\nshot unreachable\n"
+                        // Retry tries again and ends on the same box.
+                        "tap ok\ngone message 5000\nexpect message Connection to server failed!\n"
+                        // The other choice opens the server picker.
+                        "tap cancel\nwait serverHost 10000\npause 500\nshot picker-after-unreachable\n",
+                    closed);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"unreachable", "picker-after-unreachable"});
+}
+
+TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
+  startServer();
+  storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});
+  auto result = run("denied", std::string(kUntilLauncherGone) +
+                                  "expect message The password is wrong.\nwait login\npause 500\nshot denied\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"denied"});
+  EXPECT_TRUE(state()["sessions"].empty() || state()["sessions"][0]["user"].is_null());
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "core/app/TestScriptPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "support/VirtualLoopTest.h"
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+class TestScriptPlayerTest : public test::VirtualLoopTest {
+ protected:
+  StagePtr stage = Stage::create({.width = 400, .height = 300});
+  std::vector<std::string> printed;
+  std::vector<std::string> shots;
+  std::optional<int> exitCode;
+  std::unique_ptr<TestScriptPlayer> player;
+
+  void play(const std::string& source) {
+    std::string error;
+    auto script = TestScript::parse(source, &error);
+    ASSERT_TRUE(script) << error;
+    player = std::make_unique<TestScriptPlayer>(TestScriptPlayer::Config{
+        .script = std::move(*script),
+        .stage = stage,
+        .screenshotDir = "shots",
+        .screenshot =
+            [this](const std::filesystem::path& file, TestScriptPlayer::ScreenshotDone done) {
+              shots.push_back(file.string());
+              done(true);
+            },
+        .exit = [this](int code) { exitCode = code; },
+        .print = [this](const std::string& line) { printed.push_back(line); }});
+    player->start();
+  }
+  void runFor(std::chrono::milliseconds span) {
+    for (auto t = 0ms; t < span && !exitCode; t += 16ms) loop().advance(16ms);
+  }
+  SpritePtr addButton(const std::string& name, double x, double y) {
+    auto button = Sprite::create();
+    button->setName(name);
+    button->setPosition(x, y);
+    button->graphics().beginFill(0x808080);
+    button->graphics().drawRect(0, 0, 40, 20);
+    stage->addChild(button);
+    return button;
+  }
+};
+
+TEST_F(TestScriptPlayerTest, WaitsForAnObjectThenTapsItsCentre) {
+  std::vector<std::string> clicks;
+  play("wait ok 2000\ntap ok\nshot after-tap\nexit 0\n");
+  runFor(500ms);
+  EXPECT_FALSE(exitCode);  // nothing named "ok" yet
+  auto ok = addButton("ok", 100, 100);
+  auto subscription = ok->on(MouseEvent::kClick, [&](MouseEvent& e) {
+    clicks.push_back(std::to_string(int(e.stageX())) + "," + std::to_string(int(e.stageY())));
+  });
+  runFor(500ms);
+  EXPECT_EQ(clicks, std::vector<std::string>{"120,110"});
+  EXPECT_EQ(shots, std::vector<std::string>{"shots/after-tap.png"});
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(TestScriptPlayerTest, TypesIntoTheFocusedFieldAndWaitsForItsText) {
+  auto field = TextField::create();
+  field->setName("user");
+  field->setType(TextField::Type::Input);
+  field->setWidth(100);
+  field->setHeight(20);
+  stage->addChild(field);
+  stage->setFocus(field);
+  play("type alice\nexpect user alice\nexit 0\n");
+  runFor(500ms);
+  EXPECT_EQ(field->text(), "alice");
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(TestScriptPlayerTest, AWaitThatTimesOutShowsWhatWasThereAndEndsTheRun) {
+  addButton("cancel", 0, 0);
+  play("wait ok 1000\nexit 0\n");
+  runFor(900ms);
+  EXPECT_FALSE(exitCode);
+  runFor(300ms);
+  EXPECT_EQ(exitCode, TestScriptPlayer::kTimeoutExitCode);
+  EXPECT_EQ(shots, std::vector<std::string>{"shots/timeout.png"});
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0], "script: line 1: waiting for \"ok\" timed out after 1000 ms");
+  EXPECT_EQ(printed[1], "script: showing cancel");
+}
+
+TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
+  auto logo = addButton("launcher", 0, 0);
+  play("gone launcher 5000\nmark shown\nexit 0\n");
+  runFor(1000ms);
+  EXPECT_TRUE(printed.empty());
+  logo->removeFromParent();
+  runFor(100ms);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].rfind("script: mark shown run 10", 0), 0u) << printed[0];
+  EXPECT_NE(printed[0].find(" KiB"), std::string::npos);
+  EXPECT_EQ(exitCode, 0);
+}
+
+}  // namespace
+}  // namespace qv
