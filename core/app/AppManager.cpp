@@ -1,5 +1,7 @@
 #include "core/app/AppManager.h"
 
+#include "platform/native/SoftKeyboard.h"
+
 #include <cmath>
 
 #include "core/app/AppManagerHost.h"
@@ -218,10 +220,10 @@ void AppManager::panUiTo(double y) {
   sw.kbActive = true;
   if (!uiLayer_) return;
   double target = std::round(uiLayer_->y() - y);
-  if (softKeyboardRect) {
-    if (auto keyboard = softKeyboardRect()) {
+  if (softKeyboard_) {
+    if (auto keyboard = softKeyboard_->rect()) {
       if (keyboard->y == 0) return;  // no keyboard shown
-      target = std::max(target, keyboard->y - device().screenHeight());
+      target = std::max(target, double(keyboard->y) - device().screenHeight());
     }
   }
   moveUiLayerTo(target);

@@ -26,6 +26,7 @@ class Animation;
 class AppManagerHost;
 class Connection;
 class StartUpSequence;
+class SoftKeyboard;
 
 // The one application object: the device profile, switches and display settings (class-wide),
 // the registry of long-lived managers, the two display layers (the world layer below, the UI
@@ -73,7 +74,9 @@ class AppManager : public EventDispatcher {
   // soft keyboard; the platform reports the keyboard's rectangle (none on a desktop).
   void panUiTo(double y);
   void removeUiPan();
-  std::function<std::optional<Rect>()> softKeyboardRect;
+  // The platform's on-screen keyboard (none: no pan limit and nothing for fields to listen to).
+  void setSoftKeyboard(std::shared_ptr<SoftKeyboard> keyboard) { softKeyboard_ = std::move(keyboard); }
+  const std::shared_ptr<SoftKeyboard>& softKeyboard() const { return softKeyboard_; }
 
   // The start-up, server choice and session (run by init after its own steps).
   StartUpScreens& startUpScreens() { return screens_; }
@@ -117,6 +120,7 @@ class AppManager : public EventDispatcher {
   std::string accessToken_;
   std::unique_ptr<FrameTiming> frameTiming_;
   std::shared_ptr<Animation> panTween_;
+  std::shared_ptr<SoftKeyboard> softKeyboard_;
   Subscription displayChanges_;
   StartUpScreens screens_;
   std::vector<int> serverPorts_;

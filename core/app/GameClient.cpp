@@ -22,6 +22,7 @@
 #include "platform/native/NativeTextEvent.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/native/SoftKeyboard.h"
+#include "platform/native/SoftKeyboardFocus.h"
 #include "platform/screen/Screen.h"
 #include "platform/screen/StageLayerImage.h"
 #include "platform/storage/DataDirectory.h"
@@ -57,6 +58,7 @@ int GameClient::run(int argc, const char* const* argv) {
 void GameClient::shutdown() {
   // Everything that holds the loop goes before the loop does at exit.
   script_.reset();
+  softKeyboardFocus_.reset();
   launcher_.reset();
   main_.reset();
   SectionManager::resetForTesting();
@@ -158,11 +160,8 @@ void GameClient::applyServerOverrides() {
 std::string GameClient::startMainProgram() {
   // The entry point's root sits under the launcher's white screen until the hand-over.
   main_->initialise(stage_, options_.parameters);
-  AppManager::instance().softKeyboardRect = [native = native_]() -> std::optional<Rect> {
-    auto rect = native->softKeyboard().rect();
-    if (!rect) return std::nullopt;
-    return Rect{double(rect->x), double(rect->y), double(rect->width), double(rect->height)};
-  };
+  AppManager::instance().setSoftKeyboard(native_->softKeyboardPtr());
+  softKeyboardFocus_ = std::make_unique<SoftKeyboardFocus>(stage_, native_->softKeyboardPtr());
   if (stage_->numChildren() > 0) stage_->setChildIndex(stage_->getChildAt(0), stage_->numChildren() - 1);
   return {};
 }

@@ -18,6 +18,7 @@ class StageLayerImage;
 class MainPreloader;
 class Main;
 class TestScriptPlayer;
+class SoftKeyboardFocus;
 
 // The running client: the window in the device's size, the stage drawn into it through the
 // compositor, native input fed to the stage, the launcher and then the entry point, and the
@@ -52,6 +53,7 @@ class GameClient {
   std::unique_ptr<MainPreloader> launcher_;
   std::unique_ptr<Main> main_;
   std::unique_ptr<TestScriptPlayer> script_;
+  std::unique_ptr<SoftKeyboardFocus> softKeyboardFocus_;
   std::vector<Subscription> subscriptions_;
   bool quit_ = false;
 };

@@ -9,21 +9,8 @@
 
 namespace qv {
 
-namespace {
-std::shared_ptr<SoftKeyboard>& installedKeyboard() {
-  static std::shared_ptr<SoftKeyboard> keyboard;
-  return keyboard;
-}
-}  // namespace
-
-void SoftKeyboardPan::setKeyboard(std::shared_ptr<SoftKeyboard> keyboard) {
-  installedKeyboard() = std::move(keyboard);
-}
 std::shared_ptr<SoftKeyboard> SoftKeyboardPan::keyboard() {
-  return installedKeyboard();
-}
-void SoftKeyboardPan::resetForTesting() {
-  installedKeyboard().reset();
+  return AppManager::instance().softKeyboard();
 }
 
 bool SoftKeyboardPan::applies() {

@@ -22,10 +22,8 @@ class SoftKeyboardPan {
  public:
   static constexpr double kFocusLossCheckMs = 100;
 
-  // The platform's keyboard; its rectangle also bounds the application object's pan.
-  static void setKeyboard(std::shared_ptr<SoftKeyboard> keyboard);
+  // The platform's keyboard, as the application object holds it.
   static std::shared_ptr<SoftKeyboard> keyboard();
-  static void resetForTesting();
   // Whether text fields pan on this device.
   static bool applies();
 

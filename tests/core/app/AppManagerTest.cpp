@@ -6,6 +6,7 @@
 #include "core/storage/StorageManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/native/FakeSoftKeyboard.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/tween/TweenEngine.h"
 #include "support/TempDir.h"
@@ -87,8 +88,9 @@ TEST_F(AppManagerTest, CoordinatesConvertInPlaceOrIntoANewPoint) {
 TEST_F(AppManagerTest, SoftKeyboardPanStopsAtTheKeyboardsHeight) {
   auto& app = startPhone();
   AppManager::settings().allowUIAnimations = false;
-  std::optional<Rect> keyboard = Rect{0, 420, 1280, 300};
-  app.softKeyboardRect = [&] { return keyboard; };
+  auto keyboard = std::make_shared<FakeSoftKeyboard>(FakeSoftKeyboard::Config{{0, 420, 1280, 300}});
+  keyboard->open({0, 420, 1280, 300});
+  app.setSoftKeyboard(keyboard);
   app.removeUiPan();
   EXPECT_DOUBLE_EQ(app.uiLayer()->y(), 0) << "nothing to remove";
   app.panUiTo(600);
@@ -98,7 +100,7 @@ TEST_F(AppManagerTest, SoftKeyboardPanStopsAtTheKeyboardsHeight) {
   EXPECT_DOUBLE_EQ(app.uiLayer()->y(), -300);
   app.removeUiPan();
   EXPECT_DOUBLE_EQ(app.uiLayer()->y(), 0);
-  keyboard = Rect{0, 0, 0, 0};
+  keyboard->close();
   app.panUiTo(600);
   EXPECT_DOUBLE_EQ(app.uiLayer()->y(), 0) << "no keyboard shown";
 }

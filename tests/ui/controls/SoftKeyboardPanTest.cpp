@@ -31,18 +31,13 @@ class SoftKeyboardPanTest : public test::UiTest {
     stage_ = Stage::create({.width = 1280, .height = 720});
     AppManager::instance().init(stage_);
     keyboard_ = std::make_shared<FakeSoftKeyboard>(FakeSoftKeyboard::Config{{0, 420, 1280, 300}});
-    SoftKeyboardPan::setKeyboard(keyboard_);
-    AppManager::instance().softKeyboardRect = [keyboard = keyboard_]() -> std::optional<Rect> {
-      auto rect = *keyboard->rect();
-      return Rect{double(rect.x), double(rect.y), double(rect.width), double(rect.height)};
-    };
+    AppManager::instance().setSoftKeyboard(keyboard_);
     context().mutableDevice().setDesktop(false);
     context().setStage(device.stageWidth(), device.stageHeight(), device.scaleCoef());
     context().setUiLayer(AppManager::instance().uiLayer());
   }
   ~SoftKeyboardPanTest() override {
     for (auto& field : fields_) field->dispose();
-    SoftKeyboardPan::resetForTesting();
     AppManager::resetForTesting();
     DataDirectory::set({});
   }
