@@ -29,6 +29,21 @@ long residentKiB() {
   return 0;
 }
 
+bool hitsWithin(const DisplayObjectPtr& object, const std::shared_ptr<InteractiveObject>& target) {
+  if (!target) return false;
+  if (target == object) return true;
+  auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
+  return container && container->contains(*target);
+}
+
+std::string describe(const std::shared_ptr<InteractiveObject>& target) {
+  if (!target) return "nothing";
+  std::string path;
+  for (DisplayObjectPtr at = target; at && !std::dynamic_pointer_cast<Stage>(at); at = at->parent())
+    path = (at->name().empty() ? "?" : at->name()) + (path.empty() ? "" : "/" + path);
+  return "\"" + path + "\"";
+}
+
 }  // namespace
 
 TestScriptPlayer::TestScriptPlayer(Config config) : config_(std::move(config)) {}
@@ -71,6 +86,10 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
         if (!found.object) return fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text + "\" is showing");
         x = found.bounds.x + found.bounds.width / 2;
         y = found.bounds.y + found.bounds.height / 2;
+        // A finger cannot press what something else covers.
+        auto target = config_.stage->pointer().findTarget({x, y});
+        if (!hitsWithin(found.object, target))
+          return fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by " + describe(target));
       }
       tapAt(x, y);
       return;
@@ -164,7 +183,7 @@ void TestScriptPlayer::fail(const std::string& why) {
   print("script: " + why);
   print(line);
   config_.screenshot(config_.screenshotDir / "timeout.png", [this, alive = alive_](bool) {
-    if (*alive) config_.exit(kTimeoutExitCode);
+    if (*alive) config_.exit(kFailedExitCode);
   });
 }
 

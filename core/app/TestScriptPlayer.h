@@ -14,8 +14,9 @@ namespace qv {
 class Stage;
 
 // Plays a test script against the running client: one step at a time on the loop's frames,
-// taps and keys through the stage as a player's input would arrive. A wait that times out
-// writes "timeout.png", prints what was showing and ends the run with code 3.
+// taps and keys through the stage as a player's input would arrive. A wait that times out, or a
+// tap on an object something else covers, writes "timeout.png", prints what was showing and ends
+// the run with code 3.
 class TestScriptPlayer {
  public:
   using ScreenshotDone = std::function<void(bool written)>;
@@ -30,7 +31,7 @@ class TestScriptPlayer {
     // Marks count wall time from here: the start of the process, ideally.
     std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
   };
-  static constexpr int kTimeoutExitCode = 3;
+  static constexpr int kFailedExitCode = 3;
 
   explicit TestScriptPlayer(Config config);
   ~TestScriptPlayer();

@@ -144,14 +144,16 @@ TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
   expectNoAnomalies();
 }
 
-TEST_F(StartUpE2e, LoggingOutAsksAndReturnsToTheLoginSection) {
+TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   startServer();
   storeBefore("log-out", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  // The client ends itself on the exit question's OK, before the script would end with 7.
   auto result = run("log-out", std::string(kUntilLauncherGone) + kUntilLobby +
                                    "tap logout\nexpect message log out\nshot log-out-question\ntap ok\n"
-                                   "wait login 10000\npause 1000\nshot logged-out\n");
+                                   "wait login 10000\npause 1000\nshot logged-out\n"
+                                   "tap exit\nexpect message leave the game\nshot exit-question\ntap ok\npause 5000\nexit 7\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  expectShots(result, {"log-out-question", "logged-out"});
+  expectShots(result, {"log-out-question", "logged-out", "exit-question"});
   EXPECT_EQ(commandCount("auth:logout"), 1);
   EXPECT_FALSE(storedAfter("log-out", "user").has_value());
   expectNoAnomalies();

@@ -67,6 +67,22 @@ TEST_F(TestScriptPlayerTest, WaitsForAnObjectThenTapsItsCentre) {
   EXPECT_EQ(exitCode, 0);
 }
 
+TEST_F(TestScriptPlayerTest, ATapOnACoveredObjectFailsInsteadOfPressingIt) {
+  auto ok = addButton("ok", 100, 100);
+  bool clicked = false;
+  auto subscription = ok->on(MouseEvent::kClick, [&](MouseEvent&) { clicked = true; });
+  auto window = addButton("window", 0, 0);
+  window->setScaleX(10);
+  window->setScaleY(10);
+  window->addChild(Sprite::create());
+  play("tap ok\nexit 0\n");
+  runFor(200ms);
+  EXPECT_FALSE(clicked);
+  EXPECT_EQ(exitCode, TestScriptPlayer::kFailedExitCode);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed[0], "script: line 1: \"ok\" is covered by \"window\"");
+}
+
 TEST_F(TestScriptPlayerTest, TypesIntoTheFocusedFieldAndWaitsForItsText) {
   auto field = TextField::create();
   field->setName("user");
@@ -87,7 +103,7 @@ TEST_F(TestScriptPlayerTest, AWaitThatTimesOutShowsWhatWasThereAndEndsTheRun) {
   runFor(900ms);
   EXPECT_FALSE(exitCode);
   runFor(300ms);
-  EXPECT_EQ(exitCode, TestScriptPlayer::kTimeoutExitCode);
+  EXPECT_EQ(exitCode, TestScriptPlayer::kFailedExitCode);
   EXPECT_EQ(shots, std::vector<std::string>{"shots/timeout.png"});
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0], "script: line 1: waiting for \"ok\" timed out after 1000 ms");
