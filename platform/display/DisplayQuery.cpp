@@ -9,12 +9,10 @@ namespace qv {
 
 namespace {
 
-constexpr double kFadedOut = 0.01;
-
 // Visits the showing objects in drawing order with their bounds on the stage.
 void visitShowing(const Stage& stage, const DisplayObjectPtr& object,
                   const std::function<void(const DisplayObjectPtr&, const Rect&)>& visit) {
-  if (!object->visible() || object->alpha() < kFadedOut) return;
+  if (!object->visible() || !(object->alpha() > 0)) return;
   Rect bounds = object->getBounds(stage);
   Rect onStage = bounds.intersection({0, 0, double(stage.stageWidth()), double(stage.stageHeight())});
   if (!object->name().empty() && !onStage.isEmpty()) visit(object, bounds);

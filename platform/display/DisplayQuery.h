@@ -12,7 +12,7 @@ namespace qv {
 class Stage;
 
 // Finds what a person looking at the stage would see, by name: objects that are visible, not
-// faded out and at least partly on the stage. Used by scripted test runs.
+// wholly transparent and at least partly on the stage. Used by scripted test runs.
 class DisplayQuery {
  public:
   struct Found {

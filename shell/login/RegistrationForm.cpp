@@ -1,6 +1,7 @@
 #include "shell/login/RegistrationForm.h"
 
 #include "core/net/UiHooks.h"
+#include "core/app/AppManager.h"
 #include "core/router/Auth.h"
 #include "core/section/SectionManager.h"
 #include "core/util/ValidationUtil.h"
@@ -68,6 +69,8 @@ void RegistrationForm::submit() {
                       {"mail", mail_->value()},
                       {"pass", pass_->value()},
                       {"confirmPass", confirmPass_->value()}});
+  // The phone build keeps the new credentials at once, for the next start's automatic log-in.
+  AppManager::instance().saveUserAndPass(userName_->value(), pass_->value());
 }
 
 void RegistrationForm::cancel() {

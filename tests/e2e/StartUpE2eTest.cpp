@@ -159,6 +159,22 @@ TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   expectNoAnomalies();
 }
 
+TEST_F(StartUpE2e, ARegistrationOpensTheLobbyOnTheWelcomePage) {
+  startServer();
+  storeBefore("registration", {{"host", "127.0.0.1"}});
+  auto result = run("registration", std::string(kUntilLauncherGone) +
+                                        "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
+                                        "tap userName\ntype dora\ntap mail\ntype dora@example.org\n"
+                                        "tap pass\ntype dora-pass-1\ntap confirmPass\ntype dora-pass-1\n"
+                                        "shot registration\ntap ok\n"
+                                        "wait go_button 20000\npause 1000\nshot welcome-page\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"registration", "welcome-page"});
+  EXPECT_EQ(commandCount("auth:register"), 1);
+  EXPECT_EQ(storedAfter("registration", "user"), Json("dora"));
+  expectNoAnomalies();
+}
+
 TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
   startServer({"--content-version", "4.0.0.1"});
   storeBefore("update", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
