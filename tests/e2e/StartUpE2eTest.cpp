@@ -90,18 +90,19 @@ class StartUpE2e : public ::testing::Test {
     DataDirectory::set({});
     return value;
   }
-  ClientRun run(const std::string& name, const std::string& script, std::string ports = {}) {
+  ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
+                const std::string& device = "1280x720@320") {
     std::vector<std::string> arguments = {
         "--ports=" + (ports.empty() ? portList() : ports), "--httpPort=" + std::to_string(server->httpPort()),
         "--coordinator=127.0.0.1:" + std::to_string(server->coordinatorPort()), "--contentHost=" + server->httpBase(),
-        "--device", "1280x720@320", "--exit-after=120000"};
+        "--device", device, "--exit-after=120000"};
     return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
   }
-  static void expectShots(const ClientRun& result, std::initializer_list<const char*> names) {
+  static void expectShots(const ClientRun& result, std::initializer_list<const char*> names, int width = 1280) {
     for (const char* name : names) {
       auto shot = load(result.shot(name));
       ASSERT_TRUE(shot) << name << " missing\n" << result.output;
-      EXPECT_EQ(shot->width(), 1280);
+      EXPECT_EQ(shot->width(), width);
     }
   }
   Json state() const { return server->control("/control/state"); }
@@ -211,6 +212,28 @@ TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
   expectShots(result, {"denied"});
   EXPECT_TRUE(state()["sessions"].empty() || state()["sessions"][0]["user"].is_null());
 }
+
+// The main road on other screens: every button a player needs is on the stage and uncovered (a
+// scripted tap on a covered object fails the run).
+class StartUpOnDeviceE2e : public StartUpE2e, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartUpOnDeviceE2e, PickerLogInLobbyAndLogOut) {
+  std::string device = GetParam();
+  std::string name = "device-" + device.substr(0, device.find('@'));
+  startServer();
+  std::filesystem::remove_all(dataDir(name));
+  std::string script = std::string(kUntilLauncherGone) +
+                       "wait ok\npause 1000\nshot picker\ntap ok\n"
+                       "wait login 10000\npause 800\nshot login\n"
+                       "tap user\ntype " + kAlice + "\ntap pass\ntype " + kAlicePass + "\ntap login\n" +
+                       kUntilLobby + "shot lobby\ntap logout\nexpect message log out\ntap ok\nwait login 10000\n";
+  auto result = run(name, script, {}, device);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"picker", "login", "lobby"}, std::stoi(device));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartUpOnDeviceE2e,
+                         ::testing::Values("800x480@240", "1024x768@160", "1920x1080@440", "2560x1600@320"));
 
 }  // namespace
 }  // namespace qv::test
