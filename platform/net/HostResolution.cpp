@@ -22,17 +22,26 @@ std::shared_ptr<HostResolution> HostResolution::start(const std::string& host, i
     resolution->done_.store(true, std::memory_order_release);
     return resolution;
   }
-  std::thread([self = resolution, host, port] { self->run(host, port); }).detach();
+  if (resolution->resolve(host, port, AI_NUMERICHOST)) {
+    resolution->publish();
+    return resolution;
+  }
+  std::thread([self = resolution, host, port] {
+    self->resolve(host, port, 0);
+    self->publish();
+  }).detach();
   return resolution;
 }
 
-void HostResolution::run(const std::string& host, int port) {
+bool HostResolution::resolve(const std::string& host, int port, int flags) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = flags;
   addrinfo* results = nullptr;
   std::string service = std::to_string(port);
   int status = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &results);
+  if (status == EAI_NONAME && (flags & AI_NUMERICHOST)) return false;
   if (status != 0) {
     error_ = ::gai_strerror(status);
   } else {
@@ -50,6 +59,10 @@ void HostResolution::run(const std::string& host, int port) {
     }
     ::freeaddrinfo(results);
   }
+  return true;
+}
+
+void HostResolution::publish() {
   done_.store(true, std::memory_order_release);
   std::uint64_t one = 1;
   [[maybe_unused]] auto written = ::write(readyFd_, &one, sizeof one);

@@ -10,7 +10,8 @@ namespace qv {
 
 // One host-name lookup run off the loop thread, because the system resolver blocks. The result is
 // published once, and readyFd() becomes readable then, so the loop can watch it like a socket.
-// The lookup keeps itself alive until its thread ends, whoever dropped it first.
+// The lookup keeps itself alive until its thread ends, whoever dropped it first. An address
+// written out ("127.0.0.1", "::1") needs no resolver and no thread: it is done at once.
 class HostResolution {
  public:
   static std::shared_ptr<HostResolution> start(const std::string& host, int port);
@@ -28,7 +29,9 @@ class HostResolution {
 
  private:
   HostResolution();
-  void run(const std::string& host, int port);
+  // False when the host is a name and flags asked for a number only.
+  bool resolve(const std::string& host, int port, int flags);
+  void publish();
 
   int readyFd_ = -1;
   std::atomic<bool> done_{false};

@@ -1,6 +1,8 @@
 #include "ClientRun.h"
 
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,24 @@
 extern char** environ;
 
 namespace qv::test {
+
+int ClientRun::closedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+std::vector<std::string> ClientRun::unreachableServers() {
+  std::string port = std::to_string(closedPort());
+  return {"--ports=" + port, "--httpPort=" + port, "--coordinator=127.0.0.1:" + port,
+          "--contentHost=127.0.0.1:" + port, "--serverHost=127.0.0.1"};
+}
 
 ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments, bool keepData,
                            const std::string& script) {

@@ -19,6 +19,12 @@ struct ClientRun {
                          const std::string& script = {});
   std::filesystem::path screenshotAt(int ms) const { return screens / ("at-" + std::to_string(ms) + "ms.png"); }
   std::filesystem::path shot(const std::string& name) const { return screens / (name + ".png"); }
+
+  // A loopback port nobody listens on: bound once to learn a free number, then closed.
+  static int closedPort();
+  // Every server the client may reach, at loopback addresses nobody answers: a run that must not
+  // wait on name lookups (which run on threads of their own) or on the outside network.
+  static std::vector<std::string> unreachableServers();
 };
 
 }  // namespace qv::test

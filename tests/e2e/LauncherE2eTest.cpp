@@ -26,9 +26,16 @@ double colouredShare(const BitmapData& bitmap) {
   return coloured / double((bitmap.width() / 4) * (bitmap.height() / 4));
 }
 
+// The launcher alone: every server the client would reach answers nowhere, on loopback.
+std::vector<std::string> withArguments(std::vector<std::string> arguments) {
+  auto servers = ClientRun::unreachableServers();
+  arguments.insert(arguments.end(), servers.begin(), servers.end());
+  return arguments;
+}
+
 TEST(LauncherE2e, ShowsTheLogoThenHandsOver) {
-  auto run = ClientRun::start("launcher", {"--device", "1280x720@320", "--screenshot-at=100,2000,5000",
-                                           "--exit-after=5500"});
+  auto run = ClientRun::start("launcher", withArguments({"--device", "1280x720@320", "--screenshot-at=100,2000,5000",
+                                                         "--exit-after=5500"}));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto early = load(run.screenshotAt(100));
   auto held = load(run.screenshotAt(2000));
@@ -49,7 +56,7 @@ TEST(LauncherE2e, TheScreenIsTheDevicesInLandscape) {
   } cases[] = {{"480x320@160", 480, 320}, {"720x1280@320", 1280, 720}, {"1280x800@213", 1280, 800}};
   for (const auto& c : cases) {
     auto run = ClientRun::start(std::string("device-") + c.device,
-                                {"--device", c.device, "--screenshot-at=100", "--exit-after=200"});
+                                withArguments({"--device", c.device, "--screenshot-at=100", "--exit-after=200"}));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto shot = load(run.screenshotAt(100));
     ASSERT_TRUE(shot) << c.device;

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -19,19 +16,6 @@ BitmapDataPtr load(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   return BitmapData::decode(bytes);
-}
-
-// A loopback port nobody listens on: bound once to learn a free number, then closed.
-int closedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
 }
 
 bool anyFileHolds(const std::filesystem::path& dir, const std::string& text) {
@@ -190,7 +174,7 @@ TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
 TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
   startServer();
   storeBefore("unreachable", {{"host", "127.0.0.1"}});
-  std::string closed = std::to_string(closedPort()) + "," + std::to_string(closedPort());
+  std::string closed = std::to_string(ClientRun::closedPort()) + "," + std::to_string(ClientRun::closedPort());
   auto result = run("unreachable",
                     std::string(kUntilLauncherGone) +
                         "expect message Connection to server failed!\npause 500\nshot unreachable\n"
