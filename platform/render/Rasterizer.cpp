@@ -14,8 +14,11 @@ namespace qv {
 namespace {
 // Bitmaps kept for one object stay below this many pixels; larger ones are drawn each time.
 constexpr double kMaxCachedPixels = 4096.0 * 4096.0;
-// Antialiasing and whole-pixel placement of caches reach this far past exact bounds.
+// Antialiasing reaches this far past exact bounds.
 constexpr double kEdge = 1;
+// A cache is moved by whole pixels, so it lands up to half a pixel from the exact place; a whole
+// pixel leaves room for the rounding.
+constexpr double kPlacement = 1;
 
 ColorTransform ownColor(const DisplayObject& object) {
   ColorTransform color = object.colorTransform();
@@ -64,6 +67,21 @@ Rect Rasterizer::deviceBounds(const DisplayObject& object, const Matrix& world) 
   if (bounds.isEmpty()) return {};
   Rect reach = filterReach(object, world);
   return bounds.inflated(reach.width + kEdge, reach.height + kEdge);
+}
+
+Rect Rasterizer::screenBounds(const DisplayObject& object, const Matrix& world) {
+  Rect device = deviceBounds(object, world);
+  return device.isEmpty() ? device : device.inflated(kPlacement, kPlacement);
+}
+
+Rect Rasterizer::contentScreenBounds(const DisplayObject& object, const Matrix& world) {
+  Rect content = object.contentBounds();
+  if (content.isEmpty()) return {};
+  return world.apply(content).inflated(kEdge + kPlacement, kEdge + kPlacement);
+}
+
+bool Rasterizer::missesClip(const Rect& device) const {
+  return !device.inflated(kPlacement, kPlacement).intersects(clip_);
 }
 
 void Rasterizer::draw(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor) {
