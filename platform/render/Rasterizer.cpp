@@ -14,8 +14,11 @@ namespace qv {
 namespace {
 // Bitmaps kept for one object stay below this many pixels; larger ones are drawn each time.
 constexpr double kMaxCachedPixels = 4096.0 * 4096.0;
-// Antialiasing and whole-pixel placement of caches reach this far past exact bounds.
+// Antialiasing reaches this far past exact bounds.
 constexpr double kEdge = 1;
+// A cache is moved by whole pixels, so it lands up to half a pixel from the exact place; a whole
+// pixel leaves room for the rounding.
+constexpr double kPlacement = 1;
 
 ColorTransform ownColor(const DisplayObject& object) {
   ColorTransform color = object.colorTransform();
@@ -41,6 +44,22 @@ Rect filterReach(const DisplayObject& object, const Matrix& world) {
   }
   return {0, 0, x, y};
 }
+
+// The visible subtree's bounds through world, with the reach of its filters and of those below it
+// (a bitmap of the subtree must hold its children's glows too); a mask clips the filtered picture.
+Rect filteredBounds(const DisplayObject& object, const Matrix& world) {
+  if (!object.visible() || object.isMask()) return {};
+  Rect bounds;
+  if (Rect content = object.contentBounds(); !content.isEmpty()) bounds = world.apply(content);
+  for (const auto& child : object.displayedChildren())
+    bounds = bounds.united(filteredBounds(*child, child->localMatrix().concat(world)));
+  if (bounds.isEmpty()) return {};
+  Rect reach = filterReach(object, world);
+  bounds = bounds.inflated(reach.width, reach.height);
+  if (const auto& mask = object.mask())
+    bounds = bounds.intersection(mask->boundsThrough(object.maskToLocal().concat(world)));
+  return bounds;
+}
 }  // namespace
 
 Rasterizer::Rasterizer(cairo_t* cr, Options options) : cr_(cr), options_(options) {
@@ -59,11 +78,23 @@ bool Rasterizer::nineSliced(const DisplayObject& object) {
 }
 
 Rect Rasterizer::deviceBounds(const DisplayObject& object, const Matrix& world) {
-  if (!object.visible() || object.isMask()) return {};
-  Rect bounds = object.boundsThrough(world, true);
-  if (bounds.isEmpty()) return {};
-  Rect reach = filterReach(object, world);
-  return bounds.inflated(reach.width + kEdge, reach.height + kEdge);
+  Rect bounds = filteredBounds(object, world);
+  return bounds.isEmpty() ? Rect{} : bounds.inflated(kEdge, kEdge);
+}
+
+Rect Rasterizer::screenBounds(const DisplayObject& object, const Matrix& world) {
+  Rect device = deviceBounds(object, world);
+  return device.isEmpty() ? device : device.inflated(kPlacement, kPlacement);
+}
+
+Rect Rasterizer::contentScreenBounds(const DisplayObject& object, const Matrix& world) {
+  Rect content = object.contentBounds();
+  if (content.isEmpty()) return {};
+  return world.apply(content).inflated(kEdge + kPlacement, kEdge + kPlacement);
+}
+
+bool Rasterizer::missesClip(const Rect& device) const {
+  return !device.inflated(kPlacement, kPlacement).intersects(clip_);
 }
 
 void Rasterizer::draw(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor) {

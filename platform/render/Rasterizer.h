@@ -36,6 +36,11 @@ class Rasterizer {
 
   // The device pixels the object touches when world is its device transform, filters included.
   static Rect deviceBounds(const DisplayObject& object, const Matrix& world);
+  // What the screen must redraw for the object (screenBounds) or its own content alone
+  // (contentScreenBounds): the device bounds with room for a cached picture, which lands on whole
+  // pixels, up to half a pixel from where world puts it.
+  static Rect screenBounds(const DisplayObject& object, const Matrix& world);
+  static Rect contentScreenBounds(const DisplayObject& object, const Matrix& world);
   // Whether the object is drawn through a bitmap of its own (filters, a mask, bitmap caching, or
   // nine-slice scaling, whose nine pieces are drawn once for each size).
   static bool drawsAsGroup(const DisplayObject& object);
@@ -56,7 +61,8 @@ class Rasterizer {
   void paintDirect(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
   void drawGroup(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color);
   cairo_surface_t* renderGroup(const DisplayObject& object, const Matrix& parentWorld, const Rect& area);
-  bool missesClip(const Rect& device) const { return !device.intersects(clip_); }
+  // Whether drawing what covers device, from a cache or not, leaves the clip untouched.
+  bool missesClip(const Rect& device) const;
 
   cairo_t* cr_;
   Options options_;

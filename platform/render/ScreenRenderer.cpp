@@ -11,12 +11,6 @@ namespace qv {
 namespace {
 // Objects drawn as one piece: any change inside redraws all of them.
 bool drawnWhole(const DisplayObject& object) { return Rasterizer::drawsAsGroup(object); }
-
-Rect contentOnDevice(const DisplayObject& object, const Matrix& world) {
-  Rect content = object.contentBounds();
-  if (content.isEmpty()) return {};
-  return world.apply(content).inflated(1, 1);
-}
 }  // namespace
 
 std::shared_ptr<ScreenRenderer> ScreenRenderer::create(const StagePtr& stage, const Config& config) {
@@ -81,7 +75,7 @@ void ScreenRenderer::collect(DisplayObject& object, const Matrix& parentWorld) {
   }
   if (!object.visible() || object.isMask()) return;  // changes below draw nothing
   Matrix world = object.localMatrix().concat(parentWorld);
-  Rect bounds = contentOnDevice(object, world);
+  Rect bounds = Rasterizer::contentScreenBounds(object, world);
   for (const auto& child : object.displayedChildren()) {
     collect(*child, world);
     if (child->renderSlot().onScreen) bounds = bounds.united(child->renderSlot().drawnBounds);
@@ -103,9 +97,9 @@ Rect ScreenRenderer::update(DisplayObject& object, const Matrix& parentWorld) {
   if (!object.visible() || object.isMask()) {
     bounds = {};
   } else if (drawnWhole(object)) {
-    bounds = Rasterizer::deviceBounds(object, world);
+    bounds = Rasterizer::screenBounds(object, world);
   } else {
-    bounds = contentOnDevice(object, world);
+    bounds = Rasterizer::contentScreenBounds(object, world);
     for (const auto& child : object.displayedChildren()) bounds = bounds.united(update(*child, world));
   }
   slot.drawnBounds = bounds;

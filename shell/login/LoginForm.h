@@ -18,7 +18,8 @@ class LoginForm : public SkinnedWindow<Window> {
  public:
   static constexpr const char* kSkin = "LoginForm";
   static constexpr double kBusyAlpha = 0.8;
-  static constexpr double kBottomGap = 24;
+  // The form stands low on the stage, clear of the bottom bar (52 units) at the lower left.
+  static constexpr double kBottomGap = 64;
 
   static std::shared_ptr<LoginForm> create();
 

@@ -194,7 +194,9 @@ void paintLobbyBackground(Canvas& canvas) {
   SceneTheme theme = sceneThemeFor("human");
   theme.skyTop = Color::hex(0x0e0c14);
   theme.skyBottom = Color::hex(0x5a3a2a);
-  theme.lightX = 0.62;
+  // The moon on the right: clear of the login form and the bars on every stage shape, and behind
+  // the lobby's news window.
+  theme.lightX = 0.8;
   theme.lightY = 0.3;
   theme.lightSize = 0.07;
   theme.fog = true;

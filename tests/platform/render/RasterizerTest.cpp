@@ -88,6 +88,24 @@ TEST(Rasterizer, GlowReachesOutsideTheShapeAndInnerGlowStaysInside) {
   }
 }
 
+TEST(Rasterizer, ABitmapCachedGroupKeepsTheGlowOfWhatItHolds) {
+  auto root = Sprite::create();
+  auto holder = Sprite::create();
+  auto inner = Sprite::create();
+  auto shape = square(15, 15, 10, 0x0000FF);
+  shape->setFilters({GlowFilter::create({.color = 0xFF0000, .blurX = 8, .blurY = 8, .strength = 2})});
+  inner->addChild(shape);
+  holder->addChild(inner);
+  root->addChild(holder);
+  auto drawnLive = render(*root);
+  ASSERT_GT(drawnLive->getPixel32(11, 20) >> 24, 0u) << "the glow reaches past the shape";
+  holder->setCacheAsBitmap(true);
+  auto drawnCached = render(*root);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(drawnCached->getPixel32(x, y), drawnLive->getPixel32(x, y)) << "pixel " << x << "," << y;
+}
+
 TEST(Rasterizer, ColourMatrixTurnsGrey) {
   auto root = Sprite::create();
   auto shape = square(0, 0, 40, 0xFF0000);

@@ -113,6 +113,49 @@ TEST_F(ScreenRendererTest, StaysEqualToAFullRedrawThroughAnyChanges) {
   }
 }
 
+// Cached pictures are placed on whole pixels; sliding them by fractions of a pixel (a tween) must
+// still clear every pixel they covered, so each frame equals a full redraw from the same caches.
+TEST_F(ScreenRendererTest, SlidingCachedPicturesByFractionsLeavesNothingBehind) {
+  auto bar = Sprite::create();  // a bar cached while it slides, with a shadow on its band
+  auto band = square(40, 0x806040);
+  band->setFilters(
+      {GlowFilter::create({.color = 0xFFFFFF, .blurX = 10, .blurY = 10, .strength = 1.3, .quality = 2})});
+  bar->addChild(band);
+  bar->setCacheAsBitmap(true);
+  auto masked = Sprite::create();  // its picture filled to the mask's edge
+  masked->addChild(square(40, 0x40C060));
+  auto mask = square(25.4, 0);
+  masked->addChild(mask);
+  masked->setMask(mask);
+  auto plain = square(30, 0x4080FF);  // its content cached
+  auto scaled = Sprite::create();
+  scaled->setScale(1.2256);
+  for (const DisplayObjectPtr& object :
+       {DisplayObjectPtr(bar), DisplayObjectPtr(masked), DisplayObjectPtr(plain)})
+    scaled->addChild(object);
+  bar->setPosition(12.7, 17.1);
+  masked->setPosition(70.2, 50.6);
+  plain->setPosition(120, 20.3);
+  stage->addChild(scaled);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  const double steps[] = {-0.32, -0.53, -0.81, 0.46, 0.5, -0.5, 0.27, -1.38, 0.61, -0.07, 0.93, -2.49, 0.11};
+  for (double dy : steps) {
+    for (const DisplayObjectPtr& object :
+         {DisplayObjectPtr(bar), DisplayObjectPtr(masked), DisplayObjectPtr(plain)})
+      object->setPosition(object->x() - dy / 3, object->y() + dy);
+    renderer->renderFrame();
+    auto incremental = renderer->snapshot();
+    renderer->invalidateAll();
+    renderer->renderFrame();
+    auto full = renderer->snapshot();
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x)
+        ASSERT_EQ(incremental->getPixel32(x, y), full->getPixel32(x, y))
+            << "pixel " << x << "," << y << " after a step of " << dy << " to y " << bar->y();
+  }
+}
+
 TEST_F(ScreenRendererTest, FadingACachedWindowRedrawsItFromItsBitmap) {
   auto window = Sprite::create();
   window->addChild(square(100, 0xFFFFFF));
