@@ -113,6 +113,8 @@ std::string nameOf(const LoginStage& stage) {
          (stage.packagedPicture ? "Packaged" : "Drawn");
 }
 
+void PrintTo(const LoginStage& stage, std::ostream* out) { *out << nameOf(stage); }
+
 class LoginLayoutTest : public ShellScreensTest, public ::testing::WithParamInterface<LoginStage> {
  protected:
   // The parts standing on the UI layer, the background left out, by their bounds.
