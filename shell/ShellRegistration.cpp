@@ -8,6 +8,7 @@
 #include "core/app/StartUpSequence.h"
 #include "core/net/ServerLink.h"
 #include "core/section/NamedRegistry.h"
+#include "shell/bars/StartUpBackdrop.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
@@ -78,10 +79,22 @@ void connectAssets() {
     return feed;
   });
 }
-// The start-up's screens: the server picker, the unreachable box, the reference images.
+// The start-up's screens: the server picker, the unreachable box, the reference images. Those
+// that come before any section stand over the menu picture, which the first section takes over.
 void connectStartUp() {
   auto& screens = AppManager::instance().startUpScreens();
+  if (auto update = screens.updateWindow)
+    screens.updateWindow = [update](const std::string& text, bool required) {
+      StartUpBackdrop::show();
+      update(text, required);
+    };
+  if (auto warn = screens.warn)
+    screens.warn = [warn](const std::string& text) {
+      StartUpBackdrop::show();
+      warn(text);
+    };
   screens.pickServer = [](std::function<void(const std::string&)> onChosen) {
+    StartUpBackdrop::show();
     ServerSelectWindow::Config config;
     config.header = StartUpSequence::kPickServerHeading;
     config.onSelect = [onChosen](const std::string& host) {
@@ -96,6 +109,7 @@ void connectStartUp() {
   };
   screens.serverUnreachable = [](const std::string& message, std::function<void()> retry,
                                  std::function<void()> pick) {
+    StartUpBackdrop::show();
     ResizeableAlertWindow::Config config;
     config.message = message;
     config.buttonLabels = {.ok = "Retry", .cancel = "Pick server"};

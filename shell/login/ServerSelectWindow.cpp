@@ -106,6 +106,10 @@ void ServerSelectWindow::init(const Config& config, const Json& servers) {
   const double listBottom = std::max(y - kRowGap, top + 2 * (ServerStatusRow::kRowHeight + kRowGap));
   if (auto ok = part("ok")) ok->setY(listBottom + 16);
   if (auto frame = part("frame")) frame->setHeight(listBottom + 70);
+  // The placeholder shrinks with the list too, and the window is as tall as what it now shows
+  // (not the skin's first size), so it centres on what the player sees.
+  if (region) region->setHeight(listBottom - top);
+  setHeight(visual()->height());
   setOkEnabled(false);
   bindClick("ok", &ServerSelectWindow::confirm);
   alignCenter();

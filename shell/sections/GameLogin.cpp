@@ -4,7 +4,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/FullScreenBar.h"
-#include "shell/bars/PageBackground.h"
+#include "shell/bars/StartUpBackdrop.h"
 #include "shell/login/AppLoginBottomBar.h"
 #include "shell/login/LanguageTopBar.h"
 #include "shell/login/SocialBar.h"
@@ -21,7 +21,7 @@ void setTabOrder(bool on) {
 
 GameLogin::GameLogin(const Config& config) : BaseSection(config) {
   setDefaultPage(kDefaultPage);
-  if (!background) background = PageBackground::create();
+  if (!background) background = StartUpBackdrop::takeOrCreate();
   feedbackBar_ = FeedbackBar::create({.position = "50%"});
   languageBar_ = LanguageTopBar::create();
   socialBar_ = SocialBar::create({.position = "50%"});

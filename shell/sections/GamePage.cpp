@@ -7,7 +7,7 @@
 #include "platform/tween/TweenProperty.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/FullScreenBar.h"
-#include "shell/bars/PageBackground.h"
+#include "shell/bars/StartUpBackdrop.h"
 #include "shell/bars/VerisonBar.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/lobby/BottomBar.h"
@@ -18,7 +18,7 @@
 namespace qv {
 
 GamePage::GamePage(const Config& config) : BaseSection(config) {
-  if (!background) background = PageBackground::create();
+  if (!background) background = StartUpBackdrop::takeOrCreate();
   feedbackBar_ = FeedbackBar::create({.position = "97%"});
   topBar_ = TopBar::create();
   bottomBar_ = BottomBar::create();

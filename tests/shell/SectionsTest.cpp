@@ -5,6 +5,7 @@
 #include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
+#include "shell/bars/StartUpBackdrop.h"
 #include "shell/lobby/BottomBar.h"
 #include "shell/lobby/TopBar.h"
 #include "shell/login/LanguageTopBar.h"
@@ -95,6 +96,21 @@ TEST_F(SectionsTest, TheBackgroundTravelsToTheSplashWhichTakesItAlong) {
   ASSERT_NE(section()->background, nullptr) << "the lobby after a battle makes its own";
   EXPECT_NE(section()->background, menu);
   EXPECT_TRUE(section()->background->rendered());
+}
+
+TEST_F(SectionsTest, TheFirstSectionTakesOverTheStartUpBackdrop) {
+  StartUpBackdrop::show();
+  StartUpBackdrop::show();  // one picture, however many start-up windows open
+  int pictures = 0;
+  for (int i = 0; i < uiLayer()->numChildren(); ++i) pictures += uiLayer()->getChildAt(i)->visible() ? 1 : 0;
+  ASSERT_EQ(pictures, 1);
+  open("GameLogin");
+  auto menu = std::dynamic_pointer_cast<PageBackground>(section()->background);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->visual()->parent(), uiLayer()) << "the picture already shown, not a new one";
+  StartUpBackdrop::show();  // a section stands: nothing more
+  EXPECT_EQ(uiLayer()->getChildIndex(*menu->visual()), 0);
+  EXPECT_NE(StartUpBackdrop::takeOrCreate(), section()->background) << "taken once";
 }
 
 TEST_F(SectionsTest, LoginOpensOnItsDefaultPageOrTheOneAskedFor) {
