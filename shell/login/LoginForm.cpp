@@ -1,5 +1,8 @@
 #include "shell/login/LoginForm.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/app/AppManager.h"
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
@@ -61,7 +64,8 @@ void LoginForm::init() {
 
 void LoginForm::stretchWindow() {
   centerHorizontaly();
-  setY(stageHeight() - height() - kBottomGap);
+  // Low on a phone's short screen, clear of the bottom bar; centred where the screen is taller.
+  setY(std::min(stageHeight() - height() - kBottomGap, std::round((stageHeight() - height()) / 2)));
   Window::stretchWindow();
 }
 
