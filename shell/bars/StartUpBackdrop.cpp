@@ -8,9 +8,11 @@
 namespace qv {
 
 namespace {
+// Never destroyed: a picture still held when the program ends (the update window stopped the
+// start) must not be torn down after the toolkit and the loop are gone.
 std::shared_ptr<PageBackground>& held() {
-  static std::shared_ptr<PageBackground> backdrop;
-  return backdrop;
+  static auto* backdrop = new std::shared_ptr<PageBackground>();
+  return *backdrop;
 }
 
 // Still standing on the UI layer of the running toolkit (not a leftover of an earlier one).
