@@ -9,13 +9,22 @@
 
 namespace qv {
 
+namespace {
+// An IPv6 address as written in addresses and server lists, "[::1]", is "::1" to the resolver.
+std::string withoutBrackets(const std::string& host) {
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') return host.substr(1, host.size() - 2);
+  return host;
+}
+}  // namespace
+
 HostResolution::HostResolution() : readyFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 HostResolution::~HostResolution() {
   if (readyFd_ >= 0) ::close(readyFd_);
 }
 
-std::shared_ptr<HostResolution> HostResolution::start(const std::string& host, int port) {
+std::shared_ptr<HostResolution> HostResolution::start(const std::string& written, int port) {
+  const std::string host = withoutBrackets(written);
   std::shared_ptr<HostResolution> resolution(new HostResolution());
   if (resolution->readyFd_ < 0) {
     resolution->error_ = std::strerror(errno);

@@ -11,7 +11,7 @@ namespace qv {
 // One host-name lookup run off the loop thread, because the system resolver blocks. The result is
 // published once, and readyFd() becomes readable then, so the loop can watch it like a socket.
 // The lookup keeps itself alive until its thread ends, whoever dropped it first. An address
-// written out ("127.0.0.1", "::1") needs no resolver and no thread: it is done at once.
+// written out ("127.0.0.1", "::1", "[::1]") needs no resolver and no thread: it is done at once.
 class HostResolution {
  public:
   static std::shared_ptr<HostResolution> start(const std::string& host, int port);
