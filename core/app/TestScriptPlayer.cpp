@@ -110,11 +110,15 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       return;
     case Action::Shot:
       // The shot is of the next presented frame; the script goes on once it is written.
-      config_.screenshot(config_.screenshotDir / (step.text + ".png"), [this, alive = alive_, name = step.text](bool written) {
-        if (!*alive) return;
-        if (!written) print("script: the screenshot " + name + " could not be written");
-        nextStep();
-      });
+      // A shot that cannot be written fails the run: whoever reads the screenshots would find none.
+      config_.screenshot(config_.screenshotDir / (step.text + ".png"),
+                         [this, alive = alive_, line = step.line, name = step.text](bool written) {
+                           if (!*alive) return;
+                           if (!written)
+                             return fail("line " + std::to_string(line) + ": the screenshot " + name +
+                                         " could not be written");
+                           nextStep();
+                         });
       return;
     case Action::Mark:
       mark(step.text);

@@ -14,9 +14,9 @@ namespace qv {
 class Stage;
 
 // Plays a test script against the running client: one step at a time on the loop's frames,
-// taps and keys through the stage as a player's input would arrive. A wait that times out, or a
-// tap on an object something else covers, writes "timeout.png", prints what was showing and ends
-// the run with code 3.
+// taps and keys through the stage as a player's input would arrive. A wait that times out, a tap
+// on an object something else covers, or a screenshot that cannot be written, writes "timeout.png",
+// prints what was showing and ends the run with code 3.
 class TestScriptPlayer {
  public:
   using ScreenshotDone = std::function<void(bool written)>;

@@ -20,6 +20,7 @@ class TestScriptPlayerTest : public test::VirtualLoopTest {
   std::vector<std::string> shots;
   std::optional<int> exitCode;
   std::unique_ptr<TestScriptPlayer> player;
+  bool shotsWritten = true;
 
   void play(const std::string& source) {
     std::string error;
@@ -32,7 +33,7 @@ class TestScriptPlayerTest : public test::VirtualLoopTest {
         .screenshot =
             [this](const std::filesystem::path& file, TestScriptPlayer::ScreenshotDone done) {
               shots.push_back(file.string());
-              done(true);
+              done(shotsWritten);
             },
         .exit = [this](int code) { exitCode = code; },
         .print = [this](const std::string& line) { printed.push_back(line); }});
@@ -108,6 +109,15 @@ TEST_F(TestScriptPlayerTest, AWaitThatTimesOutShowsWhatWasThereAndEndsTheRun) {
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0], "script: line 1: waiting for \"ok\" timed out after 1000 ms");
   EXPECT_EQ(printed[1], "script: showing cancel");
+}
+
+TEST_F(TestScriptPlayerTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  shotsWritten = false;
+  play("shot first\nexit 0\n");
+  runFor(200ms);
+  EXPECT_EQ(exitCode, TestScriptPlayer::kFailedExitCode);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed[0], "script: line 1: the screenshot first could not be written");
 }
 
 TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
