@@ -1,5 +1,8 @@
 #include "ClientRun.h"
 
+#include "core/storage/StorageManager.h"
+#include "platform/storage/DataDirectory.h"
+
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -26,10 +29,36 @@ int ClientRun::closedPort() {
   return ntohs(address.sin_port);
 }
 
-std::vector<std::string> ClientRun::unreachableServers() {
+std::vector<std::string> ClientRun::unreachableServers(const std::string& name) {
+  storeBefore(name, {{"host", "127.0.0.1"}});
   std::string port = std::to_string(closedPort());
   return {"--ports=" + port, "--httpPort=" + port, "--coordinator=127.0.0.1:" + port,
-          "--contentHost=127.0.0.1:" + port, "--serverHost=127.0.0.1"};
+          "--contentHost=127.0.0.1:" + port};
+}
+
+std::filesystem::path ClientRun::dataDir(const std::string& name) {
+  return std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name / "data";
+}
+
+void ClientRun::storeBefore(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::filesystem::remove_all(dataDir(name));
+  DataDirectory::set(dataDir(name));
+  {
+    StorageManager storage({.ns = "quarvyn"});
+    for (const auto& [key, value] : values) storage.setVar(key, value);
+  }
+  DataDirectory::set({});
+}
+
+std::optional<Json> ClientRun::storedAfter(const std::string& name, const std::string& key) {
+  DataDirectory::set(dataDir(name));
+  std::optional<Json> value;
+  {
+    StorageManager storage({.ns = "quarvyn"});
+    value = storage.getVar(key);
+  }
+  DataDirectory::set({});
+  return value;
 }
 
 ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arguments, bool keepData,

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/value/Json.h"
 
 namespace qv::test {
 
@@ -20,11 +23,18 @@ struct ClientRun {
   std::filesystem::path screenshotAt(int ms) const { return screens / ("at-" + std::to_string(ms) + "ms.png"); }
   std::filesystem::path shot(const std::string& name) const { return screens / (name + ".png"); }
 
+  // The data folder a run of that name keeps.
+  static std::filesystem::path dataDir(const std::string& name);
+  // Settings the client finds on its start, as an earlier run would have left them; a fresh folder.
+  static void storeBefore(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values);
+  static std::optional<Json> storedAfter(const std::string& name, const std::string& key);
+
   // A loopback port nobody listens on: bound once to learn a free number, then closed.
   static int closedPort();
-  // Every server the client may reach, at loopback addresses nobody answers: a run that must not
-  // wait on name lookups (which run on threads of their own) or on the outside network.
-  static std::vector<std::string> unreachableServers();
+  // Every server the client may reach, at loopback addresses nobody answers, the stored server
+  // among them: a run that must not wait on name lookups (which run on threads of their own) or on
+  // the outside network.
+  static std::vector<std::string> unreachableServers(const std::string& name);
 };
 
 }  // namespace qv::test

@@ -27,15 +27,17 @@ double colouredShare(const BitmapData& bitmap) {
 }
 
 // The launcher alone: every server the client would reach answers nowhere, on loopback.
-std::vector<std::string> withArguments(std::vector<std::string> arguments) {
-  auto servers = ClientRun::unreachableServers();
+std::vector<std::string> withArguments(const std::string& name, std::vector<std::string> arguments) {
+  auto servers = ClientRun::unreachableServers(name);
   arguments.insert(arguments.end(), servers.begin(), servers.end());
   return arguments;
 }
 
 TEST(LauncherE2e, ShowsTheLogoThenHandsOver) {
-  auto run = ClientRun::start("launcher", withArguments({"--device", "1280x720@320", "--screenshot-at=100,2000,5000",
-                                                         "--exit-after=5500"}));
+  auto run = ClientRun::start("launcher",
+                              withArguments("launcher", {"--device", "1280x720@320", "--screenshot-at=100,2000,5000",
+                                                         "--exit-after=5500"}),
+                              /*keepData=*/true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto early = load(run.screenshotAt(100));
   auto held = load(run.screenshotAt(2000));
@@ -55,8 +57,9 @@ TEST(LauncherE2e, TheScreenIsTheDevicesInLandscape) {
     int width, height;
   } cases[] = {{"480x320@160", 480, 320}, {"720x1280@320", 1280, 720}, {"1280x800@213", 1280, 800}};
   for (const auto& c : cases) {
-    auto run = ClientRun::start(std::string("device-") + c.device,
-                                withArguments({"--device", c.device, "--screenshot-at=100", "--exit-after=200"}));
+    std::string name = std::string("device-") + c.device;
+    auto run = ClientRun::start(name, withArguments(name, {"--device", c.device, "--screenshot-at=100", "--exit-after=200"}),
+                                /*keepData=*/true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto shot = load(run.screenshotAt(100));
     ASSERT_TRUE(shot) << c.device;

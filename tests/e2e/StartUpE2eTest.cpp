@@ -4,9 +4,7 @@
 #include <iterator>
 
 #include "ClientRun.h"
-#include "core/storage/StorageManager.h"
 #include "platform/display/BitmapData.h"
-#include "platform/storage/DataDirectory.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv::test {
@@ -51,29 +49,6 @@ class StartUpE2e : public ::testing::Test {
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);
     return ports;
   }
-  static std::filesystem::path dataDir(const std::string& name) {
-    return std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name / "data";
-  }
-  // Settings the client finds on its start, as an earlier run would have left them; a fresh folder.
-  static void storeBefore(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
-    std::filesystem::remove_all(dataDir(name));
-    DataDirectory::set(dataDir(name));
-    {
-      StorageManager storage({.ns = "quarvyn"});
-      for (const auto& [key, value] : values) storage.setVar(key, value);
-    }
-    DataDirectory::set({});
-  }
-  static std::optional<Json> storedAfter(const std::string& name, const std::string& key) {
-    DataDirectory::set(dataDir(name));
-    std::optional<Json> value;
-    {
-      StorageManager storage({.ns = "quarvyn"});
-      value = storage.getVar(key);
-    }
-    DataDirectory::set({});
-    return value;
-  }
   ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
                 const std::string& device = "1280x720@320") {
     std::vector<std::string> arguments = {
@@ -103,7 +78,7 @@ class StartUpE2e : public ::testing::Test {
 
 TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
   startServer();
-  std::filesystem::remove_all(dataDir("first-start"));
+  std::filesystem::remove_all(ClientRun::dataDir("first-start"));
   std::string first = std::string(kUntilLauncherGone) +
                       "wait ok\npause 1000\nshot picker\ntap ok\n"
                       "wait login 10000\npause 800\nshot login\n"
@@ -112,16 +87,16 @@ TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
   auto result = run("first-start", first);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"picker", "login", "login-typed", "lobby"});
-  EXPECT_EQ(storedAfter("first-start", "host"), Json("127.0.0.1"));
-  EXPECT_EQ(storedAfter("first-start", "user"), Json(kAlice));
+  EXPECT_EQ(ClientRun::storedAfter("first-start", "host"), Json("127.0.0.1"));
+  EXPECT_EQ(ClientRun::storedAfter("first-start", "user"), Json(kAlice));
   // The password is kept for the next start, but in no file in the clear.
-  EXPECT_EQ(storedAfter("first-start", "pass"), Json(kAlicePass));
-  EXPECT_FALSE(anyFileHolds(dataDir("first-start"), kAlicePass));
+  EXPECT_EQ(ClientRun::storedAfter("first-start", "pass"), Json(kAlicePass));
+  EXPECT_FALSE(anyFileHolds(ClientRun::dataDir("first-start"), kAlicePass));
 
   // What the first start left: no picker, no login form, straight to the lobby.
-  std::filesystem::remove_all(dataDir("second-start"));
-  std::filesystem::create_directories(dataDir("second-start").parent_path());
-  std::filesystem::copy(dataDir("first-start"), dataDir("second-start"), std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(ClientRun::dataDir("second-start"));
+  std::filesystem::create_directories(ClientRun::dataDir("second-start").parent_path());
+  std::filesystem::copy(ClientRun::dataDir("first-start"), ClientRun::dataDir("second-start"), std::filesystem::copy_options::recursive);
   auto second = run("second-start", std::string(kUntilLauncherGone) + kUntilLobby + "shot lobby\n");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   expectShots(second, {"lobby"});
@@ -131,7 +106,7 @@ TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
 
 TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   startServer();
-  storeBefore("log-out", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  ClientRun::storeBefore("log-out", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   // The client ends itself on the exit question's OK, before the script would end with 7.
   auto result = run("log-out", std::string(kUntilLauncherGone) + kUntilLobby +
                                    "tap logout\nexpect message log out\nshot log-out-question\ntap ok\n"
@@ -140,13 +115,13 @@ TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"log-out-question", "logged-out", "exit-question"});
   EXPECT_EQ(commandCount("auth:logout"), 1);
-  EXPECT_FALSE(storedAfter("log-out", "user").has_value());
+  EXPECT_FALSE(ClientRun::storedAfter("log-out", "user").has_value());
   expectNoAnomalies();
 }
 
 TEST_F(StartUpE2e, ARegistrationOpensTheLobbyOnTheWelcomePage) {
   startServer();
-  storeBefore("registration", {{"host", "127.0.0.1"}});
+  ClientRun::storeBefore("registration", {{"host", "127.0.0.1"}});
   auto result = run("registration", std::string(kUntilLauncherGone) +
                                         "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
                                         "tap userName\ntype dora\ntap mail\ntype dora@example.org\n"
@@ -156,13 +131,13 @@ TEST_F(StartUpE2e, ARegistrationOpensTheLobbyOnTheWelcomePage) {
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"registration", "welcome-page"});
   EXPECT_EQ(commandCount("auth:register"), 1);
-  EXPECT_EQ(storedAfter("registration", "user"), Json("dora"));
+  EXPECT_EQ(ClientRun::storedAfter("registration", "user"), Json("dora"));
   expectNoAnomalies();
 }
 
 TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
   startServer({"--content-version", "4.0.0.1"});
-  storeBefore("update", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  ClientRun::storeBefore("update", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   auto result = run("update", std::string(kUntilLauncherGone) +
                                   "expect message new version\npause 500\nshot update-window\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -173,7 +148,7 @@ TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
 
 TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
   startServer();
-  storeBefore("unreachable", {{"host", "127.0.0.1"}});
+  ClientRun::storeBefore("unreachable", {{"host", "127.0.0.1"}});
   std::string closed = std::to_string(ClientRun::closedPort()) + "," + std::to_string(ClientRun::closedPort());
   auto result = run("unreachable",
                     std::string(kUntilLauncherGone) +
@@ -189,7 +164,7 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
 
 TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
   startServer();
-  storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});
+  ClientRun::storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});
   auto result = run("denied", std::string(kUntilLauncherGone) +
                                   "expect message The password is wrong.\nwait login\npause 500\nshot denied\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -205,7 +180,7 @@ TEST_P(StartUpOnDeviceE2e, PickerLogInLobbyAndLogOut) {
   std::string device = GetParam();
   std::string name = "device-" + device.substr(0, device.find('@'));
   startServer();
-  std::filesystem::remove_all(dataDir(name));
+  std::filesystem::remove_all(ClientRun::dataDir(name));
   std::string script = std::string(kUntilLauncherGone) +
                        "wait ok\npause 1000\nshot picker\ntap ok\n"
                        "wait login 10000\npause 800\nshot login\n"
