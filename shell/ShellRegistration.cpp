@@ -1,5 +1,7 @@
 #include "shell/ShellRegistration.h"
 
+#include <functional>
+
 #include "assets/images/ImageLibrary.h"
 #include "assets/images/ImageLibraryEvent.h"
 #include "assets/loader/LoaderPoolEvent.h"
@@ -79,20 +81,22 @@ void connectAssets() {
     return feed;
   });
 }
+// A start-up screen of a lower layer, shown over the menu picture.
+template <class... Args>
+std::function<void(Args...)> overBackdrop(std::function<void(Args...)> hook) {
+  if (!hook) return hook;
+  return [hook](Args... args) {
+    StartUpBackdrop::show();
+    hook(args...);
+  };
+}
+
 // The start-up's screens: the server picker, the unreachable box, the reference images. Those
 // that come before any section stand over the menu picture, which the first section takes over.
 void connectStartUp() {
   auto& screens = AppManager::instance().startUpScreens();
-  if (auto update = screens.updateWindow)
-    screens.updateWindow = [update](const std::string& text, bool required) {
-      StartUpBackdrop::show();
-      update(text, required);
-    };
-  if (auto warn = screens.warn)
-    screens.warn = [warn](const std::string& text) {
-      StartUpBackdrop::show();
-      warn(text);
-    };
+  screens.updateWindow = overBackdrop(screens.updateWindow);
+  screens.warn = overBackdrop(screens.warn);
   screens.pickServer = [](std::function<void(const std::string&)> onChosen) {
     StartUpBackdrop::show();
     ServerSelectWindow::Config config;

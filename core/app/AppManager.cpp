@@ -1,7 +1,5 @@
 #include "core/app/AppManager.h"
 
-#include "platform/native/SoftKeyboard.h"
-
 #include <cmath>
 
 #include "core/app/AppManagerHost.h"
@@ -15,6 +13,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/native/SoftKeyboard.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenProperty.h"
 

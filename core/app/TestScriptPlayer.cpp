@@ -123,12 +123,9 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
     case Action::Mark:
       mark(step.text);
       return afterFrame(next);
-    case Action::Names: {
-      std::string line = "script: showing";
-      for (const auto& name : DisplayQuery::showingNames(*config_.stage)) line += " " + name;
-      print(line);
+    case Action::Names:
+      print(showingLine());
       return afterFrame(next);
-    }
     case Action::Exit:
       config_.exit(step.ms);
       return;
@@ -181,11 +178,15 @@ void TestScriptPlayer::mark(const std::string& name) {
   print(line);
 }
 
-void TestScriptPlayer::fail(const std::string& why) {
+std::string TestScriptPlayer::showingLine() const {
   std::string line = "script: showing";
   for (const auto& name : DisplayQuery::showingNames(*config_.stage)) line += " " + name;
+  return line;
+}
+
+void TestScriptPlayer::fail(const std::string& why) {
   print("script: " + why);
-  print(line);
+  print(showingLine());
   config_.screenshot(config_.screenshotDir / "timeout.png", [this, alive = alive_](bool) {
     if (*alive) config_.exit(kFailedExitCode);
   });

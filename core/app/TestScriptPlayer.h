@@ -44,6 +44,7 @@ class TestScriptPlayer {
   void poll(const TestScript::Step& step);
   void tapAt(double x, double y);
   void mark(const std::string& name);
+  std::string showingLine() const;
   void fail(const std::string& why);
   void print(const std::string& line);
 
