@@ -27,7 +27,8 @@ BENCHMARK(BM_SprintfNoPlaceholders);
 void BM_CallbackExecute(benchmark::State& state) {
   qv::CallbackManager manager;
   int calls = 0;
-  for (int i = 0; i < state.range(0); ++i) manager.bind("click", qv::Callback([&](const qv::Args&) { ++calls; }));
+  for (int i = 0; i < state.range(0); ++i)
+    manager.bind("click", qv::Callback([&](const qv::Args&) { ++calls; }));
   const qv::Args args{1};
   for (auto _ : state) manager.execute("click", args);
   benchmark::DoNotOptimize(calls);

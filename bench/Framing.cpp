@@ -24,7 +24,8 @@ std::vector<qv::Json> typicalBodies() {
                       {"attack", 3.5 * i},
                       {"flags", {true, false, i % 2 == 0}},
                       {"image", "/data/card/art/fireball_" + std::to_string(i) + ".jpg"}});
-    bodies.push_back({{"success", true}, {"data", {{"rows", rows}, {"total", records}}}, {"errors", qv::Json::array()}});
+    bodies.push_back(
+        {{"success", true}, {"data", {{"rows", rows}, {"total", records}}}, {"errors", qv::Json::array()}});
   }
   return bodies;
 }

@@ -107,7 +107,8 @@ void BM_TextureBitmapsAtTier(benchmark::State& state) {
   for (const auto& path : paths) library->getBitmapDataRef(path);
   for (auto _ : state)
     for (const auto& path : paths)
-      benchmark::DoNotOptimize(qv::BitmapUtil::scaleBitmapDataTexture(*library->getBitmapDataRef(path), scale));
+      benchmark::DoNotOptimize(
+          qv::BitmapUtil::scaleBitmapDataTexture(*library->getBitmapDataRef(path), scale));
 }
 
 // Every picture's texture at a tier's downscale, the cache cleared before each pass.

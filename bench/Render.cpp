@@ -23,9 +23,15 @@ constexpr int kPanels = 200, kLines = 100;
 constexpr int kColumns = 20;
 constexpr double kPanelWidth = 60, kPanelHeight = 66;
 
-Rect panelBox(int i) { return {4 + (i % kColumns) * 63.8, 4 + (i / kColumns) * 71.0, kPanelWidth, kPanelHeight}; }
-Point linePosition(int i) { return {10 + (i % 4) * 318.0, 8 + (i / 4) * 28.0}; }
-std::string lineText(int i) { return "Line " + std::to_string(i) + ": the ember court gathers at dusk"; }
+Rect panelBox(int i) {
+  return {4 + (i % kColumns) * 63.8, 4 + (i / kColumns) * 71.0, kPanelWidth, kPanelHeight};
+}
+Point linePosition(int i) {
+  return {10 + (i % 4) * 318.0, 8 + (i / 4) * 28.0};
+}
+std::string lineText(int i) {
+  return "Line " + std::to_string(i) + ": the ember court gathers at dusk";
+}
 
 void drawPanel(Graphics& g, double w, double h, std::uint32_t top, std::uint32_t bottom) {
   g.lineStyle(2, 0xC9A24A);

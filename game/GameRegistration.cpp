@@ -1,9 +1,9 @@
 #include "game/GameRegistration.h"
 
 #include "core/app/AppManager.h"
-#include "game/finder/TutorialGameStarter.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
+#include "game/finder/TutorialGameStarter.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"

@@ -21,7 +21,9 @@ Player::Player(Config config) : config_(std::move(config)), fades_(TweenGroup::c
 
 Player::~Player() = default;
 
-double Player::sysVolume() const { return mute_ ? 0.0 : std::clamp(volume_ / 10.0, 0.0, 1.0); }
+double Player::sysVolume() const {
+  return mute_ ? 0.0 : std::clamp(volume_ / 10.0, 0.0, 1.0);
+}
 
 void Player::setup(int volume, bool mute) {
   volume_ = volume;
@@ -68,16 +70,19 @@ void Player::play(const std::string& playlist, const std::string& trackCode) {
   if (sysVolume() <= 0 || !setUp_) return;  // controlPlay starts it later
   auto library = config_.library();
   if (!library) return;
-  library->getPlaylist(playlist, [weak = weak_from_this(), request = request_](std::shared_ptr<Playlist> list) {
-    if (auto self = weak.lock(); self && !self->destroyed_) self->playlistArrived(list, request);
-  });
+  library->getPlaylist(playlist,
+                       [weak = weak_from_this(), request = request_](std::shared_ptr<Playlist> list) {
+                         if (auto self = weak.lock(); self && !self->destroyed_)
+                           self->playlistArrived(list, request);
+                       });
 }
 
 void Player::playlistArrived(const std::shared_ptr<Playlist>& playlist, unsigned request) {
   if (request != request_ || !playing_) return;
   playlist_ = playlist;
   if (!playlist_) return;
-  startTrack(trackCode_.empty() ? playlist_->getNextTrack(config_.randomPick) : playlist_->getByCode(trackCode_));
+  startTrack(trackCode_.empty() ? playlist_->getNextTrack(config_.randomPick)
+                                : playlist_->getByCode(trackCode_));
 }
 
 void Player::startTrack(const std::optional<Playlist::Track>& track) {
@@ -218,8 +223,10 @@ void Player::resume() {
 
 void Player::listenForActivation(EventDispatcher& application) {
   activation_.clear();
-  activation_.push_back(application.on(Main::kDeactivate, weak_from_this(), [](Player& self, Event&) { self.pause(); }));
-  activation_.push_back(application.on(Main::kActivate, weak_from_this(), [](Player& self, Event&) { self.resume(); }));
+  activation_.push_back(
+      application.on(Main::kDeactivate, weak_from_this(), [](Player& self, Event&) { self.pause(); }));
+  activation_.push_back(
+      application.on(Main::kActivate, weak_from_this(), [](Player& self, Event&) { self.resume(); }));
 }
 
 void Player::destroy() {

@@ -31,7 +31,7 @@ class Player : public std::enable_shared_from_this<Player> {
 
   struct Config {
     std::function<std::shared_ptr<SoundManager>()> library;  // default: the application's
-    Playlist::RandomPick randomPick;                          // default: uniform
+    Playlist::RandomPick randomPick;                         // default: uniform
   };
 
   static std::shared_ptr<Player> create(Config config = {});

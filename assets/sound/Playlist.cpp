@@ -4,7 +4,9 @@
 
 namespace qv {
 
-std::shared_ptr<Playlist> Playlist::create(const Json& data) { return std::make_shared<Playlist>(data); }
+std::shared_ptr<Playlist> Playlist::create(const Json& data) {
+  return std::make_shared<Playlist>(data);
+}
 
 Playlist::Playlist(const Json& data) {
   field("name", name);

@@ -24,8 +24,9 @@ std::optional<std::string> SoundAssets::injure(const std::string& characterCode)
 
 const std::vector<std::string>& SoundAssets::all() {
   static const std::vector<std::string> paths = {
-      CLICK, GOLD,     EXPERIENCE, GONG,  HORN,     CLOCK_TICK, CLOCK_TICKING, POPPING,    BELL,      DOUBLE_BELL,
-      DECK,  PLAY_CARD, COMBO,     HEAL,  REWARD,   MESSAGE,    RAGE,          kInjureOrc, kInjureHuman, kInjureElf,
+      CLICK,   GOLD,    EXPERIENCE,  GONG,       HORN,         CLOCK_TICK, CLOCK_TICKING,
+      POPPING, BELL,    DOUBLE_BELL, DECK,       PLAY_CARD,    COMBO,      HEAL,
+      REWARD,  MESSAGE, RAGE,        kInjureOrc, kInjureHuman, kInjureElf,
   };
   return paths;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "assets/sound/Playlist.h"
 #include "assets/loader/SoundLoaderPool.h"
+#include "assets/sound/Playlist.h"
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
 #include "core/net/Rpc.h"
@@ -40,15 +40,18 @@ void SoundManager::attachLoader() {
   pool.http = config_.http;
   pool.decode = [](std::span<const std::uint8_t> bytes) { return Sound::fromMemory(bytes); };
   soundLoader_ = SoundLoaderPool::create(std::move(pool));
-  loaderEvents_.push_back(soundLoader_->on(LoaderPoolEvent::ON_ITEM_SUCCESS, weak_from_this(),
-                                           [](SoundManager& self, LoaderPoolEvent& event) { self.itemLoaded(event); }));
+  loaderEvents_.push_back(
+      soundLoader_->on(LoaderPoolEvent::ON_ITEM_SUCCESS, weak_from_this(),
+                       [](SoundManager& self, LoaderPoolEvent& event) { self.itemLoaded(event); }));
   loaderEvents_.push_back(soundLoader_->on(LoaderPoolEvent::ON_SUCCESS, weak_from_this(),
                                            [](SoundManager& self, LoaderPoolEvent&) { self.runEnded(); }));
 }
 
 SoundManager::~SoundManager() = default;
 
-std::shared_ptr<SoundManager> SoundManager::current() { return AppManager::managers().soundManager.instance; }
+std::shared_ptr<SoundManager> SoundManager::current() {
+  return AppManager::managers().soundManager.instance;
+}
 
 std::shared_ptr<SoundChannel> SoundManager::playSound(const std::string& path) {
   auto library = current();
@@ -60,8 +63,12 @@ std::shared_ptr<SoundChannel> SoundManager::playNotification(const std::string& 
   return library ? library->notify(path) : nullptr;
 }
 
-bool SoundManager::soundsSuppresed() { return suppressed(); }
-void SoundManager::setSoundsSuppresed(bool value) { suppressed() = value; }
+bool SoundManager::soundsSuppresed() {
+  return suppressed();
+}
+void SoundManager::setSoundsSuppresed(bool value) {
+  suppressed() = value;
+}
 
 void SoundManager::listenForActivation(EventDispatcher& application) {
   activation_.clear();
@@ -98,7 +105,9 @@ void SoundManager::setup(int volume, bool muteNotifications, bool mute) {
   setMute(mute);
 }
 
-void SoundManager::applyVolume() { transformVolume_ = mute_ ? 0.0 : volume_ / 10.0; }
+void SoundManager::applyVolume() {
+  transformVolume_ = mute_ ? 0.0 : volume_ / 10.0;
+}
 
 void SoundManager::loadMore(const std::vector<std::string>& paths, Done done) {
   if (destroyed_) return;
@@ -218,6 +227,8 @@ void SoundManager::destroy() {
   loading_.clear();
 }
 
-void SoundManager::resetForTesting() { suppressed() = false; }
+void SoundManager::resetForTesting() {
+  suppressed() = false;
+}
 
 }  // namespace qv

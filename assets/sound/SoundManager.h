@@ -29,7 +29,8 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   using SoundCallback = std::function<void(std::shared_ptr<Sound>)>;
   using PlaylistCallback = std::function<void(std::shared_ptr<Playlist>)>;
   // Asks the server for a playlist; done gets the reply's data, also after a failed call.
-  using PlaylistFetch = std::function<void(const std::string& name, std::function<void(const Json& data)> done)>;
+  using PlaylistFetch =
+      std::function<void(const std::string& name, std::function<void(const Json& data)> done)>;
 
   struct Config {
     std::shared_ptr<HttpClient> http;  // default: the application's

@@ -32,8 +32,10 @@ void SoundRegistration::install() {
       return 0;
     };
     bool muteAll = whole("mute_all") != 0;
-    if (auto library = SoundManager::current()) library->setup(whole("sound_volume"), whole("mute_notfications") != 0, muteAll);
-    if (auto player = AppManager::managers().musicPlayer.instance) player->setup(whole("music_volume"), muteAll);
+    if (auto library = SoundManager::current())
+      library->setup(whole("sound_volume"), whole("mute_notfications") != 0, muteAll);
+    if (auto player = AppManager::managers().musicPlayer.instance)
+      player->setup(whole("music_volume"), muteAll);
   };
 }
 

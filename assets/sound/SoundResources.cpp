@@ -58,7 +58,8 @@ void readList(Table& state) {
 }
 
 std::shared_ptr<Sound> decodeFile(const std::string& path) {
-  auto file = SoundResources::contentRoot() / SoundResources::kPackagedFolder / std::filesystem::path(path).relative_path();
+  auto file = SoundResources::contentRoot() / SoundResources::kPackagedFolder /
+              std::filesystem::path(path).relative_path();
   std::error_code error;
   auto size = std::filesystem::file_size(file, error);
   if (error || size > kMaxFileBytes) {
@@ -96,7 +97,9 @@ const std::set<std::string>& SoundResources::paths() {
   return state.paths;
 }
 
-bool SoundResources::has(const std::string& path) { return paths().count(path) != 0; }
+bool SoundResources::has(const std::string& path) {
+  return paths().count(path) != 0;
+}
 
 std::shared_ptr<Sound> SoundResources::create(const std::string& path) {
   if (!has(path)) return nullptr;
@@ -106,6 +109,8 @@ std::shared_ptr<Sound> SoundResources::create(const std::string& path) {
   return found->second ? found->second->share() : nullptr;
 }
 
-void SoundResources::resetForTesting() { table() = Table(); }
+void SoundResources::resetForTesting() {
+  table() = Table();
+}
 
 }  // namespace qv

@@ -6,8 +6,8 @@
 #include "core/app/StartUpSequence.h"
 #include "core/build/ContentVersion.h"
 #include "core/data/DataRepository.h"
-#include "core/net/Connection.h"
 #include "core/events/GameEvent.h"
+#include "core/net/Connection.h"
 #include "core/storage/StorageManager.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/MouseEvent.h"
@@ -49,13 +49,25 @@ AppManager& AppManager::instance() {
   return *values.instance;
 }
 
-void AppManager::resetForTesting() { classWide() = ClassWide(); }
+void AppManager::resetForTesting() {
+  classWide() = ClassWide();
+}
 
-DeviceProfile& AppManager::device() { return classWide().device; }
-PlatformSwitches& AppManager::switches() { return classWide().switches; }
-DisplaySettings& AppManager::settings() { return classWide().settings; }
-ManagerRegistry& AppManager::managers() { return classWide().managers; }
-const char* AppManager::contentVersion() { return ContentVersion::VERSION; }
+DeviceProfile& AppManager::device() {
+  return classWide().device;
+}
+PlatformSwitches& AppManager::switches() {
+  return classWide().switches;
+}
+DisplaySettings& AppManager::settings() {
+  return classWide().settings;
+}
+ManagerRegistry& AppManager::managers() {
+  return classWide().managers;
+}
+const char* AppManager::contentVersion() {
+  return ContentVersion::VERSION;
+}
 
 std::shared_ptr<Stage> AppManager::stage() {
   auto& self = instance();
@@ -106,9 +118,11 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
   uiLayer_->setScaleY(device().scaleCoef());
 
   auto& registry = managers();
-  if (!registry.dataRepository.factory) registry.dataRepository.factory = [] { return DataRepository::create(); };
+  if (!registry.dataRepository.factory)
+    registry.dataRepository.factory = [] { return DataRepository::create(); };
   if (!registry.storageManager)
-    registry.storageManager.instance = std::make_shared<StorageManager>(StorageManager::Config{.ns = "quarvyn"});
+    registry.storageManager.instance =
+        std::make_shared<StorageManager>(StorageManager::Config{.ns = "quarvyn"});
   settings().applyStored(*registry.storageManager.instance);
   registry.createInStartOrder();
 
@@ -147,7 +161,9 @@ std::string AppManager::initialHost(const Json& launchParams, bool allowChangeSe
   return host;
 }
 
-std::shared_ptr<Connection> AppManager::connection() const { return startUp_ ? startUp_->connection() : nullptr; }
+std::shared_ptr<Connection> AppManager::connection() const {
+  return startUp_ ? startUp_->connection() : nullptr;
+}
 void AppManager::connectToServer(const std::string& host) {
   if (startUp_) startUp_->connectToServer(host);
 }
@@ -157,13 +173,16 @@ void AppManager::chooseServer() {
 void AppManager::login(const std::string& user, const std::string& pass, bool save) {
   if (startUp_) startUp_->login(user, pass, save);
 }
-std::pair<std::string, std::string> AppManager::saveUserAndPass(const std::string& user, const std::string& pass) {
+std::pair<std::string, std::string> AppManager::saveUserAndPass(const std::string& user,
+                                                                const std::string& pass) {
   return startUp_ ? startUp_->saveUserAndPass(user, pass) : std::pair<std::string, std::string>();
 }
 void AppManager::saveUserName(const std::string& user) {
   if (startUp_) startUp_->saveUserName(user);
 }
-bool AppManager::hasSavedUser() { return startUp_ && startUp_->hasSavedUser(); }
+bool AppManager::hasSavedUser() {
+  return startUp_ && startUp_->hasSavedUser();
+}
 void AppManager::goToLogin() {
   if (startUp_) startUp_->goToLogin();
 }
@@ -177,9 +196,15 @@ const Json& AppManager::user() const {
   static const Json none;
   return startUp_ ? startUp_->user() : none;
 }
-bool AppManager::logedIn() const { return startUp_ && startUp_->logedIn(); }
-bool AppManager::logedOut() const { return startUp_ && startUp_->logedOut(); }
-std::string AppManager::countryCode() const { return startUp_ ? startUp_->countryCode() : std::string(); }
+bool AppManager::logedIn() const {
+  return startUp_ && startUp_->logedIn();
+}
+bool AppManager::logedOut() const {
+  return startUp_ && startUp_->logedOut();
+}
+std::string AppManager::countryCode() const {
+  return startUp_ ? startUp_->countryCode() : std::string();
+}
 void AppManager::logout() {
   if (startUp_) startUp_->logout();
 }
@@ -200,7 +225,9 @@ void AppManager::listenForDisplayChanges() {
   });
 }
 
-std::string AppManager::userAgent() const { return toPlainText(loadParams_.value("userAgent", Json())); }
+std::string AppManager::userAgent() const {
+  return toPlainText(loadParams_.value("userAgent", Json()));
+}
 
 void AppManager::moveUiLayerTo(double y) {
   if (!uiLayer_) return;

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-std::string AppManagerHost::platformCode() const { return AppManager::switches().platformCode; }
+std::string AppManagerHost::platformCode() const {
+  return AppManager::switches().platformCode;
+}
 
 std::string AppManagerHost::languageCode() const {
   auto lang = AppManager::managers().langManager.instance;
@@ -19,8 +21,12 @@ std::string AppManagerHost::productId() {
   return storage ? ProductUtil::productID(*storage) : std::string();
 }
 
-void AppManagerHost::setUserData(const Json& data) { AppManager::instance().setUser(data); }
+void AppManagerHost::setUserData(const Json& data) {
+  AppManager::instance().setUser(data);
+}
 
-EventDispatcher& AppManagerHost::events() { return AppManager::instance(); }
+EventDispatcher& AppManagerHost::events() {
+  return AppManager::instance();
+}
 
 }  // namespace qv

@@ -45,7 +45,9 @@ class DeviceProfile {
   bool isTablet() const { return isMobile() && displayInches_ > 5.5; }
   bool isPhone() const { return isMobile() && displayInches_ <= 5.5; }
   bool isLowRes() const { return screenHeight_ < kMinStageHeight; }
-  bool isMediumRange() const { return isMobile() && screenHeight_ >= 480 && screenHeight_ <= 640 && screenWidth_ <= 1024; }
+  bool isMediumRange() const {
+    return isMobile() && screenHeight_ >= 480 && screenHeight_ <= 640 && screenWidth_ <= 1024;
+  }
   bool isBelowNativeRes() const { return stageWidth_ < 1024; }
   static constexpr bool isWeb() { return false; }
 

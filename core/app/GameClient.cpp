@@ -8,8 +8,8 @@
 #include "core/app/MainPreloader.h"
 #include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
-#include "core/section/SectionManager.h"
 #include "core/net/ServerLink.h"
+#include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
@@ -30,7 +30,9 @@
 namespace qv {
 
 namespace {
-Loop& chooseLoop(bool virtualClock) { return virtualClock ? Loop::resetForTesting() : Loop::main(); }
+Loop& chooseLoop(bool virtualClock) {
+  return virtualClock ? Loop::resetForTesting() : Loop::main();
+}
 }  // namespace
 
 int GameClient::run(int argc, const char* const* argv) {
@@ -99,22 +101,23 @@ std::string GameClient::start() {
   wireInput();
   screen_->start();
 
-  DeviceProfile::Measurement screen{double(device.resolutionX), double(device.resolutionY), device.dpi, device.osName};
+  DeviceProfile::Measurement screen{double(device.resolutionX), double(device.resolutionY), device.dpi,
+                                    device.osName};
   main_ = std::make_unique<Main>(
       stage_, Main::Environment{.screen = screen,
                                 .deviceLanguage = device.languages.empty() ? "en" : device.languages.front(),
                                 .exit = [this] { native_->exit(0); },
                                 .keepAwake = [this] { native_->keepAwake(true); }});
-  launcher_ = std::make_unique<MainPreloader>(MainPreloader::Config{
-      .stage = stage_,
-      .screen = screen,
-      .loadMainProgram = [this] { return startMainProgram(); },
-      .handOver = [] { Log::info("launcher handed over"); },
-      .fail =
-          [this](const std::string& message) {
-            std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
-            native_->exit(1);
-          }});
+  launcher_ = std::make_unique<MainPreloader>(
+      MainPreloader::Config{.stage = stage_,
+                            .screen = screen,
+                            .loadMainProgram = [this] { return startMainProgram(); },
+                            .handOver = [] { Log::info("launcher handed over"); },
+                            .fail =
+                                [this](const std::string& message) {
+                                  std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
+                                  native_->exit(1);
+                                }});
   scheduleTestHooks();
   return startScript();
 }
@@ -150,7 +153,8 @@ void GameClient::applyServerOverrides() {
     if (colon != std::string::npos) port = std::atoi(hostAndPort.c_str() + colon + 1);
   };
   Servers::Settings settings = Servers::settings();
-  if (!options_.coordinator.empty()) split(options_.coordinator, settings.coordinatorHost, settings.coordinatorPort);
+  if (!options_.coordinator.empty())
+    split(options_.coordinator, settings.coordinatorHost, settings.coordinatorPort);
   if (!options_.contentHost.empty()) settings.cdnHost = options_.contentHost;
   Servers::configure(settings);
   if (options_.httpPort) ServerLink::setHttpPort(options_.httpPort);
@@ -167,15 +171,12 @@ std::string GameClient::startMainProgram() {
 }
 
 void GameClient::wireInput() {
-  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_DOWN, [this](NativePointerEvent& e) {
-    stage_->pointerDown(e.x(), e.y());
-  }));
-  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_MOVE, [this](NativePointerEvent& e) {
-    stage_->pointerMove(e.x(), e.y());
-  }));
-  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_UP, [this](NativePointerEvent& e) {
-    stage_->pointerUp(e.x(), e.y());
-  }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_DOWN,
+                                       [this](NativePointerEvent& e) { stage_->pointerDown(e.x(), e.y()); }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_MOVE,
+                                       [this](NativePointerEvent& e) { stage_->pointerMove(e.x(), e.y()); }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_UP,
+                                       [this](NativePointerEvent& e) { stage_->pointerUp(e.x(), e.y()); }));
   subscriptions_.push_back(native_->on(NativeKeyEvent::KEY_DOWN, [this](NativeKeyEvent& e) {
     int code = e.isBack() ? KeyCode::kBack : e.keyCode();
     if (!stage_->keyDown(code)) e.preventDefault();

@@ -37,7 +37,8 @@ class Main {
 
   Main(std::shared_ptr<Stage> stage, Environment environment);
   // Runs once: the steps of the start, then AppManager::init with root as the layers' parent.
-  void initialise(const std::shared_ptr<DisplayObjectContainer>& root, const Json& launchParams = Json::object());
+  void initialise(const std::shared_ptr<DisplayObjectContainer>& root,
+                  const Json& launchParams = Json::object());
 
   void setActive(bool active);
   // Returns false when the key's default action was prevented.

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "core/app/AppManager.h"
+#include "core/build/ContentVersion.h"
 #include "core/build/Controllers.h"
 #include "core/callbacks/CallLater.h"
-#include "core/build/ContentVersion.h"
 #include "core/data/DataRepository.h"
 #include "core/events/GameEvent.h"
 #include "core/lang/LangManager.h"
@@ -34,7 +34,8 @@ unsigned versionNumber(const std::string& version, int index) {
 
 // "play" followed by a digit: a production server, where guests may not play.
 bool isProductionHost(const std::string& host) {
-  return host.size() > 4 && host.compare(0, 4, "play") == 0 && std::isdigit(static_cast<unsigned char>(host[4]));
+  return host.size() > 4 && host.compare(0, 4, "play") == 0 &&
+         std::isdigit(static_cast<unsigned char>(host[4]));
 }
 
 std::string storedText(StorageManager& storage, const char* key) {
@@ -68,15 +69,21 @@ void StartUpSequence::start(const std::string& initialHost) {
   ServerLink::setConnection(connection_);
 
   auto on = [this](const char* type, auto handler) {
-    listeners_.push_back(connection_->on(type, [this, handler](ConnectionEvent& event) { handler(*this, event); }));
+    listeners_.push_back(
+        connection_->on(type, [this, handler](ConnectionEvent& event) { handler(*this, event); }));
   };
-  on(ConnectionEvent::ON_CONTENT_VERSION, [](StartUpSequence& self, ConnectionEvent&) { self.contentVersionAnnounced(); });
-  on(ConnectionEvent::ON_SESSION_OPENED, [](StartUpSequence& self, ConnectionEvent& e) { self.sessionOpened(e.params); });
-  on(ConnectionEvent::ON_SESSION_CLOSED, [](StartUpSequence& self, ConnectionEvent&) { self.sessionClosed(); });
-  on(ConnectionEvent::ON_SESSION_DENIED, [](StartUpSequence& self, ConnectionEvent& e) { self.denied(e.params); });
+  on(ConnectionEvent::ON_CONTENT_VERSION,
+     [](StartUpSequence& self, ConnectionEvent&) { self.contentVersionAnnounced(); });
+  on(ConnectionEvent::ON_SESSION_OPENED,
+     [](StartUpSequence& self, ConnectionEvent& e) { self.sessionOpened(e.params); });
+  on(ConnectionEvent::ON_SESSION_CLOSED,
+     [](StartUpSequence& self, ConnectionEvent&) { self.sessionClosed(); });
+  on(ConnectionEvent::ON_SESSION_DENIED,
+     [](StartUpSequence& self, ConnectionEvent& e) { self.denied(e.params); });
   on(ConnectionEvent::ON_SERVER_UNREACHABLE, [](StartUpSequence& self, ConnectionEvent&) {
-    callIf(self.screens_.serverUnreachable, kUnreachableMessage, [&self] { self.connectToServer(); },
-           [&self] { self.chooseServer(); });
+    callIf(
+        self.screens_.serverUnreachable, kUnreachableMessage, [&self] { self.connectToServer(); },
+        [&self] { self.chooseServer(); });
   });
   callIf(screens_.initGame);
   connectToServer(initialHost);
@@ -111,12 +118,12 @@ void StartUpSequence::contentVersionAnnounced() {
   firstConnect_ = false;
   auto& registry = AppManager::managers();
   auto storage = registry.storageManager.instance;
-  registry.langManager.instance = LangManager::create(
-      {.defaultLang = AppManager::switches().defaultLanguage,
-       .callbacks = {{"setLang", {Callback([this, alive = alive_] {
-                        if (*alive) firstLanguageLoaded();
-                      })}}},
-       .storage = storage});
+  registry.langManager.instance =
+      LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
+                           .callbacks = {{"setLang", {Callback([this, alive = alive_] {
+                                            if (*alive) firstLanguageLoaded();
+                                          })}}},
+                           .storage = storage});
   TextSource::setCurrent(registry.langManager.instance);
 }
 
@@ -141,7 +148,8 @@ bool StartUpSequence::checkDeviceAndVersion() {
     return false;
   }
   const std::string client = ContentVersion::VERSION;
-  unsigned major = versionNumber(client, 0), minor = versionNumber(client, 1), revision = versionNumber(client, 2);
+  unsigned major = versionNumber(client, 0), minor = versionNumber(client, 1),
+           revision = versionNumber(client, 2);
   unsigned serverMajor = connection_->contentMajorVersion();
   unsigned serverMinor = connection_->contentMinorVersion();
   unsigned serverRevision = connection_->contentMinorRevison();
@@ -164,9 +172,13 @@ std::pair<std::string, std::string> StartUpSequence::saveUserAndPass(const std::
   return {storedText(storage_, "user"), storedText(storage_, "pass")};
 }
 
-void StartUpSequence::saveUserName(const std::string& user) { storage_.setVar("user", user); }
+void StartUpSequence::saveUserName(const std::string& user) {
+  storage_.setVar("user", user);
+}
 
-bool StartUpSequence::hasSavedUser() { return !storedText(storage_, "user").empty(); }
+bool StartUpSequence::hasSavedUser() {
+  return !storedText(storage_, "user").empty();
+}
 
 void StartUpSequence::login(const std::string& user, const std::string& pass, bool save) {
   std::string name = user, password = pass;

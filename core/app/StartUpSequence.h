@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include <optional>
 #include "core/app/StartUpScreens.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
 #include "platform/value/Params.h"
-#include <optional>
 
 namespace qv {
 
@@ -29,8 +29,10 @@ class StartUpSequence {
     std::string referrer;
   };
   static constexpr const char* kUnreachableMessage =
-      "Connection to server failed! Please, check your wi-fi/mobile data settings. Please, switch to mobile data "
-      "if you still see this message while your wi-fi connection is up, as a content filtering system might be "
+      "Connection to server failed! Please, check your wi-fi/mobile data settings. Please, switch to mobile "
+      "data "
+      "if you still see this message while your wi-fi connection is up, as a content filtering system might "
+      "be "
       "present.";
   static constexpr const char* kPickServerHeading = "Connect to server";
   static constexpr double kUserPollMs = 250;

@@ -13,7 +13,8 @@ constexpr int kMaxMs = 24 * 60 * 60 * 1000;
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -29,7 +30,8 @@ template <class T>
 std::optional<T> number(std::string_view text, T min, T max) {
   T value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
   return value;
 }
 
@@ -100,7 +102,8 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     if (rest.empty()) return "needs a name";
     // A file name in the screenshot folder, never a path out of it.
     for (char c : rest)
-      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return "takes letters, digits, - and _";
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+        return "takes letters, digits, - and _";
     step.text = rest;
     return std::nullopt;
   }
@@ -128,7 +131,8 @@ std::optional<TestScript> TestScript::parse(std::string_view source, std::string
   std::size_t start = 0;
   while (start <= source.size()) {
     std::size_t end = source.find('\n', start);
-    std::string_view line = source.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view line =
+        source.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     start = end == std::string_view::npos ? source.size() + 1 : end + 1;
     ++lineNumber;
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);

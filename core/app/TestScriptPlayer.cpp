@@ -48,7 +48,9 @@ std::string describe(const std::shared_ptr<InteractiveObject>& target) {
 
 TestScriptPlayer::TestScriptPlayer(Config config) : config_(std::move(config)) {}
 
-TestScriptPlayer::~TestScriptPlayer() { *alive_ = false; }
+TestScriptPlayer::~TestScriptPlayer() {
+  *alive_ = false;
+}
 
 void TestScriptPlayer::start() {
   Loop::main().defer([this, alive = alive_] {
@@ -83,13 +85,16 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       double x = step.x, y = step.y;
       if (!step.text.empty()) {
         auto found = DisplayQuery::frontmostShowing(*config_.stage, step.text);
-        if (!found.object) return fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text + "\" is showing");
+        if (!found.object)
+          return fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text +
+                      "\" is showing");
         x = found.bounds.x + found.bounds.width / 2;
         y = found.bounds.y + found.bounds.height / 2;
         // A finger cannot press what something else covers.
         auto target = config_.stage->pointer().findTarget({x, y});
         if (!hitsWithin(found.object, target))
-          return fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by " + describe(target));
+          return fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by " +
+                      describe(target));
       }
       tapAt(x, y);
       return;
@@ -151,9 +156,10 @@ void TestScriptPlayer::poll(const TestScript::Step& step) {
     if (reached(step)) return nextStep();
     if (Loop::main().nowMs() < deadlineMs_) return;
     frame_.cancel();
-    std::string what = step.action == TestScript::Action::Gone     ? "the end of \"" + step.text + "\""
-                       : step.action == TestScript::Action::Expect ? "\"" + step.expected + "\" in \"" + step.text + "\""
-                                                                   : "\"" + step.text + "\"";
+    std::string what = step.action == TestScript::Action::Gone ? "the end of \"" + step.text + "\""
+                       : step.action == TestScript::Action::Expect
+                           ? "\"" + step.expected + "\" in \"" + step.text + "\""
+                           : "\"" + step.text + "\"";
     fail("line " + std::to_string(step.line) + ": waiting for " + what + " timed out after " +
          std::to_string(step.ms) + " ms");
   });
@@ -171,7 +177,9 @@ void TestScriptPlayer::tapAt(double x, double y) {
 }
 
 void TestScriptPlayer::mark(const std::string& name) {
-  auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - config_.wallStart).count();
+  auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                      config_.wallStart)
+                    .count();
   char line[160];
   std::snprintf(line, sizeof line, "script: mark %s run %lld ms wall %lld ms rss %ld KiB", name.c_str(),
                 static_cast<long long>(Loop::main().nowMs()), static_cast<long long>(wallMs), residentKiB());

@@ -14,7 +14,9 @@ std::set<std::shared_ptr<CallLater>>& pendingCalls() {
 }
 }  // namespace
 
-std::shared_ptr<CallLater> CallLater::create(Loop& loop) { return std::shared_ptr<CallLater>(new CallLater(loop)); }
+std::shared_ptr<CallLater> CallLater::create(Loop& loop) {
+  return std::shared_ptr<CallLater>(new CallLater(loop));
+}
 
 std::shared_ptr<CallLater> CallLater::nextFrame(Callback fn, Args args) {
   auto later = create();

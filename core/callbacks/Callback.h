@@ -19,8 +19,8 @@ class Callback {
   Callback() = default;
   Callback(Function fn) : fn_(fn ? std::make_shared<Function>(std::move(fn)) : nullptr) {}
   template <class F>
-    requires(std::is_invocable_v<F> && !std::is_invocable_v<F, const Args&>)
-  Callback(F fn) : Callback(Function([fn = std::move(fn)](const Args&) { fn(); })) {}
+  requires(std::is_invocable_v<F> && !std::is_invocable_v<F, const Args&>) Callback(F fn)
+      : Callback(Function([fn = std::move(fn)](const Args&) { fn(); })) {}
 
   explicit operator bool() const { return fn_ != nullptr; }
   void operator()(const Args& args) const {

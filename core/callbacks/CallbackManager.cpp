@@ -43,10 +43,16 @@ CallbackManager::CallbackManager(const Config& config) : CallbackManager() {
   registerAll(config.events, false);
 }
 
-CallbackManager::~CallbackManager() { destroy(); }
+CallbackManager::~CallbackManager() {
+  destroy();
+}
 
-void CallbackManager::setCallbacks(const NamedCallbacks& callbacks) { registerAll(callbacks, true); }
-void CallbackManager::setEvents(const NamedCallbacks& events) { registerAll(events, false); }
+void CallbackManager::setCallbacks(const NamedCallbacks& callbacks) {
+  registerAll(callbacks, true);
+}
+void CallbackManager::setEvents(const NamedCallbacks& events) {
+  registerAll(events, false);
+}
 
 void CallbackManager::registerAll(const NamedCallbacks& table, bool oneShot) {
   for (const auto& [name, spec] : table)
@@ -89,7 +95,9 @@ void CallbackManager::execute(const std::string& name, const Args& args) {
   for (const auto& entry : calledOneShots) tables->erase(slot, entry);
 }
 
-bool CallbackManager::has(const std::string& name) const { return tables_ && tables_->names.count(name) != 0; }
+bool CallbackManager::has(const std::string& name) const {
+  return tables_ && tables_->names.count(name) != 0;
+}
 
 bool CallbackManager::has(const std::string& name, const Callback& fn) const {
   if (!tables_) return false;

@@ -27,8 +27,12 @@ class CallbackManager {
   void setCallbacks(const NamedCallbacks& callbacks);
   void setEvents(const NamedCallbacks& events);
 
-  void bind(const std::string& name, const Callback& fn, Args bound = {}) { add(name, fn, std::move(bound), false); }
-  void one(const std::string& name, const Callback& fn, Args bound = {}) { add(name, fn, std::move(bound), true); }
+  void bind(const std::string& name, const Callback& fn, Args bound = {}) {
+    add(name, fn, std::move(bound), false);
+  }
+  void one(const std::string& name, const Callback& fn, Args bound = {}) {
+    add(name, fn, std::move(bound), true);
+  }
   void add(const std::string& name, const Callback& fn, Args bound = {}, bool oneShot = true);
 
   void execute(const std::string& name, const Args& args = {});

@@ -40,9 +40,10 @@ void DataRepository::loadMultiple(const std::vector<Source>& list, Callback call
       continue;
     }
     calls.push_back({.procedure = source,
-                     .complete = [weak, name](RpcEvent& event) {
-                       if (auto self = weak.lock()) self->sets_[name] = event.data;
-                     },
+                     .complete =
+                         [weak, name](RpcEvent& event) {
+                           if (auto self = weak.lock()) self->sets_[name] = event.data;
+                         },
                      .connection = config_.connection});
   }
   if (calls.empty()) {
@@ -51,9 +52,10 @@ void DataRepository::loadMultiple(const std::vector<Source>& list, Callback call
     return;
   }
   ++loading_;
-  RpcPool::execute({.complete = [weak](RpcEvent&) {
-                      if (auto self = weak.lock()) self->finished();
-                    },
+  RpcPool::execute({.complete =
+                        [weak](RpcEvent&) {
+                          if (auto self = weak.lock()) self->finished();
+                        },
                     .rpcs = std::move(calls)});
 }
 
@@ -61,12 +63,13 @@ void DataRepository::loadOne(const std::string& name, const std::string& procedu
   begin(callback);
   auto weak = weak_from_this();
   Rpc::execute({.procedure = procedure,
-                .complete = [weak, name](RpcEvent& event) {
-                  if (auto self = weak.lock()) {
-                    self->sets_[name] = event.data;
-                    self->finished();
-                  }
-                },
+                .complete =
+                    [weak, name](RpcEvent& event) {
+                      if (auto self = weak.lock()) {
+                        self->sets_[name] = event.data;
+                        self->finished();
+                      }
+                    },
                 .connection = config_.connection});
 }
 
@@ -75,15 +78,17 @@ void DataRepository::loadFile(const std::string& name, const std::string& url, C
   auto weak = weak_from_this();
   JsonRequest::execute({.host = config_.host,
                         .url = url,
-                        .success = [weak, name](RequestEvent& event) {
-                          if (auto self = weak.lock()) {
-                            self->sets_[name] = event.data;
-                            self->finished();
-                          }
-                        },
-                        .fail = [weak](RequestEvent&) {
-                          if (auto self = weak.lock()) self->finished();
-                        },
+                        .success =
+                            [weak, name](RequestEvent& event) {
+                              if (auto self = weak.lock()) {
+                                self->sets_[name] = event.data;
+                                self->finished();
+                              }
+                            },
+                        .fail =
+                            [weak](RequestEvent&) {
+                              if (auto self = weak.lock()) self->finished();
+                            },
                         .http = config_.http});
 }
 

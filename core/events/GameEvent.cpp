@@ -12,7 +12,8 @@ void copyWhole(const Params& params, const char* key, std::int32_t& field) {
   double number = params.getNumber(key);
   if (!std::isfinite(number)) return;
   number = std::trunc(number);
-  number = std::clamp<double>(number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  number = std::clamp<double>(number, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max());
   field = static_cast<std::int32_t>(number);
 }
 

@@ -5,8 +5,12 @@
 namespace qv {
 
 namespace {
-bool isBreak(char c) { return c == '\n' || c == '\r'; }
-bool isBreakOrTab(char c) { return isBreak(c) || c == '\t'; }
+bool isBreak(char c) {
+  return c == '\n' || c == '\r';
+}
+bool isBreakOrTab(char c) {
+  return isBreak(c) || c == '\t';
+}
 }  // namespace
 
 std::string LangFile::stripComments(std::string_view text) {

@@ -19,7 +19,9 @@ std::shared_ptr<LangManager> LangManager::create(Config config) {
 }
 
 LangManager::LangManager(Config config)
-    : config_(std::move(config)), callbacks_({.callbacks = config_.callbacks}), defaultLang_(normalise(config_.defaultLang)) {}
+    : config_(std::move(config)),
+      callbacks_({.callbacks = config_.callbacks}),
+      defaultLang_(normalise(config_.defaultLang)) {}
 
 LangManager::~LangManager() {
   destroyed_ = true;
@@ -79,7 +81,8 @@ void LangManager::languagesArrived(const Json& languages) {
 }
 
 std::string LangManager::defaultCode() const {
-  if (auto it = localeMap_.find(defaultLang_); it != localeMap_.end() && !it->second.empty()) return defaultLang_;
+  if (auto it = localeMap_.find(defaultLang_); it != localeMap_.end() && !it->second.empty())
+    return defaultLang_;
   if (auto it = localeToCodeMap_.find(defaultLang_); it != localeToCodeMap_.end()) return it->second;
   return "en";
 }
@@ -112,15 +115,18 @@ void LangManager::loadFile(const std::string& code) {
   auto weak = weak_from_this();
   if (auto previous = requests_.find(code); previous != requests_.end()) previous->second->destroy();
   requests_[code] = Request::execute({.host = config_.host,
-                    .url = "/data/lang/" + code + ".txt",
-                    .suppressMessages = warned,
-                    .success = [weak, code](RequestEvent& event) {
-                      if (auto self = weak.lock()) self->fileArrived(code, event.content);
-                    },
-                    .fail = [weak, code](RequestEvent&) {
-                      if (auto self = weak.lock()) self->fileFailed(code);
-                    },
-                    .http = config_.http});
+                                      .url = "/data/lang/" + code + ".txt",
+                                      .suppressMessages = warned,
+                                      .success =
+                                          [weak, code](RequestEvent& event) {
+                                            if (auto self = weak.lock())
+                                              self->fileArrived(code, event.content);
+                                          },
+                                      .fail =
+                                          [weak, code](RequestEvent&) {
+                                            if (auto self = weak.lock()) self->fileFailed(code);
+                                          },
+                                      .http = config_.http});
 }
 
 void LangManager::fileArrived(const std::string& askedCode, const std::string& content) {
@@ -179,7 +185,8 @@ const Json* LangManager::getNode(const std::string& key) const {
   return table ? LanguageTable::node(*table, key) : nullptr;
 }
 
-std::string LangManager::text(const std::string& key, const Json& selector, const std::vector<Json>& args) const {
+std::string LangManager::text(const std::string& key, const Json& selector,
+                              const std::vector<Json>& args) const {
   const Json* table = currentTable();
   return table ? LanguageTable::text(*table, key, selector, args) : std::string();
 }

@@ -24,8 +24,8 @@ class LangManager : public TextSource, public std::enable_shared_from_this<LangM
  public:
   using LanguageListFetch = std::function<void(std::function<void(const Json& languages)> done)>;
   struct Config {
-    std::string defaultLang;  // the platform's language, such as en-US
-    std::string lang;         // a code to switch to at once
+    std::string defaultLang;   // the platform's language, such as en-US
+    std::string lang;          // a code to switch to at once
     NamedCallbacks callbacks;  // "setLang": the first language is ready
     std::shared_ptr<StorageManager> storage;
     std::shared_ptr<HttpClient> http;     // default: the application's
@@ -53,7 +53,9 @@ class LangManager : public TextSource, public std::enable_shared_from_this<LangM
   bool has(const std::string& key) const;
   const Json* getNode(const std::string& key) const;
   std::string text(const std::string& key, const Json& selector, const std::vector<Json>& args) const;
-  std::string text(const std::string& key, const Json& selector = 0) const override { return text(key, selector, {}); }
+  std::string text(const std::string& key, const Json& selector = 0) const override {
+    return text(key, selector, {});
+  }
   bool loaded(const std::string& code) const { return repo_.count(code) != 0; }
 
   // A language code goes into a file path only when it is letters, digits, '_' and '-'.

@@ -9,7 +9,11 @@ std::shared_ptr<const TextSource>& currentSource() {
 }
 }  // namespace
 
-std::shared_ptr<const TextSource> TextSource::current() { return currentSource(); }
-void TextSource::setCurrent(std::shared_ptr<const TextSource> source) { currentSource() = std::move(source); }
+std::shared_ptr<const TextSource> TextSource::current() {
+  return currentSource();
+}
+void TextSource::setCurrent(std::shared_ptr<const TextSource> source) {
+  currentSource() = std::move(source);
+}
 
 }  // namespace qv

@@ -32,8 +32,12 @@ std::string ServerLink::httpHost() {
   return port > 0 && port != 80 ? current->host() + ":" + std::to_string(port) : current->host();
 }
 
-void ServerLink::setHttpPort(int port) { links().httpPort = port; }
-int ServerLink::httpPort() { return links().httpPort; }
+void ServerLink::setHttpPort(int port) {
+  links().httpPort = port;
+}
+int ServerLink::httpPort() {
+  return links().httpPort;
+}
 
 std::shared_ptr<HttpClient> ServerLink::http() {
   if (!links().http) links().http = std::make_shared<CurlHttpClient>();

@@ -16,7 +16,7 @@ namespace qv {
 // objects back. Only objects this pool made are taken back, so no object is ever handed out or
 // destroyed by two pools.
 template <class T>
-  requires std::is_base_of_v<QrvPoolable, T>
+requires std::is_base_of_v<QrvPoolable, T>
 class ObjectPool : public ObjectPoolBase {
  public:
   using Factory = std::function<std::shared_ptr<T>(const Params& config)>;

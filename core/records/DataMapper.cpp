@@ -29,7 +29,8 @@ int wholeNumberOf(const Json& value) {
   double number = numberOf(value);
   if (!std::isfinite(number)) return 0;
   number = std::trunc(number);
-  return static_cast<int>(std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -39,11 +40,13 @@ DataMapper::DataMapper(const Config& config) : callbacks_({config.callbacks, con
 DataMapper::~DataMapper() = default;
 
 void DataMapper::field(const std::string& name, bool& target) {
-  fields_[name] = {[&target](const Json& v) { target = wholeNumberOf(v) != 0; }, [&target] { return Json(target); }};
+  fields_[name] = {[&target](const Json& v) { target = wholeNumberOf(v) != 0; },
+                   [&target] { return Json(target); }};
 }
 
 void DataMapper::field(const std::string& name, int& target) {
-  fields_[name] = {[&target](const Json& v) { target = wholeNumberOf(v); }, [&target] { return Json(target); }};
+  fields_[name] = {[&target](const Json& v) { target = wholeNumberOf(v); },
+                   [&target] { return Json(target); }};
 }
 
 void DataMapper::field(const std::string& name, double& target) {
@@ -67,13 +70,16 @@ void DataMapper::translateHook(const std::string& name,
   translateHooks_[name] = std::move(translator);
 }
 
-void DataMapper::setMultilang(std::string repository, std::string codeField, std::vector<std::string> fields) {
+void DataMapper::setMultilang(std::string repository, std::string codeField,
+                              std::vector<std::string> fields) {
   multilangRepo_ = std::move(repository);
   multilangRepoKey_ = std::move(codeField);
   multilangProps_ = std::move(fields);
 }
 
-bool DataMapper::declares(const std::string& name) const { return fields_.count(name) || hooks_.count(name); }
+bool DataMapper::declares(const std::string& name) const {
+  return fields_.count(name) || hooks_.count(name);
+}
 
 void DataMapper::setData(const Json& data, bool silent) {
   if (destroyed_ || !data.is_object()) return;

@@ -2,7 +2,8 @@
 
 namespace qv {
 
-BasePage::BasePage(const Config& config) : name_(config.name), params_(config.params), section_(config.section) {}
+BasePage::BasePage(const Config& config)
+    : name_(config.name), params_(config.params), section_(config.section) {}
 
 void BasePage::close(Callback callback, Args callbackParams) {
   onClose_ = std::move(callback);
@@ -18,7 +19,9 @@ void BasePage::contentClosed() {
   if (callback) callback(args);
 }
 
-bool BasePage::executeBeforeExitPageCallback() { return beforeExitPageCallback ? beforeExitPageCallback() : true; }
+bool BasePage::executeBeforeExitPageCallback() {
+  return beforeExitPageCallback ? beforeExitPageCallback() : true;
+}
 
 void BasePage::destroy() {
   if (destroyed_) return;

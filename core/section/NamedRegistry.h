@@ -14,7 +14,9 @@ class NamedRegistry {
  public:
   using Factory = std::function<std::shared_ptr<T>(const Config& config)>;
 
-  static void add(const std::string& fullName, Factory factory) { factories()[fullName] = std::move(factory); }
+  static void add(const std::string& fullName, Factory factory) {
+    factories()[fullName] = std::move(factory);
+  }
   static bool has(const std::string& fullName) { return factories().count(fullName) != 0; }
   static std::shared_ptr<T> create(const std::string& fullName, const Config& config) {
     auto it = factories().find(fullName);

@@ -25,9 +25,8 @@ void SectionManager::moveToSection(const std::string& name, const Params& params
   s.transitioning = true;
   s.sectionName = name;
   Json request = {{"name", name}, {"params", params.toJson()}};
-  auto afterClose = Callback([name, params] {
-    CallLater::nextFrame(Callback([name, params] { build(name, params); }));
-  });
+  auto afterClose =
+      Callback([name, params] { CallLater::nextFrame(Callback([name, params] { build(name, params); })); });
   if (s.section) {
     s.section->close(afterClose);
     s.callbacks->execute("sectionClosing", {Value(request)});
@@ -64,14 +63,25 @@ void SectionManager::moveToPageWithinSection(const std::string& sectionName, con
     moveToPage(pageName, params);
     return;
   }
-  moveToSection(sectionName, Params{{"openPage", pageName}, {"openPageParams", std::make_shared<Params>(params)}});
+  moveToSection(sectionName,
+                Params{{"openPage", pageName}, {"openPageParams", std::make_shared<Params>(params)}});
 }
 
-std::shared_ptr<BaseSection> SectionManager::section() { return state().section; }
-const std::string& SectionManager::sectionName() { return state().sectionName; }
-bool SectionManager::sectionTransitioning() { return state().transitioning; }
-CallbackManager& SectionManager::callbackManager() { return *state().callbacks; }
+std::shared_ptr<BaseSection> SectionManager::section() {
+  return state().section;
+}
+const std::string& SectionManager::sectionName() {
+  return state().sectionName;
+}
+bool SectionManager::sectionTransitioning() {
+  return state().transitioning;
+}
+CallbackManager& SectionManager::callbackManager() {
+  return *state().callbacks;
+}
 
-void SectionManager::resetForTesting() { state() = State(); }
+void SectionManager::resetForTesting() {
+  state() = State();
+}
 
 }  // namespace qv

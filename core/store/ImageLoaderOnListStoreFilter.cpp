@@ -11,15 +11,22 @@ ImageLoaderOnListStoreFilter::LoadMore& installedLoadMore() {
   return loadMore;
 }
 
-bool isWebAddress(std::string_view path) { return path.starts_with("http://") || path.starts_with("https://"); }
+bool isWebAddress(std::string_view path) {
+  return path.starts_with("http://") || path.starts_with("https://");
+}
 
 }  // namespace
 
-ImageLoaderOnListStoreFilter::ImageLoaderOnListStoreFilter(Config config) : loadMore_(std::move(config.loadMore)) {}
+ImageLoaderOnListStoreFilter::ImageLoaderOnListStoreFilter(Config config)
+    : loadMore_(std::move(config.loadMore)) {}
 
-ImageLoaderOnListStoreFilter::~ImageLoaderOnListStoreFilter() { *alive_ = false; }
+ImageLoaderOnListStoreFilter::~ImageLoaderOnListStoreFilter() {
+  *alive_ = false;
+}
 
-void ImageLoaderOnListStoreFilter::setDefaultLoadMore(LoadMore loadMore) { installedLoadMore() = std::move(loadMore); }
+void ImageLoaderOnListStoreFilter::setDefaultLoadMore(LoadMore loadMore) {
+  installedLoadMore() = std::move(loadMore);
+}
 
 const ImageLoaderOnListStoreFilter::LoadMore& ImageLoaderOnListStoreFilter::defaultLoadMore() {
   return installedLoadMore();

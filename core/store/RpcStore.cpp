@@ -25,7 +25,9 @@ RpcStore::RpcStore(const Config& config) : Store(config) {
   }
 }
 
-RpcStore::~RpcStore() { destroy(); }
+RpcStore::~RpcStore() {
+  destroy();
+}
 
 void RpcStore::load(const Json& extraParams) {
   if (destroyed() || loading_) return;

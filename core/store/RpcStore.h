@@ -20,9 +20,9 @@ class RpcEvent;
 class RpcStore : public Store {
  public:
   struct Config : Store::Config {
-    std::string rpc;     // "path.method": the first dot becomes a colon
-    std::string action;  // "path:method", used without rpc
-    int interval = 0;    // seconds between polls; 0: no polling
+    std::string rpc;                         // "path.method": the first dot becomes a colon
+    std::string action;                      // "path:method", used without rpc
+    int interval = 0;                        // seconds between polls; 0: no polling
     std::shared_ptr<Connection> connection;  // default: the application's
   };
 

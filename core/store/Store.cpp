@@ -8,9 +8,13 @@ Store::Store(const Config& config) : filter_(config.filter) {
   if (!config.params.is_null()) params_ = config.params;
 }
 
-Store::~Store() { *alive_ = false; }
+Store::~Store() {
+  *alive_ = false;
+}
 
-void Store::load(const Json&) { announce(StoreEvent::ON_LOAD); }
+void Store::load(const Json&) {
+  announce(StoreEvent::ON_LOAD);
+}
 
 void Store::announce(const char* type, Json params) {
   StoreEvent event(type, std::move(params));
@@ -34,7 +38,9 @@ void Store::onDataReady(Json data) {
   announce(StoreEvent::ON_DATA_RECEIVE, {{"data", data_}});
 }
 
-void Store::onFailReceive(const Json& errors) { announce(StoreEvent::ON_DATA_ERROR, {{"errors", errors}}); }
+void Store::onFailReceive(const Json& errors) {
+  announce(StoreEvent::ON_DATA_ERROR, {{"errors", errors}});
+}
 
 void Store::destroy() {
   if (destroyed_) return;

@@ -13,9 +13,9 @@ namespace qv {
 class Store : public EventDispatcher {
  public:
   struct Config {
-    Json data;                            // taken when it holds a value
-    Json columns;                         // taken when it is a list
-    Json params;                          // taken when it holds a value
+    Json data;     // taken when it holds a value
+    Json columns;  // taken when it is a list
+    Json params;   // taken when it holds a value
     std::shared_ptr<StoreFilter> filter;
   };
 

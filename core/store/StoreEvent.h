@@ -16,7 +16,8 @@ class StoreEvent : public JsonParamsEvent<StoreEvent> {
   static constexpr const char* ON_DATA_ERROR = "onDataError";
 
   // params: {"data": ...} for a delivery, {"errors": ...} for a failure, empty for a load.
-  explicit StoreEvent(std::string type, Json params = Json::object(), bool bubbles = false, bool cancelable = false)
+  explicit StoreEvent(std::string type, Json params = Json::object(), bool bubbles = false,
+                      bool cancelable = false)
       : JsonParamsEvent(std::move(type), std::move(params), bubbles, cancelable) {
     if (this->params.is_object() && this->params.contains("data")) data = this->params["data"];
   }

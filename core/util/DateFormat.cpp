@@ -19,8 +19,8 @@ std::string DateFormat::format(std::string_view pattern, Date date) {
   std::string out(pattern.substr(0, percent));
   while (percent != std::string_view::npos) {
     std::size_t next = pattern.find('%', percent + 1);
-    std::string_view piece = pattern.substr(percent + 1, next == std::string_view::npos ? std::string_view::npos
-                                                                                        : next - percent - 1);
+    std::string_view piece = pattern.substr(
+        percent + 1, next == std::string_view::npos ? std::string_view::npos : next - percent - 1);
     if (!piece.empty()) {
       switch (piece[0]) {
         case 'H':

@@ -25,7 +25,8 @@ bool ValidationUtil::email(std::string_view text) {
   std::string_view domain = rest.substr(0, dot);
   std::string_view ending = rest.substr(dot + 1);
   bool endingOk = ending.size() >= 2 && ending.size() <= 4 &&
-                  std::all_of(ending.begin(), ending.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+                  std::all_of(ending.begin(), ending.end(),
+                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
   return allAddressChars(local) && allAddressChars(domain) && endingOk;
 }
 

@@ -49,7 +49,8 @@ void Bitmap::paintContent(cairo_t* cr, const PaintOptions& options) const {
   if (!data_ || !data_->surface()) return;
   ColorTransform transform = options.asMask ? ColorTransform{} : options.colorTransform;
   cairo_surface_t* source = data_->surface();
-  cairo_surface_t* recoloured = transform.onlyAlpha() ? nullptr : PixelOps::transformedCopy(source, transform);
+  cairo_surface_t* recoloured =
+      transform.onlyAlpha() ? nullptr : PixelOps::transformedCopy(source, transform);
   if (recoloured) source = recoloured;
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
@@ -63,7 +64,9 @@ void Bitmap::paintContent(cairo_t* cr, const PaintOptions& options) const {
     cairo_set_matrix(cr, &device);
   }
   cairo_set_source_surface(cr, source, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), (smoothing_ || options.smoothBitmaps) && !unscaled ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(cairo_get_source(cr), (smoothing_ || options.smoothBitmaps) && !unscaled
+                                                     ? CAIRO_FILTER_GOOD
+                                                     : CAIRO_FILTER_NEAREST);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
   cairo_rectangle(cr, 0, 0, data_->width(), data_->height());
   cairo_clip(cr);

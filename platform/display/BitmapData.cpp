@@ -24,7 +24,8 @@ struct PixelSpan {
   bool empty() const { return right <= left || bottom <= top; }
 };
 PixelSpan clampToPicture(const Rect& rect, int width, int height) {
-  if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height))
+  if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
+      !std::isfinite(rect.height))
     return {};
   auto clampX = [&](double v) { return int(std::clamp(std::floor(v), 0.0, double(width))); };
   auto clampY = [&](double v) { return int(std::clamp(std::floor(v), 0.0, double(height))); };
@@ -42,7 +43,8 @@ BitmapData::~BitmapData() {
   if (surface_) cairo_surface_destroy(surface_);
 }
 
-std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, std::uint32_t fillColor) {
+std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent,
+                                               std::uint32_t fillColor) {
   if (!sizeAllowed(width, height)) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -116,9 +118,9 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
   // Where the clamped source lands, then clamped to this picture.
   double shiftX = std::floor(destination.x) - std::floor(sourceRect.x);
   double shiftY = std::floor(destination.y) - std::floor(sourceRect.y);
-  PixelSpan to = clampToPicture(Rect::fromEdges(from.left + shiftX, from.top + shiftY, from.right + shiftX,
-                                                from.bottom + shiftY),
-                                width_, height_);
+  PixelSpan to = clampToPicture(
+      Rect::fromEdges(from.left + shiftX, from.top + shiftY, from.right + shiftX, from.bottom + shiftY),
+      width_, height_);
   if (to.empty()) return;
   cairo_surface_flush(source.surface_);
   cairo_surface_flush(surface_);

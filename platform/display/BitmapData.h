@@ -19,10 +19,10 @@ class DisplayObject;
 
 // How a display object or picture is drawn into a bitmap.
 struct DrawOptions {
-  Matrix matrix;                                // from the source's own units to the bitmap's pixels
+  Matrix matrix;                                 // from the source's own units to the bitmap's pixels
   std::optional<ColorTransform> colorTransform;  // applied to the whole drawing
-  std::optional<Rect> clipRect;                 // in the bitmap's pixels
-  bool smoothing = false;                       // filter pictures when scaled
+  std::optional<Rect> clipRect;                  // in the bitmap's pixels
+  bool smoothing = false;                        // filter pictures when scaled
 };
 
 // A picture: 32-bit ARGB pixels, premultiplied, shared by every bitmap that shows it. dispose()

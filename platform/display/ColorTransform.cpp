@@ -11,7 +11,9 @@ std::uint32_t channel(std::uint32_t value, double multiplier, double offset) {
 }
 }  // namespace
 
-ColorTransform ColorTransform::solidColor(std::uint32_t rgb) { return tint(rgb, 1); }
+ColorTransform ColorTransform::solidColor(std::uint32_t rgb) {
+  return tint(rgb, 1);
+}
 
 ColorTransform ColorTransform::tint(std::uint32_t rgb, double amount) {
   ColorTransform t;
@@ -35,17 +37,20 @@ ColorTransform ColorTransform::concat(const ColorTransform& o) const {
   return t;
 }
 
-bool ColorTransform::isIdentity() const { return onlyAlpha() && alphaMultiplier == 1; }
+bool ColorTransform::isIdentity() const {
+  return onlyAlpha() && alphaMultiplier == 1;
+}
 
 bool ColorTransform::onlyAlpha() const {
-  return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 && greenOffset == 0 &&
-         blueOffset == 0 && alphaOffset == 0;
+  return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 &&
+         greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
 }
 
 std::uint32_t ColorTransform::apply(std::uint32_t argb) const {
   return channel(argb >> 24, alphaMultiplier, alphaOffset) << 24 |
          channel((argb >> 16) & 0xFF, redMultiplier, redOffset) << 16 |
-         channel((argb >> 8) & 0xFF, greenMultiplier, greenOffset) << 8 | channel(argb & 0xFF, blueMultiplier, blueOffset);
+         channel((argb >> 8) & 0xFF, greenMultiplier, greenOffset) << 8 |
+         channel(argb & 0xFF, blueMultiplier, blueOffset);
 }
 
 }  // namespace qv

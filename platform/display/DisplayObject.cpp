@@ -14,7 +14,9 @@ namespace {
 int maskInvalidationDepth = 0;
 constexpr int kMaxMaskDepth = 8;
 
-double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+double finiteOr(double value, double fallback) {
+  return std::isfinite(value) ? value : fallback;
+}
 }  // namespace
 
 DisplayObject::DisplayObject() = default;
@@ -90,8 +92,12 @@ Matrix DisplayObject::concatenatedMatrix() const {
   return m;
 }
 
-double DisplayObject::width() const { return boundsThrough(localMatrix()).width; }
-double DisplayObject::height() const { return boundsThrough(localMatrix()).height; }
+double DisplayObject::width() const {
+  return boundsThrough(localMatrix()).width;
+}
+double DisplayObject::height() const {
+  return boundsThrough(localMatrix()).height;
+}
 
 void DisplayObject::setWidth(double width) {
   double own = localBounds().width;
@@ -197,7 +203,9 @@ Rect DisplayObject::getBounds(const DisplayObject& targetSpace) const {
   return boundsThrough(concatenatedMatrix().concat(targetSpace.concatenatedMatrix().inverted()));
 }
 
-Rect DisplayObject::localBounds() const { return boundsThrough({}); }
+Rect DisplayObject::localBounds() const {
+  return boundsThrough({});
+}
 
 Rect DisplayObject::boundsThrough(const Matrix& toTarget, bool visibleOnly) const {
   Rect bounds = boundsThroughImpl(toTarget, visibleOnly);
@@ -228,8 +236,12 @@ Matrix DisplayObject::maskToLocal() const {
   return mask_->concatenatedMatrix().concat(concatenatedMatrix().inverted());
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().apply(local); }
-Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().apply(global); }
+Point DisplayObject::localToGlobal(Point local) const {
+  return concatenatedMatrix().apply(local);
+}
+Point DisplayObject::globalToLocal(Point global) const {
+  return concatenatedMatrix().inverted().apply(global);
+}
 
 bool DisplayObject::hitTestPoint(double globalX, double globalY, bool shapeFlag) const {
   if (!shapeFlag) return boundsThroughImpl(concatenatedMatrix(), false).contains(globalX, globalY);
@@ -243,7 +255,8 @@ bool DisplayObject::hitTestLocal(Point local, bool shapeFlag, bool visibleOnly) 
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const auto& child = *it;
     if (child->isMask()) continue;
-    if (child->hitTestLocal(child->localMatrix().inverted().apply(local), shapeFlag, visibleOnly)) return true;
+    if (child->hitTestLocal(child->localMatrix().inverted().apply(local), shapeFlag, visibleOnly))
+      return true;
   }
   return hitTestContent(local, shapeFlag);
 }
@@ -281,12 +294,16 @@ bool DisplayObject::dispatchEvent(Event& event) {
   return !event.isDefaultPrevented();
 }
 
-DisplayObject* DisplayObject::targetOf(const Event& event) { return dynamic_cast<DisplayObject*>(event.target()); }
+DisplayObject* DisplayObject::targetOf(const Event& event) {
+  return dynamic_cast<DisplayObject*>(event.target());
+}
 DisplayObject* DisplayObject::currentTargetOf(const Event& event) {
   return dynamic_cast<DisplayObject*>(event.currentTarget());
 }
 
-bool DisplayObject::hitTestContent(Point local, bool) const { return contentBounds().contains(local); }
+bool DisplayObject::hitTestContent(Point local, bool) const {
+  return contentBounds().contains(local);
+}
 
 std::vector<DisplayObjectPtr> DisplayObject::ownedChildren() const {
   auto shown = displayedChildren();

@@ -141,6 +141,8 @@ DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) c
   return nullptr;
 }
 
-bool DisplayObjectContainer::contains(const DisplayObject& object) const { return object.isDescendantOf(*this); }
+bool DisplayObjectContainer::contains(const DisplayObject& object) const {
+  return object.isDescendantOf(*this);
+}
 
 }  // namespace qv

@@ -50,7 +50,8 @@ std::vector<std::shared_ptr<InteractiveObject>> FocusManager::tabOrder() const {
   bool indexed = std::any_of(all.begin(), all.end(), [](const auto& o) { return o->tabIndex() >= 0; });
   if (!indexed) return all;
   std::erase_if(all, [](const auto& o) { return o->tabIndex() < 0; });
-  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->tabIndex() < b->tabIndex(); });
+  std::stable_sort(all.begin(), all.end(),
+                   [](const auto& a, const auto& b) { return a->tabIndex() < b->tabIndex(); });
   return all;
 }
 

@@ -23,7 +23,9 @@ class GlowFilter : public Filter {
 
   GlowFilter() = default;
   explicit GlowFilter(const Config& config) : config_(config) {}
-  static std::shared_ptr<GlowFilter> create(const Config& config) { return std::make_shared<GlowFilter>(config); }
+  static std::shared_ptr<GlowFilter> create(const Config& config) {
+    return std::make_shared<GlowFilter>(config);
+  }
 
   std::unique_ptr<Filter> clone() const override { return std::make_unique<GlowFilter>(*this); }
   double extentX() const override;

@@ -17,7 +17,9 @@ constexpr double kKappa = 0.5522847498307936;
 // Beyond this a drawing command is ignored: no screen needs it and cairo's fixed point would overflow.
 constexpr double kMaxCoordinate = 1e6;
 
-bool usable(double value) { return std::isfinite(value) && std::abs(value) <= kMaxCoordinate; }
+bool usable(double value) {
+  return std::isfinite(value) && std::abs(value) <= kMaxCoordinate;
+}
 
 // Extremes of one axis of a cubic from p0 to p3.
 void cubicExtremes(double p0, double p1, double p2, double p3, double& low, double& high) {
@@ -91,7 +93,8 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
   Gradient gradient{type, {}, matrix, spread, std::clamp(focalPointRatio, -1.0, 1.0)};
   std::size_t count = std::min({colors.size(), alphas.size(), ratios.size()});
   for (std::size_t i = 0; i < count; ++i)
-    gradient.stops.push_back({colors[i] & 0xFFFFFF, std::clamp(alphas[i], 0.0, 1.0), std::clamp(ratios[i], 0, 255)});
+    gradient.stops.push_back(
+        {colors[i] & 0xFFFFFF, std::clamp(alphas[i], 0.0, 1.0), std::clamp(ratios[i], 0, 255)});
   beginGradientFill(gradient);
 }
 
@@ -118,7 +121,9 @@ void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha) {
   lineStyle(LineStyle{.thickness = thickness, .color = rgb, .alpha = alpha});
 }
 
-void Graphics::noLineStyle() { currentLine_ = -1; }
+void Graphics::noLineStyle() {
+  currentLine_ = -1;
+}
 
 void Graphics::lineGradientStyle(const Gradient& gradient) {
   if (currentLine_ < 0 || gradient.stops.empty()) return;
@@ -172,8 +177,8 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 }
 
 // Quarter ellipse arcs about (cx, cy) counted clockwise from the right-hand point (quarter 0).
-void Graphics::arcQuarters(double cx, double cy, double rx, double ry, double startX, double startY, int fromQuarter,
-                           int quarters) {
+void Graphics::arcQuarters(double cx, double cy, double rx, double ry, double startX, double startY,
+                           int fromQuarter, int quarters) {
   static constexpr double kDirections[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
   Point from{startX, startY};
   for (int q = fromQuarter; q < fromQuarter + quarters; ++q) {
@@ -229,7 +234,8 @@ Rect Graphics::bounds() const {
       left = l, top = t, right = r, bottom = b, any = true;
       return;
     }
-    left = std::min(left, l), top = std::min(top, t), right = std::max(right, r), bottom = std::max(bottom, b);
+    left = std::min(left, l), top = std::min(top, t), right = std::max(right, r),
+    bottom = std::max(bottom, b);
   };
   for (const auto& path : paths_) {
     Point pen, subpathStart;
@@ -241,8 +247,10 @@ Rect Graphics::bounds() const {
       double l = std::min(from.x, pen.x), r = std::max(from.x, pen.x);
       double t = std::min(from.y, pen.y), b = std::max(from.y, pen.y);
       if (segment.kind == Kind::Curve) {
-        Point c1{from.x + 2.0 / 3 * (segment.control.x - from.x), from.y + 2.0 / 3 * (segment.control.y - from.y)};
-        Point c2{pen.x + 2.0 / 3 * (segment.control.x - pen.x), pen.y + 2.0 / 3 * (segment.control.y - pen.y)};
+        Point c1{from.x + 2.0 / 3 * (segment.control.x - from.x),
+                 from.y + 2.0 / 3 * (segment.control.y - from.y)};
+        Point c2{pen.x + 2.0 / 3 * (segment.control.x - pen.x),
+                 pen.y + 2.0 / 3 * (segment.control.y - pen.y)};
         cubicExtremes(from.x, c1.x, c2.x, pen.x, l, r);
         cubicExtremes(from.y, c1.y, c2.y, pen.y, t, b);
       } else if (segment.kind == Kind::Cubic) {

@@ -32,8 +32,9 @@ class Graphics {
   void clear();
   void beginFill(std::uint32_t rgb, double alpha = 1);
   void beginGradientFill(const Gradient& gradient);
-  void beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors, const std::vector<double>& alphas,
-                         const std::vector<int>& ratios, const Matrix& matrix = Matrix::gradientBox(100, 100),
+  void beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
+                         const std::vector<double>& alphas, const std::vector<int>& ratios,
+                         const Matrix& matrix = Matrix::gradientBox(100, 100),
                          SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);
   void beginBitmapFill(const BitmapFill& fill);
   void endFill();
@@ -48,10 +49,12 @@ class Graphics {
   // A quadratic curve through the control point.
   void curveTo(double controlX, double controlY, double x, double y);
   // A cubic curve through two control points.
-  void cubicCurveTo(double control1X, double control1Y, double control2X, double control2Y, double x, double y);
+  void cubicCurveTo(double control1X, double control1Y, double control2X, double control2Y, double x,
+                    double y);
   void drawRect(double x, double y, double width, double height);
   // Corners are quarter ellipses of ellipseWidth x ellipseHeight (ellipseHeight < 0: same as width).
-  void drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight = -1);
+  void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                     double ellipseHeight = -1);
   void drawCircle(double x, double y, double radius);
   void drawEllipse(double x, double y, double width, double height);
 
@@ -69,7 +72,8 @@ class Graphics {
   GraphicsPath& currentPath();
   void startPath(std::optional<Fill> fill);
   void append(GraphicsPath::Kind kind, Point to, Point control = {}, Point control2 = {});
-  void arcQuarters(double cx, double cy, double rx, double ry, double startX, double startY, int fromQuarter, int quarters);
+  void arcQuarters(double cx, double cy, double rx, double ry, double startX, double startY, int fromQuarter,
+                   int quarters);
   void closeShape(Point start);
   void changed();
 

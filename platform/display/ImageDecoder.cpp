@@ -11,8 +11,12 @@
 namespace qv {
 
 namespace {
-std::uint32_t bigEndian32(const std::uint8_t* p) { return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
-int bigEndian16(const std::uint8_t* p) { return p[0] << 8 | p[1]; }
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+int bigEndian16(const std::uint8_t* p) {
+  return p[0] << 8 | p[1];
+}
 
 std::optional<ImageDecoder::Size> pngSize(std::span<const std::uint8_t> bytes) {
   static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -39,7 +43,8 @@ std::optional<ImageDecoder::Size> jpegSize(std::span<const std::uint8_t> bytes) 
     }
     int length = bigEndian16(bytes.data() + at + 2);
     if (length < 2) return std::nullopt;
-    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    bool startOfFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (startOfFrame) {
       if (at + 9 > bytes.size()) return std::nullopt;
       int height = bigEndian16(bytes.data() + at + 5), width = bigEndian16(bytes.data() + at + 7);
@@ -57,7 +62,8 @@ std::optional<ImageDecoder::Size> ImageDecoder::peekSize(std::span<const std::ui
   return jpegSize(bytes);
 }
 
-cairo_surface_t* ImageDecoder::decode(std::span<const std::uint8_t> bytes, int maxSide, std::int64_t maxPixels) {
+cairo_surface_t* ImageDecoder::decode(std::span<const std::uint8_t> bytes, int maxSide,
+                                      std::int64_t maxPixels) {
   auto size = peekSize(bytes);
   if (!size || size->width > maxSide || size->height > maxSide ||
       std::int64_t(size->width) * size->height > maxPixels)
@@ -84,7 +90,8 @@ cairo_surface_t* ImageDecoder::decode(std::span<const std::uint8_t> bytes, int m
   int targetStride = cairo_image_surface_get_stride(surface);
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
-    auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                        y * argb->pitch);
     auto* to = reinterpret_cast<std::uint32_t*>(target + y * targetStride);
     for (int x = 0; x < argb->w; ++x) to[x] = pixels::premultiply(from[x]);
   }

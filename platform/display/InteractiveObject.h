@@ -50,7 +50,7 @@ class InteractiveObject : public DisplayObject {
   virtual void onPointerDrag(Point local) { (void)local; }  // moves while pressed on this object
   virtual void onPointerClick(Point local) { (void)local; }
   virtual void onKeyDown(const KeyboardEvent& event) { (void)event; }  // when not prevented
-  virtual void onTextInput(const std::string& text) { (void)text; }   // when not prevented
+  virtual void onTextInput(const std::string& text) { (void)text; }    // when not prevented
   // Text being composed by an input method, not yet committed; cursor in bytes.
   virtual void onComposition(const std::string& text, int cursor) {
     (void)text;

@@ -59,7 +59,9 @@ class KeyboardEvent : public Event {
   std::unique_ptr<Event> clone() const override {
     return std::make_unique<KeyboardEvent>(type(), keyCode_, charCode_, modifiers_);
   }
-  std::string toString() const override { return describe("KeyboardEvent", "keyCode=" + std::to_string(keyCode_)); }
+  std::string toString() const override {
+    return describe("KeyboardEvent", "keyCode=" + std::to_string(keyCode_));
+  }
 
  private:
   int keyCode_;

@@ -18,12 +18,14 @@ Matrix Matrix::rotation(double degrees) {
 }
 
 Matrix Matrix::gradientBox(double width, double height, double rotationDegrees, double tx, double ty) {
-  return scaling(width / 2, height / 2).concat(rotation(rotationDegrees)).translated(tx + width / 2, ty + height / 2);
+  return scaling(width / 2, height / 2)
+      .concat(rotation(rotationDegrees))
+      .translated(tx + width / 2, ty + height / 2);
 }
 
 Matrix Matrix::concat(const Matrix& o) const {
-  return {a * o.a + b * o.c,         a * o.b + b * o.d,         c * o.a + d * o.c,
-          c * o.b + d * o.d,         tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
+  return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
+          c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
 }
 
 bool Matrix::isInvertible() const {
@@ -60,7 +62,11 @@ Rect Matrix::apply(const Rect& r) const {
   return Rect::fromEdges(left, top, right, bottom);
 }
 
-double Matrix::scaleX() const { return std::hypot(a, b); }
-double Matrix::scaleY() const { return std::hypot(c, d); }
+double Matrix::scaleX() const {
+  return std::hypot(a, b);
+}
+double Matrix::scaleY() const {
+  return std::hypot(c, d);
+}
 
 }  // namespace qv

@@ -15,7 +15,8 @@ struct Matrix {
   static Matrix rotation(double degrees);
   // The placement of a gradient's unit box (-1..1 on both axes) over a w x h box at (tx, ty),
   // turned by the given degrees about the box centre.
-  static Matrix gradientBox(double width, double height, double rotationDegrees = 0, double tx = 0, double ty = 0);
+  static Matrix gradientBox(double width, double height, double rotationDegrees = 0, double tx = 0,
+                            double ty = 0);
 
   // This transform followed by outer.
   Matrix concat(const Matrix& outer) const;

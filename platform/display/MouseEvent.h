@@ -31,7 +31,8 @@ class MouseEvent : public Event {
   static constexpr const char* kRollOver = "rollOver";    // does not bubble; each object entered
   static constexpr const char* kRollOut = "rollOut";      // does not bubble; each object left
   static constexpr const char* kMouseWheel = "mouseWheel";
-  static constexpr const char* kReleaseOutside = "releaseOutside";  // to the pressed object, released elsewhere
+  static constexpr const char* kReleaseOutside =
+      "releaseOutside";  // to the pressed object, released elsewhere
 
   using Fields = MouseEventFields;
 

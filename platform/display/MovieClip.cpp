@@ -48,7 +48,8 @@ void MovieClip::placeChild(const DisplayObjectPtr& child, int firstFrame, int la
   if (!child || child.get() == this) return;
   firstFrame = std::clamp(firstFrame, 1, totalFrames_);
   lastFrame = std::clamp(lastFrame, firstFrame, totalFrames_);
-  auto it = std::find_if(placements_.begin(), placements_.end(), [&](const auto& p) { return p.child == child; });
+  auto it =
+      std::find_if(placements_.begin(), placements_.end(), [&](const auto& p) { return p.child == child; });
   if (it != placements_.end()) {
     it->first = firstFrame;
     it->last = lastFrame;
@@ -59,7 +60,8 @@ void MovieClip::placeChild(const DisplayObjectPtr& child, int firstFrame, int la
 }
 
 void MovieClip::setPose(const DisplayObjectPtr& child, int frame, const FramePose& pose) {
-  auto it = std::find_if(placements_.begin(), placements_.end(), [&](const auto& p) { return p.child == child; });
+  auto it =
+      std::find_if(placements_.begin(), placements_.end(), [&](const auto& p) { return p.child == child; });
   if (it == placements_.end() || frame < 1 || frame > totalFrames_) return;
   it->poses[frame] = pose;
   syncChildren();
@@ -108,8 +110,12 @@ void MovieClip::gotoAndPlay(std::string_view label) {
   if (int frame = frameOfLabel(label)) gotoAndPlay(frame);
 }
 
-void MovieClip::nextFrame() { gotoAndStop(std::min(currentFrame_ + 1, totalFrames_)); }
-void MovieClip::prevFrame() { gotoAndStop(std::max(currentFrame_ - 1, 1)); }
+void MovieClip::nextFrame() {
+  gotoAndStop(std::min(currentFrame_ + 1, totalFrames_));
+}
+void MovieClip::prevFrame() {
+  gotoAndStop(std::max(currentFrame_ - 1, 1));
+}
 
 void MovieClip::showFrame(int frame) {
   frame = std::clamp(frame, 1, totalFrames_);

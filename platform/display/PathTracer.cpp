@@ -27,8 +27,8 @@ void traceSegment(cairo_t* cr, const GraphicsPath::Segment& segment, Point& pen,
       break;
     }
     case Kind::Cubic:
-      cairo_curve_to(cr, segment.control.x, segment.control.y, segment.control2.x, segment.control2.y, segment.to.x,
-                     segment.to.y);
+      cairo_curve_to(cr, segment.control.x, segment.control.y, segment.control2.x, segment.control2.y,
+                     segment.to.x, segment.to.y);
       break;
     case Kind::Close:
       cairo_close_path(cr);

@@ -123,7 +123,8 @@ std::shared_ptr<InteractiveObject> PointerInput::arrive(Point position, KeyModif
 void PointerInput::move(Point position, KeyModifiers modifiers) {
   auto target = arrive(position, modifiers);
   send(target, MouseEvent::kMouseMove);
-  if (auto pressed = pressed_.lock(); pressed && down_) pressed->onPointerDrag(pressed->globalToLocal(position));
+  if (auto pressed = pressed_.lock(); pressed && down_)
+    pressed->onPointerDrag(pressed->globalToLocal(position));
 }
 
 void PointerInput::press(Point position, KeyModifiers modifiers) {
@@ -149,7 +150,8 @@ void PointerInput::release(Point position, KeyModifiers modifiers) {
     return;
   }
   std::int64_t now = Loop::main().nowMs();
-  bool twice = target->doubleClickEnabled() && lastClicked_.lock() == target && now - lastClickMs_ <= kDoubleClickMs;
+  bool twice =
+      target->doubleClickEnabled() && lastClicked_.lock() == target && now - lastClickMs_ <= kDoubleClickMs;
   if (twice) {
     lastClicked_.reset();
     send(target, MouseEvent::kDoubleClick);
@@ -173,7 +175,8 @@ void PointerInput::refresh() {
 Cursor PointerInput::cursor() const {
   auto over = over_.lock();
   for (DisplayObject* p = over.get(); p; p = p->parentObject())
-    if (auto* interactive = dynamic_cast<InteractiveObject*>(p); interactive && interactive->cursor() != Cursor::Arrow)
+    if (auto* interactive = dynamic_cast<InteractiveObject*>(p);
+        interactive && interactive->cursor() != Cursor::Arrow)
       return interactive->cursor();
   return Cursor::Arrow;
 }

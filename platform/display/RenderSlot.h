@@ -17,9 +17,9 @@ class RenderCache {
 // What the screen renderer remembers of an object between frames. The display list only stores it
 // (and forgets it when the object leaves the stage), so an idle frame can skip the whole tree.
 struct RenderSlot {
-  Rect drawnBounds;       // device pixels the subtree covered when last drawn
-  Matrix world;           // device transform when last drawn
-  bool onScreen = false;  // drawnBounds and world are valid
+  Rect drawnBounds;                           // device pixels the subtree covered when last drawn
+  Matrix world;                               // device transform when last drawn
+  bool onScreen = false;                      // drawnBounds and world are valid
   std::unique_ptr<RenderCache> contentCache;  // the object's own content (shape, text)
   std::unique_ptr<RenderCache> groupCache;    // the whole subtree (filters, masks, cacheAsBitmap)
 };

@@ -4,7 +4,9 @@
 
 namespace qv {
 
-std::shared_ptr<Shape> Shape::create() { return std::shared_ptr<Shape>(new Shape()); }
+std::shared_ptr<Shape> Shape::create() {
+  return std::shared_ptr<Shape>(new Shape());
+}
 
 Shape::Shape() : graphics_([this] { invalidate(Dirty::kContent); }) {}
 

@@ -51,9 +51,9 @@ void SimpleButton::replace(DisplayObjectPtr& slot, const DisplayObjectPtr& state
 
 void SimpleButton::show(State state) {
   state_ = state;
-  const DisplayObjectPtr& wanted = state == State::Down && states_.down   ? states_.down
-                                   : state != State::Up && states_.over   ? states_.over
-                                                                          : states_.up;
+  const DisplayObjectPtr& wanted = state == State::Down && states_.down ? states_.down
+                                   : state != State::Up && states_.over ? states_.over
+                                                                        : states_.up;
   if (shownState() == wanted) return;
   shown_.clear();
   if (wanted) shown_.push_back(wanted);

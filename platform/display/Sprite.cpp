@@ -4,7 +4,9 @@
 
 namespace qv {
 
-std::shared_ptr<Sprite> Sprite::create() { return std::shared_ptr<Sprite>(new Sprite()); }
+std::shared_ptr<Sprite> Sprite::create() {
+  return std::shared_ptr<Sprite>(new Sprite());
+}
 
 Sprite::Sprite() : graphics_([this] { invalidate(Dirty::kContent); }) {}
 

@@ -34,7 +34,9 @@ Stage::Stage(const Config& config) : color_(config.color & 0xFFFFFF) {
   if (config.frameRate > 0) Loop::main().setFrameRate(config.frameRate);
 }
 
-Stage::~Stage() { setStageRecursive(nullptr); }
+Stage::~Stage() {
+  setStageRecursive(nullptr);
+}
 
 void Stage::setSize(int width, int height) {
   width = std::clamp(width, 1, kMaxSide);
@@ -48,8 +50,12 @@ void Stage::setSize(int width, int height) {
   dispatchEvent(resized);
 }
 
-double Stage::frameRate() const { return Loop::main().frameRate(); }
-void Stage::setFrameRate(double fps) { Loop::main().setFrameRate(fps); }
+double Stage::frameRate() const {
+  return Loop::main().frameRate();
+}
+void Stage::setFrameRate(double fps) {
+  Loop::main().setFrameRate(fps);
+}
 
 void Stage::setColor(std::uint32_t rgb) {
   if ((rgb & 0xFFFFFF) == color_) return;

@@ -24,9 +24,9 @@ class Stage : public DisplayObjectContainer {
     std::function<void(const std::string&)> write;
   };
   struct Config {
-    int width = 0;   // device pixels; 0 means 1280 x 720
+    int width = 0;  // device pixels; 0 means 1280 x 720
     int height = 0;
-    double frameRate = 0;  // 0 leaves the loop's rate
+    double frameRate = 0;            // 0 leaves the loop's rate
     std::uint32_t color = 0x000000;  // background, RGB
   };
 

@@ -8,7 +8,9 @@ std::unique_ptr<Event> Event::clone() const {
   return copy;
 }
 
-std::string Event::toString() const { return describe("Event"); }
+std::string Event::toString() const {
+  return describe("Event");
+}
 
 void Event::beginDispatch(EventDispatcher* target) {
   target_ = target;

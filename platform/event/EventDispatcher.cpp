@@ -36,19 +36,20 @@ EventDispatcher::~EventDispatcher() {
 Subscription EventDispatcher::add(std::string type, ListenOptions options, Call call) {
   auto listener = std::make_shared<Listener>(Listener{std::move(call), options});
   auto& list = state_->listeners[type];
-  auto position = std::find_if(list.begin(), list.end(), [&](const auto& other) {
-    return other->options.priority < options.priority;
-  });
+  auto position = std::find_if(list.begin(), list.end(),
+                               [&](const auto& other) { return other->options.priority < options.priority; });
   list.insert(position, listener);
-  return Subscription([weakState = std::weak_ptr<State>(state_), weakListener = std::weak_ptr<Listener>(listener),
-                       type = std::move(type)] {
+  return Subscription([weakState = std::weak_ptr<State>(state_),
+                       weakListener = std::weak_ptr<Listener>(listener), type = std::move(type)] {
     auto state = weakState.lock();
     auto listener = weakListener.lock();
     if (state && listener) state->remove(type, listener);
   });
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const { return listenerCount(type) > 0; }
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+  return listenerCount(type) > 0;
+}
 
 std::size_t EventDispatcher::listenerCount(const std::string& type) const {
   auto it = state_->listeners.find(type);
@@ -74,9 +75,9 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
   auto it = state->listeners.find(event.type());
   if (it == state->listeners.end()) return;
   std::vector<std::shared_ptr<Listener>> snapshot = it->second;
-  EventPhase phase = capturePhase                  ? EventPhase::Capturing
-                     : event.target() == this      ? EventPhase::AtTarget
-                                                   : EventPhase::Bubbling;
+  EventPhase phase = capturePhase             ? EventPhase::Capturing
+                     : event.target() == this ? EventPhase::AtTarget
+                                              : EventPhase::Bubbling;
   for (const auto& listener : snapshot) {
     if (!state->alive) return;
     if (!listener->alive) continue;

@@ -20,7 +20,8 @@ class JsonParamsEvent : public Event {
     return std::make_unique<Derived>(type(), params, bubbles(), cancelable());
   }
   std::string toString() const override {
-    return describe(Derived::kClassName, "params=" + params.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return describe(Derived::kClassName,
+                    "params=" + params.dump(-1, ' ', false, Json::error_handler_t::replace));
   }
 
   Json params;

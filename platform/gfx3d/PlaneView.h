@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/gfx3d/GlResource.h"
 #include "platform/gfx3d/FrustumCamera.h"
+#include "platform/gfx3d/GlResource.h"
 #include "platform/gfx3d/ShaderProgram.h"
 #include "platform/gfx3d/Texture.h"
 #include "platform/gfx3d/View3D.h"

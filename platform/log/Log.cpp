@@ -25,9 +25,15 @@ const char* label(Log::Level level) {
 }
 }  // namespace
 
-void Log::setVerbose(bool verbose) { verboseFlag = verbose; }
-bool Log::verbose() { return verboseFlag; }
-void Log::setSink(Sink newSink) { sink() = std::move(newSink); }
+void Log::setVerbose(bool verbose) {
+  verboseFlag = verbose;
+}
+bool Log::verbose() {
+  return verboseFlag;
+}
+void Log::setSink(Sink newSink) {
+  sink() = std::move(newSink);
+}
 
 void Log::write(Level level, std::string_view message) {
   if (sink()) {

@@ -46,7 +46,9 @@ void Loop::clearTimeout(TimerId id) {
   timers_.erase(it);
 }
 
-void Loop::defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+void Loop::defer(std::function<void()> fn) {
+  deferred_.push_back(std::move(fn));
+}
 
 void Loop::setFrameRate(double fps) {
   if (!(fps > 0)) return;
@@ -74,7 +76,8 @@ void Loop::setWatchedEvents(int fd, short events) {
 
 std::int64_t Loop::nextFrameAt() const {
   double interval = 1e6 / frameRate_;
-  return frameOrigin_ + static_cast<std::int64_t>(std::llround(static_cast<double>(framesSinceOrigin_ + 1) * interval));
+  return frameOrigin_ +
+         static_cast<std::int64_t>(std::llround(static_cast<double>(framesSinceOrigin_ + 1) * interval));
 }
 
 bool Loop::runNextDueTimer(std::int64_t until) {
@@ -192,6 +195,8 @@ void Loop::advance(std::chrono::microseconds span) {
   runDeferred();
 }
 
-void Loop::flush() { advance(std::chrono::microseconds(0)); }
+void Loop::flush() {
+  advance(std::chrono::microseconds(0));
+}
 
 }  // namespace qv

@@ -79,7 +79,9 @@ class Loop {
   struct Deadline {
     std::int64_t at;
     std::uint64_t order;
-    bool operator<(const Deadline& other) const { return at != other.at ? at < other.at : order < other.order; }
+    bool operator<(const Deadline& other) const {
+      return at != other.at ? at < other.at : order < other.order;
+    }
   };
   struct FdWatch {
     int fd;

@@ -14,13 +14,15 @@ bool asksForKeyboard(const DisplayObject* object) {
 }
 }  // namespace
 
-SoftKeyboardFocus::SoftKeyboardFocus(const std::shared_ptr<Stage>& stage, std::shared_ptr<SoftKeyboard> keyboard)
+SoftKeyboardFocus::SoftKeyboardFocus(const std::shared_ptr<Stage>& stage,
+                                     std::shared_ptr<SoftKeyboard> keyboard)
     : keyboard_(std::move(keyboard)) {
   subscriptions_.push_back(stage->on(FocusEvent::kFocusIn, [this](FocusEvent& event) {
     if (asksForKeyboard(dynamic_cast<DisplayObject*>(event.target()))) keyboard_->requestShow();
   }));
   subscriptions_.push_back(stage->on(FocusEvent::kFocusOut, [this](FocusEvent& event) {
-    if (asksForKeyboard(dynamic_cast<DisplayObject*>(event.target())) && !asksForKeyboard(event.relatedObject().get()))
+    if (asksForKeyboard(dynamic_cast<DisplayObject*>(event.target())) &&
+        !asksForKeyboard(event.relatedObject().get()))
       keyboard_->requestHide();
   }));
 }

@@ -68,7 +68,8 @@ void FilterEffects::glow(cairo_surface_t* surface, const GlowFilter& filter, dou
   unsigned char* glowData = cairo_image_surface_get_data(glow);
   int glowStride = cairo_image_surface_get_stride(glow);
   double factor = filter.strength() * filter.alpha();
-  std::uint32_t r = (filter.color() >> 16) & 0xFF, g = (filter.color() >> 8) & 0xFF, b = filter.color() & 0xFF;
+  std::uint32_t r = (filter.color() >> 16) & 0xFF, g = (filter.color() >> 8) & 0xFF,
+                b = filter.color() & 0xFF;
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(glowData + y * glowStride);
     for (int x = 0; x < width; ++x) {

@@ -19,8 +19,8 @@ class FilterEffects {
   static void apply(cairo_surface_t* surface, const FilterList& filters, double scaleX, double scaleY);
   static void glow(cairo_surface_t* surface, const GlowFilter& filter, double scaleX, double scaleY);
   // Box blur of an 8-bit plane, passes times; samples beyond the plane count as edge.
-  static void boxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radiusX, int radiusY, int passes,
-                      std::uint8_t edge = 0);
+  static void boxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radiusX, int radiusY,
+                      int passes, std::uint8_t edge = 0);
 };
 
 }  // namespace qv

@@ -18,7 +18,9 @@ void setColor(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransform
                         (c >> 24) / 255.0);
 }
 
-cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+cairo_matrix_t toCairo(const Matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 // Sets the fill's paint as the source; false when there is nothing to paint with.
 bool setFill(cairo_t* cr, const Fill& fill, const ColorTransform& transform, cairo_surface_t*& recoloured) {
@@ -55,8 +57,9 @@ cairo_pattern_t* GraphicsPainter::createGradient(const Gradient& gradient, const
   for (const auto& stop : gradient.stops) {
     auto alphaByte = std::uint32_t(std::clamp(stop.alpha, 0.0, 1.0) * 255 + 0.5);
     std::uint32_t c = transform.apply(alphaByte << 24 | (stop.color & 0xFFFFFF));
-    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio, 0, 255) / 255.0, ((c >> 16) & 0xFF) / 255.0,
-                                      ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, (c >> 24) / 255.0);
+    cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.ratio, 0, 255) / 255.0,
+                                      ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                                      (c & 0xFF) / 255.0, (c >> 24) / 255.0);
   }
   cairo_matrix_t inverse = toCairo(gradient.matrix.inverted());
   cairo_pattern_set_matrix(pattern, &inverse);
@@ -66,7 +69,8 @@ cairo_pattern_t* GraphicsPainter::createGradient(const Gradient& gradient, const
   return pattern;
 }
 
-void GraphicsPainter::paint(cairo_t* cr, const Graphics& graphics, const ColorTransform& transform, bool asMask) {
+void GraphicsPainter::paint(cairo_t* cr, const Graphics& graphics, const ColorTransform& transform,
+                            bool asMask) {
   cairo_save(cr);
   const auto& lineStyles = graphics.lineStyles();
   for (const auto& path : graphics.paths()) {

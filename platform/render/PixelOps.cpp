@@ -24,7 +24,9 @@ void forEachPixel(cairo_surface_t* surface, Fn fn) {
   cairo_surface_mark_dirty(surface);
 }
 
-std::uint32_t clampChannel(double value) { return std::uint32_t(std::clamp(std::lround(value), 0L, 255L)); }
+std::uint32_t clampChannel(double value) {
+  return std::uint32_t(std::clamp(std::lround(value), 0L, 255L));
+}
 }  // namespace
 
 cairo_surface_t* PixelOps::createSurface(int width, int height) {
@@ -76,7 +78,8 @@ void PixelOps::applyColorTransform(cairo_surface_t* surface, const ColorTransfor
   forEachPixel(surface, [&](std::uint32_t p) {
     if (p == 0 && alpha[0] == 0) return 0u;
     std::uint32_t c = pixels::unpremultiply(p);
-    return pixels::premultiply(std::uint32_t(alpha[c >> 24]) << 24 | std::uint32_t(red[(c >> 16) & 0xFF]) << 16 |
+    return pixels::premultiply(std::uint32_t(alpha[c >> 24]) << 24 |
+                               std::uint32_t(red[(c >> 16) & 0xFF]) << 16 |
                                std::uint32_t(green[(c >> 8) & 0xFF]) << 8 | blue[c & 0xFF]);
   });
 }
@@ -85,7 +88,9 @@ void PixelOps::applyColorMatrix(cairo_surface_t* surface, const std::array<doubl
   forEachPixel(surface, [&](std::uint32_t p) {
     std::uint32_t c = pixels::unpremultiply(p);
     double r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF, a = c >> 24;
-    auto row = [&](int i) { return clampChannel(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4]); };
+    auto row = [&](int i) {
+      return clampChannel(m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4]);
+    };
     return pixels::premultiply(row(15) << 24 | row(0) << 16 | row(5) << 8 | row(10));
   });
 }

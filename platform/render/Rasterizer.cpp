@@ -26,9 +26,13 @@ ColorTransform ownColor(const DisplayObject& object) {
   return color;
 }
 
-bool invisible(const ColorTransform& color) { return color.alphaMultiplier <= 0 && color.alphaOffset <= 0; }
+bool invisible(const ColorTransform& color) {
+  return color.alphaMultiplier <= 0 && color.alphaOffset <= 0;
+}
 
-cairo_matrix_t toCairo(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+cairo_matrix_t toCairo(const Matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 template <class T>
 T* cacheIn(std::unique_ptr<RenderCache>& slot, bool create) {
@@ -97,16 +101,18 @@ bool Rasterizer::missesClip(const Rect& device) const {
   return !device.inflated(kPlacement, kPlacement).intersects(clip_);
 }
 
-void Rasterizer::draw(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor) {
+void Rasterizer::draw(const DisplayObject& object, const Matrix& parentWorld,
+                      const ColorTransform& parentColor) {
   drawTree(object, parentWorld, parentColor, false);
 }
 
-void Rasterizer::drawContentOf(const DisplayObject& object, const Matrix& world, const ColorTransform& color) {
+void Rasterizer::drawContentOf(const DisplayObject& object, const Matrix& world,
+                               const ColorTransform& color) {
   drawLayers(object, world, color, false);
 }
 
-void Rasterizer::drawTree(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor,
-                          bool asMask) {
+void Rasterizer::drawTree(const DisplayObject& object, const Matrix& parentWorld,
+                          const ColorTransform& parentColor, bool asMask) {
   if (!object.visible() || object.isMask()) return;
   const RenderSlot& slot = object.renderSlot();
   if (options_.cullBySlots && slot.onScreen && !slot.drawnBounds.intersects(clip_)) return;
@@ -128,8 +134,8 @@ void Rasterizer::drawBody(const DisplayObject& object, const Matrix& parentWorld
 
 // The corners outside the grid keep their size, the edges stretch along one axis, the centre along
 // both: the subtree is drawn nine times, each time clipped to one cell and mapped onto it.
-void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color,
-                               bool asMask) {
+void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parentWorld,
+                               const ColorTransform& color, bool asMask) {
   Rect bounds = object.boundsThrough({}, true);
   Rect grid = bounds.intersection(*object.scale9Grid());
   if (bounds.isEmpty() || grid.isEmpty()) {
@@ -138,7 +144,8 @@ void Rasterizer::drawNineSlice(const DisplayObject& object, const Matrix& parent
   }
   // Position and rotation without the scale: the cells are laid out in scaled units.
   Matrix placed = Matrix::rotation(object.rotation()).translated(object.x(), object.y()).concat(parentWorld);
-  auto spans = [](double start, double low, double high, double end, double scale, double out[4], double in[4]) {
+  auto spans = [](double start, double low, double high, double end, double scale, double out[4],
+                  double in[4]) {
     in[0] = start, in[1] = low, in[2] = high, in[3] = end;
     double first = low - start, last = end - high, total = (end - start) * scale;
     double middle = total - first - last;
@@ -192,8 +199,8 @@ void Rasterizer::drawContent(const DisplayObject& object, const Matrix& world, c
   if (content.isEmpty()) return;
   Rect device = world.apply(content).inflated(kEdge, kEdge);
   if (missesClip(device)) return;
-  bool cacheable = !asMask && object.cachesContent() && color.onlyAlpha() && options_.caches != CacheUse::None &&
-                   device.area() <= kMaxCachedPixels;
+  bool cacheable = !asMask && object.cachesContent() && color.onlyAlpha() &&
+                   options_.caches != CacheUse::None && device.area() <= kMaxCachedPixels;
   if (!cacheable) return paintDirect(object, world, color, asMask);
   auto* cache = cacheIn<SurfaceCache>(object.renderSlot().contentCache, options_.caches == CacheUse::Update);
   if (cache && cache->matches(world, object.contentRevision())) {
@@ -201,7 +208,8 @@ void Rasterizer::drawContent(const DisplayObject& object, const Matrix& world, c
     return cache->paint(cr_, world, color);
   }
   // A scale or rotation that changes every frame is painted directly until it holds still.
-  bool worthCaching = cache && options_.caches == CacheUse::Update && (!cache->built() || cache->seenLast(world));
+  bool worthCaching =
+      cache && options_.caches == CacheUse::Update && (!cache->built() || cache->seenLast(world));
   if (!worthCaching) {
     if (cache && options_.caches == CacheUse::Update) cache->see(world);
     return paintDirect(object, world, color, asMask);
@@ -224,11 +232,13 @@ void Rasterizer::paintDirect(const DisplayObject& object, const Matrix& world, c
   cairo_save(cr_);
   cairo_matrix_t m = toCairo(world);
   cairo_set_matrix(cr_, &m);
-  object.paintContent(cr_, {.colorTransform = color, .asMask = asMask, .smoothBitmaps = options_.smoothBitmaps});
+  object.paintContent(cr_,
+                      {.colorTransform = color, .asMask = asMask, .smoothBitmaps = options_.smoothBitmaps});
   cairo_restore(cr_);
 }
 
-void Rasterizer::drawGroup(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color) {
+void Rasterizer::drawGroup(const DisplayObject& object, const Matrix& parentWorld,
+                           const ColorTransform& color) {
   Matrix world = object.localMatrix().concat(parentWorld);
   Rect device = deviceBounds(object, world);
   if (device.isEmpty() || missesClip(device)) return;
@@ -240,8 +250,10 @@ void Rasterizer::drawGroup(const DisplayObject& object, const Matrix& parentWorl
     area = area.intersection(clip_.inflated(reach.width + kEdge, reach.height + kEdge).roundedOut());
     if (area.isEmpty()) return;
   }
-  auto* cache = cacheIn<SurfaceCache>(object.renderSlot().groupCache, cacheable && options_.caches == CacheUse::Update);
-  if (cacheable && cache && cache->matches(world, object.subtreeRevision())) return cache->paint(cr_, world, color);
+  auto* cache =
+      cacheIn<SurfaceCache>(object.renderSlot().groupCache, cacheable && options_.caches == CacheUse::Update);
+  if (cacheable && cache && cache->matches(world, object.subtreeRevision()))
+    return cache->paint(cr_, world, color);
   cairo_surface_t* surface = renderGroup(object, parentWorld, area);
   if (!surface) return;
   if (cacheable && cache && options_.caches == CacheUse::Update) {
@@ -253,7 +265,8 @@ void Rasterizer::drawGroup(const DisplayObject& object, const Matrix& parentWorl
   }
 }
 
-cairo_surface_t* Rasterizer::renderGroup(const DisplayObject& object, const Matrix& parentWorld, const Rect& area) {
+cairo_surface_t* Rasterizer::renderGroup(const DisplayObject& object, const Matrix& parentWorld,
+                                         const Rect& area) {
   cairo_surface_t* surface = PixelOps::createSurface(int(area.width), int(area.height));
   if (!surface) return nullptr;
   Matrix shift = Matrix::translation(-area.x, -area.y);
@@ -288,7 +301,8 @@ void Rasterizer::drawInto(BitmapData& target, const DisplayObject& source, const
   if (!target.surface()) return;
   cairo_t* cr = cairo_create(target.surface());
   if (options.clipRect) {
-    cairo_rectangle(cr, options.clipRect->x, options.clipRect->y, options.clipRect->width, options.clipRect->height);
+    cairo_rectangle(cr, options.clipRect->x, options.clipRect->y, options.clipRect->width,
+                    options.clipRect->height);
     cairo_clip(cr);
   }
   Rasterizer rasterizer(cr, {.caches = CacheUse::ReadOnly, .smoothBitmaps = options.smoothing});
@@ -301,15 +315,18 @@ void Rasterizer::drawInto(BitmapData& target, const BitmapData& source, const Dr
   if (!target.surface() || !source.surface()) return;
   cairo_t* cr = cairo_create(target.surface());
   if (options.clipRect) {
-    cairo_rectangle(cr, options.clipRect->x, options.clipRect->y, options.clipRect->width, options.clipRect->height);
+    cairo_rectangle(cr, options.clipRect->x, options.clipRect->y, options.clipRect->width,
+                    options.clipRect->height);
     cairo_clip(cr);
   }
   ColorTransform color = options.colorTransform.value_or(ColorTransform{});
-  cairo_surface_t* recoloured = color.onlyAlpha() ? nullptr : PixelOps::transformedCopy(source.surface(), color);
+  cairo_surface_t* recoloured =
+      color.onlyAlpha() ? nullptr : PixelOps::transformedCopy(source.surface(), color);
   cairo_matrix_t m = toCairo(options.matrix);
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, recoloured ? recoloured : source.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), options.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_filter(cairo_get_source(cr),
+                           options.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, source.width(), source.height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, recoloured ? 1 : color.alphaMultiplier);

@@ -53,12 +53,15 @@ class Rasterizer {
  private:
   void drawTree(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& parentColor,
                 bool asMask);
-  void drawBody(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color, bool asMask);
+  void drawBody(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color,
+                bool asMask);
   void drawNineSlice(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color,
                      bool asMask);
   void drawLayers(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
-  void drawContent(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
-  void paintDirect(const DisplayObject& object, const Matrix& world, const ColorTransform& color, bool asMask);
+  void drawContent(const DisplayObject& object, const Matrix& world, const ColorTransform& color,
+                   bool asMask);
+  void paintDirect(const DisplayObject& object, const Matrix& world, const ColorTransform& color,
+                   bool asMask);
   void drawGroup(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color);
   cairo_surface_t* renderGroup(const DisplayObject& object, const Matrix& parentWorld, const Rect& area);
   // Whether drawing what covers device, from a cache or not, leaves the clip untouched.

@@ -10,7 +10,9 @@ namespace qv {
 
 namespace {
 // Objects drawn as one piece: any change inside redraws all of them.
-bool drawnWhole(const DisplayObject& object) { return Rasterizer::drawsAsGroup(object); }
+bool drawnWhole(const DisplayObject& object) {
+  return Rasterizer::drawsAsGroup(object);
+}
 }  // namespace
 
 std::shared_ptr<ScreenRenderer> ScreenRenderer::create(const StagePtr& stage, const Config& config) {
@@ -33,7 +35,8 @@ ScreenRenderer::~ScreenRenderer() {
 void ScreenRenderer::ensureSurface() {
   auto stage = stage_.lock();
   int width = stage->stageWidth(), height = stage->stageHeight();
-  if (surface_ && cairo_image_surface_get_width(surface_) == width && cairo_image_surface_get_height(surface_) == height)
+  if (surface_ && cairo_image_surface_get_width(surface_) == width &&
+      cairo_image_surface_get_height(surface_) == height)
     return;
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = PixelOps::createSurface(width, height);
@@ -113,7 +116,8 @@ void ScreenRenderer::redraw(const Rect& area) {
   cairo_clip(cr);
   std::uint32_t color = stage->color();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
+  cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                       (color & 0xFF) / 255.0);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   Rasterizer rasterizer(cr, {.caches = Rasterizer::CacheUse::Update, .cullBySlots = true});

@@ -23,8 +23,8 @@ class ScreenRenderer {
     bool renderEveryFrame = false;  // redraw on the loop's frame (rendering priority)
   };
   struct Stats {
-    int rectangles = 0;     // areas redrawn in the last frame
-    double pixels = 0;      // pixels redrawn in the last frame
+    int rectangles = 0;      // areas redrawn in the last frame
+    double pixels = 0;       // pixels redrawn in the last frame
     int objectsVisited = 0;  // objects looked at to find the changes
   };
 

@@ -16,7 +16,8 @@ bool SurfaceCache::matches(const Matrix& world, std::uint64_t revision) const {
   return surface_ && revision == revision_ && world.sameLinearPart(world_);
 }
 
-void SurfaceCache::store(cairo_surface_t* surface, int x, int y, const Matrix& world, std::uint64_t revision) {
+void SurfaceCache::store(cairo_surface_t* surface, int x, int y, const Matrix& world,
+                         std::uint64_t revision) {
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = surface;
   x_ = x;
@@ -40,7 +41,8 @@ void SurfaceCache::paintSurface(cairo_t* cr, cairo_surface_t* surface, double x,
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   double alpha = recoloured ? 1 : color.alphaMultiplier;
   if (alpha >= 1) {
-    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(surface),
+                    cairo_image_surface_get_height(surface));
     cairo_fill(cr);
   } else {
     cairo_paint_with_alpha(cr, alpha);

@@ -35,7 +35,8 @@ class SurfaceCache : public RenderCache {
   std::size_t bytes() const;
 
   // Paints a surface at a device position through a colour transform.
-  static void paintSurface(cairo_t* cr, cairo_surface_t* surface, double x, double y, const ColorTransform& color);
+  static void paintSurface(cairo_t* cr, cairo_surface_t* surface, double x, double y,
+                           const ColorTransform& color);
 
  private:
   cairo_surface_t* surface_ = nullptr;

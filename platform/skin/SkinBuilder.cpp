@@ -24,7 +24,8 @@ FilterList filtersOf(const Json& list, const SkinTheme& theme) {
   for (const Json& filter : list) {
     if (filter["type"] == "glow") {
       GlowFilter::Config config;
-      if (filter.contains("color")) config.color = theme.color(filter["color"].get<std::string>()).value_or(0);
+      if (filter.contains("color"))
+        config.color = theme.color(filter["color"].get<std::string>()).value_or(0);
       config.alpha = filter.value("alpha", config.alpha);
       config.blurX = filter.value("blurX", config.blurX);
       config.blurY = filter.value("blurY", config.blurY);
@@ -68,7 +69,8 @@ DisplayObjectPtr SkinBuilder::build(const Json& node, int depth) const {
   return object;
 }
 
-void SkinBuilder::addChildren(DisplayObjectContainer& container, const Json& node, const char* list, int depth) const {
+void SkinBuilder::addChildren(DisplayObjectContainer& container, const Json& node, const char* list,
+                              int depth) const {
   if (!node.contains(list)) return;
   for (const Json& child : node[list]) container.addChild(build(child, depth + 1));
 }
@@ -138,7 +140,9 @@ DisplayObjectPtr SkinBuilder::text(const Json& node) const {
   format.underline = style.underline;
   format.letterSpacing = style.letterSpacing;
   format.leading = style.leading;
-  format.align = style.align == "center" ? TextAlign::Center : style.align == "right" ? TextAlign::Right : TextAlign::Left;
+  format.align = style.align == "center"  ? TextAlign::Center
+                 : style.align == "right" ? TextAlign::Right
+                                          : TextAlign::Left;
 
   auto field = TextField::create();
   bool input = node.value("input", false);
@@ -227,7 +231,8 @@ void SkinBuilder::applyCommon(DisplayObject& object, const Json& node, int depth
   }
   if (node.contains("scale9")) {
     const Json& grid = node["scale9"];
-    object.setScale9Grid(Rect{grid[0].get<double>(), grid[1].get<double>(), grid[2].get<double>(), grid[3].get<double>()});
+    object.setScale9Grid(
+        Rect{grid[0].get<double>(), grid[1].get<double>(), grid[2].get<double>(), grid[3].get<double>()});
   }
   if (node.contains("cacheAsBitmap")) object.setCacheAsBitmap(node["cacheAsBitmap"].get<bool>());
   if (isReference || type == "image") {

@@ -16,20 +16,23 @@ bool kindMatches(const std::string& kind, const std::string& type) {
   return kind == type;
 }
 
-const Json* namedIn(const Json& node, const char* list, const std::string& name, const SkinContract::SkinFinder& find) {
+const Json* namedIn(const Json& node, const char* list, const std::string& name,
+                    const SkinContract::SkinFinder& find) {
   if (!node.contains(list) || !node[list].is_array()) return nullptr;
   for (const Json& child : node[list])
     if (SkinContract::nameOf(child, find) == name) return &child;
   return nullptr;
 }
 
-std::map<std::string, SkinContract> parseChildren(const Json& json, const SkinErrors& errors, const std::string& where) {
+std::map<std::string, SkinContract> parseChildren(const Json& json, const SkinErrors& errors,
+                                                  const std::string& where) {
   std::map<std::string, SkinContract> children;
   if (!json.is_object()) {
     errors.add(where, "children are an object of name: contract");
     return children;
   }
-  for (const auto& [name, value] : json.items()) children[name] = SkinContract::parse(value, errors, where + "." + name);
+  for (const auto& [name, value] : json.items())
+    children[name] = SkinContract::parse(value, errors, where + "." + name);
   return children;
 }
 
@@ -50,7 +53,8 @@ SkinContract SkinContract::parse(const Json& json, const SkinErrors& errors, con
       else
         errors.add(where + ".frames", "a number of frames");
     }
-    if (json.contains("children")) contract.children = parseChildren(json["children"], errors, where + ".children");
+    if (json.contains("children"))
+      contract.children = parseChildren(json["children"], errors, where + ".children");
     if (json.contains("everyFrame"))
       contract.everyFrame = parseChildren(json["everyFrame"], errors, where + ".everyFrame");
     if ((contract.frames || !contract.everyFrame.empty()) && contract.kind == "any") contract.kind = "clip";
@@ -103,7 +107,8 @@ void SkinContract::check(const Json& node, const SkinFinder& find, const SkinErr
   }
   std::size_t frameCount = target->contains("frames") ? (*target)["frames"].size() : (type == "clip" ? 1 : 0);
   if (frames > frameCount)
-    errors.add(where, "has " + std::to_string(frameCount) + " frames where " + std::to_string(frames) + " are needed");
+    errors.add(where, "has " + std::to_string(frameCount) + " frames where " + std::to_string(frames) +
+                          " are needed");
   for (const auto& [name, contract] : children) {
     std::string place = where.empty() ? name : where + "." + name;
     if (const Json* child = findChild(*target, name, find))

@@ -25,7 +25,8 @@ class SkinContract {
 
   static SkinContract parse(const Json& json, const SkinErrors& errors, const std::string& where);
   // Skin references are followed through find.
-  void check(const Json& node, const SkinFinder& find, const SkinErrors& errors, const std::string& where) const;
+  void check(const Json& node, const SkinFinder& find, const SkinErrors& errors,
+             const std::string& where) const;
 
   // A node's named child, looked up as code looks it up; null when there is none.
   static const Json* findChild(const Json& node, const std::string& name, const SkinFinder& find);

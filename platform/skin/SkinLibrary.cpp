@@ -32,7 +32,8 @@ SkinLibrary::LoadResult SkinLibrary::loadDirectory(const std::filesystem::path& 
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    if (entry.file_size() > kMaxFileBytes) return {nullptr, {entry.path().filename().string() + ": too large"}};
+    if (entry.file_size() > kMaxFileBytes)
+      return {nullptr, {entry.path().filename().string() + ": too large"}};
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -53,7 +54,8 @@ SkinLibrary::LoadResult SkinLibrary::loadTexts(const std::map<std::string, std::
     library->theme_ = SkinTheme::parse(*json, themeErrors);
     SkinValidator validator(library->theme_);
     if (json->contains("fills") && (*json)["fills"].is_object())
-      for (const auto& [name, fill] : (*json)["fills"].items()) validator.checkFill(fill, themeErrors, "fills." + name, false);
+      for (const auto& [name, fill] : (*json)["fills"].items())
+        validator.checkFill(fill, themeErrors, "fills." + name, false);
   }
   for (const auto& [file, text] : files) {
     if (file == kThemeFile || file == kContractsFile) continue;
@@ -61,7 +63,8 @@ SkinLibrary::LoadResult SkinLibrary::loadTexts(const std::map<std::string, std::
   }
   library->checkReferences(errors);
   if (auto contracts = files.find(kContractsFile); contracts != files.end())
-    if (auto json = parseFile(kContractsFile, contracts->second, errors)) library->checkContracts(*json, errors);
+    if (auto json = parseFile(kContractsFile, contracts->second, errors))
+      library->checkContracts(*json, errors);
   if (!errors.empty()) return {nullptr, errors.list()};
   return {library, {}};
 }

@@ -12,7 +12,9 @@ Rect boxOf(const Json& list) {
 }
 }  // namespace
 
-std::uint32_t SkinPaint::color(const Json& value) const { return theme_.color(value.get<std::string>()).value_or(0); }
+std::uint32_t SkinPaint::color(const Json& value) const {
+  return theme_.color(value.get<std::string>()).value_or(0);
+}
 
 double SkinPaint::radius(const Json& value) const {
   if (value.is_number()) return value.get<double>();
@@ -47,7 +49,8 @@ Gradient SkinPaint::gradient(const Json& fill, const Rect& figureBox) const {
   gradient.matrix = Matrix::gradientBox(box.width, box.height, fill.value("angle", 0.0), box.x, box.y);
   gradient.focalPointRatio = fill.value("focal", 0.0);
   for (const Json& stop : fill["stops"])
-    gradient.stops.push_back({color(stop[0]), stop.size() > 2 ? stop[2].get<double>() : 1.0, stop[1].get<int>()});
+    gradient.stops.push_back(
+        {color(stop[0]), stop.size() > 2 ? stop[2].get<double>() : 1.0, stop[1].get<int>()});
   return gradient;
 }
 

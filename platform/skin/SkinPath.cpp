@@ -45,7 +45,8 @@ std::optional<SkinPath> SkinPath::parse(std::string_view text, std::string* erro
       skipSeparators(text, at);
       const char* begin = text.data() + at;
       auto [end, status] = std::from_chars(begin, text.data() + text.size(), command.values[i]);
-      if (status != std::errc()) return fail(std::string("command '") + op + "' needs " + std::to_string(count) + " numbers");
+      if (status != std::errc())
+        return fail(std::string("command '") + op + "' needs " + std::to_string(count) + " numbers");
       at += static_cast<std::size_t>(end - begin);
     }
     path.commands.push_back(command);

@@ -6,8 +6,8 @@
 namespace qv {
 
 namespace {
-constexpr std::array<std::string_view, 9> kStyleKeys{"font",  "size",          "bold",   "italic", "underline",
-                                                     "color", "letterSpacing", "leading", "align"};
+constexpr std::array<std::string_view, 9> kStyleKeys{
+    "font", "size", "bold", "italic", "underline", "color", "letterSpacing", "leading", "align"};
 constexpr std::array<std::string_view, 4> kThemeSections{"palette", "fills", "textStyles", "metrics"};
 
 // A section of the theme, or an empty object (kept alive for range loops).
@@ -29,7 +29,9 @@ std::optional<std::uint32_t> parseHexColor(std::string_view text) {
   return value;
 }
 
-bool SkinTheme::isStyleKey(std::string_view key) { return contains(kStyleKeys, key); }
+bool SkinTheme::isStyleKey(std::string_view key) {
+  return contains(kStyleKeys, key);
+}
 
 SkinTheme SkinTheme::parse(const Json& json, const SkinErrors& errors) {
   SkinTheme theme;
@@ -55,7 +57,8 @@ SkinTheme SkinTheme::parse(const Json& json, const SkinErrors& errors) {
   }
   // Fills are checked by the skin validator, which knows the fill grammar.
   for (const auto& [name, value] : section(json, "fills").items()) {
-    if (theme.palette_.count(name)) errors.add("fills." + name, "a fill may not share a palette colour's name");
+    if (theme.palette_.count(name))
+      errors.add("fills." + name, "a fill may not share a palette colour's name");
     theme.fills_[name] = value;
   }
   for (const auto& [name, value] : section(json, "textStyles").items()) {
@@ -69,8 +72,8 @@ SkinTheme SkinTheme::parse(const Json& json, const SkinErrors& errors) {
   return theme;
 }
 
-void SkinTheme::readStyle(const Json& json, const SkinTheme& theme, TextStyle& style, const SkinErrors& errors,
-                          const std::string& where) {
+void SkinTheme::readStyle(const Json& json, const SkinTheme& theme, TextStyle& style,
+                          const SkinErrors& errors, const std::string& where) {
   if (!json.is_object()) {
     errors.add(where, "a text style is an object");
     return;

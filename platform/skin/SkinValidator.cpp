@@ -12,8 +12,8 @@ namespace {
 
 using Fields = std::set<std::string, std::less<>>;
 
-const Fields kCommon{"type", "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "visible",
-                     "filters", "scale9", "cacheAsBitmap", "note"};
+const Fields kCommon{"type",     "name",  "x",       "y",       "scale",  "scaleX",        "scaleY",
+                     "rotation", "alpha", "visible", "filters", "scale9", "cacheAsBitmap", "note"};
 
 const std::map<std::string, Fields, std::less<>>& typeFields() {
   static const std::map<std::string, Fields, std::less<>> fields{
@@ -22,9 +22,9 @@ const std::map<std::string, Fields, std::less<>>& typeFields() {
       {"clip", {"children", "frames", "above", "mask"}},
       {"button", {"states", "label"}},
       {"shape", {"draw"}},
-      {"text", {"text", "style", "font", "size", "bold", "italic", "underline", "color", "align", "letterSpacing",
-                "leading", "autoSize", "multiline", "wordWrap", "width", "height", "input", "password",
-                "selectable", "maxChars", "html"}},
+      {"text", {"text",  "style",  "font",          "size",     "bold",       "italic",    "underline",
+                "color", "align",  "letterSpacing", "leading",  "autoSize",   "multiline", "wordWrap",
+                "width", "height", "input",         "password", "selectable", "maxChars",  "html"}},
       {"image", {"path", "width", "height", "smoothing"}},
       {"skin", {"skin", "width", "height"}},
   };
@@ -34,7 +34,8 @@ const std::map<std::string, Fields, std::less<>>& typeFields() {
 const Fields kOpShapes{"rect", "ellipse", "circle", "path"};
 const Fields kOpFields{"rect", "ellipse", "circle", "path", "radius", "fill", "stroke", "note"};
 const Fields kGradientFields{"gradient", "stops", "angle", "box", "focal"};
-const Fields kGlowFields{"type", "color", "alpha", "blurX", "blurY", "strength", "quality", "inner", "knockout"};
+const Fields kGlowFields{"type",     "color",   "alpha", "blurX",   "blurY",
+                         "strength", "quality", "inner", "knockout"};
 const Fields kStates{"up", "over", "down", "hit"};
 
 // Places are built by appending (GCC 12 mistakes chains of + for overflows at -O3).
@@ -55,7 +56,8 @@ bool isNumberList(const Json& value, std::size_t size) {
          std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); });
 }
 
-void unknownFields(const Json& object, const Fields& allowed, const SkinErrors& errors, const std::string& where) {
+void unknownFields(const Json& object, const Fields& allowed, const SkinErrors& errors,
+                   const std::string& where) {
   for (const auto& [key, value] : object.items())
     if (!allowed.count(key)) errors.add(at(where, key), "unknown field");
 }
@@ -65,7 +67,8 @@ void expectNumber(const Json& object, const char* key, const SkinErrors& errors,
   if (!object.contains(key)) return;
   const Json& value = object[key];
   if (!value.is_number() || value.get<double>() < min || value.get<double>() > max)
-    errors.add(at(where, key), "expected a number from " + std::to_string(min) + " to " + std::to_string(max));
+    errors.add(at(where, key),
+               "expected a number from " + std::to_string(min) + " to " + std::to_string(max));
 }
 
 void expectBool(const Json& object, const char* key, const SkinErrors& errors, const std::string& where) {
@@ -91,7 +94,8 @@ std::string skinNodeType(const Json& node) {
   return node["type"].get<std::string>();
 }
 
-void SkinValidator::checkSkin(const Json& root, const SkinErrors& errors, std::vector<std::string>& references) const {
+void SkinValidator::checkSkin(const Json& root, const SkinErrors& errors,
+                              std::vector<std::string>& references) const {
   Walk walk{errors, references};
   checkNode(root, walk, "");
 }
@@ -103,7 +107,8 @@ void SkinValidator::checkNode(const Json& node, Walk& walk, const std::string& w
   }
   std::string type = skinNodeType(node);
   if (!typeFields().count(type)) {
-    walk.errors.add(at(where, "type"), "unknown node type " + (node.contains("type") ? node["type"].dump() : "(none)"));
+    walk.errors.add(at(where, "type"),
+                    "unknown node type " + (node.contains("type") ? node["type"].dump() : "(none)"));
     return;
   }
   checkFields(node, type, walk, where);
@@ -130,14 +135,17 @@ void SkinValidator::checkNode(const Json& node, Walk& walk, const std::string& w
   }
 }
 
-void SkinValidator::checkFields(const Json& node, const std::string& type, Walk& walk, const std::string& where) const {
+void SkinValidator::checkFields(const Json& node, const std::string& type, Walk& walk,
+                                const std::string& where) const {
   const Fields& own = typeFields().at(type);
   for (const auto& [key, value] : node.items())
-    if (!kCommon.count(key) && !own.count(key)) walk.errors.add(at(where, key), "unknown field for a " + type);
+    if (!kCommon.count(key) && !own.count(key))
+      walk.errors.add(at(where, key), "unknown field for a " + type);
   expectText(node, "name", walk.errors, where);
   expectText(node, "note", walk.errors, where);
   for (const char* key : {"x", "y", "rotation"}) expectNumber(node, key, walk.errors, where);
-  for (const char* key : {"scale", "scaleX", "scaleY"}) expectNumber(node, key, walk.errors, where, -100, 100);
+  for (const char* key : {"scale", "scaleX", "scaleY"})
+    expectNumber(node, key, walk.errors, where, -100, 100);
   expectNumber(node, "alpha", walk.errors, where, 0, 1);
   for (const char* key : {"width", "height"}) expectNumber(node, key, walk.errors, where, 0);
   expectBool(node, "visible", walk.errors, where);
@@ -205,7 +213,8 @@ void SkinValidator::checkButton(const Json& node, Walk& walk, const std::string&
   bool labelled = node.contains("label");
   if (labelled) {
     checkNode(node["label"], walk, at(where, "label"));
-    if (skinNodeType(node["label"]) != "text") walk.errors.add(at(where, "label"), "a button label is a text node");
+    if (skinNodeType(node["label"]) != "text")
+      walk.errors.add(at(where, "label"), "a button label is a text node");
   }
   for (const auto& [state, children] : states.items()) {
     std::vector<std::string> names;
@@ -234,10 +243,12 @@ void SkinValidator::checkShape(const Json& node, Walk& walk, const std::string& 
     int figures = static_cast<int>(std::count_if(kOpShapes.begin(), kOpShapes.end(),
                                                  [&](const std::string& key) { return op.contains(key); }));
     if (figures != 1) walk.errors.add(place, "a figure is one of rect, ellipse, circle or path");
-    if (op.contains("rect") && !isNumberList(op["rect"], 4)) walk.errors.add(at(place, "rect"), "[x, y, width, height]");
+    if (op.contains("rect") && !isNumberList(op["rect"], 4))
+      walk.errors.add(at(place, "rect"), "[x, y, width, height]");
     if (op.contains("ellipse") && !isNumberList(op["ellipse"], 4))
       walk.errors.add(at(place, "ellipse"), "[x, y, width, height]");
-    if (op.contains("circle") && !isNumberList(op["circle"], 3)) walk.errors.add(at(place, "circle"), "[x, y, radius]");
+    if (op.contains("circle") && !isNumberList(op["circle"], 3))
+      walk.errors.add(at(place, "circle"), "[x, y, radius]");
     if (op.contains("path")) {
       std::string error = "a path is a text";
       if (!op["path"].is_string() || !SkinPath::parse(op["path"].get<std::string>(), &error))
@@ -249,7 +260,8 @@ void SkinValidator::checkShape(const Json& node, Walk& walk, const std::string& 
       if (!known) walk.errors.add(at(place, "radius"), "a radius is a number or a theme metric");
       if (!op.contains("rect")) walk.errors.add(at(place, "radius"), "only a rect has a radius");
     }
-    if (!op.contains("fill") && !op.contains("stroke")) walk.errors.add(place, "a figure needs a fill or a stroke");
+    if (!op.contains("fill") && !op.contains("stroke"))
+      walk.errors.add(place, "a figure needs a fill or a stroke");
     if (op.contains("fill")) checkFill(op["fill"], walk.errors, at(place, "fill"));
     if (op.contains("stroke")) checkStroke(op["stroke"], walk, at(place, "stroke"));
   }
@@ -304,7 +316,8 @@ void SkinValidator::checkFill(const Json& fill, const SkinErrors& errors, const 
   }
   unknownFields(fill, kGradientFields, errors, where);
   std::string kind = fill["gradient"].is_string() ? fill["gradient"].get<std::string>() : "";
-  if (kind != "linear" && kind != "radial") errors.add(at(where, "gradient"), "a gradient is \"linear\" or \"radial\"");
+  if (kind != "linear" && kind != "radial")
+    errors.add(at(where, "gradient"), "a gradient is \"linear\" or \"radial\"");
   const Json& stops = fill.contains("stops") ? fill["stops"] : Json();
   if (!stops.is_array() || stops.size() < 2) {
     errors.add(at(where, "stops"), "a gradient has at least two stops");
@@ -329,7 +342,8 @@ void SkinValidator::checkFill(const Json& fill, const SkinErrors& errors, const 
   }
   expectNumber(fill, "angle", errors, where, -360, 360);
   expectNumber(fill, "focal", errors, where, -1, 1);
-  if (fill.contains("box") && !isNumberList(fill["box"], 4)) errors.add(at(where, "box"), "[x, y, width, height]");
+  if (fill.contains("box") && !isNumberList(fill["box"], 4))
+    errors.add(at(where, "box"), "[x, y, width, height]");
 }
 
 void SkinValidator::checkStroke(const Json& stroke, Walk& walk, const std::string& where) const {

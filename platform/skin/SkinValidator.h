@@ -29,7 +29,8 @@ class SkinValidator {
   };
 
   void checkNode(const Json& node, Walk& walk, const std::string& where) const;
-  void checkChildren(const Json& list, Walk& walk, const std::string& where, std::vector<std::string>& names) const;
+  void checkChildren(const Json& list, Walk& walk, const std::string& where,
+                     std::vector<std::string>& names) const;
   void checkFields(const Json& node, const std::string& type, Walk& walk, const std::string& where) const;
   void checkShape(const Json& node, Walk& walk, const std::string& where) const;
   void checkText(const Json& node, Walk& walk, const std::string& where) const;

@@ -16,7 +16,9 @@ std::filesystem::path fromEnvironment(const char* name) {
 }
 }  // namespace
 
-void DataDirectory::set(std::filesystem::path directory) { explicitDirectory() = std::move(directory); }
+void DataDirectory::set(std::filesystem::path directory) {
+  explicitDirectory() = std::move(directory);
+}
 
 std::filesystem::path DataDirectory::get() {
   if (!explicitDirectory().empty()) return explicitDirectory();

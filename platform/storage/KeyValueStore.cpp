@@ -35,7 +35,8 @@ class Statement {
   }
   std::string text(int column) const {
     auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                : std::string();
   }
   std::vector<unsigned char> blob(int column) const {
     auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, column));
@@ -59,7 +60,9 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
   if (!open()) moveAsideAndReopen();
 }
 
-KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
+KeyValueStore::~KeyValueStore() {
+  sqlite3_close(db_);
+}
 
 bool KeyValueStore::exec(const char* sql) const {
   return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -82,8 +85,9 @@ bool KeyValueStore::open() {
 void KeyValueStore::moveAsideAndReopen() {
   sqlite3_close(db_);
   db_ = nullptr;
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch()).count();
+  auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   movedAside_ = file_;
   movedAside_ += ".damaged-" + std::to_string(stamp);
   std::error_code error;
@@ -98,7 +102,9 @@ void KeyValueStore::moveAsideAndReopen() {
   }
   Log::error("local storage " + file_.filename().string() + " could not be read; kept as " +
              movedAside_.filename().string() + " and started empty");
-  if (!open()) Log::error("local storage " + file_.filename().string() + " cannot be created; settings will not be kept");
+  if (!open())
+    Log::error("local storage " + file_.filename().string() +
+               " cannot be created; settings will not be kept");
 }
 
 bool KeyValueStore::has(const std::string& key) const {
@@ -115,8 +121,11 @@ std::optional<Json> KeyValueStore::get(const std::string& key) const {
 }
 
 void KeyValueStore::set(const std::string& key, const Json& value) {
-  Statement write(db_, "INSERT INTO vars (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  if (!write || !write.bind(1, key).bind(2, value.dump()).run()) Log::error("local storage: cannot write " + key);
+  Statement write(
+      db_,
+      "INSERT INTO vars (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  if (!write || !write.bind(1, key).bind(2, value.dump()).run())
+    Log::error("local storage: cannot write " + key);
 }
 
 void KeyValueStore::remove(const std::string& key) {
@@ -139,8 +148,10 @@ std::optional<std::vector<unsigned char>> KeyValueStore::getSecret(const std::st
 
 void KeyValueStore::setSecret(const std::string& key, const std::vector<unsigned char>& sealed) {
   Statement write(db_,
-                  "INSERT INTO secrets (key, sealed) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET sealed = excluded.sealed");
-  if (!write || !write.bind(1, key).bind(2, sealed).run()) Log::error("local storage: cannot write a protected value");
+                  "INSERT INTO secrets (key, sealed) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET sealed = "
+                  "excluded.sealed");
+  if (!write || !write.bind(1, key).bind(2, sealed).run())
+    Log::error("local storage: cannot write a protected value");
 }
 
 void KeyValueStore::removeSecret(const std::string& key) {
@@ -148,6 +159,8 @@ void KeyValueStore::removeSecret(const std::string& key) {
   if (erase) erase.bind(1, key).run();
 }
 
-void KeyValueStore::removeAllSecrets() { exec("DELETE FROM secrets"); }
+void KeyValueStore::removeAllSecrets() {
+  exec("DELETE FROM secrets");
+}
 
 }  // namespace qv

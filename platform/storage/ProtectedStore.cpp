@@ -63,7 +63,8 @@ bool ProtectedStore::loadOrCreateKey() {
 std::optional<std::string> ProtectedStore::get(const std::string& key) const {
   if (!keyLoaded_) return std::nullopt;
   auto sealed = store_.getSecret(key);
-  if (!sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return std::nullopt;
+  if (!sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+    return std::nullopt;
   const unsigned char* nonce = sealed->data();
   const unsigned char* box = nonce + crypto_secretbox_NONCEBYTES;
   std::size_t boxSize = sealed->size() - crypto_secretbox_NONCEBYTES;
@@ -79,8 +80,9 @@ void ProtectedStore::set(const std::string& key, const std::string& value) {
   std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + value.size());
   unsigned char* nonce = sealed.data();
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(value.data()),
-                        value.size(), nonce, key_.data());
+  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                        reinterpret_cast<const unsigned char*>(value.data()), value.size(), nonce,
+                        key_.data());
   store_.setSecret(key, sealed);
 }
 

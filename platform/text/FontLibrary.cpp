@@ -16,7 +16,9 @@
 
 // fontconfig keeps a few internal allocations for the life of the process; they are not ours to free.
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace qv {
@@ -43,7 +45,9 @@ FontLibrary& FontLibrary::instance() {
   return *slot();
 }
 
-void FontLibrary::resetForTesting() { slot().reset(); }
+void FontLibrary::resetForTesting() {
+  slot().reset();
+}
 
 std::string FontLibrary::bundledFontDirectory() {
   if (const char* dir = std::getenv("QUARVYN_FONT_DIR"); dir && *dir) return dir;
@@ -58,7 +62,8 @@ FontLibrary::FontLibrary() {
     // A cache of our own, so scanning the bundled fonts is kept between runs (and fontconfig
     // does not complain that the bare configuration has nowhere to write).
     static const char* kCacheConfig =
-        "<?xml version=\"1.0\"?><fontconfig><cachedir prefix=\"xdg\">quarvyn/fontconfig</cachedir></fontconfig>";
+        "<?xml version=\"1.0\"?><fontconfig><cachedir "
+        "prefix=\"xdg\">quarvyn/fontconfig</cachedir></fontconfig>";
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kCacheConfig), FcFalse);
     if (FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir.c_str()))) {
       fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);

@@ -203,7 +203,8 @@ StyledText HtmlText::parse(std::string_view html, const TextFormat& base) {
       continue;
     }
     if (tag.closing) {
-      auto open = std::find_if(stack.rbegin(), stack.rend() - 1, [&](const Open& o) { return o.name == tag.name; });
+      auto open =
+          std::find_if(stack.rbegin(), stack.rend() - 1, [&](const Open& o) { return o.name == tag.name; });
       if (open != stack.rend() - 1) stack.erase(std::next(open).base(), stack.end());
       if (tag.name == "p") paragraphBreak = true;
       continue;
@@ -215,14 +216,16 @@ StyledText HtmlText::parse(std::string_view html, const TextFormat& base) {
     if (tag.name == "i" || tag.name == "em") format.italic = true;
     if (tag.name == "u") format.underline = true;
     if (tag.name == "font") {
-      if (auto it = tag.attributes.find("color"); it != tag.attributes.end()) format.color = parseColor(it->second);
+      if (auto it = tag.attributes.find("color"); it != tag.attributes.end())
+        format.color = parseColor(it->second);
       if (auto it = tag.attributes.find("size"); it != tag.attributes.end())
         format.size = parseSize(it->second, stack.back().format.size.value_or(12));
       if (auto it = tag.attributes.find("face"); it != tag.attributes.end() && !it->second.empty())
         format.font = it->second;
     }
     if (tag.name == "p" || tag.name == "textformat")
-      if (auto it = tag.attributes.find("align"); it != tag.attributes.end()) format.align = parseAlign(it->second);
+      if (auto it = tag.attributes.find("align"); it != tag.attributes.end())
+        format.align = parseAlign(it->second);
     if (tag.name == "a")
       if (auto it = tag.attributes.find("href"); it != tag.attributes.end()) next.link = it->second;
     format = stack.back().format.overriddenBy(format);
@@ -238,11 +241,20 @@ std::string HtmlText::escape(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -4,7 +4,9 @@
 
 namespace qv {
 
-StyledText::StyledText(std::string text, const TextFormat& format) { append(std::move(text), format); }
+StyledText::StyledText(std::string text, const TextFormat& format) {
+  append(std::move(text), format);
+}
 
 void StyledText::append(std::string text, const TextFormat& format, std::string link) {
   if (text.empty()) return;
@@ -48,7 +50,8 @@ void StyledText::rebuildPlain() {
   for (const auto& run : runs_) plain_ += run.text;
 }
 
-void StyledText::replace(std::size_t begin, std::size_t end, const std::string& text, const TextFormat& fallback) {
+void StyledText::replace(std::size_t begin, std::size_t end, const std::string& text,
+                         const TextFormat& fallback) {
   begin = std::min(begin, plain_.size());
   end = std::clamp(end, begin, plain_.size());
   TextFormat format = plain_.empty() ? fallback.resolved() : formatAt(begin > 0 ? begin - 1 : 0);
@@ -63,7 +66,8 @@ void StyledText::replace(std::size_t begin, std::size_t end, const std::string& 
     if (start >= begin && insertAt == runs_.size()) insertAt = i;
     start = runEnd;
   }
-  if (!text.empty()) runs_.insert(runs_.begin() + std::min(insertAt, runs_.size()), TextRun{text, format, link});
+  if (!text.empty())
+    runs_.insert(runs_.begin() + std::min(insertAt, runs_.size()), TextRun{text, format, link});
   merge();
   rebuildPlain();
 }

@@ -40,15 +40,16 @@ void TextEditor::select(const StyledText& text, std::size_t anchor, std::size_t 
   const std::string& plain = text.plain();
   auto snap = [&](std::size_t offset) {
     offset = std::min(offset, plain.size());
-    while (offset > 0 && offset < plain.size() && (static_cast<unsigned char>(plain[offset]) & 0xC0) == 0x80) --offset;
+    while (offset > 0 && offset < plain.size() && (static_cast<unsigned char>(plain[offset]) & 0xC0) == 0x80)
+      --offset;
     return offset;
   };
   anchor_ = snap(anchor);
   caret_ = snap(caret);
 }
 
-TextEditor::Outcome TextEditor::insert(StyledText& text, const std::string& utf8Text, const TextFormat& format,
-                                       std::size_t maxChars) {
+TextEditor::Outcome TextEditor::insert(StyledText& text, const std::string& utf8Text,
+                                       const TextFormat& format, std::size_t maxChars) {
   std::string clean = utf8::sanitize(utf8Text);
   std::size_t begin = selectionBegin(), end = selectionEnd();
   if (maxChars > 0) {
@@ -70,15 +71,16 @@ TextEditor::Outcome TextEditor::move(const StyledText& text, std::size_t to, boo
   return Outcome::Moved;
 }
 
-TextEditor::Outcome TextEditor::erase(StyledText& text, std::size_t begin, std::size_t end, const TextFormat& format) {
+TextEditor::Outcome TextEditor::erase(StyledText& text, std::size_t begin, std::size_t end,
+                                      const TextFormat& format) {
   if (begin >= end) return Outcome::Ignored;
   text.replace(begin, end, "", format);
   caret_ = anchor_ = begin;
   return Outcome::Changed;
 }
 
-TextEditor::Outcome TextEditor::key(StyledText& text, int keyCode, const KeyModifiers& modifiers, bool multiline,
-                                    const TextFormat& format, std::size_t maxChars) {
+TextEditor::Outcome TextEditor::key(StyledText& text, int keyCode, const KeyModifiers& modifiers,
+                                    bool multiline, const TextFormat& format, std::size_t maxChars) {
   const std::string& plain = text.plain();
   bool shift = modifiers.shift;
   switch (keyCode) {
@@ -101,7 +103,8 @@ TextEditor::Outcome TextEditor::key(StyledText& text, int keyCode, const KeyModi
     case KeyCode::kUp:
       return multiline ? move(text, verticalMove(plain, caret_, true), shift) : move(text, 0, shift);
     case KeyCode::kDown:
-      return multiline ? move(text, verticalMove(plain, caret_, false), shift) : move(text, plain.size(), shift);
+      return multiline ? move(text, verticalMove(plain, caret_, false), shift)
+                       : move(text, plain.size(), shift);
     case KeyCode::kEnter:
     case KeyCode::kLineFeed:
       return multiline ? insert(text, "\n", format, maxChars) : Outcome::Ignored;

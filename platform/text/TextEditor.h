@@ -26,8 +26,8 @@ class TextEditor {
   Outcome insert(StyledText& text, const std::string& utf8, const TextFormat& format, std::size_t maxChars);
   // Editing and caret keys: backspace, delete, arrows (shift extends), home, end, ctrl+A.
   // Enter inserts a line break when multiline; otherwise it is left to listeners.
-  Outcome key(StyledText& text, int keyCode, const KeyModifiers& modifiers, bool multiline, const TextFormat& format,
-              std::size_t maxChars);
+  Outcome key(StyledText& text, int keyCode, const KeyModifiers& modifiers, bool multiline,
+              const TextFormat& format, std::size_t maxChars);
 
  private:
   Outcome move(const StyledText& text, std::size_t to, bool extend);

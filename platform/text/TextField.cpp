@@ -20,13 +20,18 @@ constexpr double kMaxBox = 16384;
 constexpr std::string_view kEventScheme = "event:";
 
 void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                        alpha);
 }
 
-double boxSize(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, kMaxBox) : 0; }
+double boxSize(double value) {
+  return std::isfinite(value) ? std::clamp(value, 0.0, kMaxBox) : 0;
+}
 }  // namespace
 
-std::shared_ptr<TextField> TextField::create() { return std::shared_ptr<TextField>(new TextField()); }
+std::shared_ptr<TextField> TextField::create() {
+  return std::shared_ptr<TextField>(new TextField());
+}
 
 TextField::TextField() = default;
 TextField::~TextField() = default;
@@ -47,7 +52,9 @@ void TextField::appendText(const std::string& text) {
   contentChanged();
 }
 
-std::string TextField::htmlText() const { return html_ ? *html_ : HtmlText::escape(content_.plain()); }
+std::string TextField::htmlText() const {
+  return html_ ? *html_ : HtmlText::escape(content_.plain());
+}
 
 void TextField::setHtmlText(const std::string& html) {
   content_ = HtmlText::parse(html, defaultFormat_);
@@ -56,7 +63,9 @@ void TextField::setHtmlText(const std::string& html) {
   contentChanged();
 }
 
-std::size_t TextField::length() const { return utf8::codePointCount(content_.plain()); }
+std::size_t TextField::length() const {
+  return utf8::codePointCount(content_.plain());
+}
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
   defaultFormat_ = defaultFormat_.overriddenBy(format).resolved();
@@ -83,8 +92,12 @@ void TextField::setTextColor(std::uint32_t rgb) {
   contentChanged();
 }
 
-double TextField::width() const { return boundsThrough(localMatrix()).width; }
-double TextField::height() const { return boundsThrough(localMatrix()).height; }
+double TextField::width() const {
+  return boundsThrough(localMatrix()).width;
+}
+double TextField::height() const {
+  return boundsThrough(localMatrix()).height;
+}
 
 void TextField::setWidth(double width) {
   double box = boxSize(scaleX() != 0 ? width / std::abs(scaleX()) : width);
@@ -163,9 +176,15 @@ const TextLayout& TextField::layout() const {
   return *layout_;
 }
 
-double TextField::textWidth() const { return layout().width(); }
-double TextField::textHeight() const { return layout().height(); }
-int TextField::numLines() const { return layout().lineCount(); }
+double TextField::textWidth() const {
+  return layout().width();
+}
+double TextField::textHeight() const {
+  return layout().height();
+}
+int TextField::numLines() const {
+  return layout().lineCount();
+}
 
 void TextField::contentChanged() {
   if (editor_.caret() > content_.plain().size() || editor_.anchor() > content_.plain().size())
@@ -286,7 +305,9 @@ void TextField::paintContent(cairo_t* cr, const PaintOptions& options) const {
   cairo_restore(cr);
 }
 
-Cursor TextField::cursor() const { return type_ == Type::Input ? Cursor::Text : Cursor::Arrow; }
+Cursor TextField::cursor() const {
+  return type_ == Type::Input ? Cursor::Text : Cursor::Arrow;
+}
 
 std::size_t TextField::indexAt(Point local) const {
   Point origin = layoutOrigin();
@@ -301,7 +322,9 @@ std::string TextField::linkAt(Point local) const {
   return content_.linkAt(layout().offsetAt(x, y));
 }
 
-std::size_t TextField::caretIndex() const { return utf8::codePointIndex(content_.plain(), editor_.caret()); }
+std::size_t TextField::caretIndex() const {
+  return utf8::codePointIndex(content_.plain(), editor_.caret());
+}
 std::size_t TextField::selectionBeginIndex() const {
   return utf8::codePointIndex(content_.plain(), editor_.selectionBegin());
 }
@@ -357,7 +380,8 @@ bool TextField::clipboardKey(const KeyboardEvent& event) {
   if (!stage) return true;
   const auto& clipboard = stage->clipboard();
   if ((copy || cut) && editor_.hasSelection() && !password_ && clipboard.write) {
-    clipboard.write(content_.plain().substr(editor_.selectionBegin(), editor_.selectionEnd() - editor_.selectionBegin()));
+    clipboard.write(
+        content_.plain().substr(editor_.selectionBegin(), editor_.selectionEnd() - editor_.selectionBegin()));
     if (cut && type_ == Type::Input) {
       editor_.insert(content_, "", defaultFormat_, 0);
       userEdited();
@@ -369,7 +393,8 @@ bool TextField::clipboardKey(const KeyboardEvent& event) {
 
 void TextField::onKeyDown(const KeyboardEvent& event) {
   if (clipboardKey(event) || type_ != Type::Input) return;
-  auto outcome = editor_.key(content_, event.keyCode(), event.modifiers(), multiline_, defaultFormat_, maxChars_);
+  auto outcome =
+      editor_.key(content_, event.keyCode(), event.modifiers(), multiline_, defaultFormat_, maxChars_);
   if (outcome == TextEditor::Outcome::Changed) return userEdited();
   if (outcome == TextEditor::Outcome::Moved) {
     keepCaretInView();
@@ -383,7 +408,8 @@ void TextField::onTextInput(const std::string& text) {
   if (!multiline_) std::erase(typed, '\n');
   composition_.clear();
   if (content_.plain().size() + typed.size() > kMaxTextBytes) return;
-  if (editor_.insert(content_, typed, defaultFormat_, maxChars_) == TextEditor::Outcome::Changed) userEdited();
+  if (editor_.insert(content_, typed, defaultFormat_, maxChars_) == TextEditor::Outcome::Changed)
+    userEdited();
 }
 
 void TextField::onComposition(const std::string& text, int) {

@@ -35,6 +35,8 @@ TextFormat TextFormat::defaults() {
                     .leading = 0};
 }
 
-TextFormat TextFormat::resolved() const { return defaults().overriddenBy(*this); }
+TextFormat TextFormat::resolved() const {
+  return defaults().overriddenBy(*this);
+}
 
 }  // namespace qv

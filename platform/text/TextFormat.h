@@ -11,8 +11,8 @@ enum class TextAlign { Left, Center, Right, Justify };
 // Character and paragraph formatting. Fields left empty are taken from what the format is laid
 // over (the field's default format, the enclosing HTML tag).
 struct TextFormat {
-  std::optional<std::string> font;  // a design name ("Verdana", "Georgia", "Diamond Gothic", ...)
-  std::optional<double> size;       // pixels
+  std::optional<std::string> font;     // a design name ("Verdana", "Georgia", "Diamond Gothic", ...)
+  std::optional<double> size;          // pixels
   std::optional<std::uint32_t> color;  // RGB
   std::optional<bool> bold;
   std::optional<bool> italic;

@@ -15,9 +15,12 @@ PangoFontDescription* describe(const TextFormat& format, bool embedded) {
   PangoFontDescription* description = pango_font_description_new();
   std::string family = FontLibrary::instance().familyFor(format.font.value_or("Verdana"), embedded);
   pango_font_description_set_family(description, family.c_str());
-  pango_font_description_set_absolute_size(description, std::clamp(format.size.value_or(12), 1.0, 512.0) * PANGO_SCALE);
-  pango_font_description_set_weight(description, format.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(description, format.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_absolute_size(description,
+                                           std::clamp(format.size.value_or(12), 1.0, 512.0) * PANGO_SCALE);
+  pango_font_description_set_weight(description,
+                                    format.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(description,
+                                   format.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   return description;
 }
 
@@ -34,14 +37,16 @@ void addRunAttributes(PangoAttrList* list, const TextFormat& format, bool embedd
   pango_font_description_free(description);
   std::uint32_t color = format.color.value_or(0);
   auto channel = [](std::uint32_t c) { return guint16(c * 257); };
-  insertAttribute(list, pango_attr_foreground_new(channel((color >> 16) & 0xFF), channel((color >> 8) & 0xFF),
-                                                  channel(color & 0xFF)),
+  insertAttribute(list,
+                  pango_attr_foreground_new(channel((color >> 16) & 0xFF), channel((color >> 8) & 0xFF),
+                                            channel(color & 0xFF)),
                   begin, end);
   if (format.underline.value_or(false))
     insertAttribute(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), begin, end);
   if (double spacing = format.letterSpacing.value_or(0); spacing != 0)
-    insertAttribute(list, pango_attr_letter_spacing_new(int(std::clamp(spacing, -100.0, 100.0) * PANGO_SCALE)), begin,
-                    end);
+    insertAttribute(list,
+                    pango_attr_letter_spacing_new(int(std::clamp(spacing, -100.0, 100.0) * PANGO_SCALE)),
+                    begin, end);
 }
 }  // namespace
 
@@ -65,7 +70,8 @@ TextLayout::TextLayout(const StyledText& text, const Params& params)
         compositionLength_ = params.composition.size();
         shift = params.composition.size();
       }
-      addRunAttributes(attributes, run.format, params.embedFonts, shown_.size(), shown_.size() + run.text.size() + shift);
+      addRunAttributes(attributes, run.format, params.embedFonts, shown_.size(),
+                       shown_.size() + run.text.size() + shift);
       shown_ += piece;
       at = runEnd;
     }
@@ -106,7 +112,9 @@ TextLayout::~TextLayout() {
   if (layout_) g_object_unref(layout_);
 }
 
-int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_); }
+int TextLayout::lineCount() const {
+  return pango_layout_get_line_count(layout_);
+}
 
 void TextLayout::paint(cairo_t* cr, double x, double y) const {
   cairo_save(cr);
@@ -140,7 +148,8 @@ std::size_t TextLayout::offsetAt(double x, double y) const {
 Rect TextLayout::caretRect(std::size_t offset) const {
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout_, int(toShown(offset)), &strong, nullptr);
-  return {double(strong.x) / PANGO_SCALE, double(strong.y) / PANGO_SCALE, 1, double(strong.height) / PANGO_SCALE};
+  return {double(strong.x) / PANGO_SCALE, double(strong.y) / PANGO_SCALE, 1,
+          double(strong.height) / PANGO_SCALE};
 }
 
 std::vector<Rect> TextLayout::selectionRects(std::size_t begin, std::size_t end) const {
@@ -160,7 +169,8 @@ std::vector<Rect> TextLayout::selectionRects(std::size_t begin, std::size_t end)
     pango_layout_line_get_x_ranges(line, a, b, &ranges, &count);
     for (int i = 0; i < count; ++i)
       rects.push_back({double(ranges[2 * i]) / PANGO_SCALE, double(logical.y) / PANGO_SCALE,
-                       double(ranges[2 * i + 1] - ranges[2 * i]) / PANGO_SCALE, double(logical.height) / PANGO_SCALE});
+                       double(ranges[2 * i + 1] - ranges[2 * i]) / PANGO_SCALE,
+                       double(logical.height) / PANGO_SCALE});
     g_free(ranges);
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);

@@ -16,11 +16,11 @@ namespace qv {
 class TextLayout {
  public:
   struct Params {
-    TextFormat base;           // resolved; the empty text takes its line height
-    double wrapWidth = -1;     // wrap at this width; negative: no wrapping
+    TextFormat base;        // resolved; the empty text takes its line height
+    double wrapWidth = -1;  // wrap at this width; negative: no wrapping
     bool embedFonts = false;
     bool password = false;
-    std::string composition;   // text being composed, shown underlined at compositionAt
+    std::string composition;  // text being composed, shown underlined at compositionAt
     std::size_t compositionAt = 0;
   };
 

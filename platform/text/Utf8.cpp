@@ -5,7 +5,9 @@
 namespace qv::utf8 {
 
 namespace {
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // The code point at i and its length, or length 0 when the bytes there are not valid UTF-8.
 std::uint32_t decode(std::string_view text, std::size_t i, std::size_t& length) {

@@ -8,7 +8,9 @@
 namespace qv {
 
 namespace {
-double sanitisedDelay(double delay) { return std::isfinite(delay) && delay > 0 ? delay : 0; }
+double sanitisedDelay(double delay) {
+  return std::isfinite(delay) && delay > 0 ? delay : 0;
+}
 }  // namespace
 
 Animation::Animation(double delay, int repeat, bool yoyo, Callbacks callbacks)
@@ -26,7 +28,9 @@ double Animation::totalDuration() const {
   return delay_ + run * (repeat_ + 1);
 }
 
-void Animation::start() { start(TweenEngine::main()); }
+void Animation::start() {
+  start(TweenEngine::main());
+}
 
 void Animation::start(TweenEngine& engine) {
   if (parent_ || running()) return;
@@ -92,7 +96,9 @@ double Animation::finalFraction() const {
   return repeat_ % 2 == 1 ? 0.0 : 1.0;
 }
 
-int Animation::lastCycle() const { return endless() ? 0 : repeat_; }
+int Animation::lastCycle() const {
+  return endless() ? 0 : repeat_;
+}
 
 void Animation::beginOnce() {
   if (begun_) return;

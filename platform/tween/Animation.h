@@ -63,10 +63,10 @@ class Animation : public std::enable_shared_from_this<Animation> {
   void endSilently();
 
   // Hooks of the concrete animations.
-  virtual void begin() {}                                   // the delay is over
+  virtual void begin() {}                                                 // the delay is over
   virtual void render(double fraction, int cycle, double cycleTime) = 0;  // draw one moment of a run
   virtual void finish() { render(finalFraction(), lastCycle(), cycleDuration()); }  // draw the end at once
-  virtual void released() {}                                // ended in any way
+  virtual void released() {}                                                        // ended in any way
   virtual void rewound() {}
 
   double finalFraction() const;

@@ -36,7 +36,8 @@ std::shared_ptr<Timeline> Timeline::parallel(Steps parts, Config config) {
 std::shared_ptr<Timeline> Timeline::staggered(Steps parts, double interval, Config config) {
   auto timeline = create(std::move(config));
   double step = std::isfinite(interval) ? std::max(0.0, interval) : 0.0;
-  for (std::size_t i = 0; i < parts.size(); ++i) timeline->add(std::move(parts[i]), step * static_cast<double>(i));
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    timeline->add(std::move(parts[i]), step * static_cast<double>(i));
   return timeline;
 }
 

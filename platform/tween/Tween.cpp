@@ -25,13 +25,17 @@ Claims& claims() {
   return table;
 }
 
-ClaimKey keyOf(const TweenProperty& property) { return {property.identity(), property.name()}; }
+ClaimKey keyOf(const TweenProperty& property) {
+  return {property.identity(), property.name()};
+}
 
 bool sameProperty(const TweenProperty& a, const TweenProperty& b) {
   return a.identity() == b.identity() && a.name() == b.name();
 }
 
-double sanitisedDuration(double duration) { return std::isfinite(duration) && duration > 0 ? duration : 0; }
+double sanitisedDuration(double duration) {
+  return std::isfinite(duration) && duration > 0 ? duration : 0;
+}
 
 }  // namespace
 

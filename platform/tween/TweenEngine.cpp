@@ -23,7 +23,9 @@ TweenEngine& TweenEngine::main() {
   return *engine;
 }
 
-void TweenEngine::resetForTesting() { mainEngine().reset(); }
+void TweenEngine::resetForTesting() {
+  mainEngine().reset();
+}
 
 std::size_t TweenEngine::runningCount() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), current));

@@ -6,7 +6,9 @@
 
 namespace qv {
 
-std::shared_ptr<TweenGroup> TweenGroup::create() { return std::shared_ptr<TweenGroup>(new TweenGroup()); }
+std::shared_ptr<TweenGroup> TweenGroup::create() {
+  return std::shared_ptr<TweenGroup>(new TweenGroup());
+}
 
 TweenGroup::~TweenGroup() {
   // Members see an expired group from here on, so nothing calls back into this one.

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-TweenProperty::TweenProperty(std::weak_ptr<const void> owner, const void* identity, std::string name, Getter get,
-                             Setter set, Blend blend, std::function<bool()> destroyed)
+TweenProperty::TweenProperty(std::weak_ptr<const void> owner, const void* identity, std::string name,
+                             Getter get, Setter set, Blend blend, std::function<bool()> destroyed)
     : owner_(std::move(owner)),
       identity_(identity),
       name_(std::move(name)),
@@ -14,9 +14,15 @@ TweenProperty::TweenProperty(std::weak_ptr<const void> owner, const void* identi
       blend_(blend),
       destroyed_(std::move(destroyed)) {}
 
-TweenTrack TweenProperty::to(double value) const { return TweenTrack(*this, std::nullopt, value, false); }
-TweenTrack TweenProperty::fromTo(double from, double to) const { return TweenTrack(*this, from, to, false); }
-TweenTrack TweenProperty::by(double delta) const { return TweenTrack(*this, std::nullopt, delta, true); }
+TweenTrack TweenProperty::to(double value) const {
+  return TweenTrack(*this, std::nullopt, value, false);
+}
+TweenTrack TweenProperty::fromTo(double from, double to) const {
+  return TweenTrack(*this, from, to, false);
+}
+TweenTrack TweenProperty::by(double delta) const {
+  return TweenTrack(*this, std::nullopt, delta, true);
+}
 
 std::shared_ptr<const void> TweenProperty::lock() const {
   auto owner = owner_.lock();
@@ -41,6 +47,8 @@ double TweenProperty::interpolate(double from, double to, double fraction) const
 TweenTrack::TweenTrack(TweenProperty property, std::optional<double> from, double to, bool relative)
     : property_(std::move(property)), from_(from), to_(to), relative_(relative) {}
 
-double TweenTrack::startValue() const { return from_ ? *from_ : property_.read(); }
+double TweenTrack::startValue() const {
+  return from_ ? *from_ : property_.read();
+}
 
 }  // namespace qv

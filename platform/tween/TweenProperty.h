@@ -31,8 +31,8 @@ class TweenProperty {
 
   // The general form: get and set may only be called while owner is alive; destroyed, when
   // given, tells whether a live owner no longer takes updates.
-  TweenProperty(std::weak_ptr<const void> owner, const void* identity, std::string name, Getter get, Setter set,
-                Blend blend = Blend::Number, std::function<bool()> destroyed = {});
+  TweenProperty(std::weak_ptr<const void> owner, const void* identity, std::string name, Getter get,
+                Setter set, Blend blend = Blend::Number, std::function<bool()> destroyed = {});
 
   // Accessors of a shared object: get is double(const T&) or a const member function, set is
   // void(T&, double) or a member function taking the value.
@@ -65,7 +65,8 @@ class TweenProperty {
   template <class T, class Get, class Set>
   static TweenProperty color(const std::shared_ptr<T>& target, std::string name, Get get, Set set) {
     return accessor(
-        target, std::move(name), [get = std::move(get)](const T& object) {
+        target, std::move(name),
+        [get = std::move(get)](const T& object) {
           return static_cast<double>(static_cast<std::uint32_t>(std::invoke(get, object)));
         },
         [set = std::move(set)](T& object, double value) {

@@ -7,7 +7,8 @@ namespace qv {
 Params Params::fromJson(const Json& object) {
   Params params;
   if (!object.is_object()) return params;
-  for (auto it = object.begin(); it != object.end(); ++it) params.values_.emplace(it.key(), Value(it.value()));
+  for (auto it = object.begin(); it != object.end(); ++it)
+    params.values_.emplace(it.key(), Value(it.value()));
   return params;
 }
 

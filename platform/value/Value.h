@@ -19,10 +19,10 @@ class Value {
   Value(const char* text) : json_(text) {}
   Value(std::string text) : json_(std::move(text)) {}
   template <class T>
-    requires std::is_arithmetic_v<T>
-  Value(T number) : json_(number) {}
+  requires std::is_arithmetic_v<T> Value(T number) : json_(number) {}
   template <class T>
-  Value(std::shared_ptr<T> object) : objectSet_(object != nullptr), object_(std::move(object)), holdsObject_(true) {}
+  Value(std::shared_ptr<T> object)
+      : objectSet_(object != nullptr), object_(std::move(object)), holdsObject_(true) {}
 
   bool isObject() const { return holdsObject_; }
   bool isNull() const { return !holdsObject_ && json_.is_null(); }

@@ -1,7 +1,7 @@
 #include "shell/login/RegistrationForm.h"
 
-#include "core/net/UiHooks.h"
 #include "core/app/AppManager.h"
+#include "core/net/UiHooks.h"
 #include "core/router/Auth.h"
 #include "core/section/SectionManager.h"
 #include "core/util/ValidationUtil.h"

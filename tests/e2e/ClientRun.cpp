@@ -40,7 +40,8 @@ std::filesystem::path ClientRun::dataDir(const std::string& name) {
   return std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name / "data";
 }
 
-void ClientRun::storeBefore(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) {
+void ClientRun::storeBefore(const std::string& name,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
   std::filesystem::remove_all(dataDir(name));
   DataDirectory::set(dataDir(name));
   {
@@ -67,7 +68,8 @@ ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arg
   run.screens = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / name;
   std::filesystem::path data = run.screens / "data";
   if (keepData && std::filesystem::exists(run.screens)) {
-    for (const auto& entry : std::filesystem::directory_iterator(run.screens, std::filesystem::directory_options::skip_permission_denied))
+    for (const auto& entry : std::filesystem::directory_iterator(
+             run.screens, std::filesystem::directory_options::skip_permission_denied))
       if (entry.path() != data) std::filesystem::remove_all(entry.path());
   } else {
     std::filesystem::remove_all(run.screens);

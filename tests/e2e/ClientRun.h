@@ -20,13 +20,16 @@ struct ClientRun {
   // script: the steps the client plays (see core/app/TestScript.h), written beside the screenshots.
   static ClientRun start(const std::string& name, std::vector<std::string> arguments, bool keepData = false,
                          const std::string& script = {});
-  std::filesystem::path screenshotAt(int ms) const { return screens / ("at-" + std::to_string(ms) + "ms.png"); }
+  std::filesystem::path screenshotAt(int ms) const {
+    return screens / ("at-" + std::to_string(ms) + "ms.png");
+  }
   std::filesystem::path shot(const std::string& name) const { return screens / (name + ".png"); }
 
   // The data folder a run of that name keeps.
   static std::filesystem::path dataDir(const std::string& name);
   // Settings the client finds on its start, as an earlier run would have left them; a fresh folder.
-  static void storeBefore(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values);
+  static void storeBefore(const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& values);
   static std::optional<Json> storedAfter(const std::string& name, const std::string& key);
 
   // A loopback port nobody listens on: bound once to learn a free number, then closed.

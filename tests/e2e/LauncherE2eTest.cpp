@@ -34,10 +34,11 @@ std::vector<std::string> withArguments(const std::string& name, std::vector<std:
 }
 
 TEST(LauncherE2e, ShowsTheLogoThenHandsOver) {
-  auto run = ClientRun::start("launcher",
-                              withArguments("launcher", {"--device", "1280x720@320", "--screenshot-at=100,2000,5000",
-                                                         "--exit-after=5500"}),
-                              /*keepData=*/true);
+  auto run = ClientRun::start(
+      "launcher",
+      withArguments("launcher",
+                    {"--device", "1280x720@320", "--screenshot-at=100,2000,5000", "--exit-after=5500"}),
+      /*keepData=*/true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto early = load(run.screenshotAt(100));
   auto held = load(run.screenshotAt(2000));
@@ -58,8 +59,9 @@ TEST(LauncherE2e, TheScreenIsTheDevicesInLandscape) {
   } cases[] = {{"480x320@160", 480, 320}, {"720x1280@320", 1280, 720}, {"1280x800@213", 1280, 800}};
   for (const auto& c : cases) {
     std::string name = std::string("device-") + c.device;
-    auto run = ClientRun::start(name, withArguments(name, {"--device", c.device, "--screenshot-at=100", "--exit-after=200"}),
-                                /*keepData=*/true);
+    auto run = ClientRun::start(
+        name, withArguments(name, {"--device", c.device, "--screenshot-at=100", "--exit-after=200"}),
+        /*keepData=*/true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto shot = load(run.screenshotAt(100));
     ASSERT_TRUE(shot) << c.device;

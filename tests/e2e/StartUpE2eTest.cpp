@@ -39,7 +39,8 @@ class StartUpE2e : public ::testing::Test {
  protected:
   void startServer(std::vector<std::string> extra = {}) {
     std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
-    std::vector<std::string> arguments = {"--content-dir", content + "/host", "--content-dir", content + "/packaged"};
+    std::vector<std::string> arguments = {"--content-dir", content + "/host", "--content-dir",
+                                          content + "/packaged"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     server = std::make_unique<TestServerProcess>(arguments);
     ASSERT_TRUE(server->ready());
@@ -52,12 +53,17 @@ class StartUpE2e : public ::testing::Test {
   ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
                 const std::string& device = "1280x720@320") {
     std::vector<std::string> arguments = {
-        "--ports=" + (ports.empty() ? portList() : ports), "--httpPort=" + std::to_string(server->httpPort()),
-        "--coordinator=127.0.0.1:" + std::to_string(server->coordinatorPort()), "--contentHost=" + server->httpBase(),
-        "--device", device, "--exit-after=120000"};
+        "--ports=" + (ports.empty() ? portList() : ports),
+        "--httpPort=" + std::to_string(server->httpPort()),
+        "--coordinator=127.0.0.1:" + std::to_string(server->coordinatorPort()),
+        "--contentHost=" + server->httpBase(),
+        "--device",
+        device,
+        "--exit-after=120000"};
     return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
   }
-  static void expectShots(const ClientRun& result, std::initializer_list<const char*> names, int width = 1280) {
+  static void expectShots(const ClientRun& result, std::initializer_list<const char*> names,
+                          int width = 1280) {
     for (const char* name : names) {
       auto shot = load(result.shot(name));
       ASSERT_TRUE(shot) << name << " missing\n" << result.output;
@@ -65,9 +71,7 @@ class StartUpE2e : public ::testing::Test {
     }
   }
   Json state() const { return server->control("/control/state"); }
-  int commandCount(const std::string& command) const {
-    return state()["commandCounts"].value(command, 0);
-  }
+  int commandCount(const std::string& command) const { return state()["commandCounts"].value(command, 0); }
   void expectNoAnomalies() const {
     Json served = state();
     EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);
@@ -82,7 +86,8 @@ TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
   std::string first = std::string(kUntilLauncherGone) +
                       "wait ok\npause 1000\nshot picker\ntap ok\n"
                       "wait login 10000\npause 800\nshot login\n"
-                      "tap user\ntype " + kAlice + "\ntap pass\ntype " + kAlicePass + "\nshot login-typed\ntap login\n" +
+                      "tap user\ntype " +
+                      kAlice + "\ntap pass\ntype " + kAlicePass + "\nshot login-typed\ntap login\n" +
                       kUntilLobby + "shot lobby\n";
   auto result = run("first-start", first);
   ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -96,7 +101,8 @@ TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
   // What the first start left: no picker, no login form, straight to the lobby.
   std::filesystem::remove_all(ClientRun::dataDir("second-start"));
   std::filesystem::create_directories(ClientRun::dataDir("second-start").parent_path());
-  std::filesystem::copy(ClientRun::dataDir("first-start"), ClientRun::dataDir("second-start"), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(ClientRun::dataDir("first-start"), ClientRun::dataDir("second-start"),
+                        std::filesystem::copy_options::recursive);
   auto second = run("second-start", std::string(kUntilLauncherGone) + kUntilLobby + "shot lobby\n");
   ASSERT_EQ(second.exitCode, 0) << second.output;
   expectShots(second, {"lobby"});
@@ -108,10 +114,12 @@ TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   startServer();
   ClientRun::storeBefore("log-out", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   // The client ends itself on the exit question's OK, before the script would end with 7.
-  auto result = run("log-out", std::string(kUntilLauncherGone) + kUntilLobby +
-                                   "tap logout\nexpect message log out\nshot log-out-question\ntap ok\n"
-                                   "wait login 10000\npause 1000\nshot logged-out\n"
-                                   "tap exit\nexpect message leave the game\nshot exit-question\ntap ok\npause 5000\nexit 7\n");
+  auto result =
+      run("log-out",
+          std::string(kUntilLauncherGone) + kUntilLobby +
+              "tap logout\nexpect message log out\nshot log-out-question\ntap ok\n"
+              "wait login 10000\npause 1000\nshot logged-out\n"
+              "tap exit\nexpect message leave the game\nshot exit-question\ntap ok\npause 5000\nexit 7\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"log-out-question", "logged-out", "exit-question"});
   EXPECT_EQ(commandCount("auth:logout"), 1);
@@ -149,7 +157,8 @@ TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
 TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
   startServer();
   ClientRun::storeBefore("unreachable", {{"host", "127.0.0.1"}});
-  std::string closed = std::to_string(ClientRun::closedPort()) + "," + std::to_string(ClientRun::closedPort());
+  std::string closed =
+      std::to_string(ClientRun::closedPort()) + "," + std::to_string(ClientRun::closedPort());
   auto result = run("unreachable",
                     std::string(kUntilLauncherGone) +
                         "expect message Connection to server failed!\npause 500\nshot unreachable\n"
@@ -165,8 +174,9 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
 TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
   startServer();
   ClientRun::storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});
-  auto result = run("denied", std::string(kUntilLauncherGone) +
-                                  "expect message The password is wrong.\nwait login\npause 500\nshot denied\n");
+  auto result =
+      run("denied", std::string(kUntilLauncherGone) +
+                        "expect message The password is wrong.\nwait login\npause 500\nshot denied\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"denied"});
   EXPECT_TRUE(state()["sessions"].empty() || state()["sessions"][0]["user"].is_null());
@@ -184,8 +194,9 @@ TEST_P(StartUpOnDeviceE2e, PickerLogInLobbyAndLogOut) {
   std::string script = std::string(kUntilLauncherGone) +
                        "wait ok\npause 1000\nshot picker\ntap ok\n"
                        "wait login 10000\npause 800\nshot login\n"
-                       "tap user\ntype " + kAlice + "\ntap pass\ntype " + kAlicePass + "\ntap login\n" +
-                       kUntilLobby + "shot lobby\ntap logout\nexpect message log out\ntap ok\nwait login 10000\n";
+                       "tap user\ntype " +
+                       kAlice + "\ntap pass\ntype " + kAlicePass + "\ntap login\n" + kUntilLobby +
+                       "shot lobby\ntap logout\nexpect message log out\ntap ok\nwait login 10000\n";
   auto result = run(name, script, {}, device);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"picker", "login", "lobby"}, std::stoi(device));

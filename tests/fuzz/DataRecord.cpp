@@ -27,7 +27,8 @@ class Record : public qv::DataMapper {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto parsed = qv::parseBoundedJson({reinterpret_cast<const char*>(data), size}, {.maxBytes = 1 << 16, .maxDepth = 32});
+  auto parsed = qv::parseBoundedJson({reinterpret_cast<const char*>(data), size},
+                                     {.maxBytes = 1 << 16, .maxDepth = 32});
   if (!parsed.value) return 0;
   Record record;
   record.setData(*parsed.value);

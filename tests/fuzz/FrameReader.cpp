@@ -38,16 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t chunk = 1 + data[0] % 64;
   std::string_view stream(reinterpret_cast<const char*>(data + 1), size - 1);
   bool stopped = false;
-  qv::FrameReader reader(
-      {
-          .frame =
-              [&](qv::Json* body, qv::Json& headers) {
-                check(headers.is_object());
-                if (body) roundTrip(*body);
-              },
-          .protocolError = [&](const std::string&) { stopped = true; },
-      },
-      kLimits);
+  qv::FrameReader reader({
+                             .frame =
+                                 [&](qv::Json* body, qv::Json& headers) {
+                                   check(headers.is_object());
+                                   if (body) roundTrip(*body);
+                                 },
+                             .protocolError = [&](const std::string&) { stopped = true; },
+                         },
+                         kLimits);
   for (std::size_t at = 0; at < stream.size(); at += chunk) {
     reader.append(stream.substr(at, chunk));
     // Pending data stays bounded: a stall is given up at the cap, a body at its length.

@@ -113,7 +113,9 @@ std::string nameOf(const LoginStage& stage) {
          (stage.packagedPicture ? "Packaged" : "Drawn");
 }
 
-void PrintTo(const LoginStage& stage, std::ostream* out) { *out << nameOf(stage); }
+void PrintTo(const LoginStage& stage, std::ostream* out) {
+  *out << nameOf(stage);
+}
 
 class LoginLayoutTest : public ShellScreensTest, public ::testing::WithParamInterface<LoginStage> {
  protected:

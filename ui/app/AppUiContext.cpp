@@ -6,15 +6,29 @@
 
 namespace qv {
 
-double AppUiContext::stageWidth() const { return AppManager::device().stageWidth(); }
-double AppUiContext::stageHeight() const { return AppManager::device().stageHeight(); }
-double AppUiContext::scaleCoef() const { return AppManager::device().scaleCoef(); }
+double AppUiContext::stageWidth() const {
+  return AppManager::device().stageWidth();
+}
+double AppUiContext::stageHeight() const {
+  return AppManager::device().stageHeight();
+}
+double AppUiContext::scaleCoef() const {
+  return AppManager::device().scaleCoef();
+}
 
-std::shared_ptr<DisplayObjectContainer> AppUiContext::uiLayer() const { return AppManager::instance().uiLayer(); }
+std::shared_ptr<DisplayObjectContainer> AppUiContext::uiLayer() const {
+  return AppManager::instance().uiLayer();
+}
 
-const DeviceProfile& AppUiContext::device() const { return AppManager::device(); }
-bool AppUiContext::allowUIAnimations() const { return AppManager::settings().allowUIAnimations; }
-EventDispatcher& AppUiContext::appEvents() { return AppManager::instance(); }
+const DeviceProfile& AppUiContext::device() const {
+  return AppManager::device();
+}
+bool AppUiContext::allowUIAnimations() const {
+  return AppManager::settings().allowUIAnimations;
+}
+EventDispatcher& AppUiContext::appEvents() {
+  return AppManager::instance();
+}
 
 void AppUiContext::playClickSound() {
   if (clickSound_) clickSound_();

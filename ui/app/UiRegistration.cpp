@@ -1,12 +1,12 @@
 #include "ui/app/UiRegistration.h"
 
+#include "assets/images/ImageLibrary.h"
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundManager.h"
-#include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
-#include "ui/content/BitmapPanel.h"
 #include "ui/app/AppUiContext.h"
+#include "ui/content/BitmapPanel.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"
 

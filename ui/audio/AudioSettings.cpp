@@ -22,7 +22,9 @@ namespace qv {
 namespace {
 bool openedFlag = false;
 
-int wholeNumber(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
+int wholeNumber(const std::string& text) {
+  return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
 }  // namespace
 
 std::shared_ptr<AudioSettings> AudioSettings::create(const Config& config) {
@@ -38,7 +40,9 @@ std::shared_ptr<AudioSettings> AudioSettings::open(const Config& config) {
   return window;
 }
 
-bool AudioSettings::opened() { return openedFlag; }
+bool AudioSettings::opened() {
+  return openedFlag;
+}
 
 void AudioSettings::configure(const Config& config) {
   soundManager_ = config.soundManager ? config.soundManager : AppManager::managers().soundManager.instance;
@@ -91,12 +95,14 @@ void AudioSettings::buildControls() {
   };
   music_ = volumeField("audio_settings_music", musicPlayer_ ? musicPlayer_->volume() : Player::kDefaultVolume,
                        react([](AudioSettings& self) {
-                         if (self.musicPlayer_) self.musicPlayer_->setVolume(wholeNumber(self.music_->value()));
+                         if (self.musicPlayer_)
+                           self.musicPlayer_->setVolume(wholeNumber(self.music_->value()));
                        }));
   sounds_ = volumeField("audio_settings_sounds",
                         soundManager_ ? soundManager_->volume() : SoundManager::kDefaultVolume,
                         react([](AudioSettings& self) {
-                          if (self.soundManager_) self.soundManager_->setVolume(wholeNumber(self.sounds_->value()));
+                          if (self.soundManager_)
+                            self.soundManager_->setVolume(wholeNumber(self.sounds_->value()));
                         }));
 
   CheckField::Config notifications;
@@ -118,7 +124,8 @@ void AudioSettings::doSize() {
   if (item() && skin_)
     if (auto region = skin_->getChildByName("region")) {
       item()->stretchOverRegion(region);
-      item()->stretch(region->x() + kControlsInset, region->y(), region->width() - kControlsInset, region->height());
+      item()->stretch(region->x() + kControlsInset, region->y(), region->width() - kControlsInset,
+                      region->height());
     }
   ModalWindow::doSize();
 }

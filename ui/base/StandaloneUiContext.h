@@ -39,7 +39,9 @@ class StandaloneUiContext : public UiContext {
   void setClickSound(std::function<void()> fn) { clickSound_ = std::move(fn); }
 
   int clickSounds() const { return clickSounds_; }
-  const std::vector<std::pair<std::weak_ptr<DisplayObject>, std::string>>& toolTips() const { return toolTips_; }
+  const std::vector<std::pair<std::weak_ptr<DisplayObject>, std::string>>& toolTips() const {
+    return toolTips_;
+  }
 
  private:
   DeviceProfile device_;

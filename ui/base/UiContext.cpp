@@ -11,7 +11,9 @@ std::shared_ptr<UiContext>& installed() {
 }
 }  // namespace
 
-UiContext& UiContext::current() { return *installed(); }
+UiContext& UiContext::current() {
+  return *installed();
+}
 
 void UiContext::setCurrent(std::shared_ptr<UiContext> context) {
   installed() = context ? std::move(context) : std::make_shared<StandaloneUiContext>();

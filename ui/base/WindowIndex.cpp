@@ -33,14 +33,20 @@ Counter& counter() {
 
 WindowIndex::~WindowIndex() = default;
 
-int WindowIndex::value() const { return slot_ ? slot_->base + slot_->offset : 0; }
-int WindowIndex::base() const { return slot_ ? slot_->base : 0; }
+int WindowIndex::value() const {
+  return slot_ ? slot_->base + slot_->offset : 0;
+}
+int WindowIndex::base() const {
+  return slot_ ? slot_->base : 0;
+}
 
 void WindowIndex::setOnRenumber(std::function<void(int)> fn) {
   if (slot_) slot_->onRenumber = std::move(fn);
 }
 
-void WindowIndex::release() { slot_.reset(); }
+void WindowIndex::release() {
+  slot_.reset();
+}
 
 WindowIndex WindowIndex::next(int base, int step) {
   Counter& state = counter();
@@ -66,6 +72,8 @@ WindowIndex WindowIndex::next(int base, int step) {
   return WindowIndex(std::move(slot));
 }
 
-void WindowIndex::resetForTesting() { counter() = Counter{}; }
+void WindowIndex::resetForTesting() {
+  counter() = Counter{};
+}
 
 }  // namespace qv

@@ -33,7 +33,8 @@ Tracked* find(const DisplayObjectContainer& layer) {
 
 }  // namespace
 
-void ZOrder::track(const std::shared_ptr<DisplayObjectContainer>& layer, const std::shared_ptr<Visual>& visual) {
+void ZOrder::track(const std::shared_ptr<DisplayObjectContainer>& layer,
+                   const std::shared_ptr<Visual>& visual) {
   if (!layer || !visual) return;
   Tracked* entry = find(*layer);
   if (!entry) entry = &(trackedLayers()[layer.get()] = Tracked{layer, {}});
@@ -82,7 +83,8 @@ void ZOrder::order(const std::shared_ptr<DisplayObjectContainer>& layer) {
   std::vector<int> slots;
   for (const auto& p : placed) slots.push_back(p.index);
   std::sort(slots.begin(), slots.end());
-  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.key < b.key; });
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.key < b.key; });
   // They take the slots they already hold, lowest key lowest: every exchange is between two
   // tracked visuals, so untracked children stay exactly where they are.
   for (std::size_t k = 0; k < placed.size(); ++k) {
@@ -97,10 +99,21 @@ void ZOrder::resetForTesting() {
 }
 
 int ZOrder::bandAbove(int value) {
-  static constexpr std::array bands = {BACKGROUND, RENDER,    RENDER_HELPER,          PRELOADER,
-                                       WINDOW,     TOOL_BAR,  IMPORTANT_WINDOW,       MODAL_WINDOW,
-                                       IMPORTANT_MODAL_WINDOW, IMPORTANT_TOOL_BAR, TOOL_WINDOW,
-                                       CLOSEUPS,   TIPS,      PROMPT,                 CONTROLS};
+  static constexpr std::array bands = {BACKGROUND,
+                                       RENDER,
+                                       RENDER_HELPER,
+                                       PRELOADER,
+                                       WINDOW,
+                                       TOOL_BAR,
+                                       IMPORTANT_WINDOW,
+                                       MODAL_WINDOW,
+                                       IMPORTANT_MODAL_WINDOW,
+                                       IMPORTANT_TOOL_BAR,
+                                       TOOL_WINDOW,
+                                       CLOSEUPS,
+                                       TIPS,
+                                       PROMPT,
+                                       CONTROLS};
   for (int band : bands)
     if (band > value) return band;
   return std::numeric_limits<int>::max() / 2;

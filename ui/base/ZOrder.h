@@ -34,7 +34,8 @@ class ZOrder {
   static constexpr int CONTROLS = 40000;
 
   // Adds the visual to the layer's tracked list and re-stacks the layer.
-  static void track(const std::shared_ptr<DisplayObjectContainer>& layer, const std::shared_ptr<Visual>& visual);
+  static void track(const std::shared_ptr<DisplayObjectContainer>& layer,
+                    const std::shared_ptr<Visual>& visual);
   // Takes the visual out of the layer's list (when it is there) and re-stacks the layer.
   static void loose(const std::shared_ptr<DisplayObjectContainer>& layer, const Visual& visual);
   // Puts the layer's tracked visuals into ascending order of zOrder, ties kept in their present

@@ -12,9 +12,13 @@ namespace qv {
 
 Button::~Button() = default;
 
-void Button::setSkin(const std::string& skinName) { setGraphic(UiSkins::clip(skinName)); }
+void Button::setSkin(const std::string& skinName) {
+  setGraphic(UiSkins::clip(skinName));
+}
 
-std::shared_ptr<MovieClip> Button::skin() const { return std::dynamic_pointer_cast<MovieClip>(graphic()); }
+std::shared_ptr<MovieClip> Button::skin() const {
+  return std::dynamic_pointer_cast<MovieClip>(graphic());
+}
 
 void Button::configure(const Config& config) {
   Panel::configure(config);
@@ -42,8 +46,10 @@ void Button::init() {
   if (!toolTip_.empty()) UiContext::current().addToolTip(clip, toolTip_);
   clip->setMouseChildren(false);
   std::weak_ptr<Button> weak = selfAs<Button>();
-  rollOverSubscription_ = clip->on(MouseEvent::kRollOver, weak, [](Button& self, MouseEvent&) { self.rollOver(); });
-  rollOutSubscription_ = clip->on(MouseEvent::kRollOut, weak, [](Button& self, MouseEvent&) { self.rollOut(); });
+  rollOverSubscription_ =
+      clip->on(MouseEvent::kRollOver, weak, [](Button& self, MouseEvent&) { self.rollOver(); });
+  rollOutSubscription_ =
+      clip->on(MouseEvent::kRollOut, weak, [](Button& self, MouseEvent&) { self.rollOut(); });
 }
 
 void Button::setHeading(const std::string& text) {
@@ -56,8 +62,8 @@ void Button::setHeading(const std::string& text) {
 void Button::click(ClickHandler handler) {
   handler_ = std::move(handler);
   if (clickSubscription_.active() || !graphic()) return;
-  clickSubscription_ =
-      graphic()->on(MouseEvent::kClick, std::weak_ptr<Button>(selfAs<Button>()), [](Button& self, MouseEvent&) { self.onClick(); });
+  clickSubscription_ = graphic()->on(MouseEvent::kClick, std::weak_ptr<Button>(selfAs<Button>()),
+                                     [](Button& self, MouseEvent&) { self.onClick(); });
 }
 
 void Button::onClick() {
@@ -79,7 +85,8 @@ void Button::setActive(bool active) {
   if (!graphic()) return;
   if (active && !activeFilter_) {
     double blur = UiContext::current().device().isLowRes() ? 10 : 5;
-    activeFilter_ = GlowFilter::create({.color = activeFilterColor_, .alpha = 1, .blurX = blur, .blurY = blur, .strength = 1});
+    activeFilter_ = GlowFilter::create(
+        {.color = activeFilterColor_, .alpha = 1, .blurX = blur, .blurY = blur, .strength = 1});
   }
   graphic()->setFilters(active ? FilterList{activeFilter_} : FilterList{});
 }

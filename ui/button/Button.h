@@ -68,7 +68,8 @@ class Button : public Panel {
   virtual void rollOut();
   // The skin is set, then the button configured, then init: the order every concrete button keeps.
   template <class T>
-  static std::shared_ptr<T> assemble(std::shared_ptr<T> button, const std::string& skinName, const Config& config) {
+  static std::shared_ptr<T> assemble(std::shared_ptr<T> button, const std::string& skinName,
+                                     const Config& config) {
     button->setSkin(skinName);
     button->configure(config);
     button->init();

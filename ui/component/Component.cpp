@@ -45,9 +45,13 @@ double Component::height() const {
   return 0;
 }
 
-void Component::setWidthSize(const Size& size) { setWidth(size.isText() ? size.fraction() : size.number()); }
+void Component::setWidthSize(const Size& size) {
+  setWidth(size.isText() ? size.fraction() : size.number());
+}
 
-void Component::setHeightSize(const Size& size) { setHeight(size.isText() ? size.fraction() : size.number()); }
+void Component::setHeightSize(const Size& size) {
+  setHeight(size.isText() ? size.fraction() : size.number());
+}
 
 void Component::stretch(double x, double y, double width, double height) {
   setX(x);
@@ -121,13 +125,17 @@ void Component::doSize() {
   if (item_) doItemSize();
 }
 
-void Component::doItemSize() { item_->doSize(); }
+void Component::doItemSize() {
+  item_->doSize();
+}
 
 void Component::doWrap() {
   if (item_) doItemWrap();
 }
 
-void Component::doItemWrap() { item_->doWrap(); }
+void Component::doItemWrap() {
+  item_->doWrap();
+}
 
 void Component::render() {
   setRenderDirty(false);
@@ -154,7 +162,9 @@ void Component::show() {
   if (!rendered_) render();
 }
 
-void Component::hide() { hidden_ = true; }
+void Component::hide() {
+  hidden_ = true;
+}
 
 void Component::dispose() {
   if (destroyed_) return;

@@ -11,6 +11,8 @@ std::unique_ptr<Event> ComponentEvent::clone() const {
   return std::make_unique<ComponentEvent>(type(), params, bubbles(), cancelable());
 }
 
-std::string ComponentEvent::toString() const { return describe("ComponentEvent", "params=" + params.toJson().dump()); }
+std::string ComponentEvent::toString() const {
+  return describe("ComponentEvent", "params=" + params.toJson().dump());
+}
 
 }  // namespace qv

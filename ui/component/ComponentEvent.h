@@ -17,7 +17,8 @@ class ComponentEvent : public Event {
   static constexpr const char* ON_SCROLL_BAR_CHANGE = "onScrollBarChange";
   static constexpr const char* ON_SCROLL_AREA_PAN = "onScrollAreaPan";
 
-  explicit ComponentEvent(std::string type, Params params = {}, bool bubbles = false, bool cancelable = false);
+  explicit ComponentEvent(std::string type, Params params = {}, bool bubbles = false,
+                          bool cancelable = false);
 
   std::unique_ptr<Event> clone() const override;
   std::string toString() const override;

@@ -5,7 +5,9 @@
 
 namespace qv {
 
-double Size::units() const { return !isText() && number_ >= 1 ? number_ : 0; }
+double Size::units() const {
+  return !isText() && number_ >= 1 ? number_ : 0;
+}
 
 double Size::fraction() const {
   if (!isText()) return number_ != 0 && number_ < 1 ? number_ : 0;

@@ -13,7 +13,9 @@ BitmapPanel::ImageSource& imageSource() {
 }
 }  // namespace
 
-void BitmapPanel::setImageSource(ImageSource source) { imageSource() = std::move(source); }
+void BitmapPanel::setImageSource(ImageSource source) {
+  imageSource() = std::move(source);
+}
 
 std::shared_ptr<BitmapPanel> BitmapPanel::create(const Config& config) {
   std::shared_ptr<BitmapPanel> panel(new BitmapPanel);

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-std::shared_ptr<ElasticPanel> ElasticPanel::create(const Config& config, const std::string& skin, double inset) {
+std::shared_ptr<ElasticPanel> ElasticPanel::create(const Config& config, const std::string& skin,
+                                                   double inset) {
   std::shared_ptr<ElasticPanel> panel(new ElasticPanel);
   panel->configure(config, skin, inset);
   return panel;

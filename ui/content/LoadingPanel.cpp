@@ -21,7 +21,9 @@ void LoadingPanel::configure(const Config& config) {
   if (config.autoStart) autoStart_ = *config.autoStart;
 }
 
-std::shared_ptr<Component> LoadingPanel::createPreloader() { return SmallPreloader::create(); }
+std::shared_ptr<Component> LoadingPanel::createPreloader() {
+  return SmallPreloader::create();
+}
 
 void LoadingPanel::start() {
   if (preloading_ || !preloader_) return;

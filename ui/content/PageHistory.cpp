@@ -9,7 +9,11 @@ std::weak_ptr<PageHistory>& installed() {
 }
 }  // namespace
 
-std::shared_ptr<PageHistory> PageHistory::current() { return installed().lock(); }
-void PageHistory::setCurrent(std::shared_ptr<PageHistory> history) { installed() = history; }
+std::shared_ptr<PageHistory> PageHistory::current() {
+  return installed().lock();
+}
+void PageHistory::setCurrent(std::shared_ptr<PageHistory> history) {
+  installed() = history;
+}
 
 }  // namespace qv

@@ -31,9 +31,10 @@ void TextPanel::configure(const Config& config) {
   header_->setEmbedFonts(embed);
 
   description_ = TextField::create();
-  description_->setDefaultTextFormat({.font = "Verdana",
-                                      .size = static_cast<double>(UiConfig::GENERAL_TEXT_SIZE()),
-                                      .color = config.descriptionColor.value_or(UiConfig::CONTROL_TEXT_LIGHT)});
+  description_->setDefaultTextFormat(
+      {.font = "Verdana",
+       .size = static_cast<double>(UiConfig::GENERAL_TEXT_SIZE()),
+       .color = config.descriptionColor.value_or(UiConfig::CONTROL_TEXT_LIGHT)});
   description_->setMultiline(true);
   description_->setWordWrap(true);
   description_->setAutoSize(TextField::AutoSize::Left);
@@ -55,10 +56,16 @@ std::string TextPanel::field(const std::string& key) const {
   return it == data_.end() || it->is_null() ? std::string() : toPlainText(*it);
 }
 
-std::string TextPanel::header() const { return field(propertyMap_.header); }
-std::string TextPanel::content() const { return field(propertyMap_.content); }
+std::string TextPanel::header() const {
+  return field(propertyMap_.header);
+}
+std::string TextPanel::content() const {
+  return field(propertyMap_.content);
+}
 
-std::string TextPanel::text() const { return description_->text(); }
+std::string TextPanel::text() const {
+  return description_->text();
+}
 
 void TextPanel::setText(const std::string& text) {
   description_->setText(text);
@@ -70,7 +77,9 @@ void TextPanel::setHtmlText(const std::string& html) {
   announceContentChange();
 }
 
-void TextPanel::appendText(const std::string& text) { description_->appendText(text); }
+void TextPanel::appendText(const std::string& text) {
+  description_->appendText(text);
+}
 
 void TextPanel::appendHtmlText(const std::string& html) {
   description_->setHtmlText(description_->htmlText() + html);

@@ -24,12 +24,15 @@ void WindowHeader::configure(const Config& config) {
     backButton_->setVisible(false);
     return;
   }
-  if (auto button = std::dynamic_pointer_cast<SimpleButton>(backButton_)) ClipUtil::applyButtonLabel(*button, kBackLabel);
+  if (auto button = std::dynamic_pointer_cast<SimpleButton>(backButton_))
+    ClipUtil::applyButtonLabel(*button, kBackLabel);
   backClick_ = backButton_->on(MouseEvent::kClick, std::weak_ptr<WindowHeader>(selfAs<WindowHeader>()),
                                [](WindowHeader& self, MouseEvent&) { self.back(); });
 }
 
-bool WindowHeader::withHistory() const { return section_ && section_->hasHistory(); }
+bool WindowHeader::withHistory() const {
+  return section_ && section_->hasHistory();
+}
 
 void WindowHeader::back() {
   backClick_.cancel();  // one click only

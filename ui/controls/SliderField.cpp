@@ -26,7 +26,9 @@ int clampToInt(double value) {
   return static_cast<int>(value);
 }
 
-double uiX(const MouseEvent& event) { return event.stageX() / UiContext::current().scaleCoef(); }
+double uiX(const MouseEvent& event) {
+  return event.stageX() / UiContext::current().scaleCoef();
+}
 }  // namespace
 
 std::shared_ptr<SliderField> SliderField::create(const Config& config) {
@@ -56,36 +58,48 @@ void SliderField::init() {
   handle_ = skin()->getChild<SimpleButton>("handle");
   std::weak_ptr<SliderField> weak = selfAs<SliderField>();
   if (increment_)
-    click([weak](MouseEvent&) {
-      if (auto self = weak.lock(); self && !self->destroyed()) self->plus();
-    }, increment_);
+    click(
+        [weak](MouseEvent&) {
+          if (auto self = weak.lock(); self && !self->destroyed()) self->plus();
+        },
+        increment_);
   if (decrement_)
-    click([weak](MouseEvent&) {
-      if (auto self = weak.lock(); self && !self->destroyed()) self->minus();
-    }, decrement_);
+    click(
+        [weak](MouseEvent&) {
+          if (auto self = weak.lock(); self && !self->destroyed()) self->minus();
+        },
+        decrement_);
   if (handle_) {
-    registerListener(MouseEvent::kMouseDown, handle_->on(MouseEvent::kMouseDown, weak, [](SliderField& self, MouseEvent& e) {
-      self.startDrag(uiX(e));
-    }));
+    registerListener(MouseEvent::kMouseDown,
+                     handle_->on(MouseEvent::kMouseDown, weak,
+                                 [](SliderField& self, MouseEvent& e) { self.startDrag(uiX(e)); }));
     // Released over nothing of the UI layer: the knob hears of it.
-    registerListener(MouseEvent::kReleaseOutside, handle_->on(MouseEvent::kReleaseOutside, weak,
-                                                              [](SliderField& self, MouseEvent&) { self.dragging_ = false; }));
+    registerListener(MouseEvent::kReleaseOutside,
+                     handle_->on(MouseEvent::kReleaseOutside, weak,
+                                 [](SliderField& self, MouseEvent&) { self.dragging_ = false; }));
   }
   if (auto layer = UiContext::current().uiLayer()) {
-    registerListener(MouseEvent::kMouseMove, layer->on(MouseEvent::kMouseMove, weak, [](SliderField& self, MouseEvent& e) {
-      self.drag(uiX(e));
-    }));
-    registerListener(MouseEvent::kMouseUp, layer->on(MouseEvent::kMouseUp, weak,
-                                                     [](SliderField& self, MouseEvent&) { self.dragging_ = false; }));
+    registerListener(
+        MouseEvent::kMouseMove,
+        layer->on(MouseEvent::kMouseMove, weak, [](SliderField& self, MouseEvent& e) { self.drag(uiX(e)); }));
+    registerListener(MouseEvent::kMouseUp,
+                     layer->on(MouseEvent::kMouseUp, weak,
+                               [](SliderField& self, MouseEvent&) { self.dragging_ = false; }));
   }
   placeKnob();
 }
 
-bool SliderField::rated() const { return ratio_ > 0; }
+bool SliderField::rated() const {
+  return ratio_ > 0;
+}
 
-double SliderField::step() const { return rated() ? 1 / ratio_ : std::numeric_limits<double>::quiet_NaN(); }
+double SliderField::step() const {
+  return rated() ? 1 / ratio_ : std::numeric_limits<double>::quiet_NaN();
+}
 
-std::string SliderField::value() const { return std::to_string(result_); }
+std::string SliderField::value() const {
+  return std::to_string(result_);
+}
 
 void SliderField::setValue(const std::string& text) {
   if (!rated()) {
@@ -116,14 +130,18 @@ void SliderField::setRatio(double ratio) {
   setValue(value());
 }
 
-double SliderField::leftStop() const { return decrement_ ? decrement_->x() + decrement_->width() : 0; }
+double SliderField::leftStop() const {
+  return decrement_ ? decrement_->x() + decrement_->width() : 0;
+}
 
 double SliderField::rightStop() const {
   double knob = handle_ ? handle_->width() : 0;
   return increment_ ? increment_->x() - knob : leftStop();
 }
 
-double SliderField::pixelsPerUnit() const { return amount_ == 0 ? 0 : (rightStop() - leftStop()) / amount_; }
+double SliderField::pixelsPerUnit() const {
+  return amount_ == 0 ? 0 : (rightStop() - leftStop()) / amount_;
+}
 
 void SliderField::placeKnob() {
   if (!handle_) return;

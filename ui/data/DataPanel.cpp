@@ -14,7 +14,8 @@ DataPanel::~DataPanel() = default;
 
 void DataPanel::configure(const Config& config) {
   Panel::configure(config);
-  if (isTruthy(config.data)) store_ = std::make_shared<Store>(Store::Config{.data = config.data, .columns = config.columns});
+  if (isTruthy(config.data))
+    store_ = std::make_shared<Store>(Store::Config{.data = config.data, .columns = config.columns});
   if (config.store) store_ = config.store;
   if (config.preloader) preloader_ = config.preloader;
   if (config.autoload) autoload_ = *config.autoload;
@@ -36,10 +37,13 @@ void DataPanel::attachStore() {
       store_->on(StoreEvent::ON_DATA_RECEIVE, weak, [](DataPanel& self, StoreEvent&) { self.onData(); }));
   storeListeners_.push_back(
       store_->on(StoreEvent::ON_DATA_ERROR, weak, [](DataPanel& self, StoreEvent&) { self.onError(); }));
-  storeListeners_.push_back(store_->on(StoreEvent::ON_LOAD, weak, [](DataPanel& self, StoreEvent&) { self.onLoad(); }));
+  storeListeners_.push_back(
+      store_->on(StoreEvent::ON_LOAD, weak, [](DataPanel& self, StoreEvent&) { self.onLoad(); }));
 }
 
-void DataPanel::detachStore() { storeListeners_.clear(); }
+void DataPanel::detachStore() {
+  storeListeners_.clear();
+}
 
 void DataPanel::render() {
   Panel::render();
@@ -57,7 +61,9 @@ void DataPanel::onData() {
   renderData();
 }
 
-void DataPanel::onError() { hidePreloader(); }
+void DataPanel::onError() {
+  hidePreloader();
+}
 
 void DataPanel::onLoad() {
   if (dataRendered_ && clearOnLoad_) {
@@ -84,7 +90,9 @@ void DataPanel::hidePreloader() {
   preloading_ = false;
 }
 
-void DataPanel::clearData() { dataRendered_ = false; }
+void DataPanel::clearData() {
+  dataRendered_ = false;
+}
 
 void DataPanel::renderData() {
   hidePreloader();

@@ -13,8 +13,8 @@ namespace qv {
 class DataPanel : public Panel {
  public:
   struct Config : Panel::Config {
-    Json data;     // a plain store over this data
-    Json columns;  // handed to that store
+    Json data;                     // a plain store over this data
+    Json columns;                  // handed to that store
     std::shared_ptr<Store> store;  // wins over data
     std::shared_ptr<Panel> preloader;
     std::optional<bool> autoload;     // default true

@@ -46,8 +46,9 @@ void GridPanel::configure(const Config& config) {
 }
 
 void GridPanel::setNumbering(bool numbering) {
-  if (numbering) columns_.push_back(std::make_shared<Column>(Column::Config{
-                     .width = Size(kNumberingWidth), .dataIndex = Column::kRowNumber, .header = "No."}));
+  if (numbering)
+    columns_.push_back(std::make_shared<Column>(
+        Column::Config{.width = Size(kNumberingWidth), .dataIndex = Column::kRowNumber, .header = "No."}));
 }
 
 void GridPanel::setColumns(const std::vector<Column::Config>& columns) {
@@ -62,9 +63,13 @@ void GridPanel::setColumns(const Json& columns) {
   setColumns(configs);
 }
 
-void GridPanel::calculateColumnSizes() { Column::resolveWidths(columns_, width()); }
+void GridPanel::calculateColumnSizes() {
+  Column::resolveWidths(columns_, width());
+}
 
-void GridPanel::doSize() { calculateColumnSizes(); }
+void GridPanel::doSize() {
+  calculateColumnSizes();
+}
 
 std::shared_ptr<TextField> GridPanel::makeText(const ColumnTextFormat& format, bool bold, double width) {
   auto field = TextField::create();
@@ -169,11 +174,13 @@ void GridPanel::createTextCell(const Json& row, const Column& column, int rowInd
     field->setText(std::to_string(rowIndex + 1) + ".");
   } else if (column.link()) {
     const ColumnLink& link = *column.link();
-    std::string target = row.is_object() && row.contains(link.param) ? toPlainText(row[link.param]) : std::string();
-    field->setHtmlText("<a href=\"event:" + HtmlText::escape(target) + "\">" + HtmlText::escape(value) + "</a>");
+    std::string target =
+        row.is_object() && row.contains(link.param) ? toPlainText(row[link.param]) : std::string();
+    field->setHtmlText("<a href=\"event:" + HtmlText::escape(target) + "\">" + HtmlText::escape(value) +
+                       "</a>");
     if (link.callback)
-      gridChunksListeners_[field.get()] =
-          field->on(TextEvent::kLink, [callback = link.callback](TextEvent& event) { callback(event.text()); });
+      gridChunksListeners_[field.get()] = field->on(
+          TextEvent::kLink, [callback = link.callback](TextEvent& event) { callback(event.text()); });
   } else if (column.html() && !value.empty()) {
     field->setHtmlText(value);
   } else if (!value.empty()) {

@@ -15,10 +15,13 @@ class ListPanelEvent : public Event {
   static constexpr const char* ON_ITEM_ADD = "onItemAdd";
   static constexpr const char* ON_FILL_LIST = "onFillList";
 
-  ListPanelEvent(std::string type, std::shared_ptr<Component> item = nullptr, std::shared_ptr<Layout> listLayout = nullptr)
+  ListPanelEvent(std::string type, std::shared_ptr<Component> item = nullptr,
+                 std::shared_ptr<Layout> listLayout = nullptr)
       : Event(std::move(type)), item(std::move(item)), listLayout(std::move(listLayout)) {}
 
-  std::unique_ptr<Event> clone() const override { return std::make_unique<ListPanelEvent>(type(), item, listLayout); }
+  std::unique_ptr<Event> clone() const override {
+    return std::make_unique<ListPanelEvent>(type(), item, listLayout);
+  }
   std::string toString() const override { return describe("ListPanelEvent", ""); }
 
   std::shared_ptr<Component> item;

@@ -25,7 +25,9 @@ TweenProperty offsetOf(const std::shared_ptr<DisplayObject>& object, const char*
 ColorOffsetEffect::ColorOffsetEffect(ColorOffsets offsets, double seconds, bool backAndForth)
     : offsets_(offsets), seconds_(seconds), backAndForth_(backAndForth) {}
 
-ColorOffsetEffect::~ColorOffsetEffect() { stopTween(); }
+ColorOffsetEffect::~ColorOffsetEffect() {
+  stopTween();
+}
 
 void ColorOffsetEffect::setTarget(const std::shared_ptr<Component>& target) {
   target_ = target;
@@ -41,11 +43,15 @@ void ColorOffsetEffect::start() {
   on_ = true;
   stopTween();
   std::vector<TweenTrack> tracks;
-  if (offsets_.redOffset) tracks.push_back(offsetOf(displayObject_, "redOffset", &ColorTransform::redOffset).to(*offsets_.redOffset));
+  if (offsets_.redOffset)
+    tracks.push_back(
+        offsetOf(displayObject_, "redOffset", &ColorTransform::redOffset).to(*offsets_.redOffset));
   if (offsets_.greenOffset)
-    tracks.push_back(offsetOf(displayObject_, "greenOffset", &ColorTransform::greenOffset).to(*offsets_.greenOffset));
+    tracks.push_back(
+        offsetOf(displayObject_, "greenOffset", &ColorTransform::greenOffset).to(*offsets_.greenOffset));
   if (offsets_.blueOffset)
-    tracks.push_back(offsetOf(displayObject_, "blueOffset", &ColorTransform::blueOffset).to(*offsets_.blueOffset));
+    tracks.push_back(
+        offsetOf(displayObject_, "blueOffset", &ColorTransform::blueOffset).to(*offsets_.blueOffset));
   if (tracks.empty()) return;
   tween_ = TweenGroup::create();
   tween_->to(std::move(tracks), {.duration = seconds_,

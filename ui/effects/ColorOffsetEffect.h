@@ -11,8 +11,8 @@ class DisplayObject;
 class TweenGroup;
 
 // What the blink and the tint share: a component effect that tweens the colour offsets of its
-// target's display container (a panel's graphic, a layout's layer) to its offsets on start and back to 0 on stop,
-// acting only on a change of state. One tween group at a time, owned by the effect.
+// target's display container (a panel's graphic, a layout's layer) to its offsets on start and back to 0 on
+// stop, acting only on a change of state. One tween group at a time, owned by the effect.
 class ColorOffsetEffect : public ComponentEffect {
  public:
   ~ColorOffsetEffect() override;

@@ -19,7 +19,9 @@ std::shared_ptr<FlyNumber> FlyNumber::create(const Config& config) {
   return number;
 }
 
-void FlyNumber::show(const Config& config) { create(config)->fly(); }
+void FlyNumber::show(const Config& config) {
+  create(config)->fly();
+}
 
 std::string FlyNumber::numberText(double num, const std::string& text) {
   std::string written;

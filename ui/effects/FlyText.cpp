@@ -31,7 +31,9 @@ std::shared_ptr<FlyText> FlyText::create(const Config& config) {
   return text;
 }
 
-void FlyText::show(const Config& config) { create(config)->fly(); }
+void FlyText::show(const Config& config) {
+  create(config)->fly();
+}
 
 FlyText::~FlyText() = default;
 
@@ -92,8 +94,8 @@ void FlyText::init() {
   holder->addChild(field);
   double width = field->width() + 2 * kMargin;
   double height = field->height() + 2 * kMargin;
-  auto pixels = BitmapData::create(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)),
-                                   true, 0x00000000);
+  auto pixels = BitmapData::create(static_cast<int>(std::ceil(width * scale)),
+                                   static_cast<int>(std::ceil(height * scale)), true, 0x00000000);
   if (pixels) pixels->draw(*holder, {.matrix = Matrix::scaling(scale, scale), .smoothing = true});
   textFldBitmap_ = Bitmap::create(pixels, true);
   textFldBitmap_->setScale(1 / scale);

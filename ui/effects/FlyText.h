@@ -21,15 +21,15 @@ class DisplayObjectContainer;
 class FlyText : public std::enable_shared_from_this<FlyText> {
  public:
   struct Config {
-    std::optional<Point> position;             // the start point when there is no target
-    std::shared_ptr<DisplayObject> target;     // the start is its centre, the layer its parent
+    std::optional<Point> position;          // the start point when there is no target
+    std::shared_ptr<DisplayObject> target;  // the start is its centre, the layer its parent
     std::string text;
     // Taken only when a whole number from 0 to 0xFFFFFFFF; color sets the glow too.
     std::optional<double> color;
     std::optional<double> glowColor;
     bool bold = false;
-    std::string font;   // "Verdana"
-    double size = 0;    // UiConfig::GENERAL_FLY_TEXT_SIZE()
+    std::string font;     // "Verdana"
+    double size = 0;      // UiConfig::GENERAL_FLY_TEXT_SIZE()
     double distance = 0;  // 50: units of vertical travel, positive down
     double offset = 0;    // vertical shift of the start point
     double duration = 0;  // 5 seconds

@@ -49,13 +49,13 @@ void SmallPreloader::fadeTo(double alpha, bool thenClean) {
   if (!graphic()) return;
   tween_ = TweenGroup::create();
   std::weak_ptr<SmallPreloader> weak = selfAs<SmallPreloader>();
-  auto property = TweenProperty::accessor(graphic(), "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
-  tween_->to({property.to(alpha)}, {.duration = kFadeSeconds,
-                                    .ease = Ease::sineIn,
-                                    .onComplete = [weak, thenClean] {
-                                      auto self = weak.lock();
-                                      if (self && !self->destroyed() && thenClean) self->clean();
-                                    }});
+  auto property =
+      TweenProperty::accessor(graphic(), "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
+  tween_->to({property.to(alpha)},
+             {.duration = kFadeSeconds, .ease = Ease::sineIn, .onComplete = [weak, thenClean] {
+                auto self = weak.lock();
+                if (self && !self->destroyed() && thenClean) self->clean();
+              }});
 }
 
 void SmallPreloader::teardown() {

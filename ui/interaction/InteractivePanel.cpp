@@ -56,12 +56,12 @@ void InteractivePanel::addListeners() {
   if (registeredListeners_ || !interactionClip_) return;
   registeredListeners_ = true;
   std::weak_ptr<InteractivePanel> weak = selfAs<InteractivePanel>();
-  clickSubscription_ =
-      interactionClip_->on(MouseEvent::kClick, weak, [](InteractivePanel& self, MouseEvent&) { self.onClick(); });
-  rollOverSubscription_ =
-      interactionClip_->on(MouseEvent::kRollOver, weak, [](InteractivePanel& self, MouseEvent&) { self.onRoll(true); });
-  rollOutSubscription_ =
-      interactionClip_->on(MouseEvent::kRollOut, weak, [](InteractivePanel& self, MouseEvent&) { self.onRoll(false); });
+  clickSubscription_ = interactionClip_->on(MouseEvent::kClick, weak,
+                                            [](InteractivePanel& self, MouseEvent&) { self.onClick(); });
+  rollOverSubscription_ = interactionClip_->on(
+      MouseEvent::kRollOver, weak, [](InteractivePanel& self, MouseEvent&) { self.onRoll(true); });
+  rollOutSubscription_ = interactionClip_->on(
+      MouseEvent::kRollOut, weak, [](InteractivePanel& self, MouseEvent&) { self.onRoll(false); });
 }
 
 void InteractivePanel::click(Callback fn) {

@@ -37,8 +37,10 @@ void SwipeInteraction::configure(const Config& config) {
   if (feedbackObject_) animations_ = TweenGroup::create();
   target_ = config.target;
   if (target_)
-    press_ = target_->on(MouseEvent::kMouseDown, weak_from_this(),
-                         [](SwipeInteraction& self, MouseEvent& event) { self.start({event.stageX(), event.stageY()}); });
+    press_ =
+        target_->on(MouseEvent::kMouseDown, weak_from_this(), [](SwipeInteraction& self, MouseEvent& event) {
+          self.start({event.stageX(), event.stageY()});
+        });
 }
 
 std::shared_ptr<DisplayObject> SwipeInteraction::feedback() const {
@@ -46,7 +48,9 @@ std::shared_ptr<DisplayObject> SwipeInteraction::feedback() const {
   return feedbackObject_;
 }
 
-bool SwipeInteraction::returning() const { return returnAnimation_ && returnAnimation_->running(); }
+bool SwipeInteraction::returning() const {
+  return returnAnimation_ && returnAnimation_->running();
+}
 
 bool SwipeInteraction::tracksHorizontal() const {
   return callbacks_.has("left") || callbacks_.has("right") || callbacks_.has("all");
@@ -94,7 +98,8 @@ void SwipeInteraction::start(Point devicePosition) {
     self.stopTracking();
     self.doReturnAnimation();
   });
-  frame_ = stage->on(DisplayEvents::kEnterFrame, weak, [](SwipeInteraction& self, Event&) { self.onFrame(); });
+  frame_ =
+      stage->on(DisplayEvents::kEnterFrame, weak, [](SwipeInteraction& self, Event&) { self.onFrame(); });
 }
 
 void SwipeInteraction::onFrame() {
@@ -192,7 +197,8 @@ void SwipeInteraction::doReturnAnimation() {
   if (returnAnimation_) returnAnimation_->kill();
   std::vector<TweenTrack> tracks;
   if (feedbackIsMade_) {
-    tracks.push_back(TweenProperty::accessor(moving, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha).to(0));
+    tracks.push_back(
+        TweenProperty::accessor(moving, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha).to(0));
   } else {
     tracks.push_back(TweenProperty::accessor(moving, "x", &DisplayObject::x, &DisplayObject::setX).to(vfx_));
     tracks.push_back(TweenProperty::accessor(moving, "y", &DisplayObject::y, &DisplayObject::setY).to(vfy_));

@@ -41,7 +41,8 @@ Column::Config Column::configFromJson(const Json& spec) {
   config.paddingTop = spec.value("paddingTop", 0);
   config.dataIndex = spec.value("dataIndex", std::string());
   config.header = spec.value("header", std::string());
-  if (auto html = spec.find("html"); html != spec.end() && html->is_boolean()) config.html = html->get<bool>();
+  if (auto html = spec.find("html"); html != spec.end() && html->is_boolean())
+    config.html = html->get<bool>();
   config.align = spec.value("align", std::string());
   config.size = spec.value("size", 0.0);
   config.fontSize = spec.value("fontSize", 0.0);

@@ -21,7 +21,9 @@ void ColumnLayout::setColumns(const std::vector<Column::Config>& columns) {
   for (const auto& column : columns) addColumn(column);
 }
 
-void ColumnLayout::addColumn(const Column::Config& column) { columns_.push_back(std::make_shared<Column>(column)); }
+void ColumnLayout::addColumn(const Column::Config& column) {
+  columns_.push_back(std::make_shared<Column>(column));
+}
 
 void ColumnLayout::doSize() {
   calculateColumnSizes();

@@ -32,10 +32,12 @@ bool Layout::accepts(const std::shared_ptr<Component>& component) const {
 }
 
 void Layout::adopt(const std::shared_ptr<Component>& component) {
-  if (auto previous = std::dynamic_pointer_cast<Layout>(component->parent()); previous && previous.get() != this)
+  if (auto previous = std::dynamic_pointer_cast<Layout>(component->parent());
+      previous && previous.get() != this)
     previous->remove(component);
-  itemListeners_[component.get()] = component->on(ComponentEvent::ON_CONTENT_DIMENSIONS_UPDATE, weak_from_this(),
-                                                  [](Component& self, ComponentEvent& event) { self.update(&event); });
+  itemListeners_[component.get()] =
+      component->on(ComponentEvent::ON_CONTENT_DIMENSIONS_UPDATE, weak_from_this(),
+                    [](Component& self, ComponentEvent& event) { self.update(&event); });
   component->setParent(shared_from_this());
 }
 
@@ -101,9 +103,15 @@ void Layout::sortItems(
   realignItems();
 }
 
-Layout::Items Layout::filteredItems() const { return filter_ ? filter_->apply(items_) : items_; }
-Layout::Items Layout::filteredInItems() const { return filter_ ? filter_->filteredIn() : Items{}; }
-Layout::Items Layout::filteredOutItems() const { return filter_ ? filter_->filteredOut() : Items{}; }
+Layout::Items Layout::filteredItems() const {
+  return filter_ ? filter_->apply(items_) : items_;
+}
+Layout::Items Layout::filteredInItems() const {
+  return filter_ ? filter_->filteredIn() : Items{};
+}
+Layout::Items Layout::filteredOutItems() const {
+  return filter_ ? filter_->filteredOut() : Items{};
+}
 
 void Layout::setX(double value) {
   Component::setX(value);
@@ -157,9 +165,13 @@ void Layout::renderItem(const std::shared_ptr<Component>& item) {
   if (item->renderDirty()) item->renderTo(layoutLayer_);
 }
 
-void Layout::show() { layoutLayer_->setVisible(true); }
+void Layout::show() {
+  layoutLayer_->setVisible(true);
+}
 
-void Layout::hide() { layoutLayer_->setVisible(false); }
+void Layout::hide() {
+  layoutLayer_->setVisible(false);
+}
 
 void Layout::clean() {
   if (onScreen()) {

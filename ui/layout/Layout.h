@@ -52,7 +52,8 @@ class Layout : public Component {
   // Cleans every item, sizes, wraps and renders them again and announces the content change.
   void doItemsLayout();
   // Sorts the list in place, then realigns.
-  void sortItems(const std::function<bool(const std::shared_ptr<Component>&, const std::shared_ptr<Component>&)>& less);
+  void sortItems(
+      const std::function<bool(const std::shared_ptr<Component>&, const std::shared_ptr<Component>&)>& less);
   // Repositions the items without sizing them.
   virtual void realignItems() {}
 

@@ -30,8 +30,12 @@ void ListLayout::setMainPosition(Component& component, double position) const {
     component.setY(position);
 }
 
-double ListLayout::leadingMargin() const { return horizontal_ ? margin().left : margin().top; }
-double ListLayout::trailingMargin() const { return horizontal_ ? margin().right : margin().bottom; }
+double ListLayout::leadingMargin() const {
+  return horizontal_ ? margin().left : margin().top;
+}
+double ListLayout::trailingMargin() const {
+  return horizontal_ ? margin().right : margin().bottom;
+}
 
 void ListLayout::doWrap() {
   for (const auto& item : Items(items())) {

@@ -12,7 +12,7 @@ class MatrixLayout : public Layout {
  public:
   struct Config : Layout::Config {
     int columns = 0;
-    int rows = 0;  // used only without columns
+    int rows = 0;              // used only without columns
     bool autoColumns = false;  // forced on without columns and rows
     double spacing = 0;        // distance between the centre lines of two lines; 0: automatic
     bool autoSpacing = false;

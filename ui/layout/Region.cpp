@@ -39,8 +39,12 @@ void Region::setHeightSize(const Size& size) {
   height_ = unitHeight_;
 }
 
-void Region::setWidth(double value) { setWidthSize(Size(value)); }
-void Region::setHeight(double value) { setHeightSize(Size(value)); }
+void Region::setWidth(double value) {
+  setWidthSize(Size(value));
+}
+void Region::setHeight(double value) {
+  setHeightSize(Size(value));
+}
 
 void Region::setItem(std::shared_ptr<Component> item) {
   regionItem_ = std::move(item);

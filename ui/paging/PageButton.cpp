@@ -40,6 +40,8 @@ void PageButton::setWidth(double value) {
   Button::setHeight(value);
 }
 
-void PageButton::setHeight(double value) { setWidth(value); }
+void PageButton::setHeight(double value) {
+  setWidth(value);
+}
 
 }  // namespace qv

@@ -37,7 +37,8 @@ void PageSwipe::press() {
   frames_ = Loop::main().onFrame([weak = weak_from_this()] {
     if (auto self = weak.lock()) self->frame();
   });
-  release_ = stage->on(MouseEvent::kMouseUp, weak_from_this(), [](PageSwipe& self, MouseEvent&) { self.end(); });
+  release_ =
+      stage->on(MouseEvent::kMouseUp, weak_from_this(), [](PageSwipe& self, MouseEvent&) { self.end(); });
 }
 
 void PageSwipe::frame() {

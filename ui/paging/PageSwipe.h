@@ -21,7 +21,8 @@ class PageSwipe : public std::enable_shared_from_this<PageSwipe> {
   static constexpr double kDistance = 40;
   enum class Direction { Left, Right };
 
-  static std::shared_ptr<PageSwipe> create(std::shared_ptr<DisplayObject> target, std::function<void(Direction)> onSwipe);
+  static std::shared_ptr<PageSwipe> create(std::shared_ptr<DisplayObject> target,
+                                           std::function<void(Direction)> onSwipe);
   void destroy();
 
  private:

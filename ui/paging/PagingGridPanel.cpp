@@ -20,7 +20,9 @@ void PagingGridPanel::configure(const Config& config) {
   PagingPanelAbstract::configure(config);
 }
 
-void PagingGridPanel::populateList(const Json& records) { grid_->store()->setData(records); }
+void PagingGridPanel::populateList(const Json& records) {
+  grid_->store()->setData(records);
+}
 
 void PagingGridPanel::teardown() {
   grid_.reset();

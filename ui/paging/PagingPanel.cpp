@@ -21,16 +21,22 @@ void PagingPanel::configure(const Config& config) {
   PagingPanelAbstract::configure(config);
 }
 
-void PagingPanel::addItem(const std::shared_ptr<Component>& component) { itemLayout_->add(component); }
+void PagingPanel::addItem(const std::shared_ptr<Component>& component) {
+  itemLayout_->add(component);
+}
 
-void PagingPanel::addFirstItem(const std::shared_ptr<Component>& component) { itemLayout_->addFirst(component); }
+void PagingPanel::addFirstItem(const std::shared_ptr<Component>& component) {
+  itemLayout_->addFirst(component);
+}
 
 void PagingPanel::populateList(const Json& records) {
   if (!objectVector_) return;
   for (const auto& item : objectVector_->fill(records).items) addItem(item);
 }
 
-void PagingPanel::renderItemData() { itemLayout_->doLayout(); }
+void PagingPanel::renderItemData() {
+  itemLayout_->doLayout();
+}
 
 void PagingPanel::clearData() {
   itemLayout_->disposeAll();

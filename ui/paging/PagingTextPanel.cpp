@@ -18,7 +18,9 @@ void PagingTextPanel::configure(const Config& config) {
   PagingPanelAbstract::configure(config);
 }
 
-std::shared_ptr<Component> PagingTextPanel::createContainerPanel() { return textPanel_; }
+std::shared_ptr<Component> PagingTextPanel::createContainerPanel() {
+  return textPanel_;
+}
 
 void PagingTextPanel::populateList(const Json& records) {
   std::string joined;

@@ -20,7 +20,9 @@ std::shared_ptr<Bitmap> cornerPicture(const char* skin) {
   return bitmap;
 }
 
-int whole(double value) { return static_cast<int>(value); }
+int whole(double value) {
+  return static_cast<int>(value);
+}
 
 }  // namespace
 
@@ -43,8 +45,8 @@ void BorderPanel::configure(const Config& config) {
   brCornerBitmap_ = cornerPicture(kBottomRightSkin);
   trCornerBitmap_ = cornerPicture(kTopRightSkin);
   for (const DisplayObjectPtr& piece : std::initializer_list<DisplayObjectPtr>{
-           leftBorder_, rightBorder_, topBorder_, bottomBorder_, tlCornerBitmap_, blCornerBitmap_, brCornerBitmap_,
-           trCornerBitmap_})
+           leftBorder_, rightBorder_, topBorder_, bottomBorder_, tlCornerBitmap_, blCornerBitmap_,
+           brCornerBitmap_, trCornerBitmap_})
     graphic()->addChild(piece);
   leftBorder_->setPosition(kStripInset, kCornerSpan);
   topBorder_->setPosition(kCornerSpan, kStripInset);

@@ -63,7 +63,9 @@ void Panel::clean() {
   Component::clean();
 }
 
-std::shared_ptr<DisplayObject> Panel::effectDisplayObject() const { return graphic_; }
+std::shared_ptr<DisplayObject> Panel::effectDisplayObject() const {
+  return graphic_;
+}
 
 void Panel::teardown() {
   if (graphic_) ClipUtil::disposeDisplayObject(*graphic_);

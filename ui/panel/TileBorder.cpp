@@ -7,7 +7,8 @@
 
 namespace qv {
 
-TileBorder::TileBorder(std::string tileSkin, bool horizontal) : tileSkin_(std::move(tileSkin)), horizontal_(horizontal) {}
+TileBorder::TileBorder(std::string tileSkin, bool horizontal)
+    : tileSkin_(std::move(tileSkin)), horizontal_(horizontal) {}
 
 TileBorder::~TileBorder() = default;
 
@@ -19,7 +20,9 @@ void TileBorder::init() {
   tiles_->setMask(mask_);
 }
 
-int TileBorder::tileCount() const { return tiles_ ? tiles_->numChildren() : 0; }
+int TileBorder::tileCount() const {
+  return tiles_ ? tiles_->numChildren() : 0;
+}
 
 void TileBorder::setLength(double length) {
   length_ = length;

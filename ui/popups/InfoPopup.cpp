@@ -34,10 +34,12 @@ void InfoPopup::initSize() {
     if (auto part = skinChild(name)) part->setVisible(false);
   const double size = UiConfig::GENERAL_TEXT_SIZE();
   auto header = field("header");
-  if (header && !header_.empty()) ClipUtil::applyText(*header, header_, {.bold = true, .size = size, .autoSize = true});
+  if (header && !header_.empty())
+    ClipUtil::applyText(*header, header_, {.bold = true, .size = size, .autoSize = true});
   auto content = field("content");
   if (!content || content_.empty()) return;
-  ClipUtil::applyText(*content, content_, {.size = size, .autoSize = true, .multiline = true, .wordWrap = true});
+  ClipUtil::applyText(*content, content_,
+                      {.size = size, .autoSize = true, .multiline = true, .wordWrap = true});
   if (content->height() < kScrollHeight) {
     content->setY(headerBottom());
     setHeight(content->y() + content->height() + 7);
@@ -45,7 +47,8 @@ void InfoPopup::initSize() {
   }
   content->setVisible(false);
   if (!item()) {
-    auto text = TextPanel::create({.data = {{"description", content_}}, .descriptionColor = UiConfig::CONTROL_LABEL_LIGHT});
+    auto text = TextPanel::create(
+        {.data = {{"description", content_}}, .descriptionColor = UiConfig::CONTROL_LABEL_LIGHT});
     ScrollableLayout::Config scroll;
     scroll.item = text;
     setItem(ScrollableLayout::create(scroll));
@@ -56,7 +59,8 @@ void InfoPopup::initSize() {
 void InfoPopup::doSize() {
   if (auto scroll = item()) {
     auto content = field("content");
-    scroll->stretch(content ? content->x() : 0, headerBottom(), content ? content->width() : width(), kScrollHeight);
+    scroll->stretch(content ? content->x() : 0, headerBottom(), content ? content->width() : width(),
+                    kScrollHeight);
   }
   SmallPopup::doSize();
 }

@@ -15,7 +15,7 @@ class TextField;
 class InfoPopup : public SmallPopup {
  public:
   struct Config : SmallPopup::Config {
-    std::string header;   // texts already looked up
+    std::string header;  // texts already looked up
     std::string content;
   };
 

@@ -16,11 +16,11 @@ class PopupTarget {
  public:
   PopupTarget() = default;
   template <class T>
-    requires std::is_base_of_v<DisplayObject, T>
-  PopupTarget(std::shared_ptr<T> object) : object_(std::move(object)) {}
+  requires std::is_base_of_v<DisplayObject, T> PopupTarget(std::shared_ptr<T> object)
+      : object_(std::move(object)) {}
   template <class T>
-    requires std::is_base_of_v<ProjectionTarget, T>
-  PopupTarget(std::shared_ptr<T> projected) : projected_(std::move(projected)) {}
+  requires std::is_base_of_v<ProjectionTarget, T> PopupTarget(std::shared_ptr<T> projected)
+      : projected_(std::move(projected)) {}
 
   explicit operator bool() const { return object_ || projected_; }
   // The identity popups are filed under.

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 struct Repositories {
-  std::map<const void*, std::weak_ptr<SmallPopup>> popups;                     // by target
+  std::map<const void*, std::weak_ptr<SmallPopup>> popups;                      // by target
   std::map<std::string, std::vector<std::weak_ptr<SmallPopup>>> siblingGroups;  // by group name
 };
 Repositories& repositories() {
@@ -47,7 +47,9 @@ std::vector<std::shared_ptr<SmallPopup>> SmallPopup::siblings(const std::string&
   return live;
 }
 
-void SmallPopup::resetForTesting() { repositories() = {}; }
+void SmallPopup::resetForTesting() {
+  repositories() = {};
+}
 
 void SmallPopup::configure(const Config& config) {
   Window::configure(config);
@@ -73,7 +75,8 @@ std::shared_ptr<DisplayObject> SmallPopup::skinChild(const std::string& path) co
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(node);
     if (!container) return nullptr;
     std::size_t dot = path.find('.', from);
-    node = container->getChildByName(path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    node = container->getChildByName(
+        path.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
     if (dot == std::string::npos) break;
     from = dot + 1;
   }
@@ -97,9 +100,10 @@ void SmallPopup::init() {
 
   if (target_) {
     if (closeOnLostTarget_ && target_.dispatcher())
-      targetRemoved_ = target_.dispatcher()->on(DisplayEvents::kRemovedFromStage, weak, [](SmallPopup& self, Event&) {
-        if (!self.destroyed()) self.close();
-      });
+      targetRemoved_ =
+          target_.dispatcher()->on(DisplayEvents::kRemovedFromStage, weak, [](SmallPopup& self, Event&) {
+            if (!self.destroyed()) self.close();
+          });
     lockTarget();
     registerCall("lockTarget", [this] { lockTarget(); });
   } else {
@@ -176,7 +180,9 @@ void SmallPopup::hideArrows() {
   if (auto arrow = skinChild("borderSetup.arrow")) arrow->setVisible(false);
 }
 
-void SmallPopup::setWidth(double value) { width_ = value; }
+void SmallPopup::setWidth(double value) {
+  width_ = value;
+}
 
 void SmallPopup::setHeight(double value) {
   height_ = value;
@@ -252,7 +258,9 @@ void SmallPopup::doCloseSiblings() {
     if (auto popup = weak.lock(); popup && popup.get() != this) popup->close();
 }
 
-void SmallPopup::registerSibling() { repositories().siblingGroups[siblingName_].push_back(selfAs<SmallPopup>()); }
+void SmallPopup::registerSibling() {
+  repositories().siblingGroups[siblingName_].push_back(selfAs<SmallPopup>());
+}
 
 void SmallPopup::unregisterSibling() {
   auto& groups = repositories().siblingGroups;

@@ -76,7 +76,8 @@ class SmallPopup : public Window {
   SmallPopup() = default;
   // Sets the skin, applies the keys and runs init; concrete popups set their own skin first.
   template <class T>
-  static std::shared_ptr<T> assemble(std::shared_ptr<T> popup, const Config& config, const std::string& skinName) {
+  static std::shared_ptr<T> assemble(std::shared_ptr<T> popup, const Config& config,
+                                     const std::string& skinName) {
     if (!config.visual) popup->setVisual(std::shared_ptr<DisplayObject>(UiSkins::clip(skinName)));
     popup->configure(config);
     popup->init();

@@ -31,8 +31,9 @@ void ToolTip::configure(const Config& config) {
   if (!config.target) return;
   target_ = config.target;
   std::weak_ptr<ToolTip> weak = selfAs<ToolTip>();
-  rollOver_ = target_->on(MouseEvent::kRollOver, weak,
-                          [](ToolTip& self, MouseEvent& event) { self.onRollOver({event.stageX(), event.stageY()}); });
+  rollOver_ = target_->on(MouseEvent::kRollOver, weak, [](ToolTip& self, MouseEvent& event) {
+    self.onRollOver({event.stageX(), event.stageY()});
+  });
   rollOut_ = target_->on(MouseEvent::kRollOut, weak, [](ToolTip& self, MouseEvent&) { self.onLeave(); });
   mouseUp_ = target_->on(MouseEvent::kMouseUp, weak, [](ToolTip& self, MouseEvent&) { self.onLeave(); });
 }
@@ -42,7 +43,8 @@ void ToolTip::writeContent() {
   if (!clip) return;
   auto field = clip->getChild<TextField>("content");
   if (!field) return;
-  ClipUtil::applyText(*field, content_, {.size = static_cast<double>(UiConfig::GENERAL_TEXT_SIZE()), .autoSize = true});
+  ClipUtil::applyText(*field, content_,
+                      {.size = static_cast<double>(UiConfig::GENERAL_TEXT_SIZE()), .autoSize = true});
   width_ = 18 + field->width();
   height_ = 12 + field->height();
   if (auto bubble = clip->getChildByName("bubble")) {

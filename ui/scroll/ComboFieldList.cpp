@@ -40,7 +40,8 @@ void ComboFieldList::configure(const Config& base) {
   auto weak = std::weak_ptr<ComboFieldList>(selfAs<ComboFieldList>());
   // Presses on the list go no further.
   ownPress_ = container_->on(MouseEvent::kMouseDown, [](MouseEvent& event) { event.stopPropagation(); });
-  addedToStage_ = container_->on(DisplayEvents::kAddedToStage, weak, [](ComboFieldList& self, Event&) { self.listenToStage(); });
+  addedToStage_ = container_->on(DisplayEvents::kAddedToStage, weak,
+                                 [](ComboFieldList& self, Event&) { self.listenToStage(); });
 }
 
 void ComboFieldList::listenToStage() {
@@ -119,7 +120,9 @@ ComboFieldList::Options ComboFieldList::options() const {
   return rows;
 }
 
-int ComboFieldList::length() const { return list_->length(); }
+int ComboFieldList::length() const {
+  return list_->length();
+}
 
 void ComboFieldList::updateIndex() {
   int index = 0;
@@ -198,7 +201,9 @@ void ComboFieldList::show() {
   Visual::show();
 }
 
-void ComboFieldList::hide() { container_->setVisible(false); }
+void ComboFieldList::hide() {
+  container_->setVisible(false);
+}
 
 void ComboFieldList::teardown() {
   ownPress_.cancel();

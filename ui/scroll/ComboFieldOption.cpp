@@ -35,13 +35,16 @@ void ComboFieldOption::configure(const Config& config) {
     labelField_->setText(label_);
   }
   // A click anywhere on the row's skin, its label included, picks the row.
-  clickSubscription_ = graphic()->on(MouseEvent::kClick, std::weak_ptr<ComboFieldOption>(selfAs<ComboFieldOption>()),
-                                  [](ComboFieldOption& self, MouseEvent&) {
-                                    if (self.click_) self.click_(self);
-                                  });
+  clickSubscription_ =
+      graphic()->on(MouseEvent::kClick, std::weak_ptr<ComboFieldOption>(selfAs<ComboFieldOption>()),
+                    [](ComboFieldOption& self, MouseEvent&) {
+                      if (self.click_) self.click_(self);
+                    });
 }
 
-double ComboFieldOption::labelWidth() const { return labelField_ ? labelField_->width() : 0; }
+double ComboFieldOption::labelWidth() const {
+  return labelField_ ? labelField_->width() : 0;
+}
 
 void ComboFieldOption::setWidth(double value) {
   Panel::setWidth(value);

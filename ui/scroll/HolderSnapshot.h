@@ -18,8 +18,9 @@ class HolderSnapshot {
   // Measured from the holder's origin in its own units.
   static Rect bounds(const DisplayObjectContainer& holder, const DisplayObject* leaveOut = nullptr);
   // The holder drawn at the scale from its origin; null when it shows nothing.
-  static std::shared_ptr<BitmapData> take(DisplayObjectContainer& holder, const std::shared_ptr<DisplayObject>& mask,
-                                          double scale, const DisplayObject* leaveOut = nullptr);
+  static std::shared_ptr<BitmapData> take(DisplayObjectContainer& holder,
+                                          const std::shared_ptr<DisplayObject>& mask, double scale,
+                                          const DisplayObject* leaveOut = nullptr);
 };
 
 }  // namespace qv

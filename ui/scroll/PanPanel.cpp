@@ -16,8 +16,12 @@
 namespace qv {
 
 namespace {
-double scale() { return UiContext::current().scaleCoef(); }
-Point whole(Point p) { return {std::trunc(p.x), std::trunc(p.y)}; }
+double scale() {
+  return UiContext::current().scaleCoef();
+}
+Point whole(Point p) {
+  return {std::trunc(p.x), std::trunc(p.y)};
+}
 }  // namespace
 
 std::shared_ptr<PanPanel> PanPanel::create(const Config& config) {
@@ -83,9 +87,13 @@ void PanPanel::render() {
                        [](PanPanel& self, MouseEvent&) { self.press(); });
 }
 
-void PanPanel::placeHolder() { holder_->setPosition(margin().left + holderX_, margin().top + holderY_); }
+void PanPanel::placeHolder() {
+  holder_->setPosition(margin().left + holderX_, margin().top + holderY_);
+}
 
-void PanPanel::firePan() { callbackManager().execute("pan", {Value(selfAs<Component>())}); }
+void PanPanel::firePan() {
+  callbackManager().execute("pan", {Value(selfAs<Component>())});
+}
 
 void PanPanel::redoPan() {
   startHolderX_ = holderX_;
@@ -179,7 +187,9 @@ void PanPanel::stop() {
   firePan();
 }
 
-void PanPanel::takeSnapshot() { bmpCache_ = HolderSnapshot::take(*holder_, mask_, scale()); }
+void PanPanel::takeSnapshot() {
+  bmpCache_ = HolderSnapshot::take(*holder_, mask_, scale());
+}
 
 void PanPanel::clearCache() {
   if (bmpCache_) bmpCache_->dispose();

@@ -17,12 +17,18 @@ namespace qv {
 
 namespace {
 
-double scale() { return UiContext::current().scaleCoef(); }
-Point whole(Point p) { return {std::trunc(p.x), std::trunc(p.y)}; }
+double scale() {
+  return UiContext::current().scaleCoef();
+}
+Point whole(Point p) {
+  return {std::trunc(p.x), std::trunc(p.y)};
+}
 
 }  // namespace
 
-int ScrollArea::msPerFrame() { return static_cast<int>(1000 / Loop::main().frameRate()); }
+int ScrollArea::msPerFrame() {
+  return static_cast<int>(1000 / Loop::main().frameRate());
+}
 
 std::shared_ptr<ScrollArea> ScrollArea::create(const Config& config) {
   return std::shared_ptr<ScrollArea>(new ScrollArea(config));
@@ -49,9 +55,13 @@ ScrollArea::ScrollArea(const Config& config)
   if (!holder_) holder_ = Sprite::create();
 }
 
-ScrollArea::~ScrollArea() { destroy(); }
+ScrollArea::~ScrollArea() {
+  destroy();
+}
 
-bool ScrollArea::snapshotShown() const { return bmpHolder_ && bmpHolder_->visible(); }
+bool ScrollArea::snapshotShown() const {
+  return bmpHolder_ && bmpHolder_->visible();
+}
 
 Point ScrollArea::pointer() const {
   auto stage = holder_ ? holder_->stage() : nullptr;
@@ -70,7 +80,8 @@ void ScrollArea::doSize() {
 
 void ScrollArea::renderTo(const std::shared_ptr<DisplayObjectContainer>& container) {
   auto weak = weak_from_this();
-  holderPress_ = holder_->on(MouseEvent::kMouseDown, weak, [](ScrollArea& self, MouseEvent& e) { self.press(e); });
+  holderPress_ =
+      holder_->on(MouseEvent::kMouseDown, weak, [](ScrollArea& self, MouseEvent& e) { self.press(e); });
   snapshotPress_ =
       bmpHolder_->on(MouseEvent::kMouseDown, weak, [](ScrollArea& self, MouseEvent& e) { self.press(e); });
   holderX_ = holderY_ = 0;
@@ -85,13 +96,18 @@ void ScrollArea::renderTo(const std::shared_ptr<DisplayObjectContainer>& contain
 void ScrollArea::cleanFrom(const std::shared_ptr<DisplayObjectContainer>& container) {
   holderPress_.cancel();
   snapshotPress_.cancel();
-  for (const auto& part : {std::static_pointer_cast<DisplayObject>(mask_), std::static_pointer_cast<DisplayObject>(holder_),
-                           std::static_pointer_cast<DisplayObject>(bmpHolder_)})
+  for (const auto& part :
+       {std::static_pointer_cast<DisplayObject>(mask_), std::static_pointer_cast<DisplayObject>(holder_),
+        std::static_pointer_cast<DisplayObject>(bmpHolder_)})
     if (part->parentObject() == container.get()) container->removeChild(part);
 }
 
-double ScrollArea::contentHeight() const { return 2 * contentPadding_ + HolderSnapshot::bounds(*holder_, holderBackground_.get()).height; }
-double ScrollArea::contentWidth() const { return 2 * contentPadding_ + HolderSnapshot::bounds(*holder_, holderBackground_.get()).width; }
+double ScrollArea::contentHeight() const {
+  return 2 * contentPadding_ + HolderSnapshot::bounds(*holder_, holderBackground_.get()).height;
+}
+double ScrollArea::contentWidth() const {
+  return 2 * contentPadding_ + HolderSnapshot::bounds(*holder_, holderBackground_.get()).width;
+}
 
 double ScrollArea::scrollPercentage() const {
   double range = windowSize() - contentExtent();
@@ -130,7 +146,9 @@ bool ScrollArea::calculatePan() {
   return !hit;
 }
 
-void ScrollArea::placeHolder() { holder_->setPosition(x + holderX_, y + holderY_); }
+void ScrollArea::placeHolder() {
+  holder_->setPosition(x + holderX_, y + holderY_);
+}
 
 void ScrollArea::press(MouseEvent&) {
   if (destroyed_) return;
@@ -155,7 +173,8 @@ void ScrollArea::startListening() {
     if (auto self = weak.lock()) self->frameStep();
   });
   if (auto stage = holder_->stage())
-    stageRelease_ = stage->on(MouseEvent::kMouseUp, weak_from_this(), [](ScrollArea& self, MouseEvent&) { self.release(); });
+    stageRelease_ = stage->on(MouseEvent::kMouseUp, weak_from_this(),
+                              [](ScrollArea& self, MouseEvent&) { self.release(); });
 }
 
 void ScrollArea::stopListening() {
@@ -262,7 +281,9 @@ void ScrollArea::clearCache() {
   if (nonInteractive_) showSnapshot(false);
 }
 
-void ScrollArea::clearHolderBackground() { holderBackground_->graphics().clear(); }
+void ScrollArea::clearHolderBackground() {
+  holderBackground_->graphics().clear();
+}
 
 void ScrollArea::renderHolderBackground() {
   double w = horizontal_ ? contentWidth() : width;

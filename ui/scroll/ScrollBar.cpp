@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/display/MouseEvent.h"
-#include "platform/loop/Loop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Loop.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/ComponentEvent.h"
 #include "ui/skin/UiSkins.h"
@@ -35,12 +35,22 @@ ScrollBar::ScrollBar(const Config& config) : horizontal_(config.horizontal), ski
   if (bar_) setBarPos(trackPos());
 }
 
-ScrollBar::~ScrollBar() { destroy(); }
+ScrollBar::~ScrollBar() {
+  destroy();
+}
 
-double ScrollBar::trackPos() const { return track_ ? (horizontal_ ? track_->x() : track_->y()) : 0; }
-double ScrollBar::trackSize() const { return track_ ? (horizontal_ ? track_->width() : track_->height()) : 0; }
-double ScrollBar::barPos() const { return bar_ ? (horizontal_ ? bar_->x() : bar_->y()) : 0; }
-double ScrollBar::barSize() const { return bar_ ? (horizontal_ ? bar_->width() : bar_->height()) : 0; }
+double ScrollBar::trackPos() const {
+  return track_ ? (horizontal_ ? track_->x() : track_->y()) : 0;
+}
+double ScrollBar::trackSize() const {
+  return track_ ? (horizontal_ ? track_->width() : track_->height()) : 0;
+}
+double ScrollBar::barPos() const {
+  return bar_ ? (horizontal_ ? bar_->x() : bar_->y()) : 0;
+}
+double ScrollBar::barSize() const {
+  return bar_ ? (horizontal_ ? bar_->width() : bar_->height()) : 0;
+}
 
 void ScrollBar::setTrackSize(double value) {
   if (!track_) return;
@@ -68,7 +78,9 @@ void ScrollBar::setBarPos(double value) {
     bar_->setY(value);
 }
 
-void ScrollBar::setScrollPercentage(double value) { scrollPercentage_ = std::clamp(value, 0.0, 100.0); }
+void ScrollBar::setScrollPercentage(double value) {
+  scrollPercentage_ = std::clamp(value, 0.0, 100.0);
+}
 
 void ScrollBar::doSize() {
   if (startArrow_ && endArrow_) {
@@ -83,7 +95,9 @@ void ScrollBar::doSize() {
   skin_->setPosition(x, y);
 }
 
-void ScrollBar::renderTo(const std::shared_ptr<DisplayObjectContainer>& container) { container->addChild(skin_); }
+void ScrollBar::renderTo(const std::shared_ptr<DisplayObjectContainer>& container) {
+  container->addChild(skin_);
+}
 
 void ScrollBar::cleanFrom(const std::shared_ptr<DisplayObjectContainer>& container) {
   if (skin_->parentObject() == container.get()) container->removeChild(skin_);
@@ -113,7 +127,9 @@ void ScrollBar::constrainBar() {
 }
 
 // The bar disappears when all the content fits.
-void ScrollBar::updateVisibility() { skin_->setVisible(barSize() != trackSize()); }
+void ScrollBar::updateVisibility() {
+  skin_->setVisible(barSize() != trackSize());
+}
 
 void ScrollBar::scrollTo(double percentage) {
   setScrollPercentage(percentage);
@@ -122,7 +138,9 @@ void ScrollBar::scrollTo(double percentage) {
   announce();
 }
 
-void ScrollBar::offsetTo(double step, int count) { updateBar(step > 0 ? clickOffset_ * count : -clickOffset_ * count); }
+void ScrollBar::offsetTo(double step, int count) {
+  updateBar(step > 0 ? clickOffset_ * count : -clickOffset_ * count);
+}
 
 void ScrollBar::updateBar(double offset) {
   if (destroyed_) return;
@@ -138,7 +156,8 @@ void ScrollBar::updateBar(double offset) {
 }
 
 void ScrollBar::announce() {
-  ComponentEvent notice(ComponentEvent::ON_SCROLL_BAR_CHANGE, Params{{"scrollPercentage", scrollPercentage_}});
+  ComponentEvent notice(ComponentEvent::ON_SCROLL_BAR_CHANGE,
+                        Params{{"scrollPercentage", scrollPercentage_}});
   dispatchEvent(notice);
 }
 
@@ -180,7 +199,8 @@ void ScrollBar::startListening() {
     self->updateBar(0);
   });
   if (auto stage = skin_->stage())
-    stageRelease_ = stage->on(MouseEvent::kMouseUp, weak_from_this(), [](ScrollBar& self, MouseEvent&) { self.release(); });
+    stageRelease_ = stage->on(MouseEvent::kMouseUp, weak_from_this(),
+                              [](ScrollBar& self, MouseEvent&) { self.release(); });
 }
 
 void ScrollBar::release() {

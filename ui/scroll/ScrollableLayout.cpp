@@ -41,7 +41,9 @@ void ScrollableLayout::addScrollContent(const std::shared_ptr<Component>& compon
   update(nullptr);
 }
 
-void ScrollableLayout::scrollTo(double percentage) { scrollBar_->scrollTo(percentage); }
+void ScrollableLayout::scrollTo(double percentage) {
+  scrollBar_->scrollTo(percentage);
+}
 
 void ScrollableLayout::update(ComponentEvent* event) {
   refreshScrollState();
@@ -119,15 +121,18 @@ void ScrollableLayout::render() {
 void ScrollableLayout::attachLinks() {
   auto weak = std::weak_ptr<ScrollableLayout>(selfAs<ScrollableLayout>());
   if (!barChange_.active())
-    barChange_ = scrollBar_->on(ComponentEvent::ON_SCROLL_BAR_CHANGE, weak, [](ScrollableLayout& self, ComponentEvent& e) {
-      if (!self.scrollArea_->pan()) self.scrollArea_->barUpdate(e.params.getNumber("scrollPercentage"));
-      self.callbackManager().execute("scroll", {Value(self.selfAs<Component>())});
-    });
+    barChange_ = scrollBar_->on(ComponentEvent::ON_SCROLL_BAR_CHANGE, weak,
+                                [](ScrollableLayout& self, ComponentEvent& e) {
+                                  if (!self.scrollArea_->pan())
+                                    self.scrollArea_->barUpdate(e.params.getNumber("scrollPercentage"));
+                                  self.callbackManager().execute("scroll", {Value(self.selfAs<Component>())});
+                                });
   if (!areaPan_.active())
-    areaPan_ = scrollArea_->on(ComponentEvent::ON_SCROLL_AREA_PAN, weak, [](ScrollableLayout& self, ComponentEvent&) {
-      self.moveBarToArea();
-      self.callbackManager().execute("scroll", {Value(self.selfAs<Component>())});
-    });
+    areaPan_ = scrollArea_->on(ComponentEvent::ON_SCROLL_AREA_PAN, weak,
+                               [](ScrollableLayout& self, ComponentEvent&) {
+                                 self.moveBarToArea();
+                                 self.callbackManager().execute("scroll", {Value(self.selfAs<Component>())});
+                               });
   if (!wheel_.active())
     wheel_ = graphic()->on(MouseEvent::kMouseWheel, weak, [](ScrollableLayout& self, MouseEvent& e) {
       self.scrollBar_->offsetTo(-e.delta(), kWheelSteps);

@@ -2,26 +2,34 @@
 
 #include <cmath>
 
+#include "core/util/StringUtil.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
-#include "core/util/StringUtil.h"
 #include "ui/base/UiContext.h"
 
 namespace qv {
 
 namespace {
 
-double channel(std::uint32_t rgb, int shift) { return (rgb >> shift) & 0xFF; }
+double channel(std::uint32_t rgb, int shift) {
+  return (rgb >> shift) & 0xFF;
+}
 
-int pixels(double length) { return static_cast<int>(std::ceil(length - 1e-9)); }
+int pixels(double length) {
+  return static_cast<int>(std::ceil(length - 1e-9));
+}
 
 // From the object's origin to the far edges of its drawing (a drawing that starts right of or
 // below the origin is not cut short).
-double extentX(const DisplayObject& object) { return std::max(object.width(), object.localBounds().right()); }
-double extentY(const DisplayObject& object) { return std::max(object.height(), object.localBounds().bottom()); }
+double extentX(const DisplayObject& object) {
+  return std::max(object.width(), object.localBounds().right());
+}
+double extentY(const DisplayObject& object) {
+  return std::max(object.height(), object.localBounds().bottom());
+}
 
 }  // namespace
 
@@ -53,15 +61,18 @@ Rect ClipUtil::getVisibleBounds(const DisplayObject& object) {
   return visible;
 }
 
-std::shared_ptr<BitmapData> ClipUtil::getBitmapDataSnapshotWithPadding(const DisplayObject& object, double pad) {
-  auto bitmap = BitmapData::create(pixels(extentX(object) + 2 * pad), pixels(extentY(object) + 2 * pad), true, 0);
+std::shared_ptr<BitmapData> ClipUtil::getBitmapDataSnapshotWithPadding(const DisplayObject& object,
+                                                                       double pad) {
+  auto bitmap =
+      BitmapData::create(pixels(extentX(object) + 2 * pad), pixels(extentY(object) + 2 * pad), true, 0);
   if (bitmap) bitmap->draw(object, {.matrix = Matrix::translation(pad, pad)});
   return bitmap;
 }
 
-std::shared_ptr<BitmapData> ClipUtil::getBitmapDataSnapshot(const DisplayObject& object, const Matrix& matrix) {
-  auto bitmap = BitmapData::create(pixels(extentX(object) * matrix.scaleX()), pixels(extentY(object) * matrix.scaleY()),
-                                   true, 0);
+std::shared_ptr<BitmapData> ClipUtil::getBitmapDataSnapshot(const DisplayObject& object,
+                                                            const Matrix& matrix) {
+  auto bitmap = BitmapData::create(pixels(extentX(object) * matrix.scaleX()),
+                                   pixels(extentY(object) * matrix.scaleY()), true, 0);
   if (bitmap) bitmap->draw(object, {.matrix = matrix, .smoothing = true});
   return bitmap;
 }
@@ -136,7 +147,8 @@ std::string textOrFallback(const std::string& key, const Json& selector, const s
 
 }  // namespace
 
-std::string ClipUtil::languageText(const std::string& key, const Json& selector, const std::vector<Json>& chunks) {
+std::string ClipUtil::languageText(const std::string& key, const Json& selector,
+                                   const std::vector<Json>& chunks) {
   auto source = UiContext::current().textSource();
   if (!source || key.empty()) return {};
   std::string text = source->text(key, selector);
@@ -157,7 +169,8 @@ void ClipUtil::applyText(TextField& field, const std::string& text, TextOptions 
   applyTextLabel(field, {}, options);
 }
 
-void ClipUtil::applyTextLabel(TextField& field, const std::string& key, const std::optional<TextOptions>& options) {
+void ClipUtil::applyTextLabel(TextField& field, const std::string& key,
+                              const std::optional<TextOptions>& options) {
   if (options) {
     TextFormat format;
     if (!options->font.empty()) format.font = options->font;
@@ -176,10 +189,12 @@ void ClipUtil::applyTextLabel(TextField& field, const std::string& key, const st
     field.setEmbedFonts(options->embedFonts.value_or(embed));
   }
   const std::string fallback = options ? options->text : std::string();
-  field.setText(options ? textOrFallback(key, options->pos, options->chunks, fallback) : textOrFallback(key, 0, {}, fallback));
+  field.setText(options ? textOrFallback(key, options->pos, options->chunks, fallback)
+                        : textOrFallback(key, 0, {}, fallback));
 }
 
-void ClipUtil::applyButtonLabel(SimpleButton& button, const std::string& key, const ButtonLabelOptions& options) {
+void ClipUtil::applyButtonLabel(SimpleButton& button, const std::string& key,
+                                const ButtonLabelOptions& options) {
   TextFormat format;
   if (options.bold) format.bold = true;
   const UiContext& context = UiContext::current();

@@ -27,10 +27,10 @@ struct ClipTextOptions {
   double size = 0;
   double letterSpacing = 0;
   bool center = false;
-  bool autoSize = false;        // sizes itself to its text, anchored left
-  bool autoSizeCenter = false;  // sizes itself around its centre; wins over autoSize
+  bool autoSize = false;               // sizes itself to its text, anchored left
+  bool autoSizeCenter = false;         // sizes itself around its centre; wins over autoSize
   std::optional<std::uint32_t> color;  // 0 is black
-  bool multiline = false;  // switches only switch on
+  bool multiline = false;              // switches only switch on
   bool wordWrap = false;
   std::optional<bool> embedFonts;  // unset: the language's choice
   Json pos = 0;                    // the selector of the language lookup
@@ -68,14 +68,16 @@ class ClipUtil {
   static Rect getVisibleBounds(const DisplayObject& object);
   // The object drawn unscaled, moved by (pad, pad), into a transparent bitmap of its size plus
   // twice the pad; null when it has no area.
-  static std::shared_ptr<BitmapData> getBitmapDataSnapshotWithPadding(const DisplayObject& object, double pad = 0);
+  static std::shared_ptr<BitmapData> getBitmapDataSnapshotWithPadding(const DisplayObject& object,
+                                                                      double pad = 0);
   // The object drawn through the matrix from its origin into a transparent bitmap of its size
   // times the matrix's scale; null when it has no area.
-  static std::shared_ptr<BitmapData> getBitmapDataSnapshot(const DisplayObject& object, const Matrix& matrix = {});
+  static std::shared_ptr<BitmapData> getBitmapDataSnapshot(const DisplayObject& object,
+                                                           const Matrix& matrix = {});
   // The snapshot cropped to its pixels that are not fully transparent black; none when there is
   // no such pixel.
   static std::optional<TrimmedSnapshot> getBitmapDataSnapshotTrimmed(const DisplayObject& object,
-                                                                      const Matrix& matrix = {});
+                                                                     const Matrix& matrix = {});
 
   // Empties a tree from the last child to the first, freeing bitmaps' pixels.
   static void deattachAll(DisplayObjectContainer& container);
@@ -95,9 +97,11 @@ class ClipUtil {
   static void applyTextLabel(TextField& field, const std::string& key,
                              const std::optional<TextOptions>& options = std::nullopt);
   // Labels the up, down and over states of a three-state button (each state's child at index 1).
-  static void applyButtonLabel(SimpleButton& button, const std::string& key, const ButtonLabelOptions& options = {});
+  static void applyButtonLabel(SimpleButton& button, const std::string& key,
+                               const ButtonLabelOptions& options = {});
   // The language's text for a key, or empty (no language, no key, or a missing key).
-  static std::string languageText(const std::string& key, const Json& selector = 0, const std::vector<Json>& chunks = {});
+  static std::string languageText(const std::string& key, const Json& selector = 0,
+                                  const std::vector<Json>& chunks = {});
 };
 
 }  // namespace qv

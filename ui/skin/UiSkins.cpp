@@ -86,6 +86,8 @@ std::shared_ptr<BitmapData> UiSkins::picture(const std::string& name, double sca
   return cached ? cached->clone() : nullptr;
 }
 
-void UiSkins::resetForTesting() { state() = State{}; }
+void UiSkins::resetForTesting() {
+  state() = State{};
+}
 
 }  // namespace qv

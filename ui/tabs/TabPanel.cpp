@@ -66,11 +66,17 @@ void TabPanel::setTabs(const std::vector<Tab>& tabs) {
   }
 }
 
-const std::string& TabPanel::selectedTab() const { return cardLayout_->selectedTriggerId(); }
+const std::string& TabPanel::selectedTab() const {
+  return cardLayout_->selectedTriggerId();
+}
 
-void TabPanel::setSelectedTab(const std::string& id) { cardLayout_->selectTrigger(id); }
+void TabPanel::setSelectedTab(const std::string& id) {
+  cardLayout_->selectTrigger(id);
+}
 
-std::shared_ptr<Button> TabPanel::getTrigger(const std::string& id) const { return cardLayout_->getTrigger(id); }
+std::shared_ptr<Button> TabPanel::getTrigger(const std::string& id) const {
+  return cardLayout_->getTrigger(id);
+}
 
 void TabPanel::render() {
   regions_->renderTo(graphic());

@@ -23,7 +23,8 @@ void Visual::configure(const Config& config) {
 }
 
 void Visual::setVisual(std::shared_ptr<DisplayObject> visual) {
-  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual)) ClipUtil::stopAll(*container);
+  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual))
+    ClipUtil::stopAll(*container);
   visual_ = std::move(visual);
   if (!visual_) return;
   if (width_ == 0) width_ = visual_->width();
@@ -101,7 +102,9 @@ void Visual::fetchSize() {
   height_ = bounds.height;
 }
 
-bool Visual::onLayer() const { return visual_ && layer() && visual_->parentObject() == layer().get(); }
+bool Visual::onLayer() const {
+  return visual_ && layer() && visual_->parentObject() == layer().get();
+}
 
 void Visual::render() {
   Component::render();
@@ -110,7 +113,9 @@ void Visual::render() {
   if (zOrder_ >= 0) ZOrder::track(layer(), selfAs<Visual>());
 }
 
-bool Visual::isRendered() const { return visual_ && layer() && layer()->contains(*visual_); }
+bool Visual::isRendered() const {
+  return visual_ && layer() && layer()->contains(*visual_);
+}
 
 void Visual::clean() {
   bool wasRendered = rendered();

@@ -23,8 +23,12 @@ void Widget::configure(const Config& config) {
       [](Widget& self, GameEvent& event) { self.applyFullScreenMode(&event); });
 }
 
-double Widget::stageWidth() const { return UiContext::current().stageWidth(); }
-double Widget::stageHeight() const { return UiContext::current().stageHeight(); }
+double Widget::stageWidth() const {
+  return UiContext::current().stageWidth();
+}
+double Widget::stageHeight() const {
+  return UiContext::current().stageHeight();
+}
 
 void Widget::doSize() {
   if (visual()) {
@@ -38,7 +42,8 @@ void Widget::registerCall(std::string name, std::function<void()> replay) {
   if (allowCallRegister_) positionCalls_.push_back({std::move(name), std::move(replay)});
 }
 
-void Widget::registerSiblingCall(std::string name, const Sibling& sibling, void (Widget::*op)(const Sibling&)) {
+void Widget::registerSiblingCall(std::string name, const Sibling& sibling,
+                                 void (Widget::*op)(const Sibling&)) {
   if (!sibling) {
     registerCall(std::move(name), [this, op] { (this->*op)(nullptr); });
     return;
@@ -109,7 +114,8 @@ void Widget::onBottomOf(const Sibling& s) {
 }
 
 void Widget::onTopOf(const Sibling& s) {
-  setY(s ? s->y() - s->margin().top - height() - margin().bottom : stageHeight() - height() - margin().bottom);
+  setY(s ? s->y() - s->margin().top - height() - margin().bottom
+         : stageHeight() - height() - margin().bottom);
   registerSiblingCall("onTopOf", s, &Widget::onTopOf);
 }
 
@@ -178,9 +184,13 @@ void Widget::onTopLeftOf(const Sibling& above, const Sibling& left) {
   onLeftOf(left);
 }
 
-void Widget::bringToStage() { doLayout(); }
+void Widget::bringToStage() {
+  doLayout();
+}
 
-void Widget::removeFromStage() { clean(); }
+void Widget::removeFromStage() {
+  clean();
+}
 
 void Widget::togglePresence() {
   if (onLayer())

@@ -34,8 +34,8 @@ class Widget : public Visual {
   void doSize() override;
 
   // Positioning against the stage (W × H) or a sibling (with its margin); m is this widget's margin.
-  void fitScreen();                                // covers the stage, keeping proportions
-  void fitScreenWidth();                           // scales down to the stage width; not recorded
+  void fitScreen();                                      // covers the stage, keeping proportions
+  void fitScreenWidth();                                 // scales down to the stage width; not recorded
   void positionHorizontaly(const std::string& percent);  // centre on that share of W
   void positionVerticaly(const std::string& percent);
   void toStageCenterHorizontaly();  // x = m left + W / 2

@@ -35,7 +35,9 @@ void ModalWindow::applyWindowIndex(int value) {
   ZOrder::order(layer());
 }
 
-int ModalWindow::baseZIndex() const { return ZOrder::MODAL_WINDOW; }
+int ModalWindow::baseZIndex() const {
+  return ZOrder::MODAL_WINDOW;
+}
 
 void ModalWindow::render() {
   if (destroyed()) return;

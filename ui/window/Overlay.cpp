@@ -61,7 +61,9 @@ std::vector<std::shared_ptr<Overlay>> Overlay::overlays() {
   return result;
 }
 
-void Overlay::resetForTesting() { registry().clear(); }
+void Overlay::resetForTesting() {
+  registry().clear();
+}
 
 void Overlay::show() {
   if (closed() || destroyed()) return;
@@ -75,8 +77,9 @@ void Overlay::show() {
   }
   if (overlayTimer_) return;  // already waiting
   overlayTimer_ = std::make_unique<Timer>(kWaitMs, 1);
-  overlayTimerSubscription_ = overlayTimer_->on(TimerEvent::TIMER_COMPLETE, std::weak_ptr<Overlay>(selfAs<Overlay>()),
-                                                [](Overlay& self, TimerEvent&) { self.onOverlayTimerComplete(); });
+  overlayTimerSubscription_ =
+      overlayTimer_->on(TimerEvent::TIMER_COMPLETE, std::weak_ptr<Overlay>(selfAs<Overlay>()),
+                        [](Overlay& self, TimerEvent&) { self.onOverlayTimerComplete(); });
   overlayTimer_->start();
 }
 
@@ -94,7 +97,8 @@ void Overlay::registerOverlay(const std::shared_ptr<Overlay>& overlay) {
 
 void Overlay::unregisterOverlay(const Overlay& overlay) {
   auto& list = registry();
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == &overlay; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == &overlay; });
   if (it == list.end()) return;
   list.erase(it);
   if (auto previous = newest(); previous && previous->visual()) previous->visual()->setVisible(true);
@@ -107,7 +111,9 @@ void Overlay::animateShow() {
     Window::animateShow();
 }
 
-std::shared_ptr<Animation> Overlay::createShowTimeline() { return fadeAlpha(visual(), std::nullopt, kDimAlpha, kDimSeconds); }
+std::shared_ptr<Animation> Overlay::createShowTimeline() {
+  return fadeAlpha(visual(), std::nullopt, kDimAlpha, kDimSeconds);
+}
 
 void Overlay::onWindowShowComplete() {
   if (destroyed()) return;

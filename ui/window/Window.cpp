@@ -175,15 +175,17 @@ void Window::togglePresence() {
   }
 }
 
-std::shared_ptr<Animation> Window::fadeAlpha(const std::shared_ptr<DisplayObject>& target, std::optional<double> from,
-                                             double to, double seconds) {
+std::shared_ptr<Animation> Window::fadeAlpha(const std::shared_ptr<DisplayObject>& target,
+                                             std::optional<double> from, double to, double seconds) {
   if (!target) return nullptr;
   auto alpha = TweenProperty::accessor(target, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
   if (from) target->setAlpha(*from);
-  return Tween::create({from ? alpha.fromTo(*from, to) : alpha.to(to)}, {.duration = seconds, .ease = Ease::linear});
+  return Tween::create({from ? alpha.fromTo(*from, to) : alpha.to(to)},
+                       {.duration = seconds, .ease = Ease::linear});
 }
 
-std::shared_ptr<Timeline> Window::startDelayed(std::shared_ptr<Animation> animation, void (Window::*onEnd)()) {
+std::shared_ptr<Timeline> Window::startDelayed(std::shared_ptr<Animation> animation,
+                                               void (Window::*onEnd)()) {
   std::weak_ptr<Window> weak = selfAs<Window>();
   auto timeline = Timeline::create({.delay = kFadeDelay, .onComplete = [weak, onEnd] {
                                       auto self = weak.lock();

@@ -79,8 +79,8 @@ class Window : public Widget {
   virtual void onWindowHideComplete();
   virtual void onWindowCloseComplete();
   // A tween of a display object's alpha.
-  static std::shared_ptr<Animation> fadeAlpha(const std::shared_ptr<DisplayObject>& target, std::optional<double> from,
-                                              double to, double seconds);
+  static std::shared_ptr<Animation> fadeAlpha(const std::shared_ptr<DisplayObject>& target,
+                                              std::optional<double> from, double to, double seconds);
 
  private:
   // Shows or hides at once without animations; else, unless that fade exists already, ends the

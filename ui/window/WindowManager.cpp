@@ -23,11 +23,14 @@ void WindowManager::add(const std::shared_ptr<ModalWindow>& window) {
 
 void WindowManager::remove(const ModalWindow& window) {
   auto& list = listed();
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == &window; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == &window; });
   if (it != list.end()) list.erase(it);
 }
 
-bool WindowManager::hasFcous() { return !listed().empty(); }
+bool WindowManager::hasFcous() {
+  return !listed().empty();
+}
 
 std::shared_ptr<ModalWindow> WindowManager::topModalWindow() {
   std::shared_ptr<ModalWindow> top;
@@ -44,6 +47,8 @@ std::vector<std::shared_ptr<ModalWindow>> WindowManager::windows() {
   return result;
 }
 
-void WindowManager::resetForTesting() { listed().clear(); }
+void WindowManager::resetForTesting() {
+  listed().clear();
+}
 
 }  // namespace qv

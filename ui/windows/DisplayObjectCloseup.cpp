@@ -35,8 +35,9 @@ void DisplayObjectCloseup::configure(const Config& config) {
   if (config.clickAnywhereClose) {
     container->setButtonMode(true);
     container->setUseHandCursor(true);
-    click_ = container->on(MouseEvent::kClick, std::weak_ptr<DisplayObjectCloseup>(selfAs<DisplayObjectCloseup>()),
-                           [](DisplayObjectCloseup& self, MouseEvent&) { self.close(); });
+    click_ =
+        container->on(MouseEvent::kClick, std::weak_ptr<DisplayObjectCloseup>(selfAs<DisplayObjectCloseup>()),
+                      [](DisplayObjectCloseup& self, MouseEvent&) { self.close(); });
   }
 }
 
@@ -48,12 +49,13 @@ std::shared_ptr<Animation> DisplayObjectCloseup::createShowTimeline() {
   shown->setScale(kStartScale);
   shown->setAlpha(0);
   using P = TweenProperty;
-  return Tween::create({P::accessor(shown, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha).to(1),
-                        P::accessor(shown, "x", &DisplayObject::x, &DisplayObject::setX).to(toX),
-                        P::accessor(shown, "y", &DisplayObject::y, &DisplayObject::setY).to(toY),
-                        P::accessor(shown, "scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX).to(1),
-                        P::accessor(shown, "scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY).to(1)},
-                       {.duration = kGrowSeconds, .ease = Ease::sineIn});
+  return Tween::create(
+      {P::accessor(shown, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha).to(1),
+       P::accessor(shown, "x", &DisplayObject::x, &DisplayObject::setX).to(toX),
+       P::accessor(shown, "y", &DisplayObject::y, &DisplayObject::setY).to(toY),
+       P::accessor(shown, "scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX).to(1),
+       P::accessor(shown, "scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY).to(1)},
+      {.duration = kGrowSeconds, .ease = Ease::sineIn});
 }
 
 void DisplayObjectCloseup::clean() {

@@ -15,11 +15,11 @@ std::weak_ptr<MainBars> MainBars::coverWhileOpen(CallbackManager& window, const 
   auto lobby = ofCurrentLobby();
   if (lobby.expired()) return lobby;
   window.bind("onOpen", Callback([lobby] {
-    if (auto bars = lobby.lock()) bars->hideMainBars();
-  }));
+                if (auto bars = lobby.lock()) bars->hideMainBars();
+              }));
   window.bind(showOn, Callback([lobby] {
-    if (auto bars = lobby.lock()) bars->showMainBars();
-  }));
+                if (auto bars = lobby.lock()) bars->showMainBars();
+              }));
   return lobby;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
@@ -41,7 +41,8 @@ void QuestionWindow::configure(const Config& config) {
   std::weak_ptr<QuestionWindow> weak = selfAs<QuestionWindow>();
   auto listen = [&weak](const std::shared_ptr<SimpleButton>& target, const char* callback) {
     if (!target) return Subscription();
-    return target->on(MouseEvent::kClick, weak, [callback](QuestionWindow& self, MouseEvent&) { self.answer(callback); });
+    return target->on(MouseEvent::kClick, weak,
+                      [callback](QuestionWindow& self, MouseEvent&) { self.answer(callback); });
   };
   okClick_ = listen(button("ok"), "answer1");
   cancelClick_ = listen(button("cancel"), "answer2");

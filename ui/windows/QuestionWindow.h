@@ -16,7 +16,7 @@ class SimpleButton;
 class QuestionWindow : public ModalWindow {
  public:
   struct Config : ModalWindow::Config {
-    std::string header;   // texts already looked up
+    std::string header;  // texts already looked up
     std::string message;
     std::array<std::string, 2> answers;  // the labels of the first and second answer
   };

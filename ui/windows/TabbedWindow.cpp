@@ -26,7 +26,9 @@ void TabbedWindow::configure(const Config& config) {
   LargeWindow::configure(own);
 }
 
-void TabbedWindow::placeWindow() { LargeWindow::adjustWindowSize(); }
+void TabbedWindow::placeWindow() {
+  LargeWindow::adjustWindowSize();
+}
 
 void TabbedWindow::adjustWindowSize() {
   // The frame starts after the strip and is as much narrower: the margin takes it off the size.
@@ -48,7 +50,9 @@ void TabbedWindow::addContent(const std::string& id, const std::shared_ptr<Compo
   cards_->addContent(id, component);
 }
 
-void TabbedWindow::selectTab(const std::string& id) { cards_->selectTrigger(id); }
+void TabbedWindow::selectTab(const std::string& id) {
+  cards_->selectTrigger(id);
+}
 
 std::string TabbedWindow::selectedTab() const {
   if (!cards_) return {};

@@ -24,7 +24,9 @@ bool isPlainCode(const std::string& code) {
   return true;
 }
 
-bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool isLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
 }  // namespace
 
 std::optional<std::string> TextForm::documentPath(const std::string& name, const std::string& languageCode) {
@@ -69,11 +71,12 @@ void TextForm::configure(const Config& config) {
   skin_->gotoAndStop(1);
   if (auto close = skin_->getChild<SimpleButton>("close")) {
     ClipUtil::applyButtonLabel(*close, "message_close_button", {.text = "Close"});
-    closeClick_ = close->on(MouseEvent::kClick, std::weak_ptr<TextForm>(selfAs<TextForm>()), [](TextForm& self, MouseEvent&) {
-      if (self.closed() || self.destroyed()) return;
-      UiContext::current().playClickSound();
-      self.close();
-    });
+    closeClick_ = close->on(MouseEvent::kClick, std::weak_ptr<TextForm>(selfAs<TextForm>()),
+                            [](TextForm& self, MouseEvent&) {
+                              if (self.closed() || self.destroyed()) return;
+                              UiContext::current().playClickSound();
+                              self.close();
+                            });
   }
   if (auto header = skin_->getChild<TextField>("header"); header && !config.header.empty())
     ClipUtil::applyText(*header, config.header, {.bold = true});

@@ -16,8 +16,9 @@ class PlayerTest : public SoundTest {
     playlist("menu", {{"one", 1000}, {"two", 1000}, {"three", 1000}});
     playlist("battle", {{"fight", 10000}});
     playlist("battle_sounds", {{"victory", 3000}, {"defeat", 3000}});
-    player_ = Player::create({.library = [this] { return library_; },
-                              .randomPick = [this](std::size_t count) { return draws_.empty() ? count - 1 : next(); }});
+    player_ = Player::create(
+        {.library = [this] { return library_; },
+         .randomPick = [this](std::size_t count) { return draws_.empty() ? count - 1 : next(); }});
   }
 
   struct TrackSpec {
@@ -25,7 +26,8 @@ class PlayerTest : public SoundTest {
     double ms;
   };
   // A playlist of held tracks at /data/music/<code>.mp3.
-  void playlist(const std::string& name, std::vector<TrackSpec> tracks, bool continuous = false, bool random = false) {
+  void playlist(const std::string& name, std::vector<TrackSpec> tracks, bool continuous = false,
+                bool random = false) {
     Json rows = Json::array();
     for (const auto& track : tracks) {
       auto url = urlOf(track.code);
@@ -36,7 +38,8 @@ class PlayerTest : public SoundTest {
         library_->fill({{url, sound}});
       }
     }
-    playlists_[name] = {{"name", name}, {"continuous", continuous ? 1 : 0}, {"random", random ? 1 : 0}, {"tracks", rows}};
+    playlists_[name] = {
+        {"name", name}, {"continuous", continuous ? 1 : 0}, {"random", random ? 1 : 0}, {"tracks", rows}};
   }
   static std::string urlOf(const std::string& code) { return "/data/music/" + code + ".mp3"; }
   std::size_t next() {
@@ -316,7 +319,8 @@ TEST_F(PlayerTest, AContinuousPlaylistWithoutChannelsWaitsInsteadOfSpinning) {
   // Other music holds every music channel.
   auto filler = tone(5000);
   std::vector<std::shared_ptr<SoundChannel>> fillers;
-  for (int i = 0; i < AudioMixer::kMusicSlots; ++i) fillers.push_back(filler->play({.group = ChannelGroup::Music}));
+  for (int i = 0; i < AudioMixer::kMusicSlots; ++i)
+    fillers.push_back(filler->play({.group = ChannelGroup::Music}));
   player_->setup(5, false);
   player_->play("menu");
   loop().advance(2s);

@@ -7,7 +7,8 @@ namespace {
 
 Json rows(std::initializer_list<const char*> codes) {
   Json list = Json::array();
-  for (const char* code : codes) list.push_back({{"code", code}, {"url", std::string("/data/music/") + code + ".mp3"}});
+  for (const char* code : codes)
+    list.push_back({{"code", code}, {"url", std::string("/data/music/") + code + ".mp3"}});
   return list;
 }
 
@@ -18,11 +19,12 @@ std::vector<std::string> drawCodes(Playlist& playlist, int count, const Playlist
 }
 
 TEST(PlaylistTest, TakesTheServerRecord) {
-  auto playlist = Playlist::create({{"name", "menu"},
-                                    {"description", "lobby"},
-                                    {"random", 1},
-                                    {"continuous", "0"},
-                                    {"tracks", {{{"code", "a"}, {"url", "/data/music/a.mp3"}}, "junk", 3, {{"code", "b"}}}}});
+  auto playlist = Playlist::create(
+      {{"name", "menu"},
+       {"description", "lobby"},
+       {"random", 1},
+       {"continuous", "0"},
+       {"tracks", {{{"code", "a"}, {"url", "/data/music/a.mp3"}}, "junk", 3, {{"code", "b"}}}}});
   EXPECT_EQ(playlist->name, "menu");
   EXPECT_EQ(playlist->description, "lobby");
   EXPECT_TRUE(playlist->random);
@@ -50,7 +52,8 @@ TEST(PlaylistTest, RandomTracksAreDrawnFromTheWholeList) {
     counts.push_back(count);
     return draws[next++];
   };
-  EXPECT_EQ(drawCodes(*playlist, 5, pick), (std::vector<std::string>{"three", "three", "one", "two", "three"}));
+  EXPECT_EQ(drawCodes(*playlist, 5, pick),
+            (std::vector<std::string>{"three", "three", "one", "two", "three"}));
   EXPECT_EQ(counts, std::vector<std::size_t>(5, 3));
 
   // The default draw stays within the list and reaches every track.

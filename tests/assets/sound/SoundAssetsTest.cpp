@@ -47,7 +47,7 @@ TEST_F(EmbeddedSoundsTest, TheTableIsThePackagedListServedFromTheGeneratedConten
   auto listed = listedPackagedSounds();
   EXPECT_EQ(SoundResources::paths(), std::set<std::string>(listed.begin(), listed.end()));
   for (const auto& path : listed) EXPECT_TRUE(SoundResources::create(path)) << path;
-  EXPECT_FALSE(SoundResources::has("/data/sound/Click.mp3"));  // exact case
+  EXPECT_FALSE(SoundResources::has("/data/sound/Click.mp3"));                // exact case
   EXPECT_FALSE(SoundResources::create("/data/music/menu/menu_hearth.mp3"));  // the host's only
 }
 
@@ -56,7 +56,8 @@ TEST_F(EmbeddedSoundsTest, GetSoundAnswersAtOnceWithANewSoundForAPackagedPath) {
   auto library = EmbeddedSoundManager::create();
   std::vector<std::shared_ptr<Sound>> got;
   for (int i = 0; i < 2; ++i)
-    library->getSound("/data/music/menu/menu_field.mp3", [&](std::shared_ptr<Sound> sound) { got.push_back(sound); });
+    library->getSound("/data/music/menu/menu_field.mp3",
+                      [&](std::shared_ptr<Sound> sound) { got.push_back(sound); });
   ASSERT_EQ(got.size(), 2u);
   ASSERT_TRUE(got[0] && got[1]);
   EXPECT_NE(got[0], got[1]);
@@ -67,7 +68,8 @@ TEST_F(EmbeddedSoundsTest, GetSoundAnswersAtOnceWithANewSoundForAPackagedPath) {
   EXPECT_FALSE(library->hasSound("/data/music/menu/menu_field.mp3"));
 
   host("/data/music/menu/menu_hearth.mp3");
-  library->getSound("/data/music/menu/menu_hearth.mp3", [&](std::shared_ptr<Sound> sound) { got.push_back(sound); });
+  library->getSound("/data/music/menu/menu_hearth.mp3",
+                    [&](std::shared_ptr<Sound> sound) { got.push_back(sound); });
   EXPECT_EQ(got.size(), 2u);
   loop().advance(1ms);
   ASSERT_EQ(got.size(), 3u);
@@ -85,7 +87,8 @@ TEST_F(EmbeddedSoundsTest, ListedPathsStayInsideThePackagedFolder) {
   std::ofstream(content.path() / "packaged/data/sound/ok.wav", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   SoundResources::setContentRoot(content.path());
-  EXPECT_EQ(SoundResources::paths(), (std::set<std::string>{"/data/sound/ok.wav", "/data/sound/missing.wav"}));
+  EXPECT_EQ(SoundResources::paths(),
+            (std::set<std::string>{"/data/sound/ok.wav", "/data/sound/missing.wav"}));
   EXPECT_TRUE(SoundResources::create("/data/sound/ok.wav"));
   EXPECT_FALSE(SoundResources::create("/data/sound/missing.wav"));
 

@@ -27,9 +27,9 @@ TEST_F(SoundManagerTest, EffectsPlayAtTheSharedVolumeUnlessSilenced) {
     double heard;  // negative: nothing plays
   };
   const Case cases[] = {
-      {"default", 5, false, false, 0.5},   {"one tenth", 1, false, false, 0.1},
-      {"full", 10, false, false, 1.0},     {"above the scale", 14, false, false, 1.0},
-      {"volume 0", 0, false, false, -1},   {"muted", 7, true, false, -1},
+      {"default", 5, false, false, 0.5},         {"one tenth", 1, false, false, 0.1},
+      {"full", 10, false, false, 1.0},           {"above the scale", 14, false, false, 1.0},
+      {"volume 0", 0, false, false, -1},         {"muted", 7, true, false, -1},
       {"in the background", 5, false, true, -1},
   };
   for (const auto& c : cases) {
@@ -109,7 +109,8 @@ TEST_F(SoundManagerTest, LoadsEachSoundFromTheContentHostOnce) {
 
 TEST_F(SoundManagerTest, ASoundThatFailsStaysAbsentAndIsNotAskedForAgain) {
   http_->respond(contentUrl(SoundAssets::GONG), "", 404);
-  http_->respond(contentUrl(SoundAssets::BELL), "<html><body>Not here</body></html>" + std::string(4096, '.'));
+  http_->respond(contentUrl(SoundAssets::BELL),
+                 "<html><body>Not here</body></html>" + std::string(4096, '.'));
   std::vector<std::shared_ptr<Sound>> got;
   library_->getSound(SoundAssets::GONG, [&](std::shared_ptr<Sound> sound) { got.push_back(sound); });
   library_->getSound(SoundAssets::BELL, [&](std::shared_ptr<Sound> sound) { got.push_back(sound); });
@@ -151,8 +152,11 @@ TEST_F(SoundManagerTest, LoadMoreTakesPathsAndRowsWithAUrl) {
   host("/data/music/menu/menu_field.mp3");
   host(SoundAssets::GONG);
   bool done = false;
-  library_->loadMore(Json::array({SoundAssets::GONG, {{"code", "field"}, {"url", "/data/music/menu/menu_field.mp3"}},
-                                  {{"code", "no url"}}, "", 7}),
+  library_->loadMore(Json::array({SoundAssets::GONG,
+                                  {{"code", "field"}, {"url", "/data/music/menu/menu_field.mp3"}},
+                                  {{"code", "no url"}},
+                                  "",
+                                  7}),
                      [&] { done = true; });
   loop().advance(1ms);
   EXPECT_TRUE(done);
@@ -193,10 +197,10 @@ TEST_F(SoundManagerTest, APlaylistAsksTheServerByRemoteCall) {
 }
 
 TEST_F(SoundManagerTest, LoadTracklistLoadsEveryTrackOfThePlaylist) {
-  playlists_["battle_sounds"] = {
-      {"name", "battle_sounds"},
-      {"tracks", {{{"code", "victory"}, {"url", "/data/music/battle/victory.mp3"}},
-                  {{"code", "defeat"}, {"url", "/data/music/battle/defeat.mp3"}}}}};
+  playlists_["battle_sounds"] = {{"name", "battle_sounds"},
+                                 {"tracks",
+                                  {{{"code", "victory"}, {"url", "/data/music/battle/victory.mp3"}},
+                                   {{"code", "defeat"}, {"url", "/data/music/battle/defeat.mp3"}}}}};
   host("/data/music/battle/victory.mp3");
   host("/data/music/battle/defeat.mp3");
   library_->loadTracklist("battle_sounds");

@@ -36,7 +36,8 @@ TEST_F(SoundRegistrationTest, TheSignedInUsersAudioSettingsReachTheLibraryAndThe
   managers.createInStartOrder();
   auto& screens = AppManager::instance().startUpScreens();
   ASSERT_TRUE(screens.applyUserAudio);
-  screens.applyUserAudio({{"sound_volume", 3}, {"music_volume", "8"}, {"mute_notfications", 1}, {"mute_all", 0}});
+  screens.applyUserAudio(
+      {{"sound_volume", 3}, {"music_volume", "8"}, {"mute_notfications", 1}, {"mute_all", 0}});
   EXPECT_EQ(managers.soundManager->volume(), 3);
   EXPECT_TRUE(managers.soundManager->muteNotifications());
   EXPECT_FALSE(managers.soundManager->mute());
@@ -54,8 +55,9 @@ TEST_F(SoundRegistrationTest, ThePlayerPlaysPackagedTracksWithoutDownloading) {
   auto player = managers.musicPlayer.create();  // made before the library in the start order
   managers.soundManager.instance = makeLibrary<EmbeddedSoundManager>();
   playlists_["battle_sounds"] = {{"name", "battle_sounds"},
-                                 {"tracks", {{{"code", "victory"}, {"url", "/data/music/battle/victory.mp3"}},
-                                             {{"code", "hearth"}, {"url", "/data/music/menu/menu_hearth.mp3"}}}}};
+                                 {"tracks",
+                                  {{{"code", "victory"}, {"url", "/data/music/battle/victory.mp3"}},
+                                   {{"code", "hearth"}, {"url", "/data/music/menu/menu_hearth.mp3"}}}}};
   player->setup(5, false);
   player->play("battle_sounds", "victory");
   ASSERT_EQ(output_->starts().size(), 1u);

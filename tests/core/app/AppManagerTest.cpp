@@ -66,8 +66,11 @@ TEST_F(AppManagerTest, StoredDisplaySettingsOverrideTheTier) {
 }
 
 TEST_F(AppManagerTest, LaunchParameters) {
-  auto& app = startPhone({{"defaultLanguage", "de"}, {"accessToken", "tok"}, {"showIntro", "1"},
-                          {"allowFacebookConnect", 0}, {"userAgent", "agent"}});
+  auto& app = startPhone({{"defaultLanguage", "de"},
+                          {"accessToken", "tok"},
+                          {"showIntro", "1"},
+                          {"allowFacebookConnect", 0},
+                          {"userAgent", "agent"}});
   EXPECT_EQ(AppManager::switches().defaultLanguage, "de");
   EXPECT_EQ(app.accessToken(), "tok");
   EXPECT_TRUE(AppManager::switches().isNewRegistration);

@@ -27,7 +27,8 @@ TEST(DeviceProfile, ScreensReproduceTheirLogicalSizeTierAndClass) {
       {1024, 600, 160, 1024, 600, 1, QualityTier::Medium, ScreenClass::Other, true, false},
       {1280, 800, 213, 913, 571, 800.0 / 571, QualityTier::High, ScreenClass::Other, true, true},
       {1280, 720, 320, 853, 480, 1.5, QualityTier::High, ScreenClass::Phone, false, true},
-      {720, 1280, 320, 853, 480, 1.5, QualityTier::High, ScreenClass::Phone, false, true},  // reported portrait
+      {720, 1280, 320, 853, 480, 1.5, QualityTier::High, ScreenClass::Phone, false,
+       true},  // reported portrait
       {1920, 1080, 480, 960, 540, 2, QualityTier::High, ScreenClass::Phone, false, true},
       {2560, 1600, 320, 1280, 800, 2, QualityTier::High, ScreenClass::Other, true, false},
   };

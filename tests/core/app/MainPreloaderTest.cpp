@@ -22,10 +22,11 @@ class MainPreloaderTest : public test::VirtualLoopTest {
   MainPreloader::Config config(std::string error = {}) {
     return {.stage = stage,
             .screen = {720, 1280, 320, "Android"},
-            .loadMainProgram = [this, error] {
-              ++loads;
-              return error;
-            },
+            .loadMainProgram =
+                [this, error] {
+                  ++loads;
+                  return error;
+                },
             .handOver = [this] { ++handOvers; },
             .fail = [this](const std::string& message) { failures.push_back(message); }};
   }

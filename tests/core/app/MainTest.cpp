@@ -48,10 +48,11 @@ class MainTest : public test::VirtualLoopTest {
   test::TempDir dir;
   std::shared_ptr<Stage> stage = Stage::create({.width = 480, .height = 320});
   int exits = 0, awake = 0;
-  Main main{stage, {.screen = {480, 320, 160, "Android"},
-                    .deviceLanguage = "en-US",
-                    .exit = [this] { ++exits; },
-                    .keepAwake = [this] { ++awake; }}};
+  Main main{stage,
+            {.screen = {480, 320, 160, "Android"},
+             .deviceLanguage = "en-US",
+             .exit = [this] { ++exits; },
+             .keepAwake = [this] { ++awake; }}};
 };
 
 TEST_F(MainTest, StartSetsThePhoneBuildTheTierAndTheScale) {
@@ -72,16 +73,16 @@ TEST_F(MainTest, StartSetsThePhoneBuildTheTierAndTheScale) {
 TEST_F(MainTest, BackGoesToTheNewestModalWindowElseTheSectionAndNeverCloses) {
   main.initialise(stage);
   std::shared_ptr<CountingSection> section;
-  NamedRegistry<BaseSection, BaseSection::Config>::add("quarvyn.section.GamePage", [&](const BaseSection::Config& c) {
-    section = std::make_shared<CountingSection>(c);
-    return section;
-  });
+  NamedRegistry<BaseSection, BaseSection::Config>::add("quarvyn.section.GamePage",
+                                                       [&](const BaseSection::Config& c) {
+                                                         section = std::make_shared<CountingSection>(c);
+                                                         return section;
+                                                       });
   SectionManager::moveToSection("GamePage");
   loop().advance(100ms);
   int heardOnApp = 0;
-  auto copies = AppManager::instance().on(KeyboardEvent::kKeyDown, [&](KeyboardEvent& e) {
-    heardOnApp += e.keyCode() == KeyCode::kBack;
-  });
+  auto copies = AppManager::instance().on(
+      KeyboardEvent::kKeyDown, [&](KeyboardEvent& e) { heardOnApp += e.keyCode() == KeyCode::kBack; });
   int modalBacks = 0;
   bool modalOpen = true;
   Main::modalBackHandler() = [&] {

@@ -24,8 +24,8 @@ TEST(ManagerRegistry, CreatesInStartOrderAndKeepsInstalledInstances) {
   registry.soundManager.factory = record("soundManager");
   registry.gambleManager.factory = record("gambleManager");
   registry.createInStartOrder();
-  EXPECT_EQ(order, (std::vector<std::string>{"gameManager", "gameLoader", "quickGameFinder", "tutorialManager",
-                                             "soundManager", "gambleManager"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"gameManager", "gameLoader", "quickGameFinder",
+                                             "tutorialManager", "soundManager", "gambleManager"}));
   EXPECT_FALSE(registry.dataRepository) << "a slot without a factory stays empty";
 }
 

@@ -116,7 +116,8 @@ TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenThe
   EXPECT_FALSE(imagePaths.empty()) << "the reference images are loaded after the sets";
 
   int closed = 0;
-  auto closing = app.connection()->on(ConnectionEvent::ON_SESSION_CLOSED, [&](ConnectionEvent&) { ++closed; });
+  auto closing =
+      app.connection()->on(ConnectionEvent::ON_SESSION_CLOSED, [&](ConnectionEvent&) { ++closed; });
   app.logout();
   ASSERT_TRUE(waitFor([&] { return closed > 0; })) << "the server signs the client out";
   ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); })) << SectionManager::sectionName();

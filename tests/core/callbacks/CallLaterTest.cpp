@@ -37,7 +37,8 @@ TEST_F(CallLaterTest, FrameCountsCallAtTheFollowingNotification) {
 
 TEST_F(CallLaterTest, AfterDelayPassesTheArgumentsOnce) {
   std::vector<std::string> got;
-  auto later = CallLater::delay(1.5, Callback([&](const Args& args) { got.push_back(args.at(0).text()); }), {"a"});
+  auto later =
+      CallLater::delay(1.5, Callback([&](const Args& args) { got.push_back(args.at(0).text()); }), {"a"});
   loop().advance(1499ms);
   EXPECT_TRUE(got.empty());
   loop().advance(1ms);

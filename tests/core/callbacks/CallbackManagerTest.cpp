@@ -38,7 +38,8 @@ TEST(CallbackManager, ConfigEventsArePersistent) {
 
 TEST(CallbackManager, OneShotFromConfigRunsBeforePersistentOfTheSameName) {
   Recorder r;
-  CallbackManager manager({.callbacks = {{"close", {r.make("once")}}}, .events = {{"close", {r.make("always")}}}});
+  CallbackManager manager(
+      {.callbacks = {{"close", {r.make("once")}}}, .events = {{"close", {r.make("always")}}}});
   manager.execute("close");
   manager.execute("close");
   EXPECT_EQ(r.calls, (std::vector<std::string>{"once()", "always()", "always()"}));

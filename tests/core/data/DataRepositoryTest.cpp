@@ -13,7 +13,9 @@ using namespace std::chrono_literals;
 
 class DataRepositoryTest : public test::VirtualLoopTest {
  protected:
-  DataRepositoryTest() { UiHooks::install({.warn = [this](const std::string& m) { warnings.push_back(m); }}); }
+  DataRepositoryTest() {
+    UiHooks::install({.warn = [this](const std::string& m) { warnings.push_back(m); }});
+  }
   ~DataRepositoryTest() override { UiHooks::resetForTesting(); }
   std::shared_ptr<test::FakeHttpClient> http = std::make_shared<test::FakeHttpClient>(loop());
   std::shared_ptr<DataRepository> repo = DataRepository::create({.http = http, .host = "game.test"});

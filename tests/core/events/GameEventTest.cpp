@@ -10,9 +10,14 @@ namespace {
 
 TEST(GameEvent, CopiesTruthyKeysIntoTypedFields) {
   auto hero = std::make_shared<Hero>();
-  GameEvent event(GameEvent::ON_TAKE_DAMAGE,
-                  Params{{"hp", 12.7}, {"hpDiff", -12}, {"maxHp", 0}, {"phase", ""}, {"yourTurn", false},
-                         {"player", "Ann"}, {"hero", hero}, {"combos", Json::array({1})}});
+  GameEvent event(GameEvent::ON_TAKE_DAMAGE, Params{{"hp", 12.7},
+                                                    {"hpDiff", -12},
+                                                    {"maxHp", 0},
+                                                    {"phase", ""},
+                                                    {"yourTurn", false},
+                                                    {"player", "Ann"},
+                                                    {"hero", hero},
+                                                    {"combos", Json::array({1})}});
   EXPECT_EQ(event.hp, 12);
   EXPECT_EQ(event.hpDiff, -12);
   EXPECT_EQ(event.maxHp, 0);

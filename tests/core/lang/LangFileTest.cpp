@@ -12,14 +12,14 @@ TEST(LangFile, CommentRule) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"a\t// remark\n\t\tb", "ab"},              // comment line, its line feed and the next indent go
-      {"a // remark\nb", "a b"},                   // after content: spaces before stay
-      {"x//y\tz", "xz"},                           // ends at a tab, which goes too
-      {"x//\ty\nz", "xz"},                         // a tab may be the first character
-      {"x//\ny", "x//\ny"},                        // "//" right before a line break is no comment
-      {"x// last line", "x// last line"},          // nothing follows: stays
-      {"x// end\r\n\r\ny", "xy"},                  // CRLF runs
-      {"\"http://host/a\"\n", "\"http:"},          // an address is cut like a comment
+      {"a\t// remark\n\t\tb", "ab"},       // comment line, its line feed and the next indent go
+      {"a // remark\nb", "a b"},           // after content: spaces before stay
+      {"x//y\tz", "xz"},                   // ends at a tab, which goes too
+      {"x//\ty\nz", "xz"},                 // a tab may be the first character
+      {"x//\ny", "x//\ny"},                // "//" right before a line break is no comment
+      {"x// last line", "x// last line"},  // nothing follows: stays
+      {"x// end\r\n\r\ny", "xy"},          // CRLF runs
+      {"\"http://host/a\"\n", "\"http:"},  // an address is cut like a comment
       {"[\"en\", {\"k\": \"v\"}]", "[\"en\", {\"k\": \"v\"}]"},
   };
   for (const auto& c : cases) EXPECT_EQ(LangFile::stripComments(c.text), c.expected) << c.text;
@@ -67,7 +67,8 @@ TEST(LanguageTable, SelectorsPathsAndArguments) {
       {"nested", Json::array({"a", "b", 0}), {}, "deep"},
       {"missing", 0, {}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(LanguageTable::text(table, c.key, c.selector, c.args), c.expected) << c.key;
+  for (const auto& c : cases)
+    EXPECT_EQ(LanguageTable::text(table, c.key, c.selector, c.args), c.expected) << c.key;
   EXPECT_TRUE(LanguageTable::has(table, "box"));
   EXPECT_FALSE(LanguageTable::has(table, "zero"));
   EXPECT_FALSE(LanguageTable::has(table, "empty"));

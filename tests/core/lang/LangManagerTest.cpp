@@ -35,8 +35,12 @@ class LangManagerTest : public test::VirtualLoopTest {
     DataDirectory::set({});
   }
 
-  std::shared_ptr<LangManager> make(const std::string& platformLanguage, Json languages, int* ready = nullptr) {
-    LangManager::Config config{.defaultLang = platformLanguage, .storage = storage, .http = http, .host = "game.test",
+  std::shared_ptr<LangManager> make(const std::string& platformLanguage, Json languages,
+                                    int* ready = nullptr) {
+    LangManager::Config config{.defaultLang = platformLanguage,
+                               .storage = storage,
+                               .http = http,
+                               .host = "game.test",
                                .fetchLanguageList = [languages](auto done) { done(languages); }};
     if (ready) config.callbacks["setLang"] = {Callback([ready] { ++*ready; })};
     return LangManager::create(config);
@@ -133,7 +137,8 @@ TEST_F(LangManagerTest, CodesThatAreNotPlainNeverReachAPath) {
   auto lang = make("en", Json::array());
   lang->setLang("../../etc/passwd");
   loop().advance(5s);
-  for (const auto& requested : http->requested()) EXPECT_EQ(requested.find(".."), std::string::npos) << requested;
+  for (const auto& requested : http->requested())
+    EXPECT_EQ(requested.find(".."), std::string::npos) << requested;
   EXPECT_EQ(warnings.size(), 1u);
   EXPECT_FALSE(LangManager::isPlainCode("en us"));
   EXPECT_TRUE(LangManager::isPlainCode("pt_BR"));

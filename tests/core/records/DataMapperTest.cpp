@@ -28,7 +28,8 @@ class Sample : public DataMapper {
     field("ratio", ratio);
     field("name", name);
     field("extra", extra);
-    hook("tags", [this](const Json& value) { tagCount = value.is_array() ? static_cast<int>(value.size()) : -1; });
+    hook("tags",
+         [this](const Json& value) { tagCount = value.is_array() ? static_cast<int>(value.size()) : -1; });
     setProps({"level", "name"});
     if (!data.is_null()) setData(data);
   }
@@ -54,9 +55,9 @@ class Quest : public DataMapper {
 };
 
 TEST(DataMapper, BooleansComeFromWholeNumbers) {
-  const std::pair<Json, bool> cases[] = {{1, true},       {"1", true},   {true, true},  {2, true},
-                                         {0, false},      {"0", false},  {false, false}, {"true", false},
-                                         {nullptr, false}, {0.5, false}, {"2", true},   {1.9, true}};
+  const std::pair<Json, bool> cases[] = {{1, true},        {"1", true},  {true, true},   {2, true},
+                                         {0, false},       {"0", false}, {false, false}, {"true", false},
+                                         {nullptr, false}, {0.5, false}, {"2", true},    {1.9, true}};
   for (const auto& [value, expected] : cases) {
     Sample sample;
     sample.random = !expected;
@@ -94,7 +95,8 @@ TEST(DataMapper, SetDataFiresUnlessSilentAndToJsonWritesProps) {
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(sample.toJSON(), (Json{{"level", 2}, {"name", ""}}));
   EXPECT_EQ(sample.toJSON().begin().key(), "level");
-  class NoProps : public DataMapper {} none;
+  class NoProps : public DataMapper {
+  } none;
   EXPECT_EQ(none.toJSON(), Json::object());
 }
 

@@ -34,8 +34,9 @@ class SectionTest : public test::VirtualLoopTest {
   SectionTest() {
     SectionManager::resetForTesting();
     for (const char* name : {"X", "A", "B", "Y"})
-      PageRegistry::add(std::string(BasePage::kClassPrefix) + name,
-                        [](const BasePage::Config& c) { return std::make_shared<TestPage>(c, false, nullptr); });
+      PageRegistry::add(std::string(BasePage::kClassPrefix) + name, [](const BasePage::Config& c) {
+        return std::make_shared<TestPage>(c, false, nullptr);
+      });
     PageRegistry::add(std::string(BasePage::kClassPrefix) + "R",
                       [](const BasePage::Config& c) { return std::make_shared<TestPage>(c, true, nullptr); });
     PageRegistry::add(std::string(BasePage::kClassPrefix) + "Refuse", [this](const BasePage::Config& c) {

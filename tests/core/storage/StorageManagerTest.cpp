@@ -82,7 +82,7 @@ TEST_F(StorageManagerTest, PasswordLivesOnlyInTheProtectedStore) {
   EXPECT_EQ(rawFileBytes().find("hunter2-very-secret"), std::string::npos);
   KeyValueStore plain(dbFile());
   EXPECT_FALSE(plain.has("pass"));
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat((dir.path() / "quarvyn.key").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
   StorageManager reopened({.ns = "quarvyn"});

@@ -77,8 +77,11 @@ TEST_F(RpcStoreLoopbackTest, LoadsThroughTheFilterAndPollsWhileConnected) {
           done();
         });
       }});
-  make({{.params = {{"rows", Json::array({{{"image", "/data/icons/gold.png"}}, {{"name", "plain"}}})}}, .filter = filter},
-        "test.echo", "", 1});
+  make({{.params = {{"rows", Json::array({{{"image", "/data/icons/gold.png"}}, {{"name", "plain"}}})}},
+         .filter = filter},
+        "test.echo",
+        "",
+        1});
   store->load();
   ASSERT_TRUE(waitFor([&] { return deliveries >= 1; }));
   EXPECT_EQ(store->getData()["rows"].size(), 2u);
@@ -105,7 +108,8 @@ TEST_F(RpcStoreLoopbackTest, AnUnansweredCallLostWithTheLinkDoesNotFreezeThePoll
   server->control("/control/drop");
   ASSERT_TRUE(waitFor([&] { return errors >= 1; })) << "the lost call fails";
   EXPECT_FALSE(store->loading());
-  ASSERT_TRUE(waitFor([&] { return calls("test:noReply") >= 2; })) << "and the store polls again once reconnected";
+  ASSERT_TRUE(waitFor([&] { return calls("test:noReply") >= 2; }))
+      << "and the store polls again once reconnected";
 }
 
 }  // namespace

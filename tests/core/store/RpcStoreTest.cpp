@@ -48,7 +48,8 @@ class RpcStoreTest : public test::VirtualLoopTest {
   void make(RpcStore::Config config) {
     config.connection = connection;
     store = std::make_unique<RpcStore>(config);
-    subscriptions.push_back(store->on(StoreEvent::ON_LOAD, [this](StoreEvent& e) { events.push_back(e.type()); }));
+    subscriptions.push_back(
+        store->on(StoreEvent::ON_LOAD, [this](StoreEvent& e) { events.push_back(e.type()); }));
     subscriptions.push_back(
         store->on(StoreEvent::ON_DATA_RECEIVE, [this](StoreEvent& e) { events.push_back(e.type()); }));
     subscriptions.push_back(store->on(StoreEvent::ON_DATA_ERROR, [this](StoreEvent& e) {
@@ -121,7 +122,9 @@ TEST_F(RpcStoreTest, PollsAFullIntervalAfterEachDeliveryAndOnlyAfterOne) {
 TEST_F(RpcStoreTest, PollingStartsAfterTheFilterAndAfterSetData) {
   std::function<void()> finishImages;
   auto filter = std::make_shared<ImageLoaderOnListStoreFilter>(ImageLoaderOnListStoreFilter::Config{
-      .loadMore = [&](std::vector<std::string>, std::function<void()> done) { finishImages = std::move(done); }});
+      .loadMore = [&](std::vector<std::string>, std::function<void()> done) {
+        finishImages = std::move(done);
+      }});
   make({{.filter = filter}, "user.getFriends", "", 10});
   store->load();
   calls();
@@ -208,10 +211,11 @@ TEST_F(RpcStoreTest, AStoreWithoutACallNeverPollsAndDestroyStopsEverything) {
 TEST(ImageLoaderOnListStoreFilter, LoadsOnlyAssetPathsAndHandsTheListOnWhenDone) {
   std::vector<std::string> asked;
   std::function<void()> finish;
-  ImageLoaderOnListStoreFilter filter({.loadMore = [&](std::vector<std::string> paths, std::function<void()> done) {
-    asked = std::move(paths);
-    finish = std::move(done);
-  }});
+  ImageLoaderOnListStoreFilter filter(
+      {.loadMore = [&](std::vector<std::string> paths, std::function<void()> done) {
+        asked = std::move(paths);
+        finish = std::move(done);
+      }});
   Json rows = Json::array({{{"image", "/data/card/art/fireball.jpg"}},
                            {{"name", "no picture"}},
                            {{"image", "http://elsewhere.example/x.png"}},

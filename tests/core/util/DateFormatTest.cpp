@@ -14,7 +14,9 @@ class DateFormatTest : public ::testing::Test {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
   }
-  static DateFormat::Date at(int h, int m, int s) { return DateFormat::unixTimestampUTCtoLocal(h * 3600 + m * 60 + s); }
+  static DateFormat::Date at(int h, int m, int s) {
+    return DateFormat::unixTimestampUTCtoLocal(h * 3600 + m * 60 + s);
+  }
 };
 
 TEST_F(DateFormatTest, Patterns) {

@@ -33,7 +33,8 @@ TEST(ObjectUtil, MakeObject) {
   EXPECT_EQ(ObjectUtil::makeObject(list, "id", "n", {.skipNulls = true}), (Json{{"1", "b"}}));
   EXPECT_EQ(ObjectUtil::makeObject(list, "id", "", {.skipNulls = true})["1"], list[1]);
   auto upper = [](const Json& item) { return Json(item["n"].get<std::string>() + "!"); };
-  EXPECT_EQ(ObjectUtil::makeObject(list, "id", ObjectUtil::ValueChoice(upper), {.skipNulls = true})["1"], "b!");
+  EXPECT_EQ(ObjectUtil::makeObject(list, "id", ObjectUtil::ValueChoice(upper), {.skipNulls = true})["1"],
+            "b!");
 }
 
 TEST(ObjectUtil, TranslateListUsesTheIdAndPosition) {

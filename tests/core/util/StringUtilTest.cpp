@@ -13,7 +13,9 @@ struct SprintfCase {
   const char* expected;
 };
 
-void PrintTo(const SprintfCase& c, std::ostream* os) { *os << '"' << c.format << '"'; }
+void PrintTo(const SprintfCase& c, std::ostream* os) {
+  *os << '"' << c.format << '"';
+}
 
 class Sprintf : public ::testing::TestWithParam<SprintfCase> {};
 
@@ -29,16 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SprintfCase{"Level %d2 reached", {7}, "Level 7 reached"},
                       SprintfCase{"%f.2", {1.5}, "1.5"},
                       SprintfCase{"%f and %f.", {1}, "%f and %f."},  // no digits after the dot: plain text
-                      SprintfCase{"%s and %s", {"a"}, "a and "},
-                      SprintfCase{"%d%", {30}, "30%"},
-                      SprintfCase{"%d% more", {30}, "30% more"},
-                      SprintfCase{"Hello %s", {}, "Hello %s"},
-                      SprintfCase{"Hello %s", {nullptr}, "Hello "},
-                      SprintfCase{"%%s", {"x"}, "%x"},
-                      SprintfCase{"%x %s", {"y", "z"}, "%x y"},
-                      SprintfCase{"", {"a"}, ""},
-                      SprintfCase{"%d", {3.0}, "3"},
-                      SprintfCase{"%s", {true}, "true"},
+                      SprintfCase{"%s and %s", {"a"}, "a and "}, SprintfCase{"%d%", {30}, "30%"},
+                      SprintfCase{"%d% more", {30}, "30% more"}, SprintfCase{"Hello %s", {}, "Hello %s"},
+                      SprintfCase{"Hello %s", {nullptr}, "Hello "}, SprintfCase{"%%s", {"x"}, "%x"},
+                      SprintfCase{"%x %s", {"y", "z"}, "%x y"}, SprintfCase{"", {"a"}, ""},
+                      SprintfCase{"%d", {3.0}, "3"}, SprintfCase{"%s", {true}, "true"},
                       SprintfCase{"%s-%s", {Json::array({"a"}), "b"}, "a-b"}));
 
 TEST(StringUtil, FormatWithoutArgumentsLeavesPlaceholders) {

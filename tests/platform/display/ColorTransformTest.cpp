@@ -12,7 +12,8 @@ TEST(ColorTransform, TintTowardAColour) {
   EXPECT_DOUBLE_EQ(tint.alphaMultiplier, 1);
   EXPECT_DOUBLE_EQ(tint.redOffset, 76.5);
   EXPECT_DOUBLE_EQ(tint.greenOffset, 0);
-  EXPECT_EQ(ColorTransform::tint(0x00FF00, 1).apply(0x80123456), 0x8000FF00u) << "a full tint keeps the alpha";
+  EXPECT_EQ(ColorTransform::tint(0x00FF00, 1).apply(0x80123456), 0x8000FF00u)
+      << "a full tint keeps the alpha";
   EXPECT_TRUE(ColorTransform::tint(0xFF0000, 0).isIdentity());
 }
 

@@ -115,8 +115,9 @@ TEST_F(DisplayObjectContainerTest, StageNotificationsReachTheWholeSubtree) {
   EXPECT_EQ(leaf->stage(), stage);
   stage->removeChild(branch);
   EXPECT_FALSE(leaf->onStage());
-  EXPECT_EQ(log, (std::vector<std::string>{"branch added", "branch addedToStage", "leaf addedToStage",
-                                           "branch removed", "branch removedFromStage", "leaf removedFromStage"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"branch added", "branch addedToStage", "leaf addedToStage",
+                                      "branch removed", "branch removedFromStage", "leaf removedFromStage"}));
 }
 
 TEST_F(DisplayObjectContainerTest, ListenerThatRemovesTheChildDuringRemovalIsHarmless) {

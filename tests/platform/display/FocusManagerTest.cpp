@@ -97,7 +97,8 @@ TEST_F(FocusManagerTest, KeysGoToTheFocusAndPreventingStopsTheirEffect) {
   EXPECT_EQ(a->text(), "hi") << "prevented: no editing";
   EXPECT_TRUE(stage->keyDown(KeyCode::kBackspace));
   EXPECT_EQ(a->text(), "h");
-  EXPECT_EQ(heard, (std::vector<int>{KeyCode::kBackspace, KeyCode::kBackspace})) << "keys bubble to the stage";
+  EXPECT_EQ(heard, (std::vector<int>{KeyCode::kBackspace, KeyCode::kBackspace}))
+      << "keys bubble to the stage";
 }
 
 TEST_F(FocusManagerTest, FocusLeavesWithTheObject) {

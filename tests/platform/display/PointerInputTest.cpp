@@ -36,15 +36,16 @@ class PointerInputTest : public test::VirtualLoopTest {
   }
 
   // Records "type@currentTarget(phase)" for the listed types on the object.
-  void record(const DisplayObjectPtr& object, std::initializer_list<const char*> types, bool capture = false) {
+  void record(const DisplayObjectPtr& object, std::initializer_list<const char*> types,
+              bool capture = false) {
     for (const char* type : types)
-      subscriptions.push_back(object->on(
-          type,
-          [this, object, capture](MouseEvent& e) {
-            std::string where = object == stage ? "stage" : object->name();
-            log.push_back(e.type() + "@" + where + (capture ? "(capture)" : ""));
-          },
-          {.capture = capture}));
+      subscriptions.push_back(object->on(type,
+                                         [this, object, capture](MouseEvent& e) {
+                                           std::string where = object == stage ? "stage" : object->name();
+                                           log.push_back(e.type() + "@" + where +
+                                                         (capture ? "(capture)" : ""));
+                                         },
+                                         {.capture = capture}));
   }
 };
 
@@ -113,8 +114,8 @@ TEST_F(PointerInputTest, CaptureTargetAndBubblePhasesInOrder) {
     record(object, {MouseEvent::kMouseDown});
   }
   stage->pointerDown(20, 20);
-  EXPECT_EQ(log, (std::vector<std::string>{"mouseDown@stage(capture)", "mouseDown@outer(capture)", "mouseDown@inner",
-                                           "mouseDown@outer", "mouseDown@stage"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"mouseDown@stage(capture)", "mouseDown@outer(capture)",
+                                           "mouseDown@inner", "mouseDown@outer", "mouseDown@stage"}));
 }
 
 TEST_F(PointerInputTest, StopPropagationEndsTheWalk) {
@@ -177,15 +178,19 @@ TEST_F(PointerInputTest, RollOverAndOutFollowTheChain) {
   stage->addChild(outer);
   stage->addChild(other);
   for (auto& object : std::vector<DisplayObjectPtr>{outer, inner, other})
-    record(object, {MouseEvent::kRollOver, MouseEvent::kRollOut, MouseEvent::kMouseOver, MouseEvent::kMouseOut});
+    record(object,
+           {MouseEvent::kRollOver, MouseEvent::kRollOut, MouseEvent::kMouseOver, MouseEvent::kMouseOut});
   stage->pointerMove(20, 20);
-  EXPECT_EQ(log, (std::vector<std::string>{"rollOver@outer", "rollOver@inner", "mouseOver@inner", "mouseOver@outer"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"rollOver@outer", "rollOver@inner", "mouseOver@inner",
+                                           "mouseOver@outer"}));
   log.clear();
   stage->pointerMove(80, 80);
-  EXPECT_EQ(log, (std::vector<std::string>{"mouseOut@inner", "mouseOut@outer", "rollOut@inner", "mouseOver@outer"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"mouseOut@inner", "mouseOut@outer", "rollOut@inner",
+                                           "mouseOver@outer"}));
   log.clear();
   stage->pointerMove(210, 10);
-  EXPECT_EQ(log, (std::vector<std::string>{"mouseOut@outer", "rollOut@outer", "rollOver@other", "mouseOver@other"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"mouseOut@outer", "rollOut@outer", "rollOver@other",
+                                           "mouseOver@other"}));
 }
 
 TEST_F(PointerInputTest, ObjectsMovingUnderAStillPointerRollOverOnTheNextFrame) {

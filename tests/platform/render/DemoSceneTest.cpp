@@ -18,8 +18,10 @@ SpritePtr panel(double w, double h) {
   auto p = Sprite::create();
   auto& g = p->graphics();
   g.lineStyle(LineStyle{.thickness = 3, .color = 0xC9A24A});
-  g.lineGradientStyle({GradientType::Linear, {{0xF3D27A, 1, 0}, {0x8A6420, 1, 255}}, Matrix::gradientBox(w, h, 90)});
-  g.beginGradientFill(GradientType::Linear, {0x4A3426, 0x2A1D16}, {1, 1}, {0, 255}, Matrix::gradientBox(w, h, 90));
+  g.lineGradientStyle(
+      {GradientType::Linear, {{0xF3D27A, 1, 0}, {0x8A6420, 1, 255}}, Matrix::gradientBox(w, h, 90)});
+  g.beginGradientFill(GradientType::Linear, {0x4A3426, 0x2A1D16}, {1, 1}, {0, 255},
+                      Matrix::gradientBox(w, h, 90));
   g.drawRoundRect(0, 0, w, h, 24);
   g.endFill();
   return p;
@@ -55,12 +57,14 @@ TEST_F(DemoSceneTest, RendersPanelsTextGlowAndMasks) {
   body->setWidth(350);
   body->setHeight(90);
   body->setPosition(24, 64);
-  body->setHtmlText("Choose a hero and <font color=\"#7FD36B\">heal</font> your allies, or <i>strike</i> "
-                    "with <u>fire</u>. <a href=\"event:help\">Read more</a>");
+  body->setHtmlText(
+      "Choose a hero and <font color=\"#7FD36B\">heal</font> your allies, or <i>strike</i> "
+      "with <u>fire</u>. <a href=\"event:help\">Read more</a>");
   window->addChild(body);
   auto number = label("1250", "Diamond Gothic", 40, 0xFFFFFF);
   number->setPosition(24, 170);
-  number->setFilters({GlowFilter::create({.color = 0xE04A2A, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 2})});
+  number->setFilters(
+      {GlowFilter::create({.color = 0xE04A2A, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 2})});
   window->addChild(number);
 
   auto gem = Shape::create();
@@ -68,7 +72,8 @@ TEST_F(DemoSceneTest, RendersPanelsTextGlowAndMasks) {
                                     Matrix::gradientBox(60, 60, 0, -30, -30));
   gem->graphics().drawCircle(0, 0, 30);
   gem->setPosition(200, 210);
-  gem->setFilters({GlowFilter::create({.color = 0x66CCFF, .blurX = 12, .blurY = 12, .strength = 1.5, .quality = 2})});
+  gem->setFilters(
+      {GlowFilter::create({.color = 0x66CCFF, .blurX = 12, .blurY = 12, .strength = 1.5, .quality = 2})});
   window->addChild(gem);
 
   auto grey = panel(120, 60);

@@ -59,7 +59,8 @@ TEST(Rasterizer, HiddenObjectsAndMasksAreNotDrawn) {
   root->addChild(mask);
   content->setMask(mask);
   auto bitmap = render(*root);
-  EXPECT_EQ(bitmap->getPixel32(5, 5), 0xFFFF0000u) << "the masked object shows through its mask, not the mask";
+  EXPECT_EQ(bitmap->getPixel32(5, 5), 0xFFFF0000u)
+      << "the masked object shows through its mask, not the mask";
   EXPECT_EQ(bitmap->getPixel32(20, 20), 0u) << "outside the mask nothing shows";
 }
 
@@ -70,11 +71,16 @@ TEST(Rasterizer, GlowReachesOutsideTheShapeAndInnerGlowStaysInside) {
     bool glowOutside;
     bool sourceShows;
   };
-  for (const auto& c : std::vector<Case>{{false, false, true, true}, {true, false, false, true}, {false, true, true, false}}) {
+  for (const auto& c : std::vector<Case>{
+           {false, false, true, true}, {true, false, false, true}, {false, true, true, false}}) {
     auto root = Sprite::create();
     auto shape = square(15, 15, 10, 0x0000FF);
-    shape->setFilters({GlowFilter::create({.color = 0xFF0000, .blurX = 8, .blurY = 8, .strength = 2,
-                                           .inner = c.inner, .knockout = c.knockout})});
+    shape->setFilters({GlowFilter::create({.color = 0xFF0000,
+                                           .blurX = 8,
+                                           .blurY = 8,
+                                           .strength = 2,
+                                           .inner = c.inner,
+                                           .knockout = c.knockout})});
     root->addChild(shape);
     auto bitmap = render(*root);
     std::uint32_t outside = bitmap->getPixel32(13, 20);
@@ -140,7 +146,7 @@ TEST(Rasterizer, DrawToBitmapThroughMatrices) {
   auto source = Sprite::create();
   source->addChild(square(0, 0, 10, 0xFF0000));
   source->addChild(square(10, 0, 10, 0x00FF00));  // red left, green right
-  source->setPosition(500, 500);  // its own transform is left out
+  source->setPosition(500, 500);                  // its own transform is left out
   source->setAlpha(0.1);
   struct Case {
     const char* what;

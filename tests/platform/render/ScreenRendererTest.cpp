@@ -38,7 +38,8 @@ class ScreenRendererTest : public test::VirtualLoopTest {
         for (int shift = 0; shift < 32; shift += 8)
           worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
         if (worst > 2)
-          return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << a << " not " << b;
+          return ::testing::AssertionFailure()
+                 << "pixel " << x << "," << y << " is " << std::hex << a << " not " << b;
       }
     return ::testing::AssertionSuccess();
   }
@@ -65,7 +66,8 @@ TEST_F(ScreenRendererTest, RedrawsOnlyWhereSomethingChanged) {
   moving->setPosition(30, 0);
   const auto& damage = renderer->renderFrame();
   ASSERT_FALSE(damage.empty());
-  for (const Rect& r : damage) EXPECT_FALSE(r.intersects({150, 80, 10, 10})) << "the still square is left alone";
+  for (const Rect& r : damage)
+    EXPECT_FALSE(r.intersects({150, 80, 10, 10})) << "the still square is left alone";
   EXPECT_LT(renderer->stats().pixels, 200.0 * 120 / 4);
   EXPECT_TRUE(matchesFullRedraw(*renderer));
   still->setVisible(false);
@@ -98,15 +100,34 @@ TEST_F(ScreenRendererTest, StaysEqualToAFullRedrawThroughAnyChanges) {
     auto& holder = holders[random() % holders.size()];
     auto child = holder->getChildAt(int(random() % holder->numChildren()));
     switch (random() % 9) {
-      case 0: holder->setPosition(double(random() % 160), double(random() % 80)); break;
-      case 1: child->setPosition(double(random() % 40), double(random() % 40)); break;
-      case 2: child->setVisible(!child->visible()); break;
-      case 3: holder->setAlpha(0.25 * (1 + random() % 4)); break;
-      case 4: holder->setChildIndex(child, 0); break;
-      case 5: holders[(step + 1) % holders.size()]->addChild(child); break;
-      case 6: holder->setFilters(holder->hasFilters() ? FilterList{} : FilterList{GlowFilter::create({.blurX = 4, .blurY = 4})}); break;
-      case 7: text->setText("score " + std::to_string(step)); break;
-      case 8: holder->setCacheAsBitmap(!holder->cacheAsBitmap()); break;
+      case 0:
+        holder->setPosition(double(random() % 160), double(random() % 80));
+        break;
+      case 1:
+        child->setPosition(double(random() % 40), double(random() % 40));
+        break;
+      case 2:
+        child->setVisible(!child->visible());
+        break;
+      case 3:
+        holder->setAlpha(0.25 * (1 + random() % 4));
+        break;
+      case 4:
+        holder->setChildIndex(child, 0);
+        break;
+      case 5:
+        holders[(step + 1) % holders.size()]->addChild(child);
+        break;
+      case 6:
+        holder->setFilters(holder->hasFilters() ? FilterList{}
+                                                : FilterList{GlowFilter::create({.blurX = 4, .blurY = 4})});
+        break;
+      case 7:
+        text->setText("score " + std::to_string(step));
+        break;
+      case 8:
+        holder->setCacheAsBitmap(!holder->cacheAsBitmap());
+        break;
     }
     renderer->renderFrame();
     ASSERT_TRUE(matchesFullRedraw(*renderer)) << "after step " << step;

@@ -50,7 +50,8 @@ class SkinGallery {
       holder->setScale(scale);
       holder->setPosition(left + (cellWidth - bounds.width) * scale / 2, top);
       sheet->addChild(holder);
-      if (!cells[i].caption.empty()) sheet->addChild(label(cells[i].caption, left, top + cellHeight * scale + 6, 11, 0xC4A574, false));
+      if (!cells[i].caption.empty())
+        sheet->addChild(label(cells[i].caption, left, top + cellHeight * scale + 6, 11, 0xC4A574, false));
     }
     auto bitmap = BitmapData::create(width, height, false, 0xFF17130F);
     bitmap->draw(*sheet, {.smoothing = true});
@@ -72,7 +73,8 @@ class SkinGallery {
         auto copy = library_.instantiateAs<MovieClip>(name);
         copy->gotoAndStop(frame);
         std::string label = copy->currentLabel();
-        cells.push_back({framed(name, copy), "frame " + std::to_string(frame) + (label.empty() ? "" : ": " + label)});
+        cells.push_back(
+            {framed(name, copy), "frame " + std::to_string(frame) + (label.empty() ? "" : ": " + label)});
       }
     } else if (std::dynamic_pointer_cast<SimpleButton>(object)) {
       const std::pair<const char*, std::pair<bool, bool>> looks[] = {
@@ -136,8 +138,9 @@ class SkinGallery {
 
   static DisplayObjectPtr backdrop(int width, int height) {
     auto shape = Shape::create();
-    shape->graphics().beginGradientFill(GradientType::Radial, {0x3a2f24, 0x17130f, 0x0d0a08}, {1, 1, 1}, {0, 170, 255},
-                                        Matrix::gradientBox(width * 1.3, height * 2.0, 0, -width * 0.15, -height * 0.5));
+    shape->graphics().beginGradientFill(
+        GradientType::Radial, {0x3a2f24, 0x17130f, 0x0d0a08}, {1, 1, 1}, {0, 170, 255},
+        Matrix::gradientBox(width * 1.3, height * 2.0, 0, -width * 0.15, -height * 0.5));
     shape->graphics().drawRect(0, 0, width, height);
     shape->graphics().endFill();
     return shape;

@@ -52,20 +52,24 @@ struct BadSkin {
 
 TEST(SkinLoadingTest, ProblemsFailTheLoadNamingTheSkinAndThePlace) {
   const std::vector<BadSkin> cases{
-      {R"({"skins": {"A": {"type": "group", "colour": 1}}})", "skin 'A' at colour: unknown field for a group"},
+      {R"({"skins": {"A": {"type": "group", "colour": 1}}})",
+       "skin 'A' at colour: unknown field for a group"},
       {R"({"skins": {"A": {"type": "blob"}}})", "skin 'A' at type: unknown node type \"blob\""},
       {R"({"skins": {"A": {"type": "shape", "draw": [{"rect": [0, 0, 1, 1], "fill": "golden"}]}}})",
        "skin 'A' at draw[0].fill: unknown colour \"golden\""},
       {R"({"skins": {"A": {"type": "text", "style": "huge"}}})", "skin 'A' at style: unknown text style"},
-      {R"({"skins": {"A": {"type": "skin", "skin": "Nowhere"}}})", "skin 'A': refers to the unknown skin 'Nowhere'"},
+      {R"({"skins": {"A": {"type": "skin", "skin": "Nowhere"}}})",
+       "skin 'A': refers to the unknown skin 'Nowhere'"},
       {R"({"skins": {"A": {"type": "group", "children": [{"type": "skin", "skin": "B"}]},
-                     "B": {"type": "skin", "skin": "A"}}})", "contains itself through"},
+                     "B": {"type": "skin", "skin": "A"}}})",
+       "contains itself through"},
       {R"({"skins": {"A": {"type": "group", "children": [{"type": "text", "name": "t"}, {"type": "text", "name": "t"}]}}})",
        "skin 'A' at children[1](t): two children named \"t\""},
       {R"({"skins": {"A": {"type": "shape", "draw": [{"path": "M 0 0 L 5", "fill": "gold"}]}}})",
        "skin 'A' at draw[0].path: command 'L' needs 2 numbers"},
       {R"({"skins": {"A": {"type": "shape", "draw": [{"rect": [0, 0, 1, 1], "fill": {"gradient": "linear",
-          "stops": [["gold", 200], ["ink", 100]]}}]}}})", "skin 'A' at draw[0].fill.stops[1]: ratios rise"},
+          "stops": [["gold", 200], ["ink", 100]]}}]}}})",
+       "skin 'A' at draw[0].fill.stops[1]: ratios rise"},
       {R"({"skins": {"A": {"type": "button", "label": {"type": "text"}, "states": {"up": []}}}})",
        "skin 'A' at states.up: a labelled button state needs its background before the label"},
       {R"({"skins": {"A": {"type": "clip", "frames": [{"children": [{"type": "text", "size": "big"}]}]}}})",
@@ -73,7 +77,8 @@ TEST(SkinLoadingTest, ProblemsFailTheLoadNamingTheSkinAndThePlace) {
       {R"({"skins": {"A": {"type": "group", "filters": [{"type": "blur"}]}}})",
        "skin 'A' at filters[0]: a filter is of type"},
       {R"({"skins": {"A": {"type": "group", "alpha": 2}}})", "skin 'A' at alpha: expected a number from 0"},
-      {R"({"skins": {"Plate": {"type": "group"}}})", "skin 'Plate': defined in family.json and again in more.json"},
+      {R"({"skins": {"Plate": {"type": "group"}}})",
+       "skin 'Plate': defined in family.json and again in more.json"},
       {R"({"skins": [1]})", "more.json: a skin family is"},
       {R"({"skins": {)", "more.json: not valid JSON"},
   };
@@ -97,16 +102,19 @@ TEST(SkinLoadingTest, ContractsNameTheChildrenAndFramesCodeRelyOn) {
     return joined(library.require("Button", SkinContract::parse(Json::parse(contract), SkinErrors(), "")));
   };
   EXPECT_EQ(problems(R"({"children": {"bgr": "shape"}})"), "");
-  EXPECT_NE(problems(R"({"children": {"label": "text"}})").find("skin 'Button' at label: missing child \"label\""),
-            std::string::npos);
+  EXPECT_NE(
+      problems(R"({"children": {"label": "text"}})").find("skin 'Button' at label: missing child \"label\""),
+      std::string::npos);
   EXPECT_NE(problems(R"({"frames": 3})").find("has 2 frames where 3 are needed"), std::string::npos);
   EXPECT_NE(problems(R"({"children": {"heading": "button"}})").find("is a text where a button is needed"),
             std::string::npos);
-  EXPECT_NE(problems(R"({"everyFrame": {"glow": "shape"}})").find("frame1.glow: missing child \"glow\" on frame 1"),
-            std::string::npos);
+  EXPECT_NE(
+      problems(R"({"everyFrame": {"glow": "shape"}})").find("frame1.glow: missing child \"glow\" on frame 1"),
+      std::string::npos);
   EXPECT_EQ(problems(R"({"everyFrame": {"heading": "text"}})"), "");
 
-  auto failing = SkinLibrary::loadTexts(files(kGoodFamily, R"({"contracts": {"Button": {"children": {"ok": "button"}}}})"));
+  auto failing = SkinLibrary::loadTexts(
+      files(kGoodFamily, R"({"contracts": {"Button": {"children": {"ok": "button"}}}})"));
   EXPECT_FALSE(failing.library);
   EXPECT_NE(joined(failing.errors).find("skin 'Button' at ok: missing child \"ok\""), std::string::npos);
 }

@@ -32,7 +32,8 @@ class SkinShowcaseTest : public ::testing::Test {
     screen->addChild(background);
   }
 
-  DisplayObjectPtr place(const std::string& skin, double x, double y, DisplayObjectContainer* parent = nullptr) {
+  DisplayObjectPtr place(const std::string& skin, double x, double y,
+                         DisplayObjectContainer* parent = nullptr) {
     auto object = library->instantiate(skin);
     object->setPosition(x, y);
     (parent ? parent : screen.get())->addChild(object);
@@ -48,7 +49,8 @@ class SkinShowcaseTest : public ::testing::Test {
   static void setLabel(const DisplayObjectPtr& button, const std::string& text) {
     auto simple = std::dynamic_pointer_cast<SimpleButton>(button);
     for (const auto& state : {simple->upState(), simple->overState(), simple->downState()})
-      std::dynamic_pointer_cast<TextField>(std::dynamic_pointer_cast<DisplayObjectContainer>(state)->getChildAt(1))
+      std::dynamic_pointer_cast<TextField>(
+          std::dynamic_pointer_cast<DisplayObjectContainer>(state)->getChildAt(1))
           ->setText(text);
   }
   std::shared_ptr<TextField> addText(const std::string& text, const TextFormat& format, double x, double y,
@@ -67,7 +69,8 @@ class SkinShowcaseTest : public ::testing::Test {
     return field;
   }
   void write(const std::string& name) {
-    auto path = test::renderToScreens(*screen, "skins/" + name + ".png", {.width = kWidth, .height = kHeight});
+    auto path =
+        test::renderToScreens(*screen, "skins/" + name + ".png", {.width = kWidth, .height = kHeight});
     EXPECT_TRUE(std::filesystem::exists(path));
   }
 
@@ -99,9 +102,10 @@ TEST_F(SkinShowcaseTest, LobbyWindow) {
   page->setWidth(520);
   page->setHeight(300);
   addText("The Ember Vanguard", {.font = "Georgia", .size = 22, .color = 0x281705, .bold = true}, 192, 114);
-  addText("A warband of orc berserkers and fire shamans. Strike first, burn the enemy's hand and "
-          "finish with the Crown of Cinders before the elves can heal.",
-          {.font = "Verdana", .size = 14, .color = 0x3b2819}, 192, 150, 470);
+  addText(
+      "A warband of orc berserkers and fire shamans. Strike first, burn the enemy's hand and "
+      "finish with the Crown of Cinders before the elves can heal.",
+      {.font = "Verdana", .size = 14, .color = 0x3b2819}, 192, 150, 470);
   place("Divider", 300, 240);
   auto name = place("TypeField", 192, 270);
   setText(name, "valueField", "Ember Vanguard");
@@ -137,7 +141,8 @@ TEST_F(SkinShowcaseTest, LobbyWindow) {
 
   auto popup = place("InfoPopup", 640, 410);
   setText(popup, "header", "Crown of Cinders");
-  setText(popup, "content", "A legendary finisher: deals 8 damage to the enemy hero and burns two cards in hand.");
+  setText(popup, "content",
+          "A legendary finisher: deals 8 damage to the enemy hero and burns two cards in hand.");
   auto arrowSetup = child<DisplayObjectContainer>(popup, "arrowSetup");
   auto borderSetup = child<DisplayObjectContainer>(popup, "borderSetup");
   for (const auto& layer : {arrowSetup, borderSetup}) {

@@ -62,8 +62,9 @@ TEST(HtmlText, BoundsNestingAndLength) {
 }
 
 TEST(HtmlText, AnyInputGivesValidText) {
-  const std::string pieces[] = {"<", ">", "</", "b", "font", " color=", "\"", "'", "&", ";", "#x", "1", "a href=",
-                                "event:", "\xC3", "\xA9", "\xFF", "<br>", "p", "=", " ", "\n", "\r"};
+  const std::string pieces[] = {"<",    ">",    "</", "b", "font",    " color=", "\"",   "'",
+                                "&",    ";",    "#x", "1", "a href=", "event:",  "\xC3", "\xA9",
+                                "\xFF", "<br>", "p",  "=", " ",       "\n",      "\r"};
   std::uint32_t seed = 12345;
   for (int round = 0; round < 2000; ++round) {
     std::string html;

@@ -13,7 +13,7 @@ struct EasingCase {
   Easing in;
   Easing out;
   Easing inOut;
-  double inAtHalf;       // in(0.5)
+  double inAtHalf;        // in(0.5)
   double inOutAtQuarter;  // inOut(0.25)
 };
 

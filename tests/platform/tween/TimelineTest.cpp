@@ -21,15 +21,17 @@ class TimelineTest : public test::VirtualLoopTest {
   Trace trace;
 
   std::shared_ptr<Tween> fade(const std::shared_ptr<Point>& target, std::string name, double duration = 0.5) {
-    return Tween::create({xOf(target).fromTo(1, 0)},
-                         {.duration = duration, .ease = Ease::linear, .onStart = trace.mark(name + " start"),
-                          .onComplete = trace.mark(name + " end")});
+    return Tween::create({xOf(target).fromTo(1, 0)}, {.duration = duration,
+                                                      .ease = Ease::linear,
+                                                      .onStart = trace.mark(name + " start"),
+                                                      .onComplete = trace.mark(name + " end")});
   }
 };
 
 TEST_F(TimelineTest, TwoStepSequenceRunsTheSecondStepWhenTheFirstHasEnded) {
   screen->x = 1;
-  auto sequence = Timeline::sequence({fade(logo, "logo"), fade(screen, "screen")}, {.onComplete = trace.mark("done")});
+  auto sequence =
+      Timeline::sequence({fade(logo, "logo"), fade(screen, "screen")}, {.onComplete = trace.mark("done")});
   sequence->start();
   loop().advance(250ms);
   EXPECT_DOUBLE_EQ(logo->x, 0.5);
@@ -62,9 +64,8 @@ TEST_F(TimelineTest, StaggeredStartsOffsetsDelayAndCalls) {
   std::vector<std::shared_ptr<Point>> items(3, nullptr);
   for (auto& item : items) {
     item = std::make_shared<Point>();
-    parts.push_back(Tween::create({xOf(item).to(1)}, {.duration = 0.2, .onStart = [&] {
-                                                        starts.push_back(loop().nowMs());
-                                                      }}));
+    parts.push_back(Tween::create({xOf(item).to(1)},
+                                  {.duration = 0.2, .onStart = [&] { starts.push_back(loop().nowMs()); }}));
   }
   auto timeline = Timeline::staggered(std::move(parts), 0.1, {.delay = 0.05});
   timeline->call([&] { starts.push_back(-loop().nowMs()); }, 0.25);
@@ -100,7 +101,8 @@ TEST_F(TimelineTest, KillStopsTheRunningStepAndCompleteRunsEveryStepInOrder) {
   EXPECT_EQ(trace.events, std::vector<std::string>{"a start"});
 
   trace.events.clear();
-  auto completed = Timeline::sequence({fade(logo, "a"), fade(screen, "b")}, {.onComplete = trace.mark("done")});
+  auto completed =
+      Timeline::sequence({fade(logo, "a"), fade(screen, "b")}, {.onComplete = trace.mark("done")});
   completed->start();
   completed->complete();
   EXPECT_DOUBLE_EQ(screen->x, 0);

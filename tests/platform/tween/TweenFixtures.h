@@ -15,8 +15,12 @@ struct Point {
   double y = 0;
 };
 
-inline TweenProperty xOf(const std::shared_ptr<Point>& point) { return TweenProperty::field(point, "x", &Point::x); }
-inline TweenProperty yOf(const std::shared_ptr<Point>& point) { return TweenProperty::field(point, "y", &Point::y); }
+inline TweenProperty xOf(const std::shared_ptr<Point>& point) {
+  return TweenProperty::field(point, "x", &Point::x);
+}
+inline TweenProperty yOf(const std::shared_ptr<Point>& point) {
+  return TweenProperty::field(point, "y", &Point::y);
+}
 
 // Records callbacks in order, with the virtual time they came at.
 struct Trace {

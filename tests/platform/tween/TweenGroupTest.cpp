@@ -19,7 +19,9 @@ class TweenGroupTest : public test::VirtualLoopTest {
   std::shared_ptr<Point> bottomBar = std::make_shared<Point>();
   std::shared_ptr<TweenGroup> group = TweenGroup::create();
   int completions = 0;
-  void SetUp() override { group->setOnComplete([this] { ++completions; }); }
+  void SetUp() override {
+    group->setOnComplete([this] { ++completions; });
+  }
 };
 
 TEST_F(TweenGroupTest, ReportsOnceWhenEveryMemberHasEnded) {
@@ -51,7 +53,8 @@ TEST_F(TweenGroupTest, MembersAddedFirstStartTogether) {
 
 TEST_F(TweenGroupTest, StopKillsEveryMemberWithoutAnyCompletion) {
   bool memberCompleted = false;
-  group->to({xOf(topBar).to(100)}, {.duration = 1, .ease = Ease::linear, .onComplete = [&] { memberCompleted = true; }});
+  group->to({xOf(topBar).to(100)},
+            {.duration = 1, .ease = Ease::linear, .onComplete = [&] { memberCompleted = true; }});
   group->to({xOf(bottomBar).to(100)}, {.duration = 1, .ease = Ease::linear});
   loop().advance(500ms);
   group->stop();

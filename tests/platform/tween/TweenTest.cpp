@@ -40,8 +40,11 @@ TEST_F(TweenTest, NamingNoEasingMeansQuinticEaseOutOverHalfASecond) {
 
 TEST_F(TweenTest, StartValuesAreTakenWhenTheDelayIsOver) {
   Trace trace;
-  Tween::run({xOf(point).to(10)}, {.duration = 0.5, .ease = Ease::linear, .delay = 0.25,
-                                   .onStart = trace.mark("start"), .onComplete = trace.mark("complete")});
+  Tween::run({xOf(point).to(10)}, {.duration = 0.5,
+                                   .ease = Ease::linear,
+                                   .delay = 0.25,
+                                   .onStart = trace.mark("start"),
+                                   .onComplete = trace.mark("complete")});
   loop().advance(200ms);
   point->x = 6;  // moved by someone else during the delay
   EXPECT_TRUE(trace.events.empty());
@@ -58,7 +61,8 @@ TEST_F(TweenTest, UpdatesComeOncePerFrameAndCompletionOnTheFirstFrameAtOrAfterTh
   int updates = 0;
   bool done = false;
   loop().setTimeout(5, [&] {
-    Tween::run({xOf(point).to(1)}, {.duration = 0.1, .onUpdate = [&] { ++updates; }, .onComplete = [&] { done = true; }});
+    Tween::run({xOf(point).to(1)},
+               {.duration = 0.1, .onUpdate = [&] { ++updates; }, .onComplete = [&] { done = true; }});
   });
   loop().advance(100ms);  // frames at 16.7 ... 100 ms; the tween began at 5 ms
   EXPECT_FALSE(done);
@@ -78,10 +82,10 @@ struct RepeatCase {
 
 TEST_F(TweenTest, RepeatsAndYoyo) {
   const std::vector<RepeatCase> cases{
-      {1, false, 1250ms, 25, true},   // second run, forward again
+      {1, false, 1250ms, 25, true},  // second run, forward again
       {1, false, 2000ms, 100, false},
-      {1, true, 1250ms, 75, true},    // second run goes back
-      {1, true, 2000ms, 0, false},    // ends where it began
+      {1, true, 1250ms, 75, true},  // second run goes back
+      {1, true, 2000ms, 0, false},  // ends where it began
       {2, true, 3000ms, 100, false},
       {Animation::kEndless, true, 10'250ms, 25, true},
       {Animation::kEndless, true, 11'250ms, 75, true},
@@ -92,8 +96,8 @@ TEST_F(TweenTest, RepeatsAndYoyo) {
     Loop::resetForTesting();
     TweenEngine::resetForTesting();
     auto p = std::make_shared<Point>();
-    auto tween = Tween::run({xOf(p).fromTo(0, 100)}, {.duration = 1, .ease = Ease::linear, .repeat = c.repeat,
-                                                      .yoyo = c.yoyo});
+    auto tween = Tween::run({xOf(p).fromTo(0, 100)},
+                            {.duration = 1, .ease = Ease::linear, .repeat = c.repeat, .yoyo = c.yoyo});
     Loop::main().advance(c.at);
     EXPECT_NEAR(p->x, c.x, 1e-6);
     EXPECT_EQ(tween->running(), c.running);
@@ -108,7 +112,8 @@ TEST_F(TweenTest, ByAndColourTracks) {
   };
   auto label = std::make_shared<Label>();
   point->y = 40;
-  Tween::run({yOf(point).by(-30), TweenProperty::color(label, "color", &Label::color, &Label::setColor).to(0x0000FF)},
+  Tween::run({yOf(point).by(-30),
+              TweenProperty::color(label, "color", &Label::color, &Label::setColor).to(0x0000FF)},
              {.duration = 1, .ease = Ease::linear});
   loop().advance(500ms);
   EXPECT_DOUBLE_EQ(point->y, 25);
@@ -120,11 +125,15 @@ TEST_F(TweenTest, ByAndColourTracks) {
 
 TEST_F(TweenTest, KillStopsWhereItStandsAndCompleteJumpsToTheEnd) {
   Trace trace;
-  auto killed = Tween::run({xOf(point).to(100)}, {.duration = 1, .ease = Ease::linear, .onComplete = trace.mark("x")});
+  auto killed =
+      Tween::run({xOf(point).to(100)}, {.duration = 1, .ease = Ease::linear, .onComplete = trace.mark("x")});
   auto other = std::make_shared<Point>();
-  auto completed = Tween::run({yOf(other).to(100)},
-                              {.duration = 1, .delay = 5, .repeat = 3, .yoyo = true, .onStart = trace.mark("y start"),
-                               .onComplete = trace.mark("y")});
+  auto completed = Tween::run({yOf(other).to(100)}, {.duration = 1,
+                                                     .delay = 5,
+                                                     .repeat = 3,
+                                                     .yoyo = true,
+                                                     .onStart = trace.mark("y start"),
+                                                     .onComplete = trace.mark("y")});
   loop().advance(250ms);
   killed->kill();
   completed->complete();
@@ -151,7 +160,8 @@ TEST_F(TweenTest, DisplayObjectPropertiesThroughAccessors) {
         o.setColorTransform(transform);
       });
   // A blink: to the offsets and back, without end.
-  Tween::run({redOffset.to(70)}, {.duration = 0.75, .ease = Ease::linear, .repeat = Animation::kEndless, .yoyo = true});
+  Tween::run({redOffset.to(70)},
+             {.duration = 0.75, .ease = Ease::linear, .repeat = Animation::kEndless, .yoyo = true});
   Tween::run({alpha.fromTo(0, 1)}, {.duration = 0.4, .ease = Ease::linear, .delay = 0.05});
   loop().advance(250ms);
   EXPECT_NEAR(sprite->alpha(), 0.5, 1e-9);
@@ -166,7 +176,8 @@ TEST_F(TweenTest, ANewerTweenOfAPropertyTakesItOver) {
   auto older = Tween::run({xOf(point).to(100), yOf(point).to(100)},
                           {.duration = 1, .ease = Ease::linear, .onComplete = trace.mark("older")});
   loop().advance(500ms);
-  auto newer = Tween::run({xOf(point).to(0)}, {.duration = 1, .ease = Ease::linear, .onComplete = trace.mark("newer")});
+  auto newer = Tween::run({xOf(point).to(0)},
+                          {.duration = 1, .ease = Ease::linear, .onComplete = trace.mark("newer")});
   EXPECT_EQ(older->liveTrackCount(), 1u);
   loop().advance(500ms);
   EXPECT_DOUBLE_EQ(point->x, 25);  // from 50 half-way to 0, not pulled back to 100
@@ -230,7 +241,8 @@ TEST_F(TweenTest, TheEngineHoldsStartedTweensAndLeavesTheFramesAloneWhenIdle) {
 TEST_F(TweenTest, ZeroDurationCompletesAtStartAndCallbacksMayStartTheNextTween) {
   bool second = false;
   Tween::run({xOf(point).to(5)}, {.duration = 0, .onComplete = [&, p = point] {
-                                    Tween::run({xOf(p).to(10)}, {.duration = 0.1, .onComplete = [&] { second = true; }});
+                                    Tween::run({xOf(p).to(10)},
+                                               {.duration = 0.1, .onComplete = [&] { second = true; }});
                                   }});
   EXPECT_DOUBLE_EQ(point->x, 5);
   loop().advance(100ms);

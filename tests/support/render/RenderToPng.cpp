@@ -46,18 +46,21 @@ std::filesystem::path renderToScreens(const DisplayObject& object, const std::st
 
 ::testing::AssertionResult matchesGolden(const BitmapData& actual, const std::string& goldenDir,
                                          const std::string& name, int tolerance, double allowedShare) {
-  std::filesystem::path golden = std::filesystem::path(QUARVYN_SOURCE_DIR) / "tests" / goldenDir / (name + ".png");
+  std::filesystem::path golden =
+      std::filesystem::path(QUARVYN_SOURCE_DIR) / "tests" / goldenDir / (name + ".png");
   const char* update = std::getenv("QUARVYN_UPDATE_GOLDEN");
   if (update && std::string(update) == "1") {
     if (!writePng(actual, golden)) return ::testing::AssertionFailure() << "cannot write " << golden;
     return ::testing::AssertionSuccess() << "wrote " << golden;
   }
-  std::filesystem::path failed = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "golden-failures" / (name + ".png");
+  std::filesystem::path failed =
+      std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "golden-failures" / (name + ".png");
   cairo_surface_t* expected = cairo_image_surface_create_from_png(golden.c_str());
   if (cairo_surface_status(expected) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(expected);
     writePng(actual, failed);
-    return ::testing::AssertionFailure() << "no golden image " << golden << " (run with QUARVYN_UPDATE_GOLDEN=1)";
+    return ::testing::AssertionFailure()
+           << "no golden image " << golden << " (run with QUARVYN_UPDATE_GOLDEN=1)";
   }
   auto result = ::testing::AssertionSuccess();
   int width = cairo_image_surface_get_width(expected), height = cairo_image_surface_get_height(expected);

@@ -12,7 +12,7 @@
 namespace qv::test {
 
 struct RenderOptions {
-  int width = 0;   // 0: the object's own bounds (from its origin)
+  int width = 0;  // 0: the object's own bounds (from its origin)
   int height = 0;
   double scale = 1;
   std::uint32_t background = 0x00000000;  // unpremultiplied ARGB; transparent by default

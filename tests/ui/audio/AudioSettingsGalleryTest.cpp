@@ -40,7 +40,8 @@ TEST_F(AudioSettingsGalleryTest, TheWindowOverItsOverlay) {
   backdrop->graphics().endFill();
   uiLayer()->addChild(backdrop);
 
-  auto sounds = SoundManager::create({.fetchPlaylist = [](const std::string&, auto done) { done(Json::object()); }});
+  auto sounds =
+      SoundManager::create({.fetchPlaylist = [](const std::string&, auto done) { done(Json::object()); }});
   sounds->setup(3, true, false);
   auto music = Player::create({.library = [sounds] { return sounds; }});
   music->setup(7, false);

@@ -70,7 +70,8 @@ class AudioSettingsLoopbackTest : public ::testing::Test {
 };
 
 TEST_F(AudioSettingsLoopbackTest, OkSavesTheSettingsAsTheServerExpectsThem) {
-  auto sounds = SoundManager::create({.fetchPlaylist = [](const std::string&, auto done) { done(Json::object()); }});
+  auto sounds =
+      SoundManager::create({.fetchPlaylist = [](const std::string&, auto done) { done(Json::object()); }});
   auto music = Player::create({.library = [sounds] { return sounds; }});
   sounds->setup(5, false, false);
   music->setup(5, false);

@@ -36,7 +36,8 @@ class AudioSettingsTest : public test::UiTest {
   // Music and effects at the given settings, and the window over them.
   void openWith(int musicVolume, int soundVolume, bool musicMuted = false, bool soundsMuted = false,
                 bool notificationsMuted = false) {
-    sounds = SoundManager::create({.fetchPlaylist = [](const std::string&, auto done) { done(Json::object()); }});
+    sounds =
+        SoundManager::create({.fetchPlaylist = [](const std::string&, auto done) { done(Json::object()); }});
     sounds->setup(soundVolume, notificationsMuted, soundsMuted);
     music = Player::create({.library = [library = sounds] { return library; }});
     music->setup(musicVolume, musicMuted);
@@ -44,7 +45,9 @@ class AudioSettingsTest : public test::UiTest {
     ASSERT_TRUE(window);
     advanceMs(500);
   }
-  static std::string labelOf(const std::shared_ptr<IncrementField>& field) { return field->valueText()->text(); }
+  static std::string labelOf(const std::shared_ptr<IncrementField>& field) {
+    return field->valueText()->text();
+  }
 
   std::shared_ptr<SoundManager> sounds;
   std::shared_ptr<Player> music;

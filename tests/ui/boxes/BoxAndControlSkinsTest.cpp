@@ -65,7 +65,7 @@ TEST_F(BoxAndControlSkinsTest, TheSkinsHoldWhatTheCodeDrives) {
         {"children",
          {{"heading", "text"},
           {"progressBar", {{"kind", "clip"}, {"frames", 2u}, {"everyFrame", {{"fill", "shape"}}}}}}}}},
-      
+
   };
   auto library = UiSkins::library();
   ASSERT_TRUE(library);

@@ -119,8 +119,20 @@ TEST(Component, BoxModelTable) {
     double width, height, itemX, itemY;
   };
   const std::vector<Case> cases = {
-      {"unset fills the inner box", {.width = 300, .height = 100, .padding = {0, 10, 0, 20}}, {}, 270, 100, 20, 0},
-      {"own size wins", {.width = 300, .height = 100, .padding = 5}, {.width = 50, .height = 10}, 50, 10, 5, 5},
+      {"unset fills the inner box",
+       {.width = 300, .height = 100, .padding = {0, 10, 0, 20}},
+       {},
+       270,
+       100,
+       20,
+       0},
+      {"own size wins",
+       {.width = 300, .height = 100, .padding = 5},
+       {.width = 50, .height = 10},
+       50,
+       10,
+       5,
+       5},
       {"a zero size is none", {.width = 300, .height = 100, .padding = {4, 8}}, {.width = 0}, 284, 92, 8, 4},
       {"one side set", {.width = 300, .height = 100, .padding = {1, 2, 3}}, {.height = 40}, 298, 40, 0, 1},
   };
@@ -273,8 +285,8 @@ TEST(Component, DestroyRunsOnceAndTakesTheChildAndCallbacks) {
   EXPECT_EQ(c->item(), nullptr);
   c->callbackManager().execute("ok");
   EXPECT_EQ(fired, 0);
-  c->destroy();  // nothing the second time
-  c->doLayout();  // a destroyed component is never laid out
+  c->destroy();                                     // nothing the second time
+  c->doLayout();                                    // a destroyed component is never laid out
   EXPECT_EQ(c->log, (std::vector<std::string>{}));  // it was never rendered, so dispose did not clean
 }
 
@@ -285,7 +297,8 @@ TEST(SizeRule, NumbersFractionsAndPercentages) {
     double expected;
   };
   const std::vector<Case> cases = {
-      {1, 400, 1}, {0.25, 400, 100}, {"25%", 400, 100}, {"100%", 400, 400}, {"12.5%", 800, 100}, {250, 400, 250},
+      {1, 400, 1},        {0.25, 400, 100},    {"25%", 400, 100},
+      {"100%", 400, 400}, {"12.5%", 800, 100}, {250, 400, 250},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.size.resolve(c.available), c.expected);
   EXPECT_TRUE(std::isnan(Size("1.2.5%").fraction()));

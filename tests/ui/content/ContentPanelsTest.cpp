@@ -43,12 +43,14 @@ TEST_F(ContentPanelsTest, TextPanelHeightFollowsItsText) {
   EXPECT_EQ(noHeader->descriptionField()->y(), 0) << "without a header the description starts at the top";
   EXPECT_DOUBLE_EQ(noHeader->height(), noHeader->descriptionField()->height());
 
-  plain.data = {{"name", "Fireball"}, {"description", "Deals fire damage to the enemy hero and every card in play."}};
+  plain.data = {{"name", "Fireball"},
+                {"description", "Deals fire damage to the enemy hero and every card in play."}};
   auto withHeader = TextPanel::create(plain);
   withHeader->doLayoutTo(layer);
   EXPECT_GT(withHeader->descriptionField()->y(), 0);
   EXPECT_DOUBLE_EQ(withHeader->descriptionField()->y(), withHeader->headerField()->height());
-  EXPECT_DOUBLE_EQ(withHeader->height(), withHeader->descriptionField()->y() + withHeader->descriptionField()->height());
+  EXPECT_DOUBLE_EQ(withHeader->height(),
+                   withHeader->descriptionField()->y() + withHeader->descriptionField()->height());
 }
 
 TEST_F(ContentPanelsTest, SettingTheTextRefreshesAScrollRangeAndAppendingDoesNot) {
@@ -120,7 +122,10 @@ TEST_F(ContentPanelsTest, BitmapPanelCentresAndClipsItsImage) {
 class History : public PageHistory {
  public:
   bool hasHistory() const override { return pages > 1; }
-  void goBack() override { --pages; ++backs; }
+  void goBack() override {
+    --pages;
+    ++backs;
+  }
   int pages = 1;
   int backs = 0;
 };

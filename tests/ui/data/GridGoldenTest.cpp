@@ -14,19 +14,23 @@ class GridGoldenTest : public test::ScrollFixture {};
 TEST_F(GridGoldenTest, RankingsGridInAFramedScrolledPanel) {
   auto root = framedScene();
 
-  const char* names[] = {"Ardan", "Belisse", "Corvin", "Dagna", "Eldrith", "Fenwick", "Gorrum",
-                         "Hesper", "Ilsa", "Jarek", "Kaelen", "Lorne"};
+  const char* names[] = {"Ardan",  "Belisse", "Corvin", "Dagna", "Eldrith", "Fenwick",
+                         "Gorrum", "Hesper",  "Ilsa",   "Jarek", "Kaelen",  "Lorne"};
   const char* races[] = {"elf", "human", "orc"};
   Json rows = Json::array();
   for (int i = 0; i < 12; ++i)
-    rows.push_back({{"name", names[i]}, {"race", races[i % 3]}, {"level", 30 - i * 2}, {"wins", 412 - i * 29},
+    rows.push_back({{"name", names[i]},
+                    {"race", races[i % 3]},
+                    {"level", 30 - i * 2},
+                    {"wins", 412 - i * 29},
                     {"id", i + 1}});
   GridPanel::Config config;
   config.numbering = true;
   config.data = rows;
-  config.columns = Json::array({{{"dataIndex", "race"}, {"header", "Race"}, {"width", "18%"}, {"align", "center"}},
-                                {{"dataIndex", "level"}, {"header", "Level"}, {"width", 70}, {"align", "center"}},
-                                {{"dataIndex", "wins"}, {"header", "Wins"}, {"width", 80}, {"align", "right"}}});
+  config.columns =
+      Json::array({{{"dataIndex", "race"}, {"header", "Race"}, {"width", "18%"}, {"align", "center"}},
+                   {{"dataIndex", "level"}, {"header", "Level"}, {"width", 70}, {"align", "center"}},
+                   {{"dataIndex", "wins"}, {"header", "Wins"}, {"width", 80}, {"align", "right"}}});
   config.gridColumns = {{.dataIndex = "name", .header = "Hero", .link = ColumnLink{.param = "id"}}};
   auto grid = GridPanel::create(config);
 

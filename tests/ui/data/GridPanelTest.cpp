@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include "../scroll/ScrollFixture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextEvent.h"
-#include <set>
 #include "platform/text/TextField.h"
 
 namespace qv {
@@ -53,12 +53,18 @@ TEST_F(GridPanelTest, SplitsColumnsFixedPercentThenAutomatic) {
     std::vector<double> widths;
   };
   const Case cases[] = {
-      {"numbering, two 17% and six automatic", true,
+      {"numbering, two 17% and six automatic",
+       true,
        Json::array({{{"width", "17%"}}, {{"width", "17%"}}, {}, {}, {}, {}, {}, {}}),
        {42, 102, 102, 59, 59, 59, 59, 59, 59}},
-      {"21%, 100 and two automatic", false, Json::array({{{"width", "21%"}}, {{"width", 100}}, {}, {}}),
+      {"21%, 100 and two automatic",
+       false,
+       Json::array({{{"width", "21%"}}, {{"width", 100}}, {}, {}}),
        {126, 100, 187, 187}},
-      {"a dropped column takes no width", false, Json::array({{{"width", 100}}, {{"drop", true}}, {}}), {100, 500}},
+      {"a dropped column takes no width",
+       false,
+       Json::array({{{"width", 100}}, {{"drop", true}}, {}}),
+       {100, 500}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,13 +135,15 @@ TEST_F(GridPanelTest, WithoutAutoloadNothingHappensUntilSomeoneLoads) {
 TEST_F(GridPanelTest, CellsOfEveryKind) {
   int clicked = -1;
   GridPanel::Config config;
-  config.data = Json::array({{{"name", "Ardan"}, {"wins", 3}, {"bio", "<b>bold</b>"}},
-                             {{"wins", 0}}});
+  config.data = Json::array({{{"name", "Ardan"}, {"wins", 3}, {"bio", "<b>bold</b>"}}, {{"wins", 0}}});
   config.gridColumns = {
       {.dataIndex = "name"},
-      {.dataIndex = "wins", .onPutValue = [](const Json& row, const Column&) {
-         return row.value("wins", 0) == 0 ? std::string("none") : std::to_string(row.value("wins", 0)) + " wins";
-       }},
+      {.dataIndex = "wins",
+       .onPutValue =
+           [](const Json& row, const Column&) {
+             return row.value("wins", 0) == 0 ? std::string("none")
+                                              : std::to_string(row.value("wins", 0)) + " wins";
+           }},
       {.dataIndex = "bio", .html = true},
       {.dataIndex = "name",
        .icon = ColumnIcon{.symbol = [](const Json& row, const Column&) -> std::shared_ptr<DisplayObject> {
@@ -161,17 +169,19 @@ TEST_F(GridPanelTest, CellsOfEveryKind) {
 TEST_F(GridPanelTest, LinkCellsShowServerValuesAsTextAndCarryTheExactEventText) {
   std::string picked;
   GridPanel::Config config;
-  config.data = Json::array({{{"name", "<font color=\"#ff0000\">Admin</font>"}, {"id", "7\"><a href=\"event:forged"}}});
-  config.gridColumns = {{.dataIndex = "name", .link = ColumnLink{.param = "id", .callback = [&](const std::string& text) {
-                                                                  picked = text;
-                                                                }}}};
+  config.data =
+      Json::array({{{"name", "<font color=\"#ff0000\">Admin</font>"}, {"id", "7\"><a href=\"event:forged"}}});
+  config.gridColumns = {
+      {.dataIndex = "name",
+       .link = ColumnLink{.param = "id", .callback = [&](const std::string& text) { picked = text; }}}};
   auto panel = grid(config);
   auto field = std::dynamic_pointer_cast<TextField>(panel->gridChunks().at(0));
   ASSERT_TRUE(field);
   EXPECT_EQ(field->text(), "<font color=\"#ff0000\">Admin</font>") << "a name cannot inject markup";
   std::set<std::string> links;
   for (const auto& run : field->styledText().runs()) links.insert(run.link);
-  EXPECT_EQ(links, (std::set<std::string>{"event:7\"><a href=\"event:forged"})) << "one link, not a forged one";
+  EXPECT_EQ(links, (std::set<std::string>{"event:7\"><a href=\"event:forged"}))
+      << "one link, not a forged one";
   TextEvent link(TextEvent::kLink, "7\"><a href=\"event:forged");
   field->dispatchEvent(link);
   EXPECT_EQ(picked, "7\"><a href=\"event:forged");

@@ -28,7 +28,8 @@ TEST_F(ListPanelTest, BuildsOneItemPerRecordAndRebuildsOnNewData) {
   config.data = Json::array({{{"h", 20}}, {{"h", 30}}});
   auto panel = ListPanel::create(config);
   std::vector<std::string> notices;
-  auto a = panel->on(ListPanelEvent::ON_ITEM_ADD, [&](ListPanelEvent& e) { notices.push_back(e.item ? "item" : "?"); });
+  auto a = panel->on(ListPanelEvent::ON_ITEM_ADD,
+                     [&](ListPanelEvent& e) { notices.push_back(e.item ? "item" : "?"); });
   auto b = panel->on(ListPanelEvent::ON_FILL_LIST, [&](ListPanelEvent& e) {
     notices.push_back(e.listLayout == panel->listLayout() ? "filled" : "?");
   });

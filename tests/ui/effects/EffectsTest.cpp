@@ -14,7 +14,9 @@ namespace {
 
 class EffectsTest : public test::UiTest {
  protected:
-  static const ColorTransform& colors(const std::shared_ptr<Panel>& panel) { return panel->graphic()->colorTransform(); }
+  static const ColorTransform& colors(const std::shared_ptr<Panel>& panel) {
+    return panel->graphic()->colorTransform();
+  }
 };
 
 TEST_F(EffectsTest, BlinkGoesToAndFroUntilStopped) {

@@ -76,10 +76,12 @@ TEST_F(FlyTextTest, ATargetGivesTheStartAndTheLayerWhateverLayerWasGiven) {
 struct FlightCase {
   const char* name;
   double distance, duration, offset;
-  double travel;   // expected drift at the end
-  int seconds;     // expected length
+  double travel;  // expected drift at the end
+  int seconds;    // expected length
 };
-void PrintTo(const FlightCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FlightCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FlyTextFlight : public FlyTextTest, public ::testing::WithParamInterface<FlightCase> {};
 
@@ -115,9 +117,10 @@ TEST_F(FlyTextTest, OnlyWholeUnsignedColoursAreTaken) {
     std::optional<double> color, glow;
     std::uint32_t textColor, glowColor;
   };
-  for (const Case& c : {Case{0xFF0000, std::nullopt, 0xFF0000, 0xFF0000}, Case{0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF},
-                        Case{12.5, std::nullopt, 0, 0}, Case{-1, std::nullopt, 0, 0}, Case{-1, 0x00FF00, 0, 0x00FF00},
-                        Case{0x0000FF, 0.5, 0x0000FF, 0x0000FF}}) {
+  for (const Case& c :
+       {Case{0xFF0000, std::nullopt, 0xFF0000, 0xFF0000}, Case{0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF},
+        Case{12.5, std::nullopt, 0, 0}, Case{-1, std::nullopt, 0, 0}, Case{-1, 0x00FF00, 0, 0x00FF00},
+        Case{0x0000FF, 0.5, 0x0000FF, 0x0000FF}}) {
     auto fly = FlyText::create({.text = "x", .color = c.color, .glowColor = c.glow});
     EXPECT_EQ(fly->color(), c.textColor);
     EXPECT_EQ(fly->glowColor(), c.glowColor);
@@ -143,7 +146,8 @@ TEST_F(FlyTextTest, ANumberUsesTheNumberFontUnlessTold) {
   EXPECT_EQ(small->text(), "-7");
   EXPECT_EQ(small->font(), "Georgia");
   EXPECT_EQ(small->size(), 24);
-  test::renderToScreens(*twelve->textFldBitmap(), "ui/fly-number.png", {.scale = 1, .background = 0xFF1B1410});
+  test::renderToScreens(*twelve->textFldBitmap(), "ui/fly-number.png",
+                        {.scale = 1, .background = 0xFF1B1410});
 }
 
 }  // namespace

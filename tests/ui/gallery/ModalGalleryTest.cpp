@@ -29,7 +29,9 @@ namespace {
 constexpr int kStageWidth = 800;
 constexpr int kStageHeight = 480;
 
-std::uint32_t themed(const char* name) { return UiSkins::library()->theme().color(name).value_or(0xFF00FF); }
+std::uint32_t themed(const char* name) {
+  return UiSkins::library()->theme().color(name).value_or(0xFF00FF);
+}
 
 std::shared_ptr<TextField> text(const std::string& words, ClipTextOptions options, double width) {
   auto field = TextField::create();
@@ -52,7 +54,8 @@ class ModalGalleryTest : public test::UiTest {
     Gradient glow;
     glow.type = GradientType::Radial;
     glow.stops = {{themed("walnut"), 1, 0}, {themed("charcoal"), 1, 150}, {themed("charcoalDeep"), 1, 255}};
-    glow.matrix = Matrix::gradientBox(kStageWidth * 1.2, kStageHeight * 1.4, 0, -kStageWidth * 0.1, -kStageHeight * 0.2);
+    glow.matrix = Matrix::gradientBox(kStageWidth * 1.2, kStageHeight * 1.4, 0, -kStageWidth * 0.1,
+                                      -kStageHeight * 0.2);
     backdrop->graphics().beginGradientFill(glow);
     backdrop->graphics().drawRect(0, 0, kStageWidth, kStageHeight);
     backdrop->graphics().endFill();
@@ -75,12 +78,14 @@ class ModalGalleryTest : public test::UiTest {
     band->setPosition(20, 18);
     band->setWidth(lobby_->border()->regionWidth());
     container->addChild(band);
-    auto title = text("The Ember Court", {.font = "Georgia", .bold = true, .size = 20, .color = themed("goldLight")}, 400);
+    auto title = text("The Ember Court",
+                      {.font = "Georgia", .bold = true, .size = 20, .color = themed("goldLight")}, 400);
     title->setPosition(32, 21);
     container->addChild(title);
     for (int i = 0; i < 4; ++i) {
-      auto caption = text(std::vector<std::string>{"Heroes", "Decks", "Market", "Quests"}[i],
-                          {.font = "Georgia", .bold = true, .size = 16, .center = true, .color = themed("ink")}, 160);
+      auto caption =
+          text(std::vector<std::string>{"Heroes", "Decks", "Market", "Quests"}[i],
+               {.font = "Georgia", .bold = true, .size = 16, .center = true, .color = themed("ink")}, 160);
       caption->setPosition(40 + i * 182, 250);
       container->addChild(caption);
     }
@@ -100,10 +105,13 @@ class ModalGalleryTest : public test::UiTest {
     auto background = Shape::create();
     Gradient fill;
     fill.type = GradientType::Linear;
-    fill.stops = {{themed("charcoalLight"), 1, 0}, {themed("charcoal"), 1, 150}, {themed("charcoalDeep"), 1, 255}};
-    fill.matrix = Matrix::gradientBox(frame->coverWidth(), frame->coverHeight(), 90, frame->coverX(), frame->coverY());
+    fill.stops = {
+        {themed("charcoalLight"), 1, 0}, {themed("charcoal"), 1, 150}, {themed("charcoalDeep"), 1, 255}};
+    fill.matrix =
+        Matrix::gradientBox(frame->coverWidth(), frame->coverHeight(), 90, frame->coverX(), frame->coverY());
     background->graphics().beginGradientFill(fill);
-    background->graphics().drawRect(frame->coverX(), frame->coverY(), frame->coverWidth(), frame->coverHeight());
+    background->graphics().drawRect(frame->coverX(), frame->coverY(), frame->coverWidth(),
+                                    frame->coverHeight());
     background->graphics().endFill();
     container->addChild(background);
     frame->renderTo(container);
@@ -112,8 +120,9 @@ class ModalGalleryTest : public test::UiTest {
     band->setPosition(frame->coverX(), frame->regionY());
     band->setWidth(frame->coverWidth());
     container->addChild(band);
-    auto heading = text("Choose your path",
-                        {.font = "Georgia", .bold = true, .size = 20, .center = true, .color = themed("goldLight")}, w);
+    auto heading =
+        text("Choose your path",
+             {.font = "Georgia", .bold = true, .size = 20, .center = true, .color = themed("goldLight")}, w);
     heading->setY(frame->regionY() + 4);
     container->addChild(heading);
     auto message = text("The gates of the Ember Court open at dusk. Every look a button can take:",

@@ -110,7 +110,9 @@ struct FitCase {
   double artWidth, artHeight;
   double width, height, x, y;
 };
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.artWidth << "x" << c.artHeight; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.artWidth << "x" << c.artHeight;
+}
 
 class InteractivePanelFit : public InteractivePanelTest, public ::testing::WithParamInterface<FitCase> {};
 

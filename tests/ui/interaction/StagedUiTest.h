@@ -18,7 +18,8 @@ class StagedUiTest : public UiTest {
   // A fresh stage of width × height units at the scale; the UI layer is scaled to match.
   void stageAt(double width, double height, double scale) {
     context().setStage(width, height, scale);
-    stage_ = Stage::create({.width = static_cast<int>(width * scale), .height = static_cast<int>(height * scale)});
+    stage_ =
+        Stage::create({.width = static_cast<int>(width * scale), .height = static_cast<int>(height * scale)});
     uiLayer()->setScale(scale);
     stage_->addChild(uiLayer());
   }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Bitmap.h"
-#include "ui/interaction/StagedUiTest.h"
 #include "ui/effects/SwipeFeedbackObject.h"
+#include "ui/interaction/StagedUiTest.h"
 
 namespace qv {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 class SwipeInteractionTest : public test::StagedUiTest {
  protected:
   // A swipe on a tile at (100, 100) whose feedback is the tile; each name is bound to a mark.
-  std::shared_ptr<SwipeInteraction> swipeOn(const std::vector<std::string>& names, SwipeInteraction::Config config = {}) {
+  std::shared_ptr<SwipeInteraction> swipeOn(const std::vector<std::string>& names,
+                                            SwipeInteraction::Config config = {}) {
     target = tile(100, 100, 200, 50);
     config.target = target;
     if (!config.visualFeedbackClass && !config.visualFeedbackTarget) config.visualFeedbackTarget = target;
@@ -40,7 +41,9 @@ struct DragCase {
   bool tracking;  // still listening after the path
   double scale = 1;
 };
-void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DragCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SwipeThresholds : public SwipeInteractionTest, public ::testing::WithParamInterface<DragCase> {};
 

@@ -18,12 +18,22 @@ TEST(ColumnLayout, ResolvesFixedPercentAndAutomaticColumns) {
     std::vector<double> expectedWidths, expectedX;
   };
   const Case cases[] = {
-      {"120, 50%, auto with spacing 10", 400, 10, {Size(120), Size("50%"), std::nullopt}, 3, {120, 190, 70},
+      {"120, 50%, auto with spacing 10",
+       400,
+       10,
+       {Size(120), Size("50%"), std::nullopt},
+       3,
+       {120, 190, 70},
        {0, 130, 330}},
       {"no specs: one automatic column per item", 300, 0, {}, 2, {150, 150}, {0, 150}},
       {"0.5 equals 50%", 200, 0, {Size(0.5), Size("50%")}, 2, {100, 100}, {0, 100}},
-      {"more columns than items: the spare column does not advance", 300, 0, {Size(100), Size(100), Size(100)}, 2,
-       {100, 100, 100}, {0, 100}},
+      {"more columns than items: the spare column does not advance",
+       300,
+       0,
+       {Size(100), Size(100), Size(100)},
+       2,
+       {100, 100, 100},
+       {0, 100}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,9 +89,14 @@ TEST(Column, WidthRuleAndDataForm) {
   EXPECT_EQ(columns[0]->width(), 0);
   EXPECT_EQ(columns[1]->width(), 300);
 
-  auto config = Column::configFromJson(
-      {{"width", "21%"}, {"dataIndex", "name"}, {"header", "Name"}, {"html", true}, {"link", {{"param", "id"}}},
-       {"drop", 1}, {"align", "right"}, {"size", 15}});
+  auto config = Column::configFromJson({{"width", "21%"},
+                                        {"dataIndex", "name"},
+                                        {"header", "Name"},
+                                        {"html", true},
+                                        {"link", {{"param", "id"}}},
+                                        {"drop", 1},
+                                        {"align", "right"},
+                                        {"size", 15}});
   Column parsed(config);
   EXPECT_DOUBLE_EQ(parsed.pw(), 0.21);
   EXPECT_EQ(parsed.dataIndex(), "name");

@@ -11,8 +11,8 @@ namespace {
 using test::box;
 
 // A list configuration written out (designated initialisers cannot reach the base fields).
-ListLayout::Config list(double marginInside, bool horizontal = false, bool reverse = false, bool center = false,
-                        bool middle = false) {
+ListLayout::Config list(double marginInside, bool horizontal = false, bool reverse = false,
+                        bool center = false, bool middle = false) {
   ListLayout::Config config;
   config.marginInside = marginInside;
   config.horizontal = horizontal;
@@ -38,10 +38,18 @@ struct ListCase {
 
 TEST(ListLayout, PlacesItemsAlongTheAxis) {
   const ListCase cases[] = {
-      {"stack with gap and margins", with(list(5), 0, 0, {2.0, 0.0, 3.0, 0.0}), {20, 30, 40}, {2, 27, 62}, 105},
+      {"stack with gap and margins",
+       with(list(5), 0, 0, {2.0, 0.0, 3.0, 0.0}),
+       {20, 30, 40},
+       {2, 27, 62},
+       105},
       {"row", with(list(10, true), 0, 0, {0.0, 4.0, 0.0, 6.0}), {50, 20}, {6, 66}, 90},
       {"middle in 200", with(list(10, false, false, false, true), 0, 200), {20, 30}, {70, 100}, 200},
-      {"middle overflows both ends", with(list(0, false, false, false, true), 0, 50), {40, 40}, {-15, 25}, 50},
+      {"middle overflows both ends",
+       with(list(0, false, false, false, true), 0, 50),
+       {40, 40},
+       {-15, 25},
+       50},
       {"reverse in 100", with(list(5, false, true), 0, 100, {0.0, 0.0, 5.0, 0.0}), {20, 30}, {75, 40}, 100},
       {"empty records nothing", list(5), {}, {}, 0},
   };
@@ -153,7 +161,8 @@ TEST(Layout, ARenderedLayoutLaysOutAgainOnEveryAddAndAnnouncesIt) {
   EXPECT_EQ(first->layoutLayer()->parent(), screen);
   int firstNotices = 0, secondNotices = 0;
   auto w1 = first->on(ComponentEvent::ON_CONTENT_DIMENSIONS_UPDATE, [&](ComponentEvent&) { ++firstNotices; });
-  auto w2 = second->on(ComponentEvent::ON_CONTENT_DIMENSIONS_UPDATE, [&](ComponentEvent&) { ++secondNotices; });
+  auto w2 =
+      second->on(ComponentEvent::ON_CONTENT_DIMENSIONS_UPDATE, [&](ComponentEvent&) { ++secondNotices; });
 
   first->add(a);
   EXPECT_EQ(first->length(), 2);

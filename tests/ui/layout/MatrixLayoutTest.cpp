@@ -32,7 +32,8 @@ TEST(MatrixLayout, AutomaticColumnsAndSpacing) {
   EXPECT_EQ(layout->columns(), 4);
   EXPECT_EQ(layout->spacing(), 160);
   auto xs = centresX(*layout);
-  EXPECT_EQ(std::vector<double>(xs.begin(), xs.begin() + 5), (std::vector<double>{62.5, 187.5, 312.5, 437.5, 62.5}));
+  EXPECT_EQ(std::vector<double>(xs.begin(), xs.begin() + 5),
+            (std::vector<double>{62.5, 187.5, 312.5, 437.5, 62.5}));
   auto ys = centresY(*layout);
   EXPECT_EQ(ys[0], 75);
   EXPECT_EQ(ys[4], 235);
@@ -52,7 +53,8 @@ TEST(MatrixLayout, OwnWidthInColumnModeSpansTheCells) {
   layout->doSize();
   layout->doWrap();
   EXPECT_EQ(layout->columns(), 4);
-  EXPECT_EQ(layout->width(), 500) << "columns × pitch plus padding, not the tiles' widths added to line offsets";
+  EXPECT_EQ(layout->width(), 500)
+      << "columns × pitch plus padding, not the tiles' widths added to line offsets";
   layout->doWrap();
   EXPECT_EQ(layout->width(), 500) << "a second pass keeps it";
 }
@@ -83,11 +85,13 @@ TEST(MatrixLayout, NarrowWidthStillGivesOneColumnAndRowModeFillsColumns) {
 TEST(MatrixLayout, AFilterLaysOutTheShownItemsWithoutGaps) {
   LayoutFilter::Items all;
   for (int i = 0; i < 4; ++i) all.push_back(box(100, 50));
-  auto filter = std::make_shared<LayoutGrepFilter>(LayoutGrepFilter::Config{.onApply = [](const LayoutFilter::Items& items) {
-    LayoutGrepFilter::Result result;
-    for (std::size_t i = 0; i < items.size(); ++i) (i % 2 ? result.hideList : result.list).push_back(items[i]);
-    return result;
-  }});
+  auto filter = std::make_shared<LayoutGrepFilter>(
+      LayoutGrepFilter::Config{.onApply = [](const LayoutFilter::Items& items) {
+        LayoutGrepFilter::Result result;
+        for (std::size_t i = 0; i < items.size(); ++i)
+          (i % 2 ? result.hideList : result.list).push_back(items[i]);
+        return result;
+      }});
   MatrixLayout::Config config;
   config.width = 400;
   config.filter = filter;

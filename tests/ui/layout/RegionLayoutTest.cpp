@@ -20,7 +20,9 @@ struct Box {
 std::ostream& operator<<(std::ostream& out, const Box& b) {
   return out << b.x << "," << b.y << " " << b.w << "x" << b.h;
 }
-Box boxOf(const Component& c) { return {c.x(), c.y(), c.width(), c.height()}; }
+Box boxOf(const Component& c) {
+  return {c.x(), c.y(), c.width(), c.height()};
+}
 
 struct RegionCase {
   const char* name;
@@ -37,8 +39,8 @@ Region::Config region(const char* type, Size width = {}, Size height = {}) {
   return config;
 }
 
-RegionLayout::Config regionLayout(double width, double height, double gap, std::vector<Region::Config> regions,
-                                  InsetsSpec margin = {}) {
+RegionLayout::Config regionLayout(double width, double height, double gap,
+                                  std::vector<Region::Config> regions, InsetsSpec margin = {}) {
   RegionLayout::Config config;
   config.width = width;
   config.height = height;
@@ -51,23 +53,33 @@ RegionLayout::Config regionLayout(double width, double height, double gap, std::
 TEST(RegionLayout, SizesAndPlacesRegionsInDeclarationOrder) {
   const RegionCase cases[] = {
       {"north south west center with a gap",
-       600, 400, 10,
+       600,
+       400,
+       10,
        {region("north", {}, 45), region("south", {}, 48), region("west", 200), region("center")},
        {{0, 0, 600, 45}, {0, 352, 600, 48}, {0, 55, 200, 287}, {210, 55, 390, 287}}},
       {"north south center without a gap",
-       800, 600, 0,
+       800,
+       600,
+       0,
        {region("north", {}, 45), region("south", {}, 48), region("center")},
        {{0, 0, 800, 45}, {0, 552, 800, 48}, {0, 45, 800, 507}}},
       {"west half then center",
-       800, 600, 0,
+       800,
+       600,
+       0,
        {region("west", "50%"), region("center")},
        {{0, 0, 400, 600}, {400, 0, 400, 600}}},
       {"east declared before north leaves it the rest",
-       800, 600, 0,
+       800,
+       600,
+       0,
        {region("east", 100), region("north", {}, 50), region("center")},
        {{700, 0, 100, 600}, {0, 0, 700, 50}, {0, 50, 700, 550}}},
       {"two unsized norths share the height",
-       300, 200, 0,
+       300,
+       200,
+       0,
        {region("north"), region("north")},
        {{0, 0, 300, 100}, {0, 100, 300, 100}}},
   };

@@ -5,10 +5,10 @@
 #include "../scroll/ScrollFixture.h"
 #include "platform/text/TextField.h"
 #include "support/render/RenderToPng.h"
+#include "ui/content/TextPanel.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/paging/PageButton.h"
 #include "ui/paging/PageContainerPanel.h"
-#include "ui/content/TextPanel.h"
 #include "ui/paging/PagingGridPanel.h"
 #include "ui/paging/PagingTextPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
@@ -61,7 +61,8 @@ TEST(PagingStrip, ShowsTheFirstAndLastThreeAndTwoAroundTheCurrentPage) {
       {0, 0, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(PagingPanelAbstract::visiblePages(c.pages, c.current), c.shown) << c.pages << " pages at " << c.current;
+    EXPECT_EQ(PagingPanelAbstract::visiblePages(c.pages, c.current), c.shown)
+        << c.pages << " pages at " << c.current;
 }
 
 TEST_F(PagingPanelTest, SlicesRecordsIntoPagesAndSelectsByButton) {
@@ -142,7 +143,8 @@ TEST_F(PagingPanelTest, PagedTextStartsAtTheLastPageBottomAndTakesALiveTail) {
   panel->doLayoutTo(layer);
   EXPECT_EQ(panel->curPageIndex(), 2);
   EXPECT_EQ(panel->textPanel()->text().rfind("Turn 100:", 0), 0u) << "the last page holds the last 20 lines";
-  EXPECT_NEAR(panel->scroller()->scrollBar()->scrollPercentage(), 100, 1e-9) << "the view starts at the bottom";
+  EXPECT_NEAR(panel->scroller()->scrollBar()->scrollPercentage(), 100, 1e-9)
+      << "the view starts at the bottom";
   panel->appendHtmlText("\nTurn 120: victory.");
   EXPECT_NE(panel->textPanel()->text().find("victory"), std::string::npos);
   EXPECT_EQ(panel->store()->length(), 120) << "the tail is not added to the store";
@@ -182,9 +184,9 @@ std::shared_ptr<Component> questRow(const Params& record) {
 TEST_F(PagingPanelTest, GoldenPagedList) {
   context_.mutableDevice().setDesktop(false);  // the shipped build's page strip
   auto root = framedScene();
-  const char* titles[] = {"The Ashen Road", "Wolves of Karn", "A Debt in Silver", "The Drowned Bell", "Orc Tithe",
-                          "Embers of Varn", "The Last Warden", "Salt and Iron", "Night at Greyhollow",
-                          "The Seventh Seal", "Crown of Thorns", "Riders of Dusk"};
+  const char* titles[] = {"The Ashen Road",      "Wolves of Karn",   "A Debt in Silver", "The Drowned Bell",
+                          "Orc Tithe",           "Embers of Varn",   "The Last Warden",  "Salt and Iron",
+                          "Night at Greyhollow", "The Seventh Seal", "Crown of Thorns",  "Riders of Dusk"};
   Json quests = Json::array();
   for (int i = 0; i < 12; ++i)
     quests.push_back({{"title", titles[i]}, {"reward", std::to_string(120 + i * 35) + " gold"}});

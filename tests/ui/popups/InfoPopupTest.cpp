@@ -40,7 +40,8 @@ TEST_F(InfoPopupTest, AShortTextSitsUnderTheHeadingAndSizesTheBubble) {
   EXPECT_DOUBLE_EQ(popup->skinChild("bubble")->height(), popup->height());
   EXPECT_FALSE(popup->scrolls());
   EXPECT_EQ(popup->zOrder(), ZOrder::TIPS);
-  for (const char* hidden : {"tipsCount", "nextTip", "prevTip"}) EXPECT_FALSE(popup->skinChild(hidden)->visible());
+  for (const char* hidden : {"tipsCount", "nextTip", "prevTip"})
+    EXPECT_FALSE(popup->skinChild(hidden)->visible());
 }
 
 TEST_F(InfoPopupTest, ALongTextScrollsInAFixedArea) {

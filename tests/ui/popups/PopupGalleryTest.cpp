@@ -17,7 +17,9 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 400;
 
-std::uint32_t themed(const char* name) { return UiSkins::library()->theme().color(name).value_or(0xFF00FF); }
+std::uint32_t themed(const char* name) {
+  return UiSkins::library()->theme().color(name).value_or(0xFF00FF);
+}
 
 class PopupGalleryTest : public test::StagedUiTest {
  protected:

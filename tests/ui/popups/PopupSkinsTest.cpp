@@ -15,8 +15,10 @@ using PopupSkinsTest = test::UiTest;
 TEST_F(PopupSkinsTest, TheSkinsHoldWhatThePopupsDrive) {
   const Json layer = {{"kind", "container"},
                       {"children", {{"bubble", "shape"}, {"arrow", {{"kind", "clip"}, {"frames", 2u}}}}}};
-  const Json bubble = {{"kind", "clip"},
-                       {"children", {{"bubble", "shape"}, {"closeTip", "button"}, {"arrowSetup", layer}, {"borderSetup", layer}}}};
+  const Json bubble = {
+      {"kind", "clip"},
+      {"children",
+       {{"bubble", "shape"}, {"closeTip", "button"}, {"arrowSetup", layer}, {"borderSetup", layer}}}};
   Json info = bubble;
   for (const char* name : {"header", "content", "tipsCount"}) info["children"][name] = "text";
   for (const char* name : {"nextTip", "prevTip"}) info["children"][name] = "button";

@@ -108,7 +108,9 @@ struct PlacementCase {
   double w, h;
   Point expected;
 };
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SmallPopupPlacement : public SmallPopupTest, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -121,12 +123,13 @@ TEST_P(SmallPopupPlacement, OpensDiagonallyTowardTheMiddleWithinTheMargins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SmallPopupPlacement,
-    ::testing::Values(PlacementCase{"LowerRightOpensUpLeft", {600, 400}, 260, 120, {270, 210}},
-                      PlacementCase{"UpperLeftOpensDownRight", {100, 100}, 260, 120, {170, 170}},
-                      PlacementCase{"UpperRight", {700, 50}, 260, 120, {370, 120}},
-                      PlacementCase{"NearTheTopLeftCorner", {-40, -40}, 260, 120, {30, 30}},
-                      PlacementCase{"TallerThanTheRoomEndsAtTheBottomMargin", {100, 100}, 260, 500, {170, -45}},
-                      PlacementCase{"WiderThanTheRoomEndsAtTheRightMargin", {100, 100}, 900, 120, {-125, 170}}),
+    ::testing::Values(
+        PlacementCase{"LowerRightOpensUpLeft", {600, 400}, 260, 120, {270, 210}},
+        PlacementCase{"UpperLeftOpensDownRight", {100, 100}, 260, 120, {170, 170}},
+        PlacementCase{"UpperRight", {700, 50}, 260, 120, {370, 120}},
+        PlacementCase{"NearTheTopLeftCorner", {-40, -40}, 260, 120, {30, 30}},
+        PlacementCase{"TallerThanTheRoomEndsAtTheBottomMargin", {100, 100}, 260, 500, {170, -45}},
+        PlacementCase{"WiderThanTheRoomEndsAtTheRightMargin", {100, 100}, 900, 120, {-125, 170}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmallPopupTest, APinIsAnchoredAtItsOrigin) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/AppManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "ui/base/ZOrder.h"
-#include "core/app/AppManager.h"
 #include "ui/interaction/StagedUiTest.h"
 #include "ui/messages/ToolTipManager.h"
 
@@ -28,7 +28,8 @@ class ToolTipTest : public test::StagedUiTest {
 
 TEST_F(ToolTipTest, TheBubbleFitsTheText) {
   auto tip = tipOnTile();
-  auto field = std::dynamic_pointer_cast<DisplayObjectContainer>(tip->visual())->getChild<TextField>("content");
+  auto field =
+      std::dynamic_pointer_cast<DisplayObjectContainer>(tip->visual())->getChild<TextField>("content");
   EXPECT_EQ(field->text(), "Open the market");
   EXPECT_DOUBLE_EQ(tip->width(), 18 + field->width());
   EXPECT_DOUBLE_EQ(tip->height(), 12 + field->height());
@@ -71,7 +72,9 @@ struct EdgeCase {
   bool left;   // opens to the left of the pointer
   bool below;  // opens below it
 };
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ToolTipEdges : public ToolTipTest, public ::testing::WithParamInterface<EdgeCase> {};
 

@@ -18,8 +18,9 @@ class ScrollBarTest : public test::ScrollFixture {
     bar->height = trackLength + 2 + up->height() + down->height();
     bar->doSize();
     bar->renderTo(layer);
-    changes = bar->on(ComponentEvent::ON_SCROLL_BAR_CHANGE,
-                      [this](ComponentEvent& e) { reported.push_back(e.params.getNumber("scrollPercentage")); });
+    changes = bar->on(ComponentEvent::ON_SCROLL_BAR_CHANGE, [this](ComponentEvent& e) {
+      reported.push_back(e.params.getNumber("scrollPercentage"));
+    });
     return bar;
   }
   std::vector<double> reported;
@@ -29,7 +30,8 @@ class ScrollBarTest : public test::ScrollFixture {
 TEST_F(ScrollBarTest, SizesTheBarByTheVisibleShareAndPlacesItByPercentage) {
   auto bar = barWithTrack(300);
   EXPECT_DOUBLE_EQ(bar->trackSize(), 300);
-  bar->contentUpdate({.width = 100, .height = 200, .contentWidth = 100, .contentHeight = 800, .scrollPercentage = 0});
+  bar->contentUpdate(
+      {.width = 100, .height = 200, .contentWidth = 100, .contentHeight = 800, .scrollPercentage = 0});
   EXPECT_DOUBLE_EQ(bar->barSize(), 75);
   EXPECT_DOUBLE_EQ(bar->clickOffset(), 1.875);
   EXPECT_TRUE(bar->skin()->visible());
@@ -56,7 +58,8 @@ TEST_F(ScrollBarTest, ArrowsStepWhileHeldAndStopAtTheEnds) {
   auto bar = barWithTrack(300);
   bar->contentUpdate({.height = 200, .contentHeight = 800, .scrollPercentage = 0});
   auto down = bar->skin()->getChildByName("down");
-  auto centre = down->localToGlobal({down->width() / 2 / down->scaleX(), down->height() / 2 / down->scaleY()});
+  auto centre =
+      down->localToGlobal({down->width() / 2 / down->scaleX(), down->height() / 2 / down->scaleY()});
   press(centre.x, centre.y);
   EXPECT_TRUE(bar->stepping());
   ASSERT_GE(reported.size(), 2u) << "one step on the press, one more on the frame";

@@ -136,7 +136,7 @@ TEST_F(ClipUtilTest, TextLabelLookupFallbackAndFormatting) {
   EXPECT_EQ(f->text(), "Welcome, Ann!");
   EXPECT_EQ(f->defaultTextFormat().bold, true);
   EXPECT_EQ(f->defaultTextFormat().font, "Georgia");  // laid over the field's format
-  EXPECT_TRUE(f->embedFonts());                        // the language's choice
+  EXPECT_TRUE(f->embedFonts());                       // the language's choice
   EXPECT_EQ(f->textColor(), 0x123456u);               // no colour given: unchanged
 
   ClipUtil::applyTextLabel(*f, "box", ClipTextOptions{.pos = 1});
@@ -185,7 +185,8 @@ TEST_F(ClipUtilTest, WithoutALanguageFieldsEmbedAndButtonLabelsDoNot) {
   }
   withLanguage(true);
   ClipUtil::applyButtonLabel(*button, "greeting", {.embedFonts = false});
-  auto up = std::dynamic_pointer_cast<TextField>(std::dynamic_pointer_cast<Sprite>(button->upState())->getChildAt(1));
+  auto up = std::dynamic_pointer_cast<TextField>(
+      std::dynamic_pointer_cast<Sprite>(button->upState())->getChildAt(1));
   EXPECT_EQ(up->text(), "Welcome, %s!");
   EXPECT_TRUE(up->embedFonts());  // false is the same as absent: the language's choice
 }

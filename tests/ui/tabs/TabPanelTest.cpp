@@ -83,14 +83,16 @@ TEST_F(TabPanelTest, GoldenTabPanel) {
   auto root = framedScene();
 
   Json rows = Json::array();
-  const char* names[] = {"Fireball", "Frost Ward", "Stone Skin", "Arcane Bolt", "Healing Rain", "Shadow Step"};
+  const char* names[] = {"Fireball",    "Frost Ward",   "Stone Skin",
+                         "Arcane Bolt", "Healing Rain", "Shadow Step"};
   const char* kinds[] = {"attack", "defence", "defence", "attack", "healing", "skill"};
   for (int i = 0; i < 6; ++i) rows.push_back({{"name", names[i]}, {"kind", kinds[i]}, {"cost", 2 + i % 4}});
   GridPanel::Config gridConfig;
   gridConfig.data = rows;
-  gridConfig.columns = Json::array({{{"dataIndex", "name"}, {"header", "Card"}},
-                                    {{"dataIndex", "kind"}, {"header", "Kind"}, {"width", 140}, {"align", "center"}},
-                                    {{"dataIndex", "cost"}, {"header", "Energy"}, {"width", 90}, {"align", "center"}}});
+  gridConfig.columns =
+      Json::array({{{"dataIndex", "name"}, {"header", "Card"}},
+                   {{"dataIndex", "kind"}, {"header", "Kind"}, {"width", 140}, {"align", "center"}},
+                   {{"dataIndex", "cost"}, {"header", "Energy"}, {"width", 90}, {"align", "center"}}});
   ScrollableLayout::Config scroll;
   scroll.item = GridPanel::create(gridConfig);
   scroll.margin = {6.0, 8.0, 8.0, 8.0};

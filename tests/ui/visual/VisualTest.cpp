@@ -4,8 +4,8 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
-#include "ui/base/ZOrder.h"
 #include "ui/UiTestFixture.h"
+#include "ui/base/ZOrder.h"
 
 namespace qv {
 namespace {

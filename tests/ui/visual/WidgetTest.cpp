@@ -85,14 +85,16 @@ TEST_F(WidgetTest, PlacementsAgainstASibling) {
   w->onLeftOf(bar);
   EXPECT_EQ(w->x(), 100 - 2 - 60 - 6);
   w->onTopLeftOf(bar, bar);
-  EXPECT_EQ(names(*w), (std::vector<std::string>{"onTopOf", "onBottomOf", "onRightOf", "onLeftOf", "onTopOf", "onLeftOf"}));
+  EXPECT_EQ(names(*w), (std::vector<std::string>{"onTopOf", "onBottomOf", "onRightOf", "onLeftOf", "onTopOf",
+                                                 "onLeftOf"}));
 }
 
 TEST_F(WidgetTest, FitScreenKeepsProportions) {
   struct Case {
     double w, h, expectedW, expectedH;
   };
-  for (const Case& c : std::vector<Case>{{500, 100, 3000, 600}, {100, 500, 1000, 5000}, {500, 300, 1000, 600}}) {
+  for (const Case& c :
+       std::vector<Case>{{500, 100, 3000, 600}, {100, 500, 1000, 5000}, {500, 300, 1000, 600}}) {
     auto w = widget(c.w, c.h);
     w->fitScreen();
     EXPECT_DOUBLE_EQ(w->width(), c.expectedW);

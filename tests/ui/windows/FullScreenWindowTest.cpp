@@ -30,9 +30,9 @@ class FullScreenWindowTest : public test::UiTest {
     context().setStage(800, 480);
     SectionManager::resetForTesting();
     for (const char* name : {"GamePage", "GameTable"})
-      SectionRegistry::add(std::string(BaseSection::kClassPrefix) + name, [this](const BaseSection::Config& c) {
-        return std::make_shared<LobbySection>(c, &trace.events);
-      });
+      SectionRegistry::add(
+          std::string(BaseSection::kClassPrefix) + name,
+          [this](const BaseSection::Config& c) { return std::make_shared<LobbySection>(c, &trace.events); });
   }
   ~FullScreenWindowTest() override {
     SectionRegistry::resetForTesting();
@@ -45,7 +45,8 @@ class FullScreenWindowTest : public test::UiTest {
   template <class W>
   std::shared_ptr<W> open() {
     Window::Config config;
-    config.callbacks = {{"onOpen", {trace.mark("opened")}}, {"onStartClose", {trace.mark("closing")}},
+    config.callbacks = {{"onOpen", {trace.mark("opened")}},
+                        {"onStartClose", {trace.mark("closing")}},
                         {"onClose", {trace.mark("closed")}}};
     auto window = W::create(config);
     window->doLayout();
@@ -79,7 +80,8 @@ TEST_F(FullScreenWindowTest, OnTheLobbyTheBarsGoAfterTheFadeInAndReturnWhenClosi
   window->close();
   EXPECT_EQ(trace.events.back(), "show bars");
   advanceMs(500);
-  EXPECT_EQ(trace.events, (std::vector<std::string>{"opened", "hide bars", "closing", "show bars", "closed"}));
+  EXPECT_EQ(trace.events,
+            (std::vector<std::string>{"opened", "hide bars", "closing", "show bars", "closed"}));
 }
 
 TEST_F(FullScreenWindowTest, TheTabbedOneBringsTheBarsBackOnlyAfterItsFadeOut) {
@@ -89,7 +91,8 @@ TEST_F(FullScreenWindowTest, TheTabbedOneBringsTheBarsBackOnlyAfterItsFadeOut) {
   window->close();
   EXPECT_EQ(trace.events.back(), "closing");
   advanceMs(500);
-  EXPECT_EQ(trace.events, (std::vector<std::string>{"opened", "hide bars", "closing", "closed", "show bars"}));
+  EXPECT_EQ(trace.events,
+            (std::vector<std::string>{"opened", "hide bars", "closing", "closed", "show bars"}));
 }
 
 TEST_F(FullScreenWindowTest, AwayFromTheLobbyTheBarsAreLeftAlone) {

@@ -54,7 +54,8 @@ TEST_F(QuestionWindowTest, ShowsTheTextsCentredOverItsOverlay) {
   EXPECT_NEAR(window->x() + window->width() / 2, 400, 1);
   EXPECT_NEAR(window->y() + window->height() / 2, 240, 1);
   EXPECT_EQ(WindowManager::topModalWindow(), window);
-  test::renderToScreens(*uiLayer(), "ui/question-window.png", {.width = 800, .height = 480, .background = 0xFF2A1F16});
+  test::renderToScreens(*uiLayer(), "ui/question-window.png",
+                        {.width = 800, .height = 480, .background = 0xFF2A1F16});
   window->goBack();  // the back key
   EXPECT_FALSE(window->closed());
   window->close();
@@ -66,9 +67,9 @@ struct AnswerCase {
 };
 
 TEST_F(QuestionWindowTest, EachAnswerFiresOnceAndTheCloseMarkFiresNeither) {
-  for (const AnswerCase& c : {AnswerCase{"ok", {"sound", "answer1", "closed"}},
-                              AnswerCase{"cancel", {"sound", "answer2", "closed"}},
-                              AnswerCase{"cancel2", {"sound", "closed"}}}) {
+  for (const AnswerCase& c :
+       {AnswerCase{"ok", {"sound", "answer1", "closed"}},
+        AnswerCase{"cancel", {"sound", "answer2", "closed"}}, AnswerCase{"cancel2", {"sound", "closed"}}}) {
     trace.events.clear();
     auto window = ask();
     clickOn(window, c.button);

@@ -45,9 +45,10 @@ TEST_F(TextFormTest, PairsOfLineBreaksFoldIntoOne) {
     const char* text;
     const char* folded;
   };
-  for (const Case& c : {Case{"one\r\ntwo", "one\ntwo"}, Case{"one\r\n\r\ntwo", "one\n\ntwo"},
-                        Case{"one\n\ntwo", "one\ntwo"}, Case{"one\ntwo", "one\ntwo"}, Case{"a\n\n\nb", "a\n\nb"},
-                        Case{"a\n\r\r\nb", "a\n\nb"}, Case{"\r", "\r"}, Case{"", ""}})
+  for (const Case& c :
+       {Case{"one\r\ntwo", "one\ntwo"}, Case{"one\r\n\r\ntwo", "one\n\ntwo"}, Case{"one\n\ntwo", "one\ntwo"},
+        Case{"one\ntwo", "one\ntwo"}, Case{"a\n\n\nb", "a\n\nb"}, Case{"a\n\r\r\nb", "a\n\nb"},
+        Case{"\r", "\r"}, Case{"", ""}})
     EXPECT_EQ(TextForm::foldLineBreaks(c.text), c.folded) << c.text;
 }
 
@@ -61,8 +62,10 @@ TEST_F(TextFormTest, OnlyPlainCodesMakeADocumentPath) {
 }
 
 TEST_F(TextFormTest, OnlyPathsThatStayOnTheServerAreRequested) {
-  for (const char* url : {"/terms/en?txt=1", "/privacy/de?txt=1"}) EXPECT_TRUE(TextForm::isPlainPath(url)) << url;
-  for (const char* url : {"", "terms", "//evil.example/x", "@evil.example/x", "/a b", "/a\\b", "/a#b", "/x\r\n"})
+  for (const char* url : {"/terms/en?txt=1", "/privacy/de?txt=1"})
+    EXPECT_TRUE(TextForm::isPlainPath(url)) << url;
+  for (const char* url :
+       {"", "terms", "//evil.example/x", "@evil.example/x", "/a b", "/a\\b", "/a#b", "/x\r\n"})
     EXPECT_FALSE(TextForm::isPlainPath(url)) << url;
   auto form = open("@evil.example/terms");
   EXPECT_FALSE(form->request());
@@ -80,7 +83,8 @@ TEST_F(TextFormTest, TheDocumentArrivesWithItsLineBreaksFolded) {
   EXPECT_EQ(form->textPanel()->text(), "First.\n\nSecond.\nThird.");
   EXPECT_FALSE(form->closed());
   advanceMs(500);
-  test::renderToScreens(*uiLayer(), "ui/text-form.png", {.width = 800, .height = 480, .background = 0xFF2A1F16});
+  test::renderToScreens(*uiLayer(), "ui/text-form.png",
+                        {.width = 800, .height = 480, .background = 0xFF2A1F16});
 }
 
 TEST_F(TextFormTest, AFailureLeavesTheFormOpenAndEmpty) {
