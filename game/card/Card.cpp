@@ -4,8 +4,15 @@
 
 #include "core/app/AppManager.h"
 #include "core/lang/TextSource.h"
+#include "core/util/BitmapUtil.h"
+#include "game/card/CardFace.h"
+#include "game/card/CardFaceCache.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 
 namespace qv {
 
@@ -136,6 +143,91 @@ bool Card::canPlayFor(const Hero& player, int battleCalmness) const {
   return (character_id == 0 || character_id == player.character_id) &&
          (class_id == 0 || class_id == player.class_id) && (race_id == 0 || race_id == player.race_id) &&
          player.currentEp >= cost_ep && (calmness == 0 || battleCalmness <= calmness);
+}
+
+std::shared_ptr<MovieClip> Card::cachedFace(const Json& options) const {
+  if (auto clip = CardFaceCache::getCachedCard(code, options)) return clip;
+  auto clip = CardFace::draw(*this, options);
+  CardFaceCache::cacheCard(code, options, clip);
+  return clip;
+}
+
+std::shared_ptr<DisplayObjectContainer> Card::getCardSprite(const Json& options, bool useCache) const {
+  if (!useCache) return CardFace::draw(*this, options);
+  auto picture = CardFaceCache::getCachedCardPicture(code, options);
+  if (!picture) {
+    auto clip = cachedFace(options);
+    picture = BitmapData::create(std::max(1, int(std::ceil(clip->width()))),
+                                 std::max(1, int(std::ceil(clip->height()))), true, 0);
+    if (!picture) return Sprite::create();
+    picture->draw(*clip, {.smoothing = true});
+    CardFaceCache::cacheCardPicture(code, options, picture);
+  }
+  auto sprite = Sprite::create();
+  sprite->addChild(Bitmap::create(picture, true));
+  return sprite;
+}
+
+std::shared_ptr<MovieClip> Card::getCardSpriteWidthGlow(const Json& options) const {
+  auto face = CardFace::draw(*this, options);
+  CardFace::setGlow(*face, 30, 30);
+  return face;
+}
+
+std::shared_ptr<BitmapData> Card::getCardBitmapData(const Json& options) const {
+  if (auto cached = CardFaceCache::getCachedBitmapData(code, options)) return cached;
+  auto clip = cachedFace(options);
+  const double measuredWidth = std::max(1.0, clip->width()), measuredHeight = std::max(1.0, clip->height());
+  auto numberIn = [&options](const char* key) {
+    auto it = options.is_object() ? options.find(key) : options.end();
+    return options.is_object() && it != options.end() && it->is_number() ? it->get<double>() : 0.0;
+  };
+  const double wanted = numberIn("width"), wantedHeight = numberIn("height"), scale = numberIn("scale");
+  double width = measuredWidth, height = measuredHeight;
+  if (wanted > 0 || wantedHeight > 0) {
+    width = std::floor(std::min(wanted > 0 ? wanted : measuredWidth, double(cardWidth)));
+    height = std::floor(std::min(wantedHeight > 0 ? wantedHeight : measuredHeight, double(cardHeight)));
+  } else if (scale > 0) {
+    width *= scale;
+    height *= scale;
+  }
+  const int pixelsWide = std::max(1, int(width)), pixelsHigh = std::max(1, int(height));
+  CardFace::setGlow(*clip, pixelsWide * glowBlurXcoef, pixelsHigh * glowBlurYcoef);
+  auto bitmap = BitmapData::create(pixelsWide, pixelsHigh, true, 0);
+  if (!bitmap) return nullptr;
+  bitmap->draw(
+      *clip, {.matrix = Matrix::scaling(width / measuredWidth, height / measuredHeight), .smoothing = true});
+  CardFaceCache::cacheBitmapData(code, options, bitmap);
+  return bitmap;
+}
+
+std::shared_ptr<Sprite> Card::getCardBitmapSprite(const Json& options) const {
+  auto sprite = Sprite::create();
+  sprite->addChild(Bitmap::create(getCardBitmapData(options), true, PixelSnapping::Auto));
+  return sprite;
+}
+
+void Card::deattachCardBitmapData(const std::shared_ptr<DisplayObjectContainer>& sprite) {
+  if (!sprite || sprite->numChildren() == 0) return;
+  if (auto bitmap = std::dynamic_pointer_cast<Bitmap>(sprite->getChildAt(0))) bitmap->setBitmapData(nullptr);
+}
+
+std::shared_ptr<CardTexture> Card::getCardTexture() const {
+  if (auto cached = CardFaceCache::getCachedTexture(code)) return cached;
+  const Json options{{"texture", true}};
+  auto face = getCardBitmapData(options);
+  if (!face) return nullptr;
+  auto made = std::make_shared<CardTexture>();
+  made->picture = BitmapUtil::scaleBitmapDataTexture(*face, AppManager::settings().textureDownscale);
+  face->dispose();
+  if (!made->picture) return nullptr;
+  made->texture = CardFaceCache::makeTexture(*made->picture);
+  CardFaceCache::cacheTexture(code, made);
+  return made;
+}
+
+std::shared_ptr<CardEffect> Card::getCardEffect(CardEffect::Config options) const {
+  return CardEffect::make(effect, std::move(options));
 }
 
 void Card::destroy() {

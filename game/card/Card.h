@@ -5,11 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "game/card/CardEffect.h"
 #include "platform/value/Json.h"
 
 namespace qv {
 
+class BitmapData;
+class DisplayObjectContainer;
 class Hero;
+class MovieClip;
+class Sprite;
+struct CardTexture;
 
 // One card: filled from a server card row (a deck, a collection, an offer, a reward) and asked
 // whether the battle's current hero may play it. Records are shared: a deck, a table object and a
@@ -65,12 +71,31 @@ class Card {
 
   bool canPlay() const;
   bool canPlayFor(const Hero& hero, int battleCalmness) const;
+  // Faces. Options: "texture" (the face for the 3D table), "scale", "width" and "height" (bitmap
+  // pixels, both or neither); every other key goes to the icon row. With the cache, each caller
+  // gets its own sprite over the face's shared pixels; without it, a new live face clip it owns.
+  std::shared_ptr<DisplayObjectContainer> getCardSprite(const Json& options = Json::object(),
+                                                        bool useCache = true) const;
+  // A new live face clip with the black glow; the caller owns it.
+  std::shared_ptr<MovieClip> getCardSpriteWidthGlow(const Json& options = Json::object()) const;
+  // The face bitmap, shared through the cache (texture faces are never cached).
+  std::shared_ptr<BitmapData> getCardBitmapData(const Json& options = Json()) const;
+  // A new container whose child 0 is a smoothed bitmap over the cached face bitmap.
+  std::shared_ptr<Sprite> getCardBitmapSprite(const Json& options = Json()) const;
+  // Lets child 0 of such a sprite drop the shared bitmap, so freeing the sprite leaves it alone.
+  static void deattachCardBitmapData(const std::shared_ptr<DisplayObjectContainer>& sprite);
+  // The face texture for every 3D card of this code, shared through the cache.
+  std::shared_ptr<CardTexture> getCardTexture() const;
+  // A new effect of the class the effect string names, for the caller to own.
+  std::shared_ptr<CardEffect> getCardEffect(CardEffect::Config options = {}) const;
+
   Json toJSON() const { return params_; }
   void destroy();
   bool destroyed() const { return destroyed_; }
 
  private:
   void fill(const Json& row);
+  std::shared_ptr<MovieClip> cachedFace(const Json& options) const;
   void translateNames();
 
   Json params_ = Json::object();
