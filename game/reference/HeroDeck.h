@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "core/records/DataMapper.h"
+
+namespace qv {
+
+// One named collector deck of a hero: its number and how many cards it holds.
+class HeroDeck : public DataMapper {
+ public:
+  explicit HeroDeck(const Json& data = Json::object());
+
+  int id = 0;
+  int hero_id = 0;
+  int num = 0;
+  std::string name;
+  int card_count = 0;
+};
+
+}  // namespace qv
