@@ -39,8 +39,8 @@ class StartUpE2e : public ::testing::Test {
  protected:
   void startServer(std::vector<std::string> extra = {}) {
     std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
-    std::vector<std::string> arguments = {"--content-dir", content + "/host", "--content-dir",
-                                          content + "/packaged"};
+    std::vector<std::string> arguments = {"--content-dir",   content + "/world", "--content-dir",
+                                          content + "/host", "--content-dir",    content + "/packaged"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     server = std::make_unique<TestServerProcess>(arguments);
     ASSERT_TRUE(server->ready());
