@@ -1,0 +1,128 @@
+// Card faces: a face drawn to its bitmap and to its texture picture the first time (an empty
+// cache) and again from the cache, and the warm-up the pre-battle loader runs before every
+// battle for a 50-card deck (texture, bitmap at scale 1 and 0.5 for every card, then the clip
+// cache dropped). The card set, attributes and frames are the test world's; frames and icons come
+// from the packaged pictures, card pictures from the cut world art when it was built. No GL
+// context: texture counts the square picture, not the upload.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/images/EmbeddedImageLibrary.h"
+#include "assets/images/ImageResources.h"
+#include "core/app/AppManager.h"
+#include "core/data/DataRepository.h"
+#include "game/card/Card.h"
+#include "game/card/CardFaceCache.h"
+#include "platform/display/BitmapData.h"
+#include "ui/base/StandaloneUiContext.h"
+#include "ui/skin/UiSkins.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
+
+qv::Json readJson(const fs::path& file) {
+  std::ifstream in(file);
+  return qv::Json::parse(in, nullptr, false);
+}
+
+std::vector<std::shared_ptr<qv::Card>>& deck() {
+  static std::vector<std::shared_ptr<qv::Card>> cards = [] {
+    qv::UiContext::resetForTesting();
+    qv::UiSkins::installDirectory(kSource / "data/skins");
+    auto& managers = qv::AppManager::managers();
+    auto images = qv::EmbeddedImageLibrary::create({}, qv::ImageResources::load(qv::ImageResources::findContentDirectory()));
+    auto data = qv::DataRepository::create();
+    const fs::path world = kSource / "tools/testserver/world";
+    for (const auto& [set, file] : {std::pair{"card_attribute", "rpc/attribute/getAllAttributes.json"},
+                                    {"card_frames", "rpc/card/getAllFrames.json"}}) {
+      const auto entries = readJson(world / file);
+      for (auto it = entries.begin(); it != entries.end(); ++it) data->setDataItem(set, it.key(), it.value());
+    }
+    managers.imageLibrary.instance = images;
+    managers.dataRepository.instance = data;
+    const fs::path art = qv::ImageResources::findContentDirectory() / "world";
+    std::vector<std::shared_ptr<qv::Card>> made;
+    for (const auto& row : readJson(world / "game/cards.json")) {
+      if (made.size() == 50) break;
+      const std::string image = row.value("image", "");
+      std::ifstream file(art / image.substr(1), std::ios::binary);
+      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+      if (auto picture = qv::BitmapData::decode(bytes)) images->put(image, picture);
+      made.push_back(std::make_shared<qv::Card>(row));
+    }
+    return made;
+  }();
+  return cards;
+}
+
+void clearAll() {
+  qv::CardFaceCache::clearCardCache();
+  qv::CardFaceCache::clearBitmapDataCache();
+  qv::CardFaceCache::clearTextureCache();
+}
+
+void BM_FaceBitmapFirstTime(benchmark::State& state) {
+  auto& card = *deck()[0];
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearAll();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(card.getCardBitmapData({{"scale", 0.5}}));
+  }
+}
+
+void BM_FaceBitmapCached(benchmark::State& state) {
+  auto& card = *deck()[0];
+  clearAll();
+  card.getCardBitmapData({{"scale", 0.5}});
+  for (auto _ : state) benchmark::DoNotOptimize(card.getCardBitmapData({{"scale", 0.5}}));
+}
+
+void BM_FaceTextureFirstTime(benchmark::State& state) {
+  auto& card = *deck()[0];
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearAll();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(card.getCardTexture());
+  }
+}
+
+void BM_FaceTextureCached(benchmark::State& state) {
+  auto& card = *deck()[0];
+  clearAll();
+  card.getCardTexture();
+  for (auto _ : state) benchmark::DoNotOptimize(card.getCardTexture());
+}
+
+void BM_WarmDeckOf50(benchmark::State& state) {
+  const auto& cards = deck();
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearAll();
+    state.ResumeTiming();
+    qv::CardFaceCache::clearCardCache();
+    qv::CardFaceCache::clearBitmapDataCache();
+    for (const auto& card : cards) {
+      card->getCardTexture();
+      card->getCardBitmapSprite({{"scale", 1}});
+      card->getCardBitmapSprite({{"scale", 0.5}});
+    }
+    qv::CardFaceCache::clearCardCache();
+  }
+  state.counters["cards"] = double(cards.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_FaceBitmapFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceBitmapCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FaceTextureFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceTextureCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmDeckOf50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
