@@ -22,7 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
+const fs::path kSource = QUARVYN_SOURCE_DIR;
 
 qv::Json readJson(const fs::path& file) {
   std::ifstream in(file);
@@ -34,7 +34,8 @@ std::vector<std::shared_ptr<qv::Card>>& deck() {
     qv::UiContext::resetForTesting();
     qv::UiSkins::installDirectory(kSource / "data/skins");
     auto& managers = qv::AppManager::managers();
-    auto images = qv::EmbeddedImageLibrary::create({}, qv::ImageResources::load(qv::ImageResources::findContentDirectory()));
+    auto images = qv::EmbeddedImageLibrary::create(
+        {}, qv::ImageResources::load(qv::ImageResources::findContentDirectory()));
     auto data = qv::DataRepository::create();
     const fs::path world = kSource / "tools/testserver/world";
     for (const auto& [set, file] : {std::pair{"card_attribute", "rpc/attribute/getAllAttributes.json"},
