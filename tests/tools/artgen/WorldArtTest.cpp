@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "artgen/ContentFiles.h"
+#include "ContentFiles.h"
 #include "support/TempDir.h"
 
 namespace qv {
