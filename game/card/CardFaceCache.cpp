@@ -100,8 +100,7 @@ std::shared_ptr<BitmapData> CardFaceCache::getCachedCardPicture(const std::strin
 void CardFaceCache::clearCardCache() {
   for (auto& [_, clip] : caches().cards)
     if (clip) ClipUtil::disposeDisplayObject(*clip);
-  for (auto& [_, picture] : caches().cardPictures)
-    if (picture) picture->dispose();
+  // The pictures behind handed-out sprites are only let go: a sprite still shown keeps its own.
   caches().cards.clear();
   caches().cardPictures.clear();
 }

@@ -146,6 +146,8 @@ TEST_F(CardFaceTest, SpritesShareTheFaceButEachCallerHoldsItsOwn) {
   auto holder = Sprite::create();
   holder->addChild(second);
   EXPECT_EQ(first->parent(), uiLayer()) << "a second caller does not take the face away";
+  CardFaceCache::clearCardCache();
+  EXPECT_FALSE(a->bitmapData()->disposed()) << "a face on show outlives the cache";
 
   auto bitmapSprite = card.getCardBitmapSprite({{"scale", 0.5}});
   Card::deattachCardBitmapData(bitmapSprite);
