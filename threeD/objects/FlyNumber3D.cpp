@@ -85,7 +85,7 @@ void FlyNumber3D::build(const Config& config) {
     if (bitmap && bitmap->bitmapData()) {
       const auto& picture = *bitmap->bitmapData();
       texture = SpriteTexture::fromBitmap(picture, 1, false);
-      cache.sizes[key] = {picture.width() * kUnitsPerPixel, picture.height() * kUnitsPerPixel};
+      cache.sizes[key] = billboardSize(picture.width(), picture.height());
     }
   }
   const glm::vec2 size = cache.sizes.count(key) ? cache.sizes[key] : glm::vec2(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ class FlyNumber3D : public BaseObject {
   // Frees every cached texture (the sizes are kept); a later number draws its look again.
   static void clearTextureCache();
   static std::size_t cachedTextureCount();
+  // The billboard of a picture of width x height pixels, in table units.
+  static glm::vec2 billboardSize(int width, int height) {
+    return {float(width * kUnitsPerPixel), float(height * kUnitsPerPixel)};
+  }
 
   void fly();
   void destroy() override;
