@@ -35,12 +35,6 @@ glm::ivec2 screenSize() {
           static_cast<int>(std::lround(ui.stageHeight() * ui.scaleCoef()))};
 }
 
-bool containsSoftware(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text.find("software") != std::string::npos;
-}
-
 }  // namespace
 
 std::shared_ptr<RenderLayer> RenderLayer::create(Config config) {
@@ -162,10 +156,16 @@ void RenderLayer::reportFailure(const std::string& failure) {
 
 void RenderLayer::checkDriver(const GpuInfo& driver) {
   const std::string description = driver.description();
-  if (!containsSoftware(description)) return;
+  if (!namesSoftwareDriver(description)) return;
   auto connection = AppManager::instance().connection();
   MsgManager::riseError("Driver error: " + description + "; platfrom:" + AppManager::switches().platformCode +
                         "; analyticId:" + std::to_string(connection ? connection->analyticId() : 0));
+}
+
+bool RenderLayer::namesSoftwareDriver(std::string description) {
+  std::transform(description.begin(), description.end(), description.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return description.find("software") != std::string::npos;
 }
 
 bool RenderLayer::contains(const AbstractObject& object) const {

@@ -74,6 +74,9 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   static float fittedFieldOfView(float current, double projectedWidth, double projectedHeight,
                                  double stageWidth, double stageHeight, bool fullScreenDesktop);
 
+  // Whether a driver description names a software renderer ("software" in any case).
+  static bool namesSoftwareDriver(std::string description);
+
   float fieldOfView() const;
   void setFieldOfView(double degrees);
 

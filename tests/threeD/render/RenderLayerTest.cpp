@@ -138,6 +138,17 @@ TEST_F(RenderLayerTest, TwoRenderFailuresMakeOneReport) {
   EXPECT_FALSE(WindowManager::topModalWindow());
 }
 
+TEST_F(RenderLayerTest, ADriverIsReportedWhenItsDescriptionSaysSoftwareInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {
+      {"OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe (LLVM 15.0.6, 256 bits)); software", true},
+      {"GL 4.6 (Microsoft Basic Render Driver) SOFTWARE", true},
+      {"OpenGL ES 3.2 Mesa 23.0 (Mali-G78)", false},
+      {"no GL context", false},
+  };
+  for (auto [description, reported] : cases)
+    EXPECT_EQ(RenderLayer::namesSoftwareDriver(description), reported);
+}
+
 TEST_F(RenderLayerTest, OnAPhoneTheViewReachesFiftyPixelsAboveTheScreen) {
   for (bool desktop : {true, false}) {
     RenderLayer::resetForTesting();
