@@ -1,6 +1,10 @@
 #include "platform/gfx3d/BitmapTexture.h"
 
+#include <cairo.h>
+
 #include <cstring>
+
+#include "platform/display/BitmapData.h"
 
 namespace qv {
 
@@ -23,6 +27,19 @@ std::shared_ptr<BitmapTexture> BitmapTexture::fromBitmap(const BitmapView& bitma
     std::memcpy(pixels.data() + y * side, bitmap.data + y * static_cast<std::size_t>(bitmap.stride),
                 side * 4);
   return std::shared_ptr<BitmapTexture>(new BitmapTexture(std::move(pixels), bitmap.width, mipmaps));
+}
+
+std::shared_ptr<BitmapTexture> BitmapTexture::fromPicture(const BitmapData& picture, bool mipmaps,
+                                                          std::string* error) {
+  cairo_surface_t* surface = picture.surface();
+  if (!surface) {
+    if (error) *error = "the picture was disposed";
+    return nullptr;
+  }
+  cairo_surface_flush(surface);
+  return fromBitmap({cairo_image_surface_get_data(surface), picture.width(), picture.height(),
+                     cairo_image_surface_get_stride(surface)},
+                    mipmaps, error);
 }
 
 void BitmapTexture::dispose() {

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class BitmapData;
+
 // A scene texture over a copy of a square bitmap (power-of-two side, at most 2048). It goes up to
 // GL on its first use in a live context and again in a new context after the old one was lost,
 // so it can be made before any context exists. Materials share it by shared_ptr; the GL texture
@@ -20,6 +22,9 @@ class BitmapTexture {
   // larger than 2048.
   static std::shared_ptr<BitmapTexture> fromBitmap(const BitmapView& bitmap, bool mipmaps,
                                                    std::string* error = nullptr);
+  // The same over a picture's pixels.
+  static std::shared_ptr<BitmapTexture> fromPicture(const BitmapData& picture, bool mipmaps,
+                                                    std::string* error = nullptr);
 
   int side() const { return side_; }
   bool mipmapped() const { return mipmaps_; }

@@ -1,7 +1,5 @@
 #include "threeD/mesh/SpriteTexture.h"
 
-#include <cairo.h>
-
 #include "core/util/BitmapUtil.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -19,12 +17,8 @@ std::shared_ptr<SpriteTexture> SpriteTexture::create(const DisplayObject& drawin
 std::shared_ptr<SpriteTexture> SpriteTexture::fromBitmap(const BitmapData& picture, double scale,
                                                          bool mipmaps) {
   auto square = BitmapUtil::scaleBitmapDataTexture(picture, scale);
-  if (!square || !square->surface()) return nullptr;
-  cairo_surface_t* surface = square->surface();
-  cairo_surface_flush(surface);
-  BitmapView view{cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                  cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
-  auto texture = BitmapTexture::fromBitmap(view, mipmaps);
+  if (!square) return nullptr;
+  auto texture = BitmapTexture::fromPicture(*square, mipmaps);
   if (!texture) return nullptr;
   return std::shared_ptr<SpriteTexture>(new SpriteTexture(std::move(square), std::move(texture)));
 }
