@@ -1,5 +1,7 @@
 #include "threeD/objects/BaseObject.h"
 
+#include "assets/images/ImageLibrary.h"
+#include "core/app/AppManager.h"
 #include "platform/gfx3d/Mesh.h"
 #include "platform/gfx3d/Pointer3DEvent.h"
 #include "platform/loop/Timer.h"
@@ -38,6 +40,11 @@ void BaseObject::setNode(std::shared_ptr<SceneNode> node) {
 
 std::shared_ptr<Mesh> BaseObject::object3d() const {
   return std::dynamic_pointer_cast<Mesh>(node_);
+}
+
+std::shared_ptr<BitmapTexture> BaseObject::getTexture(const std::string& path, double scale) {
+  auto library = AppManager::managers().imageLibrary.instance;
+  return library ? library->getTexture(path, scale) : nullptr;
 }
 
 void BaseObject::bind(const char* name, Reaction fn) {

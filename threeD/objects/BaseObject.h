@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class BitmapTexture;
 class Mesh;
 class Pointer3DEvent;
 class SwipeInteraction;
@@ -30,6 +31,8 @@ class BaseObject : public AbstractObject {
   ~BaseObject() override;
 
   std::shared_ptr<Mesh> object3d() const;
+  // The image library's square texture of a content picture at the scale (its cache owns it).
+  static std::shared_ptr<BitmapTexture> getTexture(const std::string& path, double scale = 1);
   bool isDown() const { return isDown_; }
   bool mouseEventsSet() const { return mouseEventsSet_; }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "assets/images/ImageLibrary.h"
+#include "platform/gfx3d/BitmapTexture.h"
 #include "threeD/TableTest.h"
 
 namespace qv {
@@ -160,6 +162,17 @@ TEST_F(BaseObjectTest, ProjectionsLandWhereTheViewShowsTheirPoints) {
   auto loose = box({});
   EXPECT_FALSE(loose->getProjection());
   EXPECT_TRUE(std::isnan(loose->getUIProjection().x));
+}
+
+TEST_F(BaseObjectTest, TexturesComeFromTheImageLibrarysCache) {
+  EXPECT_FALSE(BaseObject::getTexture("/data/card/textures/card_back.png"));  // no library yet
+  auto library = ImageLibrary::create();
+  AppManager::managers().imageLibrary.instance = library;
+  library->put("/data/card/art/a.png", BitmapData::create(300, 200));
+  auto texture = BaseObject::getTexture("/data/card/art/a.png", 0.5);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->side(), 256);
+  EXPECT_EQ(BaseObject::getTexture("/data/card/art/a.png", 0.5), texture);
 }
 
 TEST_F(BaseObjectTest, DestroyTakesTheObjectOffItsLayerOnce) {
