@@ -161,6 +161,22 @@ TEST_F(RenderLayerTest, OnAPhoneTheViewReachesFiftyPixelsAboveTheScreen) {
   }
 }
 
+TEST_F(RenderLayerTest, ANewDisplaySizeCoversTheScreenAgainAndRefitsTheLens) {
+  AppManager::settings().allow3DEffects = false;
+  layer().add(box({{.name = "board"}}, 15000, 500, 10000));
+  layer().view()->camera().setTarget({100, 0, 0});
+  context().setStage(800, 600, 2);
+  context().mutableDevice().setDesktop(false);
+  layer().updateLayerDimensions();
+  EXPECT_EQ(layer().view()->width(), 1600);
+  EXPECT_EQ(layer().view()->height(), 1250);
+  EXPECT_EQ(layer().view()->y(), -50);
+  EXPECT_EQ(layer().view()->camera().config().target, glm::vec3(0));
+  auto bounds = ProjectionUtil::getObjectBounds(*RenderLayer::getItem("board")->abstractObject3d(),
+                                                layer().view()->camera(), 800, 600);
+  EXPECT_NEAR(std::max(bounds.width / 800, bounds.height / 600), 1, 0.03);
+}
+
 TEST_F(RenderLayerTest, DestroyEndsEveryItemAndTheFrames) {
   auto card = box({{.name = "card"}});
   layer().add(card);
