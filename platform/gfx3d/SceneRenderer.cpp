@@ -65,6 +65,16 @@ SceneRenderer::Outcome SceneRenderer::prepare() {
   }
   generation_ = live;
   contextBegan_ = true;
+  const ShaderProgram& p = *program_;
+  uniforms_ = {.transform = p.uniform("transform"),
+               .projection = p.uniform("projection"),
+               .viewCentre = p.uniform("viewCentre"),
+               .billboardSize = p.uniform("billboardSize"),
+               .billboard = p.uniform("billboard"),
+               .image = p.uniform("image"),
+               .textured = p.uniform("textured"),
+               .colour = p.uniform("colour"),
+               .alpha = p.uniform("alpha")};
   if (!billboardQuad_) billboardQuad_ = Geometry::uprightPlane(1, 1);
   if (lost) {
     error_ = "the GL context was lost; the scene was sent to the new one";
@@ -85,7 +95,7 @@ SceneRenderer::Outcome SceneRenderer::render(const SceneNode& root, const Frustu
   const glm::mat4 view = camera.view();
   const glm::mat4 projection = camera.projection(height > 0 ? float(width) / float(height) : 1.0f);
   program_->use();
-  glUniform1i(program_->uniform("image"), 0);
+  glUniform1i(uniforms_.image, 0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
@@ -128,20 +138,20 @@ void SceneRenderer::draw(const DrawItem& item, const glm::mat4& view, const glm:
   }
   if (texture && !textured) return;  // a texture that cannot be shown draws nothing rather than a blank
   const bool billboard = item.geometry == nullptr;
-  glUniform1i(program_->uniform("billboard"), billboard ? 1 : 0);
+  glUniform1i(uniforms_.billboard, billboard ? 1 : 0);
   if (billboard) {
     glm::vec3 centre(view * item.transform * glm::vec4(0, 0, 0, 1));
-    glUniformMatrix4fv(program_->uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform3f(program_->uniform("viewCentre"), centre.x, centre.y, centre.z);
-    glUniform2f(program_->uniform("billboardSize"), item.billboardSize.x, item.billboardSize.y);
+    glUniformMatrix4fv(uniforms_.projection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform3f(uniforms_.viewCentre, centre.x, centre.y, centre.z);
+    glUniform2f(uniforms_.billboardSize, item.billboardSize.x, item.billboardSize.y);
   } else {
     glm::mat4 transform = projection * view * item.transform;
-    glUniformMatrix4fv(program_->uniform("transform"), 1, GL_FALSE, glm::value_ptr(transform));
+    glUniformMatrix4fv(uniforms_.transform, 1, GL_FALSE, glm::value_ptr(transform));
   }
-  glUniform1i(program_->uniform("textured"), textured ? 1 : 0);
+  glUniform1i(uniforms_.textured, textured ? 1 : 0);
   std::uint32_t rgb = material.colour();
-  glUniform4f(program_->uniform("colour"), channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 1.0f);
-  glUniform1f(program_->uniform("alpha"), static_cast<float>(std::clamp(material.alpha(), 0.0, 1.0)));
+  glUniform4f(uniforms_.colour, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 1.0f);
+  glUniform1f(uniforms_.alpha, static_cast<float>(std::clamp(material.alpha(), 0.0, 1.0)));
   geometry.bindVertexArray();
   const Geometry::SubMesh sub = billboard ? geometry.subMeshes().front() : item.subMesh;
   glDrawElements(

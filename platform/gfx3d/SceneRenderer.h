@@ -41,8 +41,15 @@ class SceneRenderer {
   Outcome prepare();
   void draw(const DrawItem& item, const glm::mat4& view, const glm::mat4& projection);
 
+  // Uniform locations, read once per program.
+  struct Uniforms {
+    GLint transform = -1, projection = -1, viewCentre = -1, billboardSize = -1, billboard = -1;
+    GLint image = -1, textured = -1, colour = -1, alpha = -1;
+  };
+
   Shaders shaders_;
   std::unique_ptr<ShaderProgram> program_;
+  Uniforms uniforms_;
   std::uint64_t generation_ = 0;        // the context the program was made in
   std::uint64_t failedGeneration_ = 0;  // the context whose shader build failed
   std::shared_ptr<Geometry> billboardQuad_;

@@ -31,10 +31,8 @@ bool SceneView::needsRender() const {
 
 void SceneView::render(int screenWidth, int screenHeight) {
   if (disposed_) return;
-  if (screenWidth != screenWidth_ || screenHeight != screenHeight_) {
-    screenWidth_ = screenWidth;
-    screenHeight_ = screenHeight;
-  }
+  screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
   renderedRevision_ = SceneChange::revision();
   const int w = width(), h = height();
   if (w <= 0 || h <= 0) return;
