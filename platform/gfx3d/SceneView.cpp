@@ -1,5 +1,6 @@
 #include "platform/gfx3d/SceneView.h"
 
+#include "platform/gfx3d/GlContextLife.h"
 #include "platform/gfx3d/Pointer3DEvent.h"
 #include "platform/gfx3d/SceneChange.h"
 
@@ -37,7 +38,21 @@ void SceneView::render(int screenWidth, int screenHeight) {
   const int w = width(), h = height();
   if (w <= 0 || h <= 0) return;
   // GL's viewport counts from the bottom edge.
-  auto outcome = renderer_.render(*root_, camera_, config_.x, screenHeight - config_.y - h, w, h);
+  const int glY = screenHeight - config_.y - h;
+  SceneRenderer::Outcome outcome;
+  if (config_.samples > 1 && GlContextLife::current() != 0 && multisample_.prepare(w, h, config_.samples)) {
+    // Drawn smoothed off-screen, then copied over the view's rectangle on a background of the
+    // screen's clear colour (one view covers the world layer; a second would cover the first).
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    float clearColour[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    multisample_.begin(clearColour);
+    outcome = renderer_.render(*root_, camera_, 0, 0, w, h);
+    multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
+  } else {
+    outcome = renderer_.render(*root_, camera_, config_.x, glY, w, h);
+  }
   stats_.lastFrame = renderer_.lastFrame();
   if (outcome == SceneRenderer::Outcome::Drawn || outcome == SceneRenderer::Outcome::ContextLost)
     ++stats_.frames;

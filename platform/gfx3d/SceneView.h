@@ -7,6 +7,7 @@
 
 #include "platform/gfx3d/FrustumCamera.h"
 #include "platform/gfx3d/GpuInfo.h"
+#include "platform/gfx3d/MultisampleTarget.h"
 #include "platform/gfx3d/SceneNode.h"
 #include "platform/gfx3d/ScenePicker.h"
 #include "platform/gfx3d/SceneRenderer.h"
@@ -30,6 +31,7 @@ class SceneView : public View3D {
     std::function<void(const std::string& failure)> onFailure;
     std::function<void(const GpuInfo& driver)> onContext;  // a context first drawn into
     SceneRenderer::Shaders shaders;
+    int samples = 0;  // anti-aliasing: samples per pixel (drawn off-screen); below 2: none
   };
   struct Stats {
     std::uint64_t frames = 0;
@@ -83,6 +85,7 @@ class SceneView : public View3D {
   FrustumCamera camera_;
   std::shared_ptr<SceneNode> root_ = SceneNode::create();
   SceneRenderer renderer_;
+  MultisampleTarget multisample_;
   std::uint64_t renderedRevision_ = 0;
   int screenWidth_ = 0;
   int screenHeight_ = 0;

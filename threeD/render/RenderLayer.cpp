@@ -75,6 +75,7 @@ void RenderLayer::build() {
             if (auto self = weak.lock()) self->checkDriver(driver);
           },
       .shaders = config_.shaders,
+      .samples = kAntiAliasing,
   });
   viewObject_ = Sprite::create();
   viewObject_->setName("renderLayerView");

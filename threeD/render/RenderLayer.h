@@ -31,7 +31,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
 
   static constexpr float kFieldOfView = 50;
   static constexpr float kFarPlane = 21000;
-  static constexpr int kPhoneOverhang = 50;  // device pixels of the view above the screen's top
+  static constexpr int kPhoneOverhang = 50;
+  static constexpr int kAntiAliasing = 4;  // device pixels of the view above the screen's top
   static constexpr const char* kRenderError = "Error while rendering view";
 
   static std::shared_ptr<RenderLayer> create(Config config);

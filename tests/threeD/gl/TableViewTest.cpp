@@ -77,6 +77,15 @@ TEST_F(TableViewTest, TheLayerIsDrawnByTheScreenFittedToTheBoardAndASoftwareDriv
   EXPECT_TRUE(written);
   EXPECT_TRUE(test::colourNear(pixel(kWidth / 2, kHeight / 2), 0xFFF0E0C0));
   EXPECT_TRUE(test::colourNear(pixel(6, kHeight - 20), 0xFFFF0000));  // the board, fitted to the width
+  // The board's slanted edges are smoothed: some pixels along them are between red and black.
+  int blended = 0;
+  auto frame = screen_->compositor().readPixels();
+  for (int y = 40; y < kHeight - 30; ++y)
+    for (int x = 0; x < kWidth / 3; ++x) {
+      auto red = (test::pixelAt(frame, kWidth, x, y) >> 16) & 0xFF;
+      if (red > 0x20 && red < 0xE0) ++blended;
+    }
+  EXPECT_GT(blended, 10);
   // llvmpipe names itself a software renderer.
   auto box = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
   ASSERT_TRUE(box);
