@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/gfx3d/PlaneView.h"
+#include "platform/gfx3d/Mesh.h"
+#include "platform/gfx3d/SceneView.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/screen/CairoLayerImage.h"
 #include "platform/screen/Screen.h"
@@ -105,7 +106,7 @@ void drawLogoScreen(cairo_surface_t* surface, int width, int height) {
   cairo_destroy(cr);
 }
 
-std::shared_ptr<qv::Texture> checkerTexture(int side) {
+std::shared_ptr<qv::BitmapTexture> checkerTexture(int side) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
   cairo_t* cr = cairo_create(surface);
   for (int y = 0; y < 8; ++y)
@@ -116,7 +117,7 @@ std::shared_ptr<qv::Texture> checkerTexture(int side) {
     }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  auto texture = qv::Texture::fromBitmap(
+  auto texture = qv::BitmapTexture::fromBitmap(
       {cairo_image_surface_get_data(surface), side, side, cairo_image_surface_get_stride(surface)}, true);
   cairo_surface_destroy(surface);
   return texture;
@@ -272,9 +273,11 @@ void BM_PlaneUnderBusyUi(benchmark::State& state) {
   HeadlessScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int w = s.ui->width();
   int h = s.ui->height();
-  auto plane = std::make_shared<qv::PlaneView>(qv::PlaneView::Config{
-      .texture = checkerTexture(1024), .camera = {.position = {0, -2.5f, 4}}, .width = 4, .height = 3});
-  s.screen->compositor().addView(plane);
+  auto view = qv::SceneView::create({.camera = {.position = {0, -2.5f, 4}}});
+  auto plane = qv::Mesh::create(qv::Geometry::uprightPlane(4, 3),
+                                {qv::Material::create({.texture = checkerTexture(1024)})});
+  view->scene().addChild(plane);
+  s.screen->compositor().addView(view);
   drawLobby(s.ui->surface(), w, h, false);
   s.ui->markAllDirty();
   s.frame();

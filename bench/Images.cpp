@@ -14,7 +14,7 @@
 #include "assets/images/EmbeddedImageLibrary.h"
 #include "assets/images/ImageResources.h"
 #include "core/util/BitmapUtil.h"
-#include "platform/gfx3d/Texture.h"
+#include "platform/gfx3d/BitmapTexture.h"
 #include "platform/native/NativeWindow.h"
 
 namespace {
@@ -131,7 +131,9 @@ void BM_TexturesAtTier(benchmark::State& state) {
     state.ResumeTiming();
     for (const auto& path : paths) {
       auto texture = library->getTexture(path, scale);
-      if (texture) textureBytes += double(texture->side()) * texture->side() * 4;
+      if (!texture) continue;
+      texture->prepare();  // what the first frame that shows it does
+      textureBytes += double(texture->side()) * texture->side() * 4;
     }
   }
   state.counters["textures"] = double(library->textureCount());

@@ -4,7 +4,7 @@
 
 #include "assets/images/ImageLibraryEvent.h"
 #include "core/util/BitmapUtil.h"
-#include "platform/gfx3d/Texture.h"
+#include "platform/gfx3d/BitmapTexture.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
 
@@ -12,14 +12,9 @@ namespace qv {
 
 namespace {
 
-std::shared_ptr<Texture> glTexture(const BitmapData& square) {
-  cairo_surface_t* surface = square.surface();
-  if (!surface) return nullptr;
-  cairo_surface_flush(surface);
-  BitmapView view{cairo_image_surface_get_data(surface), square.width(), square.height(),
-                  cairo_image_surface_get_stride(surface)};
+std::shared_ptr<BitmapTexture> sceneTexture(const BitmapData& square) {
   std::string error;
-  auto texture = Texture::fromBitmap(view, false, &error);
+  auto texture = BitmapTexture::fromPicture(square, false, &error);
   if (!texture) Log::warn("images: no texture: " + error);
   return texture;
 }
@@ -45,7 +40,7 @@ std::shared_ptr<ImageLibrary> ImageLibrary::create(Config config) {
 }
 
 ImageLibrary::ImageLibrary(Config config) : config_(std::move(config)) {
-  if (!config_.makeTexture) config_.makeTexture = glTexture;
+  if (!config_.makeTexture) config_.makeTexture = sceneTexture;
 }
 
 ImageLibrary::~ImageLibrary() {
@@ -178,7 +173,7 @@ bool ImageLibrary::hasData(const std::string& path) const {
   return library_.count(path) != 0;
 }
 
-std::shared_ptr<Texture> ImageLibrary::getTexture(const std::string& path, double scale) {
+std::shared_ptr<BitmapTexture> ImageLibrary::getTexture(const std::string& path, double scale) {
   std::string key = TextureCache::key(path, scale);
   if (auto cached = textures_.find(key)) return cached;
   // A held picture is read in place; anything else (a packaged one) is a copy freed afterwards.

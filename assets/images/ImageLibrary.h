@@ -16,7 +16,7 @@
 
 namespace qv {
 
-class Texture;
+class BitmapTexture;
 class Timer;
 
 // The process's image cache by asset path ("/data/card/art/fireball.jpg"). Screens ask for a batch
@@ -31,13 +31,13 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
  public:
   using Callback = std::function<void()>;
   // Makes the 3D texture of a square power-of-two picture; null when it cannot.
-  using TextureMaker = std::function<std::shared_ptr<Texture>(const BitmapData& square)>;
+  using TextureMaker = std::function<std::shared_ptr<BitmapTexture>(const BitmapData& square)>;
 
   struct Config {
     LoaderPool::Config pool;      // the image pool's client, host and number of transfers
     double reloadDelayMs = 2000;  // the pause between a run that left paths missing and the next try
     int maxReloadRounds = 5;      // tries after the first before a path is given up
-    TextureMaker makeTexture;     // default: a GL texture without mipmaps
+    TextureMaker makeTexture;     // default: a scene texture without mipmaps
   };
 
   static std::shared_ptr<ImageLibrary> create();
@@ -60,7 +60,7 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
 
   // The path's picture stretched over a square power-of-two texture (at most 2048) at the scale,
   // made once and shared; null when the path is not held or no texture can be made.
-  std::shared_ptr<Texture> getTexture(const std::string& path, double scale);
+  std::shared_ptr<BitmapTexture> getTexture(const std::string& path, double scale);
   void clearTextureCache();
 
   // Holds a picture of width above 0 under the path (anything else is ignored).

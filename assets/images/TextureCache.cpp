@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/gfx3d/Texture.h"
+#include "platform/gfx3d/BitmapTexture.h"
 
 namespace qv {
 
@@ -12,7 +12,7 @@ std::string TextureCache::key(const std::string& path, double scale) {
   return path + ",scale:" + std::string(number, end);
 }
 
-std::shared_ptr<Texture> TextureCache::find(const std::string& key) const {
+std::shared_ptr<BitmapTexture> TextureCache::find(const std::string& key) const {
   auto it = textures_.find(key);
   return it == textures_.end() ? nullptr : it->second;
 }

@@ -67,6 +67,7 @@ void GameClient::shutdown() {
   AppManager::shutdown();
   ServerLink::shutdown();
   subscriptions_.clear();
+  View3DHost::install({});
   screen_.reset();
   stageImage_.reset();
   stage_.reset();
@@ -94,6 +95,7 @@ std::string GameClient::start() {
   if (!window_) return "cannot open the window: " + error;
   screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000}, &error);
   if (!screen_) return "cannot draw to the window: " + error;
+  View3DHost::install(screen_);
   stage_ = Stage::create({.width = width, .height = height, .color = 0x000000});
   stageImage_ = StageLayerImage::create(stage_);
   screen_->compositor().setImageLayer(ImageLayerSlot::Ui, stageImage_);

@@ -2,9 +2,36 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/gfx3d/SceneChange.h"
+
 namespace qv {
 
 FrustumCamera::FrustumCamera() : config_(Config{}) {}
+
+void FrustumCamera::setPosition(glm::vec3 position) {
+  config_.position = position;
+  SceneChange::bump();
+}
+
+void FrustumCamera::setTarget(glm::vec3 target) {
+  config_.target = target;
+  SceneChange::bump();
+}
+
+void FrustumCamera::setFieldOfView(float degrees) {
+  config_.fieldOfViewDegrees = degrees;
+  SceneChange::bump();
+}
+
+void FrustumCamera::setNearPlane(float distance) {
+  config_.nearPlane = distance;
+  SceneChange::bump();
+}
+
+void FrustumCamera::setFarPlane(float distance) {
+  config_.farPlane = distance;
+  SceneChange::bump();
+}
 
 glm::mat4 FrustumCamera::view() const {
   return glm::lookAt(config_.position, config_.target, config_.up);
@@ -26,6 +53,17 @@ std::optional<glm::vec2> FrustumCamera::project(glm::vec3 point, int width, int 
   glm::vec3 ndc = glm::vec3(clip) / clip.w;
   return glm::vec2((ndc.x + 1.0f) * 0.5f * static_cast<float>(width),
                    (1.0f - ndc.y) * 0.5f * static_cast<float>(height));
+}
+
+Ray FrustumCamera::ray(glm::vec2 point, int width, int height) const {
+  float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
+  glm::vec2 ndc(point.x / w * 2.0f - 1.0f, 1.0f - point.y / h * 2.0f);
+  glm::mat4 inverse = glm::inverse(viewProjection(width, height));
+  glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+  glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+  glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w;
+  glm::vec3 to = glm::vec3(farPoint) / farPoint.w;
+  return {config_.position, glm::normalize(to - from)};
 }
 
 }  // namespace qv

@@ -3,9 +3,12 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "platform/gfx3d/Ray.h"
+
 namespace qv {
 
-// A camera at a position looking at a target, with a vertical field of view.
+// A perspective camera at a position looking at a target, with a vertical field of view (the lens:
+// a narrower angle zooms in) and near and far planes.
 class FrustumCamera {
  public:
   struct Config {
@@ -21,9 +24,12 @@ class FrustumCamera {
   explicit FrustumCamera(Config config) : config_(config) {}
 
   const Config& config() const { return config_; }
-  void setPosition(glm::vec3 position) { config_.position = position; }
-  void setTarget(glm::vec3 target) { config_.target = target; }
-  void setFieldOfView(float degrees) { config_.fieldOfViewDegrees = degrees; }
+  void setPosition(glm::vec3 position);
+  void setTarget(glm::vec3 target);
+  void setFieldOfView(float degrees);
+  float fieldOfView() const { return config_.fieldOfViewDegrees; }
+  void setNearPlane(float distance);
+  void setFarPlane(float distance);
 
   glm::mat4 view() const;
   glm::mat4 projection(float aspect) const;
@@ -32,6 +38,8 @@ class FrustumCamera {
   // Where a world point shows in a viewport of width x height pixels, top-left origin; nothing
   // when it lies behind the camera.
   std::optional<glm::vec2> project(glm::vec3 point, int width, int height) const;
+  // The ray from the camera through a viewport point (pixels, top-left origin), in world space.
+  Ray ray(glm::vec2 point, int width, int height) const;
 
  private:
   Config config_;

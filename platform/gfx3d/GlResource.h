@@ -34,6 +34,8 @@ class GlResource {
 
   GLuint id() const { return id_; }
   explicit operator bool() const { return id_ != 0; }
+  // Made in the context that is alive now (not one that has since been lost).
+  bool live() const { return id_ != 0 && generation_ != 0 && generation_ == GlContextLife::current(); }
   void reset() {
     if (id_ != 0 && generation_ != 0 && generation_ == GlContextLife::current()) Traits::destroy(id_);
     id_ = 0;

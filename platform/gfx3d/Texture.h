@@ -28,6 +28,7 @@ class Texture {
   int side() const { return side_; }
   bool mipmapped() const { return mipmapped_; }
   bool disposed() const { return !handle_; }
+  bool live() const { return handle_.live(); }
   void dispose() { handle_.reset(); }
   void bind(int unit) const;
 

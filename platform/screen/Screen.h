@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx3d/View3DHost.h"
 #include "platform/loop/Loop.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/screen/Compositor.h"
@@ -17,7 +18,7 @@ namespace qv {
 // The presented screen: on every loop frame (at FramePriority::kRender) it composes a frame when
 // something changed and shows it in the window; a headless window shows nothing, but frames are
 // rendered all the same and screenshots can be taken of them.
-class Screen {
+class Screen : public View3DHost {
  public:
   struct Config {
     std::shared_ptr<NativeWindow> window;    // its size is the screen's
@@ -27,9 +28,12 @@ class Screen {
   using ScreenshotDone = std::function<void(bool written)>;
 
   static std::shared_ptr<Screen> create(Config config, std::string* error = nullptr);
-  ~Screen();
+  ~Screen() override;
 
   Compositor& compositor() { return *compositor_; }
+  // The 3D views drawn on the world layer, under the 2D layers.
+  void addView(std::shared_ptr<View3D> view) override { compositor_->addView(std::move(view)); }
+  void removeView(const std::shared_ptr<View3D>& view) override { compositor_->removeView(view); }
   NativeWindow& window() { return *config_.window; }
 
   // Renders on every loop frame from now on, until stop().

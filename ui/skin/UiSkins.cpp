@@ -74,14 +74,17 @@ std::shared_ptr<MovieClip> UiSkins::clip(const std::string& name) {
 }
 
 std::shared_ptr<BitmapData> UiSkins::picture(const std::string& name, double scale) {
-  auto& cached = state().pictures[{name, scale}];
+  auto found = state().pictures.find({name, scale});
+  BitmapDataPtr cached = found != state().pictures.end() ? found->second : nullptr;
   if (!cached) {
+    // Instantiating may load the skins and so replace the cache: it is looked up again afterwards.
     auto object = instantiate(name);
     Rect bounds = object->getBounds(*object);
     int width = std::max(1, static_cast<int>(std::ceil(bounds.right() * scale - 1e-9)));
     int height = std::max(1, static_cast<int>(std::ceil(bounds.bottom() * scale - 1e-9)));
     cached = BitmapData::create(width, height, true, 0);
     if (cached) cached->draw(*object, {.matrix = Matrix::scaling(scale, scale), .smoothing = true});
+    state().pictures[{name, scale}] = cached;
   }
   return cached ? cached->clone() : nullptr;
 }

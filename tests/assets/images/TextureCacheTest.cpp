@@ -6,7 +6,7 @@
 #include "assets/images/ImageResources.h"
 #include "assets/support/ManualHttpClient.h"
 #include "assets/support/TestPictures.h"
-#include "platform/gfx3d/Texture.h"
+#include "platform/gfx3d/BitmapTexture.h"
 #include "support/HeadlessGl.h"
 #include "support/TempDir.h"
 
@@ -34,9 +34,9 @@ class LibraryTextureTest : public test::VirtualLoopTest {
              [this](const BitmapData& square) {
                squares.push_back(square.clone());
                std::vector<std::uint32_t> pixels(std::size_t(square.width()) * square.height(), 0xFF808080u);
-               return Texture::fromBitmap({reinterpret_cast<const std::uint8_t*>(pixels.data()),
-                                           square.width(), square.height(), square.width() * 4},
-                                          false);
+               return BitmapTexture::fromBitmap({reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                                 square.width(), square.height(), square.width() * 4},
+                                                false);
              }},
         ImageResources::load(content.path()));
   }
@@ -99,15 +99,20 @@ TEST_F(LibraryTextureTest, TheDefaultMakerUploadsTheSquareWithoutMipmaps) {
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->side(), 512);
   EXPECT_FALSE(texture->mipmapped());
-  EXPECT_TRUE(glIsTexture(texture->id()));
+  EXPECT_TRUE(texture->prepare());
+  EXPECT_TRUE(glIsTexture(texture->glId()));
 }
 
-TEST(LibraryTextureWithoutGlTest, NoContextMeansNoTextureAndNothingCached) {
+TEST(LibraryTextureWithoutGlTest, ATextureIsMadeWithoutAContextAndGoesUpWhenOneDrawsIt) {
   Loop::resetForTesting();
   auto library = ImageLibrary::create({.pool = {.http = std::make_shared<test::ManualHttpClient>()}});
   library->put(kArt, BitmapData::create(8, 8));
-  EXPECT_FALSE(library->getTexture(kArt, 1));
-  EXPECT_EQ(library->textureCount(), 0u);
+  auto texture = library->getTexture(kArt, 1);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->side(), 8);
+  EXPECT_FALSE(texture->uploaded());
+  EXPECT_FALSE(texture->prepare());  // no context yet
+  EXPECT_EQ(library->textureCount(), 1u);
 }
 
 }  // namespace

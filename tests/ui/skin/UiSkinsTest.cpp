@@ -68,5 +68,13 @@ TEST_F(UiSkinsTest, PicturesAreCopies) {
   EXPECT_FALSE(second->disposed());
 }
 
+TEST_F(UiSkinsTest, AFirstPictureBeforeAnySkinIsLoadedLoadsThemSafely) {
+  UiSkins::resetForTesting();
+  auto picture = UiSkins::picture(TileVBorder::kTileSkin, 2);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 24);
+  EXPECT_TRUE(UiSkins::picture(TileVBorder::kTileSkin, 2));
+}
+
 }  // namespace
 }  // namespace qv

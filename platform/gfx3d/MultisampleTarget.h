@@ -1,0 +1,31 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "platform/gfx3d/GlResource.h"
+
+namespace qv {
+
+// An off-screen colour and depth buffer with several samples per pixel: a 3D view draws into it
+// and resolves it into the screen's framebuffer, so its edges are smoothed. Made again at a new
+// size, sample count or context.
+class MultisampleTarget {
+ public:
+  // False when the driver cannot make one (the view then draws straight to the screen).
+  bool prepare(int width, int height, int samples);
+  // Binds it for drawing, cleared to the colour the screen was cleared with.
+  void begin(const float clearColour[4]);
+  // Copies it into the framebuffer drawFramebuffer at (x, y) (bottom-left origin), which stays bound.
+  void resolveInto(GLuint drawFramebuffer, int x, int y);
+
+ private:
+  GlFramebufferHandle framebuffer_;
+  GlRenderbufferHandle colour_;
+  GlRenderbufferHandle depth_;
+  int width_ = 0;
+  int height_ = 0;
+  int samples_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace qv

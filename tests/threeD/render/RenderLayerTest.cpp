@@ -1,0 +1,192 @@
+#include "threeD/render/RenderLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "threeD/TableTest.h"
+#include "threeD/render/ProjectionUtil.h"
+#include "ui/window/ModalWindow.h"
+#include "ui/window/WindowManager.h"
+
+namespace qv {
+namespace {
+
+class RenderLayerTest : public test::TableTest {};
+
+// Counts the broadcasts it hears.
+class Listener : public BaseObject {
+ public:
+  static std::shared_ptr<Listener> create(std::string name) {
+    auto object = std::shared_ptr<Listener>(new Listener());
+    object->setNode(MultiMaterialCube::create());
+    object->applyConfig(Config{{.name = std::move(name)}});
+    return object;
+  }
+  void onViewUpdate() override { ++updates; }
+  void onViewFade(bool covered) override { fades.push_back(covered); }
+  int updates = 0;
+  std::vector<bool> fades;
+};
+
+TEST_F(RenderLayerTest, TheSceneChangesOnTheNextFrameWhileItemsAndNamesChangeAtOnce) {
+  auto card = box({{.name = "card"}});
+  layer().add(card);
+  layer().add(card);
+  EXPECT_EQ(layer().items().size(), 1u);
+  EXPECT_EQ(RenderLayer::getItem("card"), card);
+  EXPECT_FALSE(inScene(*card));
+  frame();
+  EXPECT_TRUE(inScene(*card));
+  EXPECT_EQ(layer().view()->root()->children().size(), 1u);
+
+  auto passing = box({{.name = "passing"}});
+  layer().add(passing);
+  layer().remove(passing);
+  EXPECT_EQ(RenderLayer::getItem("passing"), nullptr);
+  layer().remove(card);
+  EXPECT_TRUE(inScene(*card));
+  frame();
+  EXPECT_FALSE(inScene(*card));
+  EXPECT_FALSE(inScene(*passing));
+  EXPECT_EQ(card->layer(), nullptr);
+}
+
+TEST_F(RenderLayerTest, OneNameTwoObjectsTheLaterIsFoundAndEitherRemovalDropsTheName) {
+  for (bool removeEarlier : {true, false}) {
+    auto first = box({{.name = "twin"}});
+    auto second = box({{.name = "twin"}});
+    layer().add(first);
+    layer().add(second);
+    EXPECT_EQ(RenderLayer::getItem("twin"), second);
+    layer().remove(removeEarlier ? first : second);
+    EXPECT_EQ(RenderLayer::getItem("twin"), nullptr) << removeEarlier;
+    layer().remove(removeEarlier ? second : first);
+  }
+  EXPECT_EQ(RenderLayer::getItem("nobody"), nullptr);
+}
+
+TEST_F(RenderLayerTest, TheLensWidensOrNarrowsToFitTheBoardInWholeDegreesUp) {
+  struct Case {
+    float current;
+    double width, height;  // of the stage
+    bool fullScreenDesktop;
+    float expected;
+  };
+  const Case cases[] = {
+      {50, 1.2, 0.9, false, 60}, {50, 0.8, 0.7, false, 40}, {42.1f, 1, 1, false, 43},
+      {50, 1, 0.5, false, 50},   {50, 0.5, 1.2, false, 60}, {50, 1, 1, true, 60},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RenderLayer::fittedFieldOfView(c.current, c.width * 1024, c.height * 600, 1024, 600,
+                                             c.fullScreenDesktop),
+              c.expected)
+        << c.current << " " << c.width << "x" << c.height;
+}
+
+TEST_F(RenderLayerTest, TheZoomFitsTheBoardAtOnceWithout3DEffectsAndGlidesWithThem) {
+  auto board = box({{.name = "board"}}, 15000, 500, 10000);
+  auto watcher = Listener::create("watcher");
+  layer().add(board);
+  layer().add(watcher);
+  AppManager::settings().allow3DEffects = false;
+  auto before =
+      ProjectionUtil::getObjectBounds(*board->abstractObject3d(), layer().view()->camera(), 1024, 600);
+  const float fitted = RenderLayer::fittedFieldOfView(RenderLayer::kFieldOfView, before.width, before.height,
+                                                      1024, 600, false);
+  layer().adjustZoom();
+  EXPECT_EQ(layer().fieldOfView(), fitted);
+  EXPECT_EQ(watcher->updates, 1);
+  EXPECT_NE(fitted, RenderLayer::kFieldOfView);
+  // The lens scales by the ratio of sizes, which perspective follows only nearly.
+  auto after =
+      ProjectionUtil::getObjectBounds(*board->abstractObject3d(), layer().view()->camera(), 1024, 600);
+  EXPECT_NEAR(std::max(after.width / 1024, after.height / 600), 1, 0.03)
+      << after.width << "x" << after.height;
+
+  layer().setFieldOfView(RenderLayer::kFieldOfView);
+  AppManager::settings().allow3DEffects = true;
+  layer().adjustZoom();
+  advanceMs(490);
+  EXPECT_EQ(layer().fieldOfView(), RenderLayer::kFieldOfView);
+  advanceMs(1100);
+  EXPECT_FLOAT_EQ(layer().fieldOfView(), fitted);
+  EXPECT_GT(watcher->updates, 10);
+
+  RenderLayer::resetForTesting();
+  layer().setFieldOfView(33);
+  layer().adjustZoom();  // no board: the lens stays
+  advanceMs(2000);
+  EXPECT_EQ(layer().fieldOfView(), 33);
+}
+
+TEST_F(RenderLayerTest, FadeReachesEveryItemInOrder) {
+  auto a = Listener::create("a");
+  layer().add(a);
+  layer().fade(true);
+  layer().fade(false);
+  EXPECT_EQ(a->fades, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RenderLayerTest, TwoRenderFailuresMakeOneReport) {
+  // No screen, no GL context: every frame fails.
+  layer().view()->render(1024, 600);
+  auto box = WindowManager::topModalWindow();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(layer().errorSent());
+  box->destroy();
+  layer().view()->invalidate();
+  layer().view()->render(1024, 600);
+  EXPECT_FALSE(WindowManager::topModalWindow());
+}
+
+TEST_F(RenderLayerTest, ADriverIsReportedWhenItsDescriptionSaysSoftwareInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {
+      {"OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe (LLVM 15.0.6, 256 bits)); software", true},
+      {"GL 4.6 (Microsoft Basic Render Driver) SOFTWARE", true},
+      {"OpenGL ES 3.2 Mesa 23.0 (Mali-G78)", false},
+      {"no GL context", false},
+  };
+  for (auto [description, reported] : cases)
+    EXPECT_EQ(RenderLayer::namesSoftwareDriver(description), reported);
+}
+
+TEST_F(RenderLayerTest, OnAPhoneTheViewReachesFiftyPixelsAboveTheScreen) {
+  for (bool desktop : {true, false}) {
+    RenderLayer::resetForTesting();
+    context().mutableDevice().setDesktop(desktop);
+    auto layer = RenderLayer::create();
+    EXPECT_EQ(layer->view()->y(), desktop ? 0 : -50);
+    EXPECT_EQ(layer->view()->height(), desktop ? 600 : 650);
+    EXPECT_EQ(layer->view()->width(), 1024);
+    layer->destroy();
+  }
+}
+
+TEST_F(RenderLayerTest, ANewDisplaySizeCoversTheScreenAgainAndRefitsTheLens) {
+  AppManager::settings().allow3DEffects = false;
+  layer().add(box({{.name = "board"}}, 15000, 500, 10000));
+  layer().view()->camera().setTarget({100, 0, 0});
+  context().setStage(800, 600, 2);
+  context().mutableDevice().setDesktop(false);
+  layer().updateLayerDimensions();
+  EXPECT_EQ(layer().view()->width(), 1600);
+  EXPECT_EQ(layer().view()->height(), 1250);
+  EXPECT_EQ(layer().view()->y(), -50);
+  EXPECT_EQ(layer().view()->camera().config().target, glm::vec3(0));
+  auto bounds = ProjectionUtil::getObjectBounds(*RenderLayer::getItem("board")->abstractObject3d(),
+                                                layer().view()->camera(), 800, 600);
+  EXPECT_NEAR(std::max(bounds.width / 800, bounds.height / 600), 1, 0.03);
+}
+
+TEST_F(RenderLayerTest, DestroyEndsEveryItemAndTheFrames) {
+  auto card = box({{.name = "card"}});
+  layer().add(card);
+  frame();
+  layer().destroy();
+  EXPECT_TRUE(card->destroyed());
+  EXPECT_TRUE(layer().items().empty());
+  EXPECT_FALSE(layer().rendering());
+  EXPECT_EQ(RenderLayer::getItem("card"), nullptr);
+}
+
+}  // namespace
+}  // namespace qv
