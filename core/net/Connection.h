@@ -12,7 +12,7 @@
 #include "core/net/IncomingQueue.h"
 #include "core/net/OutgoingStore.h"
 #include "core/net/PushRouter.h"
-#include "core/net/ReconnectBackoff.h"
+#include "core/net/RetryBackoff.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/StreamSocket.h"
@@ -44,7 +44,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
     FrameReader::Limits limits;
     // Pauses between reconnects of a link that keeps failing; a link that stayed up this long
     // counts as healthy again.
-    ReconnectBackoff::Config backoff;
+    RetryBackoff::Config backoff;
     int healthyLinkMs = 30'000;
     // The same unreadable message this many times in a row: the attempts stop and
     // ON_SERVER_UNREACHABLE offers the player a retry.
@@ -161,7 +161,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   Loop::TimerId keepAliveTimer_ = 0;
   Loop::TimerId resendTimer_ = 0;
   Loop::TimerId reconnectTimer_ = 0;
-  ReconnectBackoff backoff_;
+  RetryBackoff backoff_;
   std::int64_t attemptStartedMs_ = 0;
   std::string lastRefusal_;  // the last protocol error's report, and how often in a row
   int refusals_ = 0;

@@ -1,19 +1,19 @@
-#include "core/net/ReconnectBackoff.h"
+#include "core/net/RetryBackoff.h"
 
 #include <algorithm>
 #include <random>
 
 namespace qv {
 
-ReconnectBackoff::ReconnectBackoff(Config config) : config_(std::move(config)) {
+RetryBackoff::RetryBackoff(Config config) : config_(std::move(config)) {
   if (!config_.random)
     config_.random = [generator = std::minstd_rand(std::random_device{}())]() mutable {
       return std::uniform_real_distribution<double>(0, 1)(generator);
     };
 }
 
-int ReconnectBackoff::nextDelayMs() {
-  int step = attempts_++;
+int RetryBackoff::nextDelayMs() {
+  int step = attempts_++ + (config_.firstAtOnce ? 0 : 1);
   if (step == 0) return 0;
   double delay = config_.firstDelayMs;
   for (int i = 1; i < step && delay < config_.longestDelayMs; ++i) delay *= 2;
