@@ -298,7 +298,8 @@ void BM_LoadingWindowSpinner(benchmark::State& state) {
     s.ui->markDirty(spinner);
     s.frame();
   }
-  double perFrameMs = (processCpuMs() - cpuStart) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  double perFrameMs = (processCpuMs() - cpuStart) /
+                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["processCpu_ms"] = perFrameMs;
   state.counters["coreAt60fps_%"] = perFrameMs * 60 / 10;
   state.counters["composedMPx/frame"] =
