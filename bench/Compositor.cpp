@@ -268,6 +268,47 @@ void BM_FadeCachedLayersOnGpu(benchmark::State& state) {
   reportUploads(state, *s.screen, before);
 }
 
+// An open loading window: a panel over the lobby and a spinner that turns every frame. Only the
+// spinner's square is drawn, uploaded and composed again. coreAt60fps_% is the share of one core
+// the window costs at 60 frames a second, every thread of the process counted.
+void BM_LoadingWindowSpinner(benchmark::State& state) {
+  HeadlessScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) == 0);
+  int w = s.ui->width();
+  int h = s.ui->height();
+  drawLobby(s.ui->surface(), w, h, true);
+  drawWindow(s.ui->surface(), w, h);
+  s.ui->markAllDirty();
+  s.frame();
+  auto uploadedBefore = s.screen->compositor().stats().uploadedPixels;
+  auto composedBefore = s.screen->compositor().stats().composedPixels;
+  int side = h / 10;
+  qv::PixelRect spinner{(w - side) / 2, h / 2, side, side};
+  int turn = 0;
+  double cpuStart = processCpuMs();
+  for (auto _ : state) {
+    cairo_t* cr = cairo_create(s.ui->surface());
+    cairo_rectangle(cr, spinner.x, spinner.y, spinner.width, spinner.height);
+    cairo_set_source_rgb(cr, 0.95, 0.9, 0.8);
+    cairo_fill(cr);
+    double angle = (turn++ % 60) * M_PI / 30;
+    cairo_set_line_width(cr, side / 8.0);
+    cairo_set_source_rgb(cr, 0.4, 0.25, 0.1);
+    cairo_arc(cr, spinner.x + side / 2.0, spinner.y + side / 2.0, side * 0.35, angle, angle + 4);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    s.ui->markDirty(spinner);
+    s.frame();
+  }
+  double perFrameMs = (processCpuMs() - cpuStart) /
+                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["processCpu_ms"] = perFrameMs;
+  state.counters["coreAt60fps_%"] = perFrameMs * 60 / 10;
+  state.counters["composedMPx/frame"] =
+      static_cast<double>(s.screen->compositor().stats().composedPixels - composedBefore) / 1e6 /
+      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  reportUploads(state, *s.screen, uploadedBefore);
+}
+
 // A battle-like frame: the 3D plane turns every frame under a busy UI whose counter changes.
 void BM_PlaneUnderBusyUi(benchmark::State& state) {
   HeadlessScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -332,6 +373,12 @@ BENCHMARK(BM_FadeUploadWholeLayer)->SCREEN_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeRepaintAndUpload)->SCREEN_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeCachedLayersOnGpu)->SCREEN_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneUnderBusyUi)->SCREEN_SIZES->Unit(benchmark::kMillisecond);
+// The third argument: 0 headless, 1 a visible window (every frame copied to it and swapped).
+BENCHMARK(BM_LoadingWindowSpinner)
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,12 +8,15 @@
 #include "core/data/DataRepository.h"
 #include "core/events/GameEvent.h"
 #include "core/net/Connection.h"
+#include "core/net/UiHooks.h"
 #include "core/storage/StorageManager.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/loop/Loop.h"
 #include "platform/native/SoftKeyboard.h"
+#include "platform/storage/StorageDamage.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenProperty.h"
 
@@ -120,6 +123,8 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
   auto& registry = managers();
   if (!registry.dataRepository.factory)
     registry.dataRepository.factory = [] { return DataRepository::create(); };
+  // Told on a later turn: the damage may be found in the middle of a screen's start-up.
+  StorageDamage::onNotice([] { Loop::main().defer([] { UiHooks::warn(StorageDamage::kPlayerMessage); }); });
   if (!registry.storageManager)
     registry.storageManager.instance =
         std::make_shared<StorageManager>(StorageManager::Config{.ns = "quarvyn"});

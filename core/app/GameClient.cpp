@@ -26,6 +26,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/StageLayerImage.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace qv {
 
@@ -50,6 +51,7 @@ int GameClient::run(int argc, const char* const* argv) {
   std::string error = client.start();
   if (!error.empty()) {
     std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
+    client.shutdown();
     return 1;
   }
   int code = client.loop();
@@ -73,6 +75,7 @@ void GameClient::shutdown() {
   stage_.reset();
   native_.reset();
   window_.reset();
+  KeyValueStore::closeAll();  // whoever still holds a store, the settings reach the main file
 }
 
 GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)

@@ -205,6 +205,7 @@ void StartUpSequence::loadInitialData() {
   if (!repository) return;
   repository->loadMultiple(DataRepository::referenceSets(), Callback([this, alive = alive_, repository] {
                              if (!*alive) return;
+                             if (repository->timedOut()) return initialDataTimedOut();
                              std::vector<std::string> paths;
                              auto add = [&paths](const Json& value) {
                                if (value.is_string() && !value.get<std::string>().empty())
@@ -223,6 +224,18 @@ void StartUpSequence::loadInitialData() {
                              else
                                close();
                            }));
+}
+
+void StartUpSequence::initialDataTimedOut() {
+  if (auto closer = std::exchange(closeStartUpProgress_, nullptr)) closer();
+  callIf(
+      screens_.serverUnreachable, kDataTimedOutMessage,
+      [this, alive = alive_] {
+        if (*alive) loadInitialData();
+      },
+      [this, alive = alive_] {
+        if (*alive) chooseServer();
+      });
 }
 
 void StartUpSequence::signedIn(const Json& data) {

@@ -35,6 +35,9 @@ class StartUpSequence {
       "if you still see this message while your wi-fi connection is up, as a content filtering system might "
       "be "
       "present.";
+  // The game data the start-up loads did not arrive in time: the same box, to retry or pick a server.
+  static constexpr const char* kDataTimedOutMessage =
+      "The game data did not arrive from the server in time. Please, try again or pick another server.";
   static constexpr const char* kPickServerHeading = "Connect to server";
   static constexpr double kUserPollMs = 250;
 
@@ -70,6 +73,7 @@ class StartUpSequence {
   void firstLanguageLoaded();
   void sessionOpened(const Json& data);
   void loadInitialData();
+  void initialDataTimedOut();
   void signedIn(const Json& data);
   void sessionClosed();
   void denied(const Json& data);

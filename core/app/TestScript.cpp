@@ -37,7 +37,9 @@ std::optional<T> number(std::string_view text, T min, T max) {
 
 std::optional<std::string> readStep(std::string_view line, TestScript::Step& step) {
   using Action = TestScript::Action;
-  auto [verb, rest] = firstWord(line);
+  // Plain variables, not a structured binding: the lambda below captures rest.
+  const auto words = firstWord(line);
+  const std::string_view verb = words.first, rest = words.second;
   auto nameAndTimeout = [&](Action action) -> std::optional<std::string> {
     step.action = action;
     auto [name, timeout] = firstWord(rest);

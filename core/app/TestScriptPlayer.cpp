@@ -46,7 +46,8 @@ std::string describe(const std::shared_ptr<InteractiveObject>& target) {
 
 }  // namespace
 
-TestScriptPlayer::TestScriptPlayer(Config config) : config_(std::move(config)) {}
+TestScriptPlayer::TestScriptPlayer(Config config)
+    : config_(std::move(config)), startMs_(Loop::main().nowMs()) {}
 
 TestScriptPlayer::~TestScriptPlayer() {
   *alive_ = false;
@@ -182,7 +183,8 @@ void TestScriptPlayer::mark(const std::string& name) {
                     .count();
   char line[160];
   std::snprintf(line, sizeof line, "script: mark %s run %lld ms wall %lld ms rss %ld KiB", name.c_str(),
-                static_cast<long long>(Loop::main().nowMs()), static_cast<long long>(wallMs), residentKiB());
+                static_cast<long long>(Loop::main().nowMs() - startMs_), static_cast<long long>(wallMs),
+                residentKiB());
   print(line);
 }
 

@@ -51,6 +51,7 @@ class TestScriptPlayer {
   Config config_;
   std::size_t index_ = 0;
   std::int64_t deadlineMs_ = 0;
+  std::int64_t startMs_ = 0;  // loop time when the run began: marks count from here
   Subscription frame_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -52,9 +52,13 @@ void DataRepository::loadMultiple(const std::vector<Source>& list, Callback call
     return;
   }
   ++loading_;
+  timedOut_ = false;
   RpcPool::execute({.complete =
-                        [weak](RpcEvent&) {
-                          if (auto self = weak.lock()) self->finished();
+                        [weak](RpcEvent& event) {
+                          auto self = weak.lock();
+                          if (!self) return;
+                          if (event.params.value("timedOut", false)) self->timedOut_ = true;
+                          self->finished();
                         },
                     .rpcs = std::move(calls)});
 }

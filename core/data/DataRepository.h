@@ -15,7 +15,7 @@ class HttpClient;
 
 // The reference data sets the server supplies once per run (card frames, attributes, combos,
 // character icons, attribute effects and their icons), by remote call or JSON file. "allLoaded"
-// fires when every load in flight has finished, successfully or not.
+// fires when every load in flight has finished, successfully or not, or the calls timed out.
 class DataRepository : public std::enable_shared_from_this<DataRepository> {
  public:
   struct Config {
@@ -40,6 +40,8 @@ class DataRepository : public std::enable_shared_from_this<DataRepository> {
   // Whether there was a member; null for a key that is none, empty or 0.
   Json removeDataItem(const std::string& name, const Json& key);
   int loading() const { return loading_; }
+  // A batch of the last loadMultiple had no answer within its time-out.
+  bool timedOut() const { return timedOut_; }
 
  private:
   explicit DataRepository(Config config) : config_(std::move(config)) {}
@@ -49,6 +51,7 @@ class DataRepository : public std::enable_shared_from_this<DataRepository> {
   Config config_;
   Json sets_ = Json::object();
   int loading_ = 0;
+  bool timedOut_ = false;
   CallbackManager callbacks_;
 };
 

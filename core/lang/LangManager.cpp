@@ -21,7 +21,8 @@ std::shared_ptr<LangManager> LangManager::create(Config config) {
 LangManager::LangManager(Config config)
     : config_(std::move(config)),
       callbacks_({.callbacks = config_.callbacks}),
-      defaultLang_(normalise(config_.defaultLang)) {}
+      defaultLang_(normalise(config_.defaultLang)),
+      retryPause_(config_.retry) {}
 
 LangManager::~LangManager() {
   destroyed_ = true;
@@ -95,6 +96,7 @@ std::optional<std::string> LangManager::loadLang() const {
 }
 
 void LangManager::setLang(const std::string& code, Callback callback) {
+  if (code != lang_) retryPause_.reset();
   if (config_.storage) config_.storage->setVar(kStorageKey, code);
   lang_ = code;
   if (callback) callbacks_.one("setLang", callback);
@@ -126,12 +128,15 @@ void LangManager::loadFile(const std::string& code) {
                                           [weak, code](RequestEvent&) {
                                             if (auto self = weak.lock()) self->fileFailed(code);
                                           },
-                                      .http = config_.http});
+                                      .http = config_.http,
+                                      .maxBytes = LangFile::kMaxBytes});
 }
 
 void LangManager::fileArrived(const std::string& askedCode, const std::string& content) {
   auto parsed = LangFile::parse(content);
   if (!parsed) {
+    if (refusedCodes_.insert(askedCode).second)
+      UiHooks::warn("The language \"" + askedCode + "\" cannot be loaded.");
     fileFailed(askedCode);
     return;
   }
@@ -146,7 +151,7 @@ void LangManager::fileFailed(const std::string& askedCode) {
 
 void LangManager::startRetry() {
   if (retryTimer_) return;
-  retryTimer_ = Loop::main().setTimeout(kRetryMs, [weak = weak_from_this()] {
+  retryTimer_ = Loop::main().setTimeout(retryPause_.nextDelayMs(), [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
     self->retryTimer_ = 0;
@@ -155,6 +160,7 @@ void LangManager::startRetry() {
 }
 
 void LangManager::finishLoading() {
+  retryPause_.reset();
   if (auto close = std::move(closeProgress_)) close();
   closeProgress_ = nullptr;
   callbacks_.execute("setLang");

@@ -9,6 +9,7 @@
 
 #include "core/callbacks/CallbackManager.h"
 #include "core/lang/TextSource.h"
+#include "core/net/RetryBackoff.h"
 #include "platform/value/Json.h"
 
 namespace qv {
@@ -18,11 +19,14 @@ class HttpClient;
 class Request;
 
 // The language list the server offers, the loaded language tables (kept for the run), the
-// player's stored choice and text lookups. A language file that cannot be loaded is fetched again
-// every 2 s; its failure is shown once per language, not on every retry.
+// player's stored choice and text lookups. A language file that cannot be loaded, or is refused,
+// is fetched again after 2 s, then after pauses doubling up to a minute; its failure is shown once
+// per language, not on every retry. The download stops at the size the file reader takes.
 class LangManager : public TextSource, public std::enable_shared_from_this<LangManager> {
  public:
   using LanguageListFetch = std::function<void(std::function<void(const Json& languages)> done)>;
+  static constexpr int kRetryMs = 2000;
+  static constexpr int kLongestRetryMs = 60'000;
   struct Config {
     std::string defaultLang;   // the platform's language, such as en-US
     std::string lang;          // a code to switch to at once
@@ -31,10 +35,11 @@ class LangManager : public TextSource, public std::enable_shared_from_this<LangM
     std::shared_ptr<HttpClient> http;     // default: the application's
     std::string host;                     // default: the connection's host
     LanguageListFetch fetchLanguageList;  // default: the remote call "index.getAvailableLanguages"
+    RetryBackoff::Config retry = {
+        .firstDelayMs = kRetryMs, .longestDelayMs = kLongestRetryMs, .firstAtOnce = false};
   };
   static constexpr const char* kStorageKey = "language";
   static constexpr const char* kLoadingHeading = "Loading language ...";
-  static constexpr double kRetryMs = 2000;
 
   static std::shared_ptr<LangManager> create(Config config);
   ~LangManager() override;
@@ -84,9 +89,11 @@ class LangManager : public TextSource, public std::enable_shared_from_this<LangM
   std::set<std::string> offeredCodes_;
   std::map<std::string, Json> repo_;
   std::set<std::string> warnedCodes_;
+  std::set<std::string> refusedCodes_;                        // arrived but unreadable: told once
   std::map<std::string, std::shared_ptr<Request>> requests_;  // by code, so they end with the manager
   std::function<void()> closeProgress_;
   std::uint64_t retryTimer_ = 0;
+  RetryBackoff retryPause_;
   bool destroyed_ = false;
 };
 

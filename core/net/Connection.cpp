@@ -58,6 +58,7 @@ Connection::Connection(Config config)
       host_(config_.host),
       referrer_(config_.referrer),
       device_(config_.device),
+      backoff_(config_.backoff),
       router_(config_.router) {
   if (!config_.socketFactory) config_.socketFactory = TcpSocket::factory(loop_);
   setPorts(config_.ports);
@@ -68,6 +69,7 @@ Connection::Connection(Config config)
 Connection::~Connection() {
   destroyed_ = true;
   stopKeepAlive();
+  cancelReconnect();
   if (resendTimer_) loop_.clearTimeout(resendTimer_);
   if (sock_) sock_->destroy();
 }
@@ -86,17 +88,49 @@ std::string Connection::socketName() const {
 
 bool Connection::connect() {
   if (destroyed_ || connected_) return false;
+  cancelReconnect();
+  backoff_.reset();
+  refusals_ = 0;
+  lastRefusal_.clear();
+  attempt();
+  return true;
+}
+
+void Connection::attempt() {
   if (!closeWaiter_) closeWaiter_ = UiHooks::openWaitBox(kConnectingHeading);
   forgetSessionOfOtherHost();
   attachSocket();
   sock_->setTimeout(config_.connectTimeoutMs);
   port_ = ports_[portIndex_];
+  attemptStartedMs_ = loop_.nowMs();
   Log::debug("connection: connecting to " + host_ + ":" + std::to_string(port_) + " on " + sock_->toString());
   sock_->connect(host_, port_);
-  return true;
+}
+
+void Connection::scheduleReconnect() {
+  if (loop_.nowMs() - attemptStartedMs_ >= config_.healthyLinkMs) backoff_.reset();
+  int delayMs = backoff_.nextDelayMs();
+  if (delayMs == 0) return attempt();
+  // No socket while paused: numbered messages are stored for the renewal, plain ones are lost
+  // as they would be on the dead socket.
+  releaseSocket();
+  if (!closeWaiter_) closeWaiter_ = UiHooks::openWaitBox(kConnectingHeading);
+  Log::debug("connection: reconnecting in " + std::to_string(delayMs) + " ms");
+  reconnectTimer_ = loop_.setTimeout(delayMs, [weak = weak_from_this()] {
+    auto self = weak.lock();
+    if (!self || self->destroyed_) return;
+    self->reconnectTimer_ = 0;
+    self->attempt();
+  });
+}
+
+void Connection::cancelReconnect() {
+  if (reconnectTimer_) loop_.clearTimeout(reconnectTimer_);
+  reconnectTimer_ = 0;
 }
 
 bool Connection::disconnect() {
+  cancelReconnect();
   if (!connected_) return false;
   connected_ = false;
   stopKeepAlive();
@@ -118,7 +152,7 @@ void Connection::attachSocket() {
   };
   sock_->setSlots({
       .onConnect = guarded([](Connection& self) { self.greet(); }),
-      .onDisconnect = guarded([](Connection& self) { self.lostLink(true); }),
+      .onDisconnect = guarded([](Connection& self) { self.lostLink(Reconnect::AfterPause); }),
       .onPing = guarded([](Connection& self) { self.answerPing(); }),
       .onEcho = guarded([](Connection& self) { self.confirm(); }),
       .onReceive = guarded([](Connection& self, Json* body, Json& headers) { self.dispatch(body, headers); }),
@@ -171,7 +205,7 @@ void Connection::restartKeepAlive() {
     if (!self || self->destroyed_) return;
     self->keepAliveTimer_ = 0;
     self->raise(ConnectionEvent::ON_TIMEOUT);
-    self->lostLink(true);
+    self->lostLink(Reconnect::AfterPause);
   });
 }
 
@@ -180,14 +214,17 @@ void Connection::stopKeepAlive() {
   keepAliveTimer_ = 0;
 }
 
-void Connection::lostLink(bool reconnect) {
+void Connection::lostLink(Reconnect reconnect) {
   stopKeepAlive();
   plainCallsLost();
   if (connected_) {
     connected_ = false;
     raise(ConnectionEvent::ON_DISCONNECT);
   }
-  if (reconnect) connect();
+  // A listener may have connected or destroyed the connection already.
+  if (destroyed_ || connected_ || reconnectTimer_) return;
+  if (reconnect == Reconnect::NextPortAtOnce) attempt();
+  if (reconnect == Reconnect::AfterPause) scheduleReconnect();
 }
 
 void Connection::socketError() {
@@ -197,15 +234,26 @@ void Connection::socketError() {
   if (wrapped && !wasConnected_) {
     closeWaiter();
     raise(ConnectionEvent::ON_SERVER_UNREACHABLE);
-    lostLink(false);
+    lostLink(Reconnect::No);
   } else {
-    lostLink(true);
+    // The next port belongs to the same round; a round through every port pauses first.
+    lostLink(wrapped ? Reconnect::AfterPause : Reconnect::NextPortAtOnce);
   }
 }
 
 void Connection::protocolError(const std::string& text) {
-  report(text, false);
-  lostLink(true);
+  // A message the reader refuses comes back at every renewal: reported once, and after a few
+  // refusals in a row the player decides whether to try again.
+  refusals_ = text == lastRefusal_ ? refusals_ + 1 : 1;
+  lastRefusal_ = text;
+  if (std::exchange(reportedRefusal_, text) != text) report(text, false);
+  if (refusals_ < config_.refusalsBeforeRest) return lostLink(Reconnect::AfterPause);
+  Log::warn("connection: the server sent the same unreadable message " + std::to_string(refusals_) +
+            " times; attempts stop until the player retries");
+  lostLink(Reconnect::No);
+  releaseSocket();
+  closeWaiter();
+  raise(ConnectionEvent::ON_SERVER_UNREACHABLE, {{"refused", refusals_}});
 }
 
 void Connection::closeWaiter() {
@@ -275,6 +323,7 @@ void Connection::deliver(IncomingQueue::Message& message) {
     if (incoming_.delivered(id)) return;
     incoming_.markDelivered(id);
   }
+  backoff_.reset();  // the link works
   if (message.headers.contains("rpcId")) {
     std::int64_t rpcId = wholeNumber(message.headers, "rpcId");
     awaitingReply_.erase(rpcId);
@@ -320,7 +369,7 @@ void Connection::requestResend() {
 
 void Connection::say(const Json& body, const Json& headers) {
   std::int64_t rpcId = wholeNumber(headers, "rpcId");
-  if (!sock_) {
+  if (!sock_ && !(signedIn() && reconnectTimer_)) {
     callSent(rpcId, false, false);
     return;
   }
@@ -343,7 +392,7 @@ void Connection::say(const Json& body, const Json& headers) {
   outgoing_.take();
   outgoing_.store(id, frame, rpcId);
   callSent(rpcId, true, true);
-  sock_->sendBytes(frame);
+  if (sock_) sock_->sendBytes(frame);  // while paused, the renewal writes it
 }
 
 std::string Connection::send(const Json& body, const Json& headers) {
@@ -375,6 +424,7 @@ void Connection::resetMessageCache() {
 void Connection::destroy() {
   if (destroyed_) return;
   stopKeepAlive();
+  cancelReconnect();
   if (resendTimer_) loop_.clearTimeout(resendTimer_);
   resendTimer_ = 0;
   router_.reset();

@@ -12,6 +12,7 @@
 #include "core/net/IncomingQueue.h"
 #include "core/net/OutgoingStore.h"
 #include "core/net/PushRouter.h"
+#include "core/net/RetryBackoff.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/StreamSocket.h"
@@ -41,6 +42,13 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
     // Where parse and send errors go; default: the "feedback.serverLog" report.
     std::function<void(const std::string& report)> reportError;
     FrameReader::Limits limits;
+    // Pauses between reconnects of a link that keeps failing; a link that stayed up this long
+    // counts as healthy again.
+    RetryBackoff::Config backoff;
+    int healthyLinkMs = 30'000;
+    // The same unreadable message this many times in a row: the attempts stop and
+    // ON_SERVER_UNREACHABLE offers the player a retry.
+    int refusalsBeforeRest = 3;
     Loop* loop = nullptr;  // default: the process-wide loop
   };
 
@@ -49,7 +57,8 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   static std::shared_ptr<Connection> create(Config config);
   ~Connection() override;
 
-  // Starts an attempt; false when a connection is already confirmed.
+  // Starts an attempt at once, forgetting earlier failures; false when a connection is already
+  // confirmed.
   bool connect();
   // Closes a confirmed connection (no event); false when there was none. Keeps the session.
   bool disconnect();
@@ -82,6 +91,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   unsigned contentMinorVersion() const { return contentMinor_; }
   unsigned contentMinorRevison() const { return contentRevision_; }
   bool waiterOpen() const { return static_cast<bool>(closeWaiter_); }
+  bool reconnectPending() const { return reconnectTimer_ != 0; }
   void setRouter(std::shared_ptr<PushRouter> router) { router_ = std::move(router); }
 
   const IncomingQueue& incoming() const { return incoming_; }
@@ -93,6 +103,9 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   explicit Connection(Config config);
 
   // The link.
+  void attempt();
+  void scheduleReconnect();
+  void cancelReconnect();
   void attachSocket();
   void releaseSocket();
   void greet();
@@ -100,7 +113,8 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   void answerPing();
   void restartKeepAlive();
   void stopKeepAlive();
-  void lostLink(bool reconnect);
+  enum class Reconnect { No, NextPortAtOnce, AfterPause };
+  void lostLink(Reconnect reconnect);
   void socketError();
   void protocolError(const std::string& report);
   void closeWaiter();
@@ -146,7 +160,13 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   std::function<void()> closeWaiter_;
   Loop::TimerId keepAliveTimer_ = 0;
   Loop::TimerId resendTimer_ = 0;
-  bool resendRetry_ = false;  // the resend timer was armed again for a gap still open
+  Loop::TimerId reconnectTimer_ = 0;
+  RetryBackoff backoff_;
+  std::int64_t attemptStartedMs_ = 0;
+  std::string lastRefusal_;  // the last protocol error's report, and how often in a row
+  int refusals_ = 0;
+  std::string reportedRefusal_;  // one cause goes to the server log once
+  bool resendRetry_ = false;     // the resend timer was armed again for a gap still open
   IncomingQueue incoming_;
   OutgoingStore outgoing_;
   std::set<std::int64_t> awaitingReply_;  // calls sent whose reply has not come

@@ -181,7 +181,8 @@ void FrameReader::deliver(std::string_view body) {
   if (!body.empty()) {
     if (auto parsed = DepthLimitedJson::parse(body)) {
       content = std::move(*parsed);
-      hasContent = true;
+      // A null body is no body: the writer frames a null as none, and both ends must agree.
+      hasContent = !content.is_null();
     } else {
       std::string snapshot = piece(std::string_view(pending_).substr(0, snapshotEnd_));
       callThroughCopy(handlers_.parseError, "Can not parse buffer 2.8.10: " + piece(headersContent_) +

@@ -26,7 +26,7 @@ class FrameReader {
   struct Handlers {
     std::function<void()> ping;
     std::function<void()> echo;
-    // body is null when the frame had none or it was not JSON; both may be moved from.
+    // body is null when the frame had none, held a JSON null or was not JSON; both may be moved from.
     std::function<void(Json* body, Json& headers)> frame;
     std::function<void(const std::string& report)> parseError;
     // The stream cannot be read on; the owner drops the link. Nothing more is read after it.

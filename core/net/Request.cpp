@@ -60,6 +60,7 @@ void Request::request() {
       http->get(address(), {
                                .complete = [self](HttpResponse& response) { self->arrived(response); },
                                .failed = [self](HttpResponse& response) { self->failed(response); },
+                               .maxBytes = maxBytes_,
                            });
 }
 

@@ -30,6 +30,7 @@ class Request : public EventDispatcher, public std::enable_shared_from_this<Requ
     Callback fail;
     Callback complete;                 // bound to whichever of the two has no callback of its own
     std::shared_ptr<HttpClient> http;  // default: the application's
+    std::size_t maxBytes = 0;          // the most the reader of the answer takes; 0: the client's cap
   };
 
   static std::shared_ptr<Request> create(Config config);
@@ -72,6 +73,7 @@ class Request : public EventDispatcher, public std::enable_shared_from_this<Requ
   bool suppressMessages_;
   bool autoDestroy_;
   bool destroyed_ = false;
+  std::size_t maxBytes_;
   std::weak_ptr<HttpClient> http_;  // weak: a transfer in flight holds the request, not the reverse
   HttpClient::TransferId transfer_ = 0;
   std::vector<Subscription> callbacks_;

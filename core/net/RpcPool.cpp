@@ -1,8 +1,24 @@
 #include "core/net/RpcPool.h"
 
+#include <set>
+
 #include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
 
 namespace qv {
+
+namespace {
+std::set<RpcPool*>& runningPools() {
+  static std::set<RpcPool*> pools;
+  return pools;
+}
+}  // namespace
+
+void RpcPool::destroyRunning() {
+  auto pools = runningPools();
+  for (RpcPool* pool : pools)
+    if (runningPools().count(pool)) pool->destroy();
+}
 
 std::shared_ptr<RpcPool> RpcPool::create(Config config) {
   auto pool = std::shared_ptr<RpcPool>(new RpcPool(config));
@@ -18,13 +34,19 @@ std::shared_ptr<RpcPool> RpcPool::execute(Config config) {
 }
 
 RpcPool::RpcPool(Config& config)
-    : maxConnections_(std::max(1, config.maxConnections)), autoDestroy_(config.autoDestroy) {
+    : maxConnections_(std::max(1, config.maxConnections)),
+      autoDestroy_(config.autoDestroy),
+      timeoutMs_(config.timeoutMs) {
   std::pair<const char*, Rpc::Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
                                                        {RpcEvent::ON_FAIL, &config.fail},
                                                        {RpcEvent::ON_SUCCESS, &config.success}};
   for (auto& [type, callback] : bindings)
     if (*callback)
       callbacks_.push_back(on(type, [fn = std::move(*callback)](RpcEvent& event) { fn(event); }));
+}
+
+RpcPool::~RpcPool() {
+  stopTimer();
 }
 
 std::shared_ptr<Rpc> RpcPool::getRpc(Rpc::Config config) {
@@ -46,6 +68,12 @@ void RpcPool::request() {
   if (destroyed_ || running_) return;
   running_ = true;
   keepAlive_ = shared_from_this();
+  runningPools().insert(this);
+  timedOut_ = false;
+  if (timeoutMs_ > 0)
+    timer_ = Loop::main().setTimeout(timeoutMs_, [weak = weak_from_this()] {
+      if (auto self = weak.lock()) self->timedOut();
+    });
   queue_.assign(members_.begin(), members_.end());
   completed_ = failed_ = 0;
   for (int started = 0; started < maxConnections_ && running_; ++started) {
@@ -72,12 +100,33 @@ void RpcPool::memberCompleted() {
   startNext();
 }
 
+void RpcPool::timedOut() {
+  timer_ = 0;
+  if (!running_) return;
+  Log::warn("rpc: a batch had no answer in " + std::to_string(timeoutMs_) + " ms");
+  timedOut_ = true;
+  // Members that wait are destroyed unheard: none keeps listening on the connection.
+  memberListeners_.clear();
+  for (auto& member : members_)
+    if (member->listening()) member->destroy();
+  queue_.clear();
+  finish();
+}
+
+void RpcPool::stopTimer() {
+  if (timer_) Loop::main().clearTimeout(timer_);
+  timer_ = 0;
+  runningPools().erase(this);
+}
+
 void RpcPool::finish() {
   // Once per run, however many starts find the queue empty (an empty batch starts twice).
   if (!running_) return;
   running_ = false;
+  stopTimer();
   auto self = std::move(keepAlive_);
-  Json result = {{"success", failed_ == 0}};
+  Json result = {{"success", failed_ == 0 && !timedOut_}};
+  if (timedOut_) result["timedOut"] = true;
   completed_ = failed_ = 0;
   for (const char* type :
        {result["success"].get<bool>() ? RpcEvent::ON_SUCCESS : RpcEvent::ON_FAIL, RpcEvent::ON_COMPLETE}) {
@@ -96,6 +145,7 @@ void RpcPool::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   running_ = false;
+  stopTimer();
   auto self = std::move(keepAlive_);  // released when this call returns
   callbacks_.clear();
   memberListeners_.clear();

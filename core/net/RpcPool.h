@@ -10,7 +10,9 @@ namespace qv {
 
 // A batch of remote calls run at most maxConnections at a time, with one overall result after
 // every member's own callbacks: ON_SUCCESS when none failed, else ON_FAIL, then ON_COMPLETE.
-// A running batch keeps itself alive until it finishes.
+// A running batch keeps itself alive until it finishes. A batch still running after timeoutMs
+// fails (its result holds "timedOut"), the members still waiting are destroyed; and the batches
+// still running when the link shuts down are destroyed with it.
 class RpcPool : public EventDispatcher, public std::enable_shared_from_this<RpcPool> {
  public:
   struct Config {
@@ -20,10 +22,13 @@ class RpcPool : public EventDispatcher, public std::enable_shared_from_this<RpcP
     Rpc::Callback success;
     std::vector<Rpc::Config> rpcs;
     int maxConnections = 2;
+    int timeoutMs = kTimeoutMs;  // 0: none
   };
+  static constexpr int kTimeoutMs = 30'000;
 
   static std::shared_ptr<RpcPool> create(Config config);
   static std::shared_ptr<RpcPool> execute(Config config);
+  ~RpcPool() override;
 
   // A member made from a call configuration, appended to the batch.
   std::shared_ptr<Rpc> getRpc(Rpc::Config config);
@@ -33,12 +38,16 @@ class RpcPool : public EventDispatcher, public std::enable_shared_from_this<RpcP
   void destroy();
   bool destroyed() const { return destroyed_; }
   bool running() const { return running_; }
+  // At exit: every batch still running is destroyed, so none outlives the link.
+  static void destroyRunning();
 
  private:
   explicit RpcPool(Config& config);
   void startNext();
   void memberCompleted();
   void finish();
+  void timedOut();
+  void stopTimer();
 
   int maxConnections_;
   bool autoDestroy_;
@@ -51,6 +60,9 @@ class RpcPool : public EventDispatcher, public std::enable_shared_from_this<RpcP
   std::size_t failed_ = 0;
   std::vector<Subscription> callbacks_;
   std::shared_ptr<RpcPool> keepAlive_;
+  int timeoutMs_;
+  std::uint64_t timer_ = 0;
+  bool timedOut_ = false;
 };
 
 }  // namespace qv

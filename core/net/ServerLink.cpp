@@ -1,6 +1,7 @@
 #include "core/net/ServerLink.h"
 
 #include "core/net/Connection.h"
+#include "core/net/RpcPool.h"
 #include "platform/net/CurlHttpClient.h"
 
 namespace qv {
@@ -46,6 +47,11 @@ std::shared_ptr<HttpClient> ServerLink::http() {
 
 void ServerLink::setHttp(std::shared_ptr<HttpClient> http) {
   links().http = std::move(http);
+}
+
+void ServerLink::shutdown() {
+  RpcPool::destroyRunning();
+  resetForTesting();
 }
 
 void ServerLink::resetForTesting() {

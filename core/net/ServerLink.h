@@ -24,7 +24,8 @@ class ServerLink {
   static std::shared_ptr<HttpClient> http();
   static void setHttp(std::shared_ptr<HttpClient> http);
   static void resetForTesting();
-  static void shutdown() { resetForTesting(); }
+  // At exit: the batches still running end, then the link objects are let go.
+  static void shutdown();
 };
 
 }  // namespace qv

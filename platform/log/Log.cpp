@@ -35,12 +35,12 @@ void Log::setSink(Sink newSink) {
   sink() = std::move(newSink);
 }
 
-void Log::write(Level level, std::string_view message) {
+void Log::write(Level level, std::string_view message, bool always) {
   if (sink()) {
     sink()(level, message);
     return;
   }
-  if (!verboseFlag) return;
+  if (!verboseFlag && !always) return;
   std::fprintf(stderr, "quarvyn %s: %.*s\n", label(level), static_cast<int>(message.size()), message.data());
 }
 

@@ -22,9 +22,11 @@ class Log {
   static void info(std::string_view message) { write(Level::Info, message); }
   static void warn(std::string_view message) { write(Level::Warning, message); }
   static void error(std::string_view message) { write(Level::Error, message); }
+  // An error the user must find in the log even without --verbose (lost or damaged data).
+  static void alert(std::string_view message) { write(Level::Error, message, true); }
 
  private:
-  static void write(Level level, std::string_view message);
+  static void write(Level level, std::string_view message, bool always = false);
 };
 
 }  // namespace qv

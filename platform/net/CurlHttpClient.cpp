@@ -10,6 +10,32 @@
 
 namespace qv {
 
+namespace {
+
+// Scheme, host and port of an address, as curl reads it; empty when it does not parse.
+std::string origin(const std::string& url) {
+  CURLU* parsed = curl_url();
+  std::string result;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+      result = std::string(scheme) + "://" + host + ":" + port;
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(parsed);
+  return result;
+}
+
+bool isRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
 struct CurlHttpClient::Transfer {
   TransferId id = 0;
   CURL* easy = nullptr;
@@ -18,6 +44,8 @@ struct CurlHttpClient::Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::size_t maxBody = 0;
   bool tooLarge = false;
+  long redirects = 0;
+  std::string refusedRedirect;
   std::uint64_t loaded = 0;
   std::uint64_t total = 0;
   bool progressChanged = false;
@@ -47,6 +75,10 @@ struct CurlHttpClient::Callbacks {
     auto* transfer = static_cast<Transfer*>(target);
     auto loaded = static_cast<std::uint64_t>(now < 0 ? 0 : now);
     auto expected = static_cast<std::uint64_t>(total < 0 ? 0 : total);
+    if (loaded > transfer->maxBody || expected > transfer->maxBody) {
+      transfer->tooLarge = true;
+      return 1;  // aborts the transfer before more is read
+    }
     if (loaded != transfer->loaded || expected != transfer->total) {
       transfer->loaded = loaded;
       transfer->total = expected;
@@ -83,16 +115,18 @@ CurlHttpClient::~CurlHttpClient() {
 HttpClient::TransferId CurlHttpClient::get(const std::string& url, Handlers handlers) {
   auto transfer = std::make_unique<Transfer>();
   transfer->id = nextId_++;
-  transfer->handlers = std::move(handlers);
   transfer->response.url = url;
-  transfer->maxBody = config_.maxBodyBytes;
+  transfer->handlers = std::move(handlers);
+  std::size_t wanted = transfer->handlers.maxBytes;
+  transfer->maxBody = wanted ? std::min(wanted, config_.maxBodyBytes) : config_.maxBodyBytes;
   CURL* easy = curl_easy_init();
   transfer->easy = easy;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, config_.maxRedirects);
+  // Redirects are followed here, not by curl, so that none leads to another host.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBody));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, config_.userAgent.c_str());
@@ -160,13 +194,40 @@ void CurlHttpClient::drive(int fd, int events) {
 void CurlHttpClient::finish(Transfer& transfer, int result) {
   HttpResponse& response = transfer.response;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
-  if (transfer.tooLarge)
+  if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
     response.error = "The answer is larger than " + std::to_string(transfer.maxBody) + " bytes.";
+  else if (!transfer.refusedRedirect.empty())
+    response.error = transfer.refusedRedirect;
   else if (result != CURLE_OK)
     response.error =
         transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(result));
   else if (response.status >= 400)
     response.error = "HTTP status " + std::to_string(response.status);
+}
+
+bool CurlHttpClient::follow(Transfer& transfer) {
+  long status = 0;
+  char* location = nullptr;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+  if (!isRedirect(status) || !location) return false;
+  std::string next = location;
+  char* current = nullptr;
+  curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
+  if (origin(next).empty() || origin(next) != origin(current ? current : transfer.response.url)) {
+    transfer.refusedRedirect = "A redirect to another host was refused: " + next;
+    return false;
+  }
+  if (++transfer.redirects > config_.maxRedirects) {
+    transfer.refusedRedirect = "More than " + std::to_string(config_.maxRedirects) + " redirects.";
+    return false;
+  }
+  curl_multi_remove_handle(multi_, transfer.easy);
+  curl_easy_setopt(transfer.easy, CURLOPT_URL, next.c_str());
+  transfer.response.body.clear();
+  transfer.loaded = transfer.total = 0;
+  curl_multi_add_handle(multi_, transfer.easy);
+  return true;
 }
 
 void CurlHttpClient::deliver() {
@@ -189,6 +250,7 @@ void CurlHttpClient::deliver() {
                            [&](const auto& entry) { return entry.second->easy == message->easy_handle; });
     if (it == transfers_.end()) continue;
     Transfer& transfer = *it->second;
+    if (message->data.result == CURLE_OK && follow(transfer)) continue;
     finish(transfer, message->data.result);
     curl_multi_remove_handle(multi_, transfer.easy);
     curl_easy_cleanup(transfer.easy);

@@ -20,7 +20,7 @@ class CurlHttpClient final : public HttpClient {
     std::size_t maxBodyBytes = std::size_t{64} << 20;
     long connectTimeoutMs = 15000;
     long stallSeconds = 60;  // a transfer that moves no byte for this long fails
-    long maxRedirects = 5;
+    long maxRedirects = 3;   // followed only to the same scheme, host and port
     std::string userAgent = "quarvyn";
   };
 
@@ -43,6 +43,8 @@ class CurlHttpClient final : public HttpClient {
   void scheduleTimer(long timeoutMs);
   void drive(int fd, int events);
   void deliver();
+  // Restarts a transfer answered with a redirect to the same scheme, host and port.
+  bool follow(Transfer& transfer);
   void finish(Transfer& transfer, int result);
 
   Config config_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@ class HttpClient {
     std::function<void(HttpResponse& response)> complete;
     // No answer, a transport error, or an error status (400 and above).
     std::function<void(HttpResponse& response)> failed;
+    // The most the reader of the answer takes (0: the client's own cap). The transfer fails as
+    // soon as the announced length, the bytes received or the bytes decoded pass it.
+    std::size_t maxBytes = 0;
   };
 
   virtual ~HttpClient() = default;

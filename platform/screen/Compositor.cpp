@@ -117,11 +117,39 @@ bool Compositor::needsCompose() const {
   return false;
 }
 
+PixelRect Compositor::uploadLayers() {
+  PixelRect damage;
+  for (auto& layer : layers_) {
+    PixelRect changed;
+    if (!layer.image || !layer.texture.update(*layer.image, &changed)) continue;
+    // Where the changed pixels land, grown by a pixel for the smoothing of a scaled layer.
+    const LayerPlacement& place = layer.placement;
+    int left = static_cast<int>(std::floor(place.x + changed.x * place.scale)) - 1;
+    int top = static_cast<int>(std::floor(place.y + changed.y * place.scale)) - 1;
+    int right = static_cast<int>(std::ceil(place.x + changed.right() * place.scale)) + 1;
+    int bottom = static_cast<int>(std::ceil(place.y + changed.bottom() * place.scale)) + 1;
+    damage = damage.united({left, top, right - left, bottom - top});
+  }
+  return damage.intersection({0, 0, width(), height()});
+}
+
 bool Compositor::compose(bool force) {
   if (!force && !needsCompose()) return false;
+  bool whole = force || changed_ || !views_.empty();
   changed_ = false;
+  PixelRect damage = uploadLayers();
+  if (whole) damage = {0, 0, width(), height()};
+  if (damage.empty()) return false;
   target_->bind();
-  glDisable(GL_SCISSOR_TEST);
+  // The target keeps the last frame: only the damaged area is cleared and drawn again. Rows run
+  // top down on the screen and bottom up in GL.
+  bool partial = damage.area() < static_cast<long long>(width()) * height();
+  if (partial) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(damage.x, height() - damage.bottom(), damage.width, damage.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glDepthMask(GL_TRUE);
   glClearColor(channel(clearColour_, 16), channel(clearColour_, 8), channel(clearColour_, 0),
                channel(clearColour_, 24));
@@ -135,13 +163,14 @@ bool Compositor::compose(bool force) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (auto& layer : layers_) drawImageLayer(layer);
   glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
   ++composedFrames_;
+  composedPixels_ += static_cast<std::uint64_t>(damage.area());
   return true;
 }
 
 void Compositor::drawImageLayer(ImageLayer& layer) {
   if (!layer.image) return;
-  layer.texture.update(*layer.image);
   const LayerPlacement& place = layer.placement;
   if (layer.texture.width() == 0 || place.alpha <= 0 || place.scale <= 0) return;
   program_->use();
@@ -165,7 +194,7 @@ bool Compositor::writePng(const std::filesystem::path& path) const {
 }
 
 Compositor::Stats Compositor::stats() const {
-  Stats stats{.composedFrames = composedFrames_};
+  Stats stats{.composedFrames = composedFrames_, .composedPixels = composedPixels_};
   for (const auto& layer : layers_) stats.uploadedPixels += layer.texture.uploadedPixels();
   return stats;
 }

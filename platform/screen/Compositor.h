@@ -31,7 +31,9 @@ struct LayerPlacement {
 
 // Composes a frame: clears to the world colour, lets each 3D view draw, then blends the world
 // and UI layer images over them (premultiplied alpha). A layer image is uploaded only where it
-// changed, and a frame in which nothing changed is not drawn at all.
+// changed, and a frame in which nothing changed is not drawn at all. Without 3D views, a frame in
+// which only parts of the images changed is drawn again only there (a turning spinner redraws
+// its own square, not the screen).
 class Compositor {
  public:
   struct Config {
@@ -42,6 +44,7 @@ class Compositor {
   struct Stats {
     std::uint64_t composedFrames = 0;
     std::uint64_t uploadedPixels = 0;
+    std::uint64_t composedPixels = 0;  // the area drawn, over every composed frame
   };
 
   // Needs a current GL context; nothing, with the reason in *error, when the GL parts cannot be made.
@@ -76,6 +79,8 @@ class Compositor {
   Compositor() = default;
   ImageLayer& layer(ImageLayerSlot slot) { return layers_[static_cast<std::size_t>(slot)]; }
   const ImageLayer& layer(ImageLayerSlot slot) const { return layers_[static_cast<std::size_t>(slot)]; }
+  // Uploads what changed in the layers; the screen area it covers, empty when nothing did.
+  PixelRect uploadLayers();
   void drawImageLayer(ImageLayer& layer);
 
   std::unique_ptr<RenderTarget> target_;
@@ -87,6 +92,7 @@ class Compositor {
   std::uint32_t clearColour_ = 0xFF000000;
   bool changed_ = true;
   std::uint64_t composedFrames_ = 0;
+  std::uint64_t composedPixels_ = 0;
 };
 
 }  // namespace qv

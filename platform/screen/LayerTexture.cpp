@@ -2,7 +2,8 @@
 
 namespace qv {
 
-bool LayerTexture::update(LayerImage& image) {
+bool LayerTexture::update(LayerImage& image, PixelRect* changed) {
+  if (changed) *changed = {};
   BitmapView pixels = image.pixels();
   auto dirty = image.takeDirtyRects();
   if (!pixels.wellFormed()) return false;
@@ -30,7 +31,10 @@ bool LayerTexture::update(LayerImage& image) {
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.stride / 4);
-  for (const auto& rect : dirty) upload(pixels, rect.intersection(whole));
+  for (const auto& rect : dirty) {
+    upload(pixels, rect.intersection(whole));
+    if (changed) *changed = changed->united(rect.intersection(whole));
+  }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glBindTexture(GL_TEXTURE_2D, 0);
   return true;

@@ -16,8 +16,8 @@ class LayerTexture {
   static constexpr std::size_t kMaxUploadsPerFrame = 8;
 
   // Uploads the image's dirty areas, or all of it when it is new to the texture or changed size.
-  // Returns whether anything was uploaded.
-  bool update(LayerImage& image);
+  // Returns whether anything was uploaded; *changed, when given, becomes the area that holds it.
+  bool update(LayerImage& image, PixelRect* changed = nullptr);
   void forget() { texture_.reset(); }
   void bind(int unit) const;
   int width() const { return width_; }

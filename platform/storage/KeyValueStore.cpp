@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <set>
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/storage/StorageDamage.h"
+#include "platform/storage/WalFile.h"
 
 namespace qv {
 
@@ -52,16 +56,41 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS vars (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS secrets (key TEXT PRIMARY KEY NOT NULL, sealed BLOB NOT NULL);";
 
+std::set<KeyValueStore*>& openStores() {
+  static std::set<KeyValueStore*> stores;
+  // Registered after the set exists, so it runs before the set goes: std::exit closes them too.
+  static const bool closedAtExit = std::atexit([] { KeyValueStore::closeAll(); }) == 0;
+  (void)closedAtExit;
+  return stores;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
+  keepDamagedLog();
   if (!open()) moveAsideAndReopen();
+  // What the last run left in the log goes into the main file now that it has been read.
+  exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  openStores().insert(this);
 }
 
 KeyValueStore::~KeyValueStore() {
+  close();
+}
+
+void KeyValueStore::close() {
+  openStores().erase(this);
+  if (!db_) return;
+  exec("PRAGMA wal_checkpoint(TRUNCATE)");
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void KeyValueStore::closeAll() {
+  auto stores = openStores();
+  for (KeyValueStore* store : stores) store->close();
 }
 
 bool KeyValueStore::exec(const char* sql) const {
@@ -82,26 +111,45 @@ bool KeyValueStore::open() {
   return exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") && exec(kSchema);
 }
 
-void KeyValueStore::moveAsideAndReopen() {
-  sqlite3_close(db_);
-  db_ = nullptr;
+void KeyValueStore::keepDamagedLog() {
+  // The database drops a damaged log's writes, and deletes a log beside an empty main file,
+  // without a word: both are kept before it opens them.
+  std::error_code error;
+  bool mainCut = std::filesystem::exists(file_, error) && std::filesystem::file_size(file_, error) == 0;
+  bool logDamaged = WalFile::check(WalFile::of(file_)) == WalFile::State::Damaged;
+  if (!mainCut && !logDamaged) return;
+  keepAside(false);
+  StorageDamage::report(file_.filename().string() +
+                        (logDamaged ? " has a damaged log" : " was cut to 0 bytes") + "; kept as " +
+                        movedAside_.filename().string() + ", what could be read is used");
+}
+
+void KeyValueStore::keepAside(bool move) {
   auto stamp =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
   movedAside_ = file_;
   movedAside_ += ".damaged-" + std::to_string(stamp);
-  std::error_code error;
-  std::filesystem::rename(file_, movedAside_, error);
-  for (const char* suffix : {"-wal", "-shm"}) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
     std::filesystem::path side = file_;
     side += suffix;
     std::filesystem::path sideAside = movedAside_;
     sideAside += suffix;
     std::error_code ignored;
-    if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
+    if (!std::filesystem::exists(side, ignored)) continue;
+    if (move)
+      std::filesystem::rename(side, sideAside, ignored);
+    else
+      std::filesystem::copy_file(side, sideAside, std::filesystem::copy_options::overwrite_existing, ignored);
   }
-  Log::error("local storage " + file_.filename().string() + " could not be read; kept as " +
-             movedAside_.filename().string() + " and started empty");
+}
+
+void KeyValueStore::moveAsideAndReopen() {
+  sqlite3_close(db_);
+  db_ = nullptr;
+  keepAside(true);
+  StorageDamage::report(file_.filename().string() + " could not be read; kept as " +
+                        movedAside_.filename().string() + " and started empty");
   if (!open())
     Log::error("local storage " + file_.filename().string() +
                " cannot be created; settings will not be kept");
@@ -157,6 +205,11 @@ void KeyValueStore::setSecret(const std::string& key, const std::vector<unsigned
 void KeyValueStore::removeSecret(const std::string& key) {
   Statement erase(db_, "DELETE FROM secrets WHERE key = ?");
   if (erase) erase.bind(1, key).run();
+}
+
+bool KeyValueStore::hasSecrets() const {
+  Statement query(db_, "SELECT 1 FROM secrets LIMIT 1");
+  return query.row();
 }
 
 void KeyValueStore::removeAllSecrets() {

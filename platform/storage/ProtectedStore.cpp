@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/storage/StorageDamage.h"
 
 namespace qv {
 
@@ -52,9 +53,11 @@ ProtectedStore::ProtectedStore(KeyValueStore& store, std::filesystem::path keyFi
 bool ProtectedStore::loadOrCreateKey() {
   if (readExactly(keyFile_, key_.data(), key_.size())) return true;
   std::error_code ignored;
-  if (std::filesystem::exists(keyFile_, ignored))
-    Log::error("the protected storage key is damaged; saved secrets are forgotten");
+  bool damaged = std::filesystem::exists(keyFile_, ignored);
   // Secrets sealed under a lost key can never be opened again.
+  if (damaged || store_.hasSecrets())
+    StorageDamage::report(std::string("the protected storage key is ") + (damaged ? "damaged" : "missing") +
+                          "; saved secrets are forgotten");
   store_.removeAllSecrets();
   randombytes_buf(key_.data(), key_.size());
   return writeNewKey(keyFile_, key_.data(), key_.size());
@@ -63,13 +66,19 @@ bool ProtectedStore::loadOrCreateKey() {
 std::optional<std::string> ProtectedStore::get(const std::string& key) const {
   if (!keyLoaded_) return std::nullopt;
   auto sealed = store_.getSecret(key);
-  if (!sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+  if (!sealed) return std::nullopt;
+  // Sealed under another key (the key file was replaced) or cut short: it never opens again.
+  auto forget = [&] {
+    store_.removeSecret(key);
+    StorageDamage::report("a saved secret does not open with the protected storage key; it is forgotten");
     return std::nullopt;
+  };
+  if (sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return forget();
   const unsigned char* nonce = sealed->data();
   const unsigned char* box = nonce + crypto_secretbox_NONCEBYTES;
   std::size_t boxSize = sealed->size() - crypto_secretbox_NONCEBYTES;
   std::vector<unsigned char> plain(boxSize - crypto_secretbox_MACBYTES);
-  if (crypto_secretbox_open_easy(plain.data(), box, boxSize, nonce, key_.data()) != 0) return std::nullopt;
+  if (crypto_secretbox_open_easy(plain.data(), box, boxSize, nonce, key_.data()) != 0) return forget();
   std::string value(plain.begin(), plain.end());
   sodium_memzero(plain.data(), plain.size());
   return value;

@@ -92,6 +92,10 @@ TEST_F(StartUpE2e, AFirstStartPicksTheServerLogsInAndTheNextStartLogsInAlone) {
   auto result = run("first-start", first);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"picker", "login", "login-typed", "lobby"});
+  // Exited from the lobby, the store was closed: every setting is in the main file, none only in
+  // a log that damage could wipe.
+  auto log = ClientRun::dataDir("first-start") / "quarvyn.sqlite-wal";
+  EXPECT_TRUE(!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0);
   EXPECT_EQ(ClientRun::storedAfter("first-start", "host"), Json("127.0.0.1"));
   EXPECT_EQ(ClientRun::storedAfter("first-start", "user"), Json(kAlice));
   // The password is kept for the next start, but in no file in the clear.

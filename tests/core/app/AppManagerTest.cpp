@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/events/GameEvent.h"
+#include "core/net/UiHooks.h"
 #include "core/storage/StorageManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/native/FakeSoftKeyboard.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/StorageDamage.h"
 #include "platform/tween/TweenEngine.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
@@ -63,6 +67,21 @@ TEST_F(AppManagerTest, StoredDisplaySettingsOverrideTheTier) {
   EXPECT_FALSE(AppManager::settings().allowZoomHand);
   EXPECT_DOUBLE_EQ(AppManager::settings().textureDownscale, 1);
   EXPECT_TRUE(AppManager::settings().allowUIAnimations) << "high tier default stays";
+}
+
+TEST_F(AppManagerTest, StoredSettingsThatCannotBeReadAreToldToThePlayerOnce) {
+  std::ofstream(dir.path() / "quarvyn.sqlite-wal", std::ios::binary) << std::string(4096, 'x');
+  std::vector<std::string> warnings;
+  UiHooks::install({.warn = [&](const std::string& message) { warnings.push_back(message); }});
+  StorageDamage::resetForTesting();
+  startPhone();
+  loop().advance(16ms);
+  EXPECT_EQ(warnings, std::vector<std::string>{StorageDamage::kPlayerMessage});
+  StorageDamage::report("another damaged file");  // not told again
+  loop().advance(16ms);
+  EXPECT_EQ(warnings.size(), 1u);
+  UiHooks::resetForTesting();
+  StorageDamage::resetForTesting();
 }
 
 TEST_F(AppManagerTest, LaunchParameters) {

@@ -121,6 +121,7 @@ TEST_F(TestScriptPlayerTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 }
 
 TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
+  loop().advance(3600s);  // the loop's clock counts from long before the run
   auto logo = addButton("launcher", 0, 0);
   play("gone launcher 5000\nmark shown\nexit 0\n");
   runFor(1000ms);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lang/LangFile.h"
 #include "core/net/UiHooks.h"
 #include "core/storage/StorageManager.h"
 #include "platform/storage/DataDirectory.h"
@@ -42,6 +43,7 @@ class LangManagerTest : public test::VirtualLoopTest {
                                .http = http,
                                .host = "game.test",
                                .fetchLanguageList = [languages](auto done) { done(languages); }};
+    config.retry.random = [] { return 0.0; };  // the pauses without their random shortening
     if (ready) config.callbacks["setLang"] = {Callback([ready] { ++*ready; })};
     return LangManager::create(config);
   }
@@ -87,7 +89,7 @@ TEST_F(LangManagerTest, StoredLanguageNoLongerOfferedFallsBackToTheDefault) {
   EXPECT_EQ(lang->curLang(), "de");
 }
 
-TEST_F(LangManagerTest, FailedFileIsRetriedEveryTwoSecondsWithOneMessage) {
+TEST_F(LangManagerTest, FailedFileIsRetriedAfterGrowingPausesWithOneMessage) {
   http->failWith(url("en"), "Could not connect");
   int ready = 0;
   auto lang = make("en", kOffered, &ready);
@@ -95,15 +97,37 @@ TEST_F(LangManagerTest, FailedFileIsRetriedEveryTwoSecondsWithOneMessage) {
   EXPECT_EQ(http->requested().size(), 1u);
   loop().advance(1ms);
   loop().advance(10ms);
-  EXPECT_EQ(http->requested().size(), 2u);
-  loop().advance(6s);
-  EXPECT_EQ(http->requested().size(), 5u);
+  EXPECT_EQ(http->requested().size(), 2u);  // 2 s, then 4, 8, 16 ...
+  loop().advance(12s);
+  EXPECT_EQ(http->requested().size(), 4u);
   EXPECT_LE(warnings.size(), 1u);
   EXPECT_EQ(boxesOpened, 1) << "one progress window for all the retries";
   http->respond(url("en"), kEnglish);
-  loop().advance(2100ms);
+  loop().advance(16100ms);
   EXPECT_EQ(ready, 1);
   EXPECT_EQ(boxesClosed, 1);
+}
+
+TEST_F(LangManagerTest, AFileOverTheReadersLimitIsRefusedAndRetriedRarelyWithOneMessage) {
+  struct Case {
+    const char* name;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"over the size the reader takes", std::string(LangFile::kMaxBytes + 1, ' ')},
+      {"not a language file", "not a language file"},
+  };
+  for (const auto& [name, body] : cases) {
+    SCOPED_TRACE(name);
+    warnings.clear();
+    http = std::make_shared<test::FakeHttpClient>(loop());
+    http->respond(url("de"), body);
+    auto lang = make("de", kOffered);
+    loop().advance(10min);
+    // 0, 2, 6, 14, 30, 62 s, then a minute apart: not every 2 s for ever.
+    EXPECT_EQ(http->requested().size(), 14u);
+    EXPECT_EQ(warnings.size(), 1u);
+  }
 }
 
 TEST_F(LangManagerTest, StaleFileOfAnEarlierChoiceDoesNotAnnounceTheCurrentLanguage) {

@@ -51,7 +51,10 @@ TEST_F(ConnectionTest, ThreeRefusalsBeforeAnyConfirmationMakeTheServerUnreachabl
 TEST_F(ConnectionTest, AfterAConfirmedConnectionThePortsAreTriedWithoutEnd) {
   open();
   network.last().peerClose();  // the same port again
-  for (int i = 0; i < 7; ++i) network.last().refuse();
+  for (int i = 0; i < 7; ++i) {
+    network.last().refuse();
+    loop().advance(1s);  // each round through the ports pauses a little longer
+  }
   EXPECT_EQ(network.attemptedPorts(),
             (std::vector<int>{10137, 10137, 20137, 80, 10137, 20137, 80, 10137, 20137}));
   EXPECT_EQ(count(E::ON_ERROR), 7u);

@@ -236,6 +236,23 @@ TEST(FrameWriterTest, BuildsHeaderThenBodyAndHeaderOnlyFrames) {
             R"(["quavryn-json-1.1",{"contentLength")");
 }
 
+TEST(FrameWriterTest, WhatTheWriterFramesTheReaderReadsBackTheSame) {
+  // A null body, written or read, is no body at all.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"null", "-"}, {"{}", "{}"}, {"[null]", "[null]"}, {"0", "0"}, {"\"\"", "\"\""}, {"false", "false"}};
+  for (const auto& [body, read] : cases) {
+    std::string error;
+    Recorder written;
+    written.feed(FrameWriter::build(Json::parse(body), {{"id", 1}}, error));
+    ASSERT_EQ(written.log.size(), 1u) << body;
+    EXPECT_EQ(written.log[0].substr(written.log[0].rfind(' ') + 1), read) << body;
+    Recorder raw;  // a server that sends the text "null" as the body
+    raw.feed(R"(["quavryn-json-1.1",{"contentLength":)" + std::to_string(body.size()) + "}]" + body);
+    ASSERT_EQ(raw.log.size(), 1u) << body;
+    EXPECT_EQ(raw.log[0].substr(raw.log[0].rfind(' ') + 1), read) << body;
+  }
+}
+
 TEST(FrameWriterTest, RefusesWhatTheReaderCouldNotTakeBack) {
   std::string error;
   EXPECT_EQ(FrameWriter::build({{"t", std::string("\xff\xfe")}}, nullptr, error), "");

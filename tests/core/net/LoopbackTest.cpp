@@ -15,6 +15,7 @@
 #include "core/router/Chat.h"
 #include "core/router/Router.h"
 #include "platform/net/CurlHttpClient.h"
+#include "support/LiveHeap.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv {
@@ -112,6 +113,40 @@ TEST_F(LoopbackTest, ThousandCallsAndThousandPushesThroughRandomDropsArriveOnceA
   Json state = server->control("/control/state");
   EXPECT_EQ(state["rpcCounts"].value("test:echo", 0), 1000);
   expectCleanServer();
+}
+
+// The bounded soak: ten thousand messages each way through drops, renewals, duplicates, gaps,
+// reordering and junk, in rounds, with the heap measured between them.
+TEST_F(LoopbackTest, SoakOfTenThousandEachWayArrivesOnceAndInOrderWithFlatMemory) {
+  start({"--fault", "drop-random=0.002", "--seed", "7", "--ping-interval", "1", "--resend-delay", "0.2"});
+  logIn();
+  const std::size_t waitingBefore = connection->listenerCount(E::ON_RPC_RESPONSE);
+  constexpr int kRounds = 10, kPerRound = 1000;
+  std::size_t heapAfterWarmUp = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    for (const char* fault : {"duplicate&count=5", "gap&count=3", "reorder&count=2"})
+      server->control(std::string("/control/fault?name=") + fault);
+    for (const char* what : {"junk", "malformed-body"})
+      server->control(std::string("/control/send?what=") + what);
+    if (round % 3 == 1) server->control("/control/drop");
+    echoCalls(round * kPerRound, kPerRound);
+    server->control("/control/push?count=" + std::to_string(kPerRound) +
+                    "&action=chat:receive&first=" + std::to_string(round * kPerRound + 1));
+    std::size_t target = static_cast<std::size_t>((round + 1) * kPerRound);
+    ASSERT_TRUE(waitFor([&] { return replies.size() >= target && pushes.size() >= target; }, 60s))
+        << "round " << round << ": " << replies.size() << " replies, " << pushes.size() << " pushes";
+    if (round == 1) heapAfterWarmUp = test::liveHeapBytes();
+  }
+  EXPECT_EQ(replies, numbers(0, kRounds * kPerRound - 1));
+  EXPECT_EQ(pushes, numbers(1, kRounds * kPerRound));
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(seen[E::ON_SESSION_OPENED], 1);
+  EXPECT_GT(seen[E::ON_SESSION_RENEWED], 0);
+  // Nothing left waiting, held or stored once every reply is in.
+  ASSERT_TRUE(waitFor([&] { return connection->outgoing().frames().empty(); }, 10s));
+  EXPECT_EQ(connection->listenerCount(E::ON_RPC_RESPONSE), waitingBefore);
+  EXPECT_EQ(connection->incoming().heldCount(), 0u);
+  EXPECT_LT(test::liveHeapBytes(), heapAfterWarmUp + (4u << 20));
 }
 
 TEST_F(LoopbackTest, GapsReorderedDuplicatedAndSplitFramesArriveOnceAndInOrder) {

@@ -4,6 +4,7 @@
 
 #include "ConnectionFixture.h"
 #include "core/net/RpcPool.h"
+#include "core/net/ServerLink.h"
 
 namespace qv {
 namespace {
@@ -211,6 +212,37 @@ TEST_F(RpcPoolTest, AtMostTwoCallsAreOutAndTheNextGoesWhenOneCompletes) {
     reply(socket, waiting[answered++], {{"success", true}});
   }
   EXPECT_EQ(answered, 6u);
+}
+
+TEST_F(RpcPoolTest, ACallNeverAnsweredFailsTheBatchAtItsTimeOutAndLeavesNothingBehind) {
+  auto& socket = open();
+  std::weak_ptr<RpcPool> batch =
+      RpcPool::execute({.complete = [&](RpcEvent& e) { log.push_back("batch complete " + e.params.dump()); },
+                        .fail = [&](RpcEvent&) { log.push_back("batch fail"); },
+                        .rpcs = {logged("one", {.action = "a:1"}), logged("two", {.action = "a:2"})}});
+  auto ids = outstanding(socket);
+  ASSERT_EQ(ids.size(), 2u);
+  reply(socket, ids[0], {{"success", true}});
+  loop().advance(29'999ms);
+  EXPECT_EQ(log, (Strings{R"(one success {"success":true})", "one complete"}));
+  loop().advance(1ms);
+  EXPECT_EQ(log, (Strings{R"(one success {"success":true})", "one complete", "batch fail",
+                          R"(batch complete {"success":false,"timedOut":true})"}));
+  loop().advance(16ms);
+  EXPECT_TRUE(batch.expired());
+  reply(socket, ids[1], {{"success", true}});  // too late: nobody listens
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(RpcPoolTest, BatchesStillRunningWhenTheLinkShutsDownAreDestroyed) {
+  open();
+  bool heard = false;
+  std::weak_ptr<RpcPool> batch = RpcPool::execute(
+      {.complete = [&](RpcEvent&) { heard = true; }, .rpcs = {{.action = "a:1"}}, .timeoutMs = 0});
+  ServerLink::shutdown();
+  loop().advance(16ms);
+  EXPECT_TRUE(batch.expired());
+  EXPECT_FALSE(heard);
 }
 
 TEST_F(RpcPoolTest, MemberCallbacksRunBeforeTheBatchResult) {

@@ -107,6 +107,32 @@ TEST_P(CompositorTest, OnlyTheDirtyAreasAreUploaded) {
   EXPECT_TRUE(test::colourNear(pixel(35, 35), kWorldRed));
 }
 
+TEST_P(CompositorTest, AFrameIsDrawnAgainOnlyWhereALayerChanged) {
+  auto ui = CairoLayerImage::create(kWidth, kHeight);
+  fill(*ui, {0, 0, kWidth, kHeight}, 0, 1, 0, 1);
+  compositor_->setImageLayer(ImageLayerSlot::Ui, ui);
+  ASSERT_TRUE(compositor_->compose());
+  auto drawn = [this, last = compositor_->stats().composedPixels]() mutable {
+    auto now = compositor_->stats().composedPixels;
+    return now - std::exchange(last, now);
+  };
+  EXPECT_EQ(drawn(), 0u);
+  fill(*ui, {10, 10, 8, 8}, 0, 0, 1, 1);
+  ASSERT_TRUE(compositor_->compose());
+  EXPECT_EQ(drawn(), 10u * 10u);  // the square and a pixel around it
+  EXPECT_TRUE(test::colourNear(pixel(12, 12), 0xFF0000FF));
+  EXPECT_TRUE(test::colourNear(pixel(40, 40), 0xFF00FF00));  // kept from the frame before
+
+  compositor_->setPlacement(ImageLayerSlot::Ui, {.scale = 2});  // a placement moves everything
+  ASSERT_TRUE(compositor_->compose());
+  EXPECT_EQ(drawn(), static_cast<std::uint64_t>(kWidth * kHeight));
+  fill(*ui, {2, 2, 2, 2}, 1, 1, 1, 1);  // lands on 4..8 when scaled
+  ASSERT_TRUE(compositor_->compose());
+  EXPECT_EQ(drawn(), 6u * 6u);
+  EXPECT_TRUE(test::colourNear(pixel(6, 6), 0xFFFFFFFF));
+  EXPECT_TRUE(test::colourNear(pixel(30, 30), 0xFF0000FF));  // the blue square, scaled, kept
+}
+
 TEST_P(CompositorTest, AFrameWithoutChangesIsNotDrawn) {
   auto ui = CairoLayerImage::create(kWidth, kHeight);
   compositor_->setImageLayer(ImageLayerSlot::Ui, ui);

@@ -38,6 +38,10 @@ void FakeHttpClient::deliver(TransferId id, HttpResponse response) {
   if (it == pending_.end()) return;  // cancelled
   Handlers handlers = std::move(it->second.handlers);
   pending_.erase(it);
+  if (handlers.maxBytes && response.body.size() > handlers.maxBytes) {  // as the real client refuses it
+    response.error = "The answer is larger than " + std::to_string(handlers.maxBytes) + " bytes.";
+    response.body.clear();
+  }
   bool success = response.error.empty();
   if (success && handlers.progress) handlers.progress(response.body.size(), response.body.size());
   if (response.status && handlers.status) handlers.status(response.status);

@@ -10,7 +10,8 @@
 namespace qv::test {
 
 // HTTP answers scripted by address. A scripted answer arrives on the next loop turn; a request
-// for an address with no script waits until the test answers it.
+// for an address with no script waits until the test answers it. An answer over the request's
+// maxBytes fails as the real client fails it.
 class FakeHttpClient final : public HttpClient {
  public:
   explicit FakeHttpClient(Loop& loop = Loop::main()) : loop_(loop) {}
