@@ -28,7 +28,7 @@ class PlayService:
         self.rewards = Rewards(self.book, world_folder)
         self.clock = clock or LoopClock()
         self.scale = scale
-        self.seeds = random.Random(seed if seed is not None else 20137)
+        self.seeds = random.Random(seed)
         self.battles = {}                   # user id -> running Battle
         self.finished = []                  # (battle id, kind, winner name, result, turns)
         self._ids = itertools.count(1)
@@ -78,7 +78,7 @@ class PlayService:
         for seat in seats:
             if seat.user:
                 self.battles[seat.user["id"]] = battle
-        self.note("battle start", battle=battle.id, kind=kind,
+        self.note("battle start", battle=battle.id, game=kind,
                   players=[seat.name for seat in seats])
         battle.start()
         return battle

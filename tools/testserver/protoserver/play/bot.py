@@ -1,0 +1,171 @@
+"""A scripted player over the socket: it signs in, finds a game, loads, plays every phase with the
+AI's policy and saves its reward, speaking the client's protocol through the test server's own
+protocol client (tests/protoclient.py)."""
+
+import asyncio
+import itertools
+import time
+
+from tests.protoclient import Client
+
+from .ai import Policy
+
+_rpc_ids = itertools.count(1)
+GUEST_DATA = {"lang": "en", "referUrl": "", "analyticId": 0, "productId": "p" * 36,
+              "platformCode": "android"}
+
+
+class BotError(Exception):
+    pass
+
+
+class Bot:
+    def __init__(self, port: int, difficulty="normal", seed: int = 0, timeout: float = 60.0):
+        self.client = Client(port)
+        self.policy = Policy(difficulty, seed)
+        self.timeout = timeout
+        self.read = 0                      # delivered messages handled so far
+        self.user = self.hero = None
+        self.collector, self.random = [], []
+        self.turn, self.calmness, self.draws = 0, 0, 0
+        self.result = None
+        self.turnarounds = []              # seconds from this bot's "donePhase" to the next phase
+        self._done_at = None
+
+    # ---- the wire
+
+    async def call(self, action: str, data=None):
+        rpc_id = next(_rpc_ids)
+        self.client.say({"action": action, "data": data if data is not None else {}},
+                        {"rpcId": rpc_id})
+        found = []
+
+        def replied():
+            found[:] = [body for header, body in self.client.delivered
+                        if header.get("rpcId") == rpc_id]
+            return bool(found)
+        await self.client.wait(replied, self.timeout)
+        if not found[0].get("success"):
+            raise BotError("%s failed: %s" % (action, found[0].get("errors")))
+        return found[0].get("data")
+
+    def say(self, command: str, data=None):
+        body = {"type": "play", "command": command}
+        if data is not None:
+            body["data"] = data
+        self.client.say(body)
+
+    async def next_push(self) -> tuple:
+        """The next "play" push: (command, data)."""
+        while True:
+            await self.client.wait(lambda: len(self.client.delivered) > self.read, self.timeout)
+            _header, body = self.client.delivered[self.read]
+            self.read += 1
+            if isinstance(body, dict) and body.get("type") == "play":
+                return body.get("command"), body.get("data")
+            if isinstance(body, dict) and body.get("command") == "receiveUserData":
+                self.user = body["data"]
+
+    async def sign_in_as_guest(self):
+        await self.client.connect()
+        self.client.say({"type": "auth", "command": "register",
+                         "data": {"guest": True, "pass": "bot-pass", **GUEST_DATA}})
+        await self.client.wait(lambda: self.client.delivered, self.timeout)
+        self.user = self.client.delivered[0][1]["data"]
+        self.read = 1
+
+    async def close(self):
+        await self.client.close()
+
+    # ---- a game
+
+    async def quick_game(self):
+        """Searches a ranked quick game and plays it to its end."""
+        self.say("startQuickGameSearch", {"heroId": 0})
+        await self._until("gameFound")
+        self.say("createRankingGame")
+        await self._until("startGame")
+        await self.play()
+
+    async def _until(self, wanted: str):
+        while True:
+            command, data = await self.next_push()
+            if command == wanted:
+                if command == "gameFound":
+                    self.hero = data["hero"]
+                return data
+            if command in ("gameCanceled", "quickGameStop"):
+                raise BotError("the game was called off: " + command)
+
+    async def play(self):
+        for action in ("play:loadEnviorment", "play:loadOpponentRandomDeck",
+                       "play:loadOpponentCollectorDeck", "play:loadSpecialCards"):
+            await self.call(action)
+        self.random = list(await self.call("play:loadRandomDeck"))
+        self.collector = list(await self.call("play:loadCollectorDeck"))
+        self.say("doneInitialLoading")
+        while self.result is None:
+            command, data = await self.next_push()
+            if command == "changeTurn":
+                self.turn = data["turn"]
+            elif command == "changePhase":
+                self.calmness = data.get("calmness", 0)
+                if self._done_at is not None:
+                    self.turnarounds.append(time.monotonic() - self._done_at)
+                    self._done_at = None
+                if data.get("moveLock", 0) > 0:
+                    await self._move(data["phase"])
+                    self._done_at = time.monotonic()
+            elif command == "collideCards":
+                self.say("readyForCollecting")
+            elif command in ("winGame", "loseGame"):
+                self.result = (command == "winGame", data)
+        await self.call("play:saveReward", {"reward": "receiveExp"})
+
+    async def _move(self, phase: str):
+        sync = await self.call("play:gameSync")
+        mine = sync["mine"]
+        limit = mine["slots"]["handSlots"] if self.turn == 1 else mine["slots"]["drawCards"]
+        view = {"turn": self.turn, "phase": phase, "calmness": self.calmness,
+                "drawsLeft": limit, "mine": mine, "theirs": sync, "hero": self.hero,
+                "decks": {"randomDeck": True, "opponentCollectorDeck": bool(self.collector)}}
+        mine["collectionSize"] = len(self.collector)
+        cards = {card["uid"]: card for zone in ("hand", "play", "buff", "special")
+                 for card in mine[zone]}
+        for action in self.policy.plan(view):
+            if action[0] == "draw":
+                await self._draw(action[1])
+            else:
+                _move, uid, source, target = action
+                self.say("reportMoveCard", {
+                    "card": cards[uid], "fromZone": "opponent" + source.capitalize(),
+                    "toZone": "opponent" + target.capitalize(),
+                    "turnInfo": {"turn": self.turn, "phase": phase}})
+        self.say("donePhase", {"cards": None, "combos": None})
+
+    async def _draw(self, deck: str):
+        pile = self.collector if deck == "opponentCollectorDeck" else self.random
+        if deck == "randomDeck" and len(pile) < 10:
+            pile.extend(await self.call("play:loadRandomDeck"))
+        if not pile:
+            return
+        self.say("reportDrawCard", {"card": pile.pop(0), "deck": deck,
+                                    "turnInfo": {"turn": self.turn, "phase": "draw"}})
+
+
+async def bot_battle(port: int, difficulties=("normal", "normal"), seed: int = 0,
+                     timeout: float = 60.0) -> dict:
+    """One quick game between two guest bots; the first bot's view of the result."""
+    bots = [Bot(port, difficulty, seed * 2 + i, timeout) for i, difficulty in
+            enumerate(difficulties)]
+    try:
+        for bot in bots:
+            await bot.sign_in_as_guest()
+        await asyncio.gather(bots[0].quick_game(), bots[1].quick_game())
+        won, data = bots[0].result
+        turns = next(row["hero"] for row in data["table"] if row["param"] == "turns")
+        return {"winner": 0 if won else 1, "turns": turns, "result": data["gameResult"],
+                "turnarounds": bots[0].turnarounds + bots[1].turnarounds}
+    finally:
+        for bot in bots:
+            await bot.close()
