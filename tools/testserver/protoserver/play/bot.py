@@ -62,6 +62,8 @@ class Bot:
             _header, body = self.client.delivered[self.read]
             self.read += 1
             if isinstance(body, dict) and body.get("type") == "play":
+                if body.get("command") == "gameFound":
+                    self.hero = body["data"]["hero"]
                 return body.get("command"), body.get("data")
             if isinstance(body, dict) and body.get("command") == "receiveUserData":
                 self.user = body["data"]
@@ -91,23 +93,37 @@ class Bot:
         while True:
             command, data = await self.next_push()
             if command == wanted:
-                if command == "gameFound":
-                    self.hero = data["hero"]
                 return data
             if command in ("gameCanceled", "quickGameStop"):
                 raise BotError("the game was called off: " + command)
 
-    async def play(self):
+    async def ai_game(self, difficulty="normal"):
+        """A training game against the server's AI, played to its end."""
+        self.say("findAiGame", {"heroId": 0, "difficulty": difficulty, "characterId": 5})
+        await self._until("gameFound")
+        await self._until("startGame")
+        await self.play()
+
+    async def load(self):
         for action in ("play:loadEnviorment", "play:loadOpponentRandomDeck",
                        "play:loadOpponentCollectorDeck", "play:loadSpecialCards"):
             await self.call(action)
         self.random = list(await self.call("play:loadRandomDeck"))
         self.collector = list(await self.call("play:loadCollectorDeck"))
         self.say("doneInitialLoading")
+
+    async def play(self):
+        await self.load()
+        await self.play_on()
+
+    async def play_on(self, until_turn: int = 0):
+        """Answers the battle's pushes until its end (or until the turn `until_turn` begins)."""
         while self.result is None:
             command, data = await self.next_push()
             if command == "changeTurn":
                 self.turn = data["turn"]
+                if self.turn == until_turn:
+                    return
             elif command == "changePhase":
                 self.calmness = data.get("calmness", 0)
                 if self._done_at is not None:
@@ -120,7 +136,7 @@ class Bot:
                 self.say("readyForCollecting")
             elif command in ("winGame", "loseGame"):
                 self.result = (command == "winGame", data)
-        await self.call("play:saveReward", {"reward": "receiveExp"})
+                self.saved = await self.call("play:saveReward", {"reward": "receiveExp"})
 
     async def _move(self, phase: str):
         sync = await self.call("play:gameSync")

@@ -9,10 +9,20 @@ from . import rules
 class Pending:
     """A game found and announced, waiting for both players' create command."""
 
+    def __repr__(self):
+        return "<Pending %s>" % self.kind
+
     def __init__(self, kind: str, users: list, heroes: list, key=None):
         self.kind, self.users, self.heroes, self.key = kind, users, heroes, key
         self.created = set()
         self.timer = None
+
+
+class Search(dict):
+    """A running ranked search: user, hero, offset and its timers."""
+
+    def __repr__(self):                 # the timers hold the search: keep debug output short
+        return "<Search %s>" % self["user"].get("name")
 
 
 class Matchmaker:
@@ -37,7 +47,7 @@ class Matchmaker:
         if self.service.busy(user["id"]):
             return
         clock, scale = self.service.clock, self.service.scale
-        entry = {"user": user, "hero": hero, "offset": rules.RULES["quick_level_offset"]}
+        entry = Search(user=user, hero=hero, offset=rules.RULES["quick_level_offset"])
         entry["timers"] = [
             clock.call_later(rules.RULES["quick_expand_seconds"] * scale, self._expand, entry),
             clock.call_later(rules.RULES["quick_stop_seconds"] * scale, self._give_up, entry)]

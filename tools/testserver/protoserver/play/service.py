@@ -107,7 +107,7 @@ class PlayService:
     def _ended(self, battle: Battle):
         self.finished.append({"battle": battle.id, "kind": battle.kind,
                               "winner": battle.winner.name, "result": battle.result,
-                              "turns": battle.turn})
+                              "turns": battle.turn, "refused": len(battle.refused)})
         for seat in battle.seats:
             if not seat.user:
                 continue
