@@ -77,7 +77,11 @@ async def run(args) -> dict:
     server = TestServer(settings, World(settings.world_dir))
     await server.start()
     try:
-        return await play(args, server.ports()["game"][0])
+        report = await play(args, server.ports()["game"][0])
+        finished = server.hub.play.finished
+        report["refused"] = sum(entry["refused"] for entry in finished)
+        report["mismatches"] = sum(entry["mismatches"] for entry in finished)
+        return report
     finally:
         await server.stop()
 
@@ -90,6 +94,8 @@ def main(argv=None) -> int:
     print("seconds per battle: average %(averageSeconds)s, longest %(longestSeconds)s; "
           "phase turnaround: mean %(phaseTurnaroundMeanMs)s ms, longest "
           "%(phaseTurnaroundMaxMs)s ms" % report)
+    if "refused" in report:
+        print("moves refused %(refused)d, reported zones that differed %(mismatches)d" % report)
     for error in report["errors"]:
         print("error: " + error)
     return 1 if report["errors"] else 0

@@ -109,6 +109,14 @@ class MovesTest(unittest.TestCase):
                                                   "fromZone": "opponentSpecial",
                                                   "toZone": "opponentPlay"}))
 
+    def test_reported_zones_that_differ_are_noted_and_ours_hold(self):
+        table = Table()
+        seat = table.seats[0]
+        table.battle.done_phase(seat, {"cards": {"hand": ["made-up"]}, "combos": None})
+        self.assertEqual(table.battle.mismatches, [{"seat": 0, "zone": "hand",
+                                                    "reported": ["made-up"], "held": []}])
+        self.assertEqual(seat.zones["hand"], [])
+
     def test_draws_take_the_top_card_up_to_the_limit(self):
         table = Table()
         seat = table.seats[0]

@@ -38,8 +38,9 @@ class PlayWireTest(unittest.IsolatedAsyncioTestCase):
 
     def assert_clean(self):
         self.assertEqual(self.hub.describe()["anomalyCount"], 0)
-        self.assertEqual([entry["refused"] for entry in self.hub.play.finished],
-                         [0] * len(self.hub.play.finished))
+        self.assertEqual([(entry["refused"], entry["mismatches"])
+                          for entry in self.hub.play.finished],
+                         [(0, 0)] * len(self.hub.play.finished))
 
     async def test_two_bots_play_a_quick_game_to_its_end(self):
         result = await bot_battle(self.port, ("normal", "hard"), seed=3, timeout=TIMEOUT)

@@ -37,6 +37,7 @@ class Battle:
         self._deadline = self._remaining = 0.0
         self._ai_due = False
         self.refused = []
+        self.mismatches = []                         # donePhase zones that differ from ours
 
     # ---- helpers
 
@@ -152,7 +153,19 @@ class Battle:
             return
         seat.idle_phases = 0
         self.moved = True
+        self._compare(seat, (data or {}).get("cards") if isinstance(data, dict) else None)
         self._end_phase()
+
+    def _compare(self, seat: Seat, cards):
+        """Notes where the zones a client reports differ from the server's (the server's hold)."""
+        if not isinstance(cards, dict):
+            return
+        for zone, uids in cards.items():
+            held = [card["uid"] for card in seat.zones.get(zone, [])]
+            if zone in seat.zones and list(uids or []) != held:
+                self.mismatches.append({"seat": seat.index, "zone": zone, "reported": uids,
+                                        "held": held})
+                self.note("zones differ", battle=self.id, user=seat.name, zone=zone)
 
     # ---- moves
 

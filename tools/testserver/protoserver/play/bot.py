@@ -9,10 +9,16 @@ import time
 from tests.protoclient import Client
 
 from .ai import Policy
+from .seat import ZONES
 
 _rpc_ids = itertools.count(1)
 GUEST_DATA = {"lang": "en", "referUrl": "", "analyticId": 0, "productId": "p" * 36,
               "platformCode": "android"}
+
+
+# The zones "donePhase" reports, by the phase that ends, as the client's table does.
+REPORTED = {"draw": ("hand",), "equip": ("hand", "buff"), "attack": ("play", "buff", "wait"),
+            "defense": ("play", "buff", "wait"), "dismiss": ("dismiss",)}
 
 
 class BotError(Exception):
@@ -148,25 +154,33 @@ class Bot:
         mine["collectionSize"] = len(self.collector)
         cards = {card["uid"]: card for zone in ("hand", "play", "buff", "special")
                  for card in mine[zone]}
+        zones = {zone: [card["uid"] for card in mine[zone]] for zone in ZONES}
         for action in self.policy.plan(view):
             if action[0] == "draw":
-                await self._draw(action[1])
+                drawn = await self._draw(action[1])
+                if drawn:
+                    zones["hand"].append(drawn)
             else:
                 _move, uid, source, target = action
                 self.say("reportMoveCard", {
                     "card": cards[uid], "fromZone": "opponent" + source.capitalize(),
                     "toZone": "opponent" + target.capitalize(),
                     "turnInfo": {"turn": self.turn, "phase": phase}})
-        self.say("donePhase", {"cards": None, "combos": None})
+                zones[source].remove(uid)
+                zones[target].append(uid)
+        reported = {key: zones[key] for key in REPORTED[phase]}
+        self.say("donePhase", {"cards": reported, "combos": None})
 
     async def _draw(self, deck: str):
         pile = self.collector if deck == "opponentCollectorDeck" else self.random
         if deck == "randomDeck" and len(pile) < 10:
             pile.extend(await self.call("play:loadRandomDeck"))
         if not pile:
-            return
-        self.say("reportDrawCard", {"card": pile.pop(0), "deck": deck,
+            return None
+        card = pile.pop(0)
+        self.say("reportDrawCard", {"card": card, "deck": deck,
                                     "turnInfo": {"turn": self.turn, "phase": "draw"}})
+        return card["uid"]
 
 
 async def bot_battle(port: int, difficulties=("normal", "normal"), seed: int = 0,

@@ -44,6 +44,7 @@ class Matchmaker:
     # ---- ranked quick games
 
     def start_search(self, user: dict, hero: dict):
+        self.service.leave_running(user)
         if self.service.busy(user["id"]):
             return
         clock, scale = self.service.clock, self.service.scale

@@ -92,8 +92,9 @@ class PlayService:
 
     def against_server(self, user: dict, hero: dict, kind: str, opponent):
         """A game the server plays: found at once, started at once."""
+        self.leave_running(user)
         if self.busy(user["id"]):
-            self.note("refused", user=user["name"], what=kind, why="already in a game")
+            self.note("refused", user=user["name"], what=kind, why="already searching")
             return
         seed = self.new_seed()
         player_hero = opponent.player_hero or hero
@@ -107,7 +108,8 @@ class PlayService:
     def _ended(self, battle: Battle):
         self.finished.append({"battle": battle.id, "kind": battle.kind,
                               "winner": battle.winner.name, "result": battle.result,
-                              "turns": battle.turn, "refused": len(battle.refused)})
+                              "turns": battle.turn, "refused": len(battle.refused),
+                              "mismatches": len(battle.mismatches)})
         for seat in battle.seats:
             if not seat.user:
                 continue
@@ -133,6 +135,13 @@ class PlayService:
                 self.push(user["id"], "newAchievement", achievement)
         return hero
 
+    def leave_running(self, user: dict):
+        """A player who looks for a new game has given up the battle it was still seated in
+        (a client that crashed and signed in again)."""
+        battle, seat = self.battle_of(user)
+        if battle:
+            battle.leave(seat)
+
     def battle_of(self, user: dict) -> tuple:
         battle = self.battles.get(user["id"])
         return (battle, battle.seat_of(user["id"])) if battle else (None, None)
@@ -144,7 +153,8 @@ class PlayService:
         running = {id(b): b for b in self.battles.values()}.values()
         return {"running": [{"battle": b.id, "kind": b.kind, "turn": b.turn, "phase": b.phase,
                              "state": b.state, "players": [s.name for s in b.seats],
-                             "hp": [s.hp for s in b.seats], "refused": b.refused[-20:]}
+                             "hp": [s.hp for s in b.seats], "refused": b.refused[-20:],
+                             "mismatches": b.mismatches[-20:]}
                             for b in running],
                 "finished": self.finished[-50:], "queue": self.matchmaker.describe(),
                 "rules": dict(rules.RULES)}
