@@ -83,6 +83,63 @@ class PlayWireTest(unittest.IsolatedAsyncioTestCase):
         await second.close()
         self.assertEqual(await self.push(first, "gameDropped"), {"drop": 0})
 
+    async def test_every_kind_of_game_against_the_server_starts(self):
+        # (what, body sent, the push that answers last)
+        cases = [
+            ("training", {"type": "play", "command": "findAiGame",
+                          "data": {"heroId": 0, "difficulty": "hard", "characterId": 4}},
+             "startGame"),
+            ("campaign quest", {"type": "play", "command": "findCampaignQuestGame",
+                                "data": {"heroId": 0, "campaignEnemyId": 101, "campaignId": 1,
+                                         "environmentId": 1}}, "startGame"),
+            ("campaign random", {"type": "play", "command": "findCampaignRandomGame",
+                                 "data": {"heroId": 0, "randomEnemyId": 102, "campaignId": 1}},
+             "startGame"),
+            ("side quest", {"action": "play.campaign:findSideQuestGame",
+                            "data": {"heroId": 0, "sideQuestEnemyId": 103, "campaignId": 1}},
+             "startGame"),
+            ("unknown enemy", {"type": "play", "command": "findCampaignRandomGame",
+                               "data": {"heroId": 0, "randomEnemyId": 999, "campaignId": 1}},
+             "gameNotFound"),
+            ("slay the beast", {"action": "play.slayTheBeast:find", "data": {"heroId": 0}},
+             "startGame"),
+        ]
+        for what, body, last in cases:
+            with self.subTest(what):
+                bot = await self.bot()
+                bot.client.say(body)
+                if last == "startGame":
+                    found = await self.push(bot, "gameFound")
+                    self.assertEqual(found["enemy"]["name"], found["opponent"]["name"])
+                await self.push(bot, last)
+
+    async def test_a_challenge_and_a_tournament_match_start_for_both(self):
+        challenger, challenged = await self.bot(), await self.bot()
+        challenger.say("challengeOpponent", {"opponentUserId": challenged.user["id"]})
+        self.assertEqual(await self.push(challenged, "challengeByPlayer"),
+                         {"userName": challenger.user["name"], "userId": challenger.user["id"]})
+        challenged.say("acceptChallenge", {"opponentUserId": challenger.user["id"]})
+        challenger.say("reportHeroChange", {"heroId": 0})
+        hero = (await self.push(challenged, "opponentHeroChange"))["hero"]
+        self.assertEqual(hero["user_id"], challenger.user["id"])
+        for bot, other in ((challenger, challenged), (challenged, challenger)):
+            bot.say("acceptChallengeGame", {"opponentUserId": other.user["id"], "heroId": 0})
+        for bot in (challenger, challenged):
+            await self.push(bot, "gameFound")
+            bot.say("createChallengeGame")
+        for bot in (challenger, challenged):
+            await self.push(bot, "startGame")
+        challenger.say("surrender")
+        for bot in (challenger, challenged):
+            await self.push(bot, "winGame" if bot is challenged else "loseGame")
+            bot.client.say({"action": "play.tournament:find",
+                            "data": {"heroId": 0, "opponentUserId": 0, "tournamentMatchId": 7}})
+        for bot in (challenger, challenged):
+            await self.push(bot, "gameFound")
+            bot.client.say({"type": "play.tournament:createTournamentGame"})
+        for bot in (challenger, challenged):
+            await self.push(bot, "startGame")
+
     async def test_the_tutorial_deals_the_cards_its_lessons_point_at(self):
         bot = await self.bot()
         bot.say("findTutorialGame", {})
