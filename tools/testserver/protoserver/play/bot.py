@@ -37,6 +37,7 @@ class Bot:
         self.result = None
         self.turnarounds = []              # seconds from this bot's "donePhase" to the next phase
         self._done_at = None
+        self._held = None                  # a phase of this bot's not played yet
 
     # ---- the wire
 
@@ -123,13 +124,19 @@ class Bot:
         await self.play_on()
 
     async def play_on(self, until_turn: int = 0):
-        """Answers the battle's pushes until its end (or until the turn `until_turn` begins)."""
+        """Answers the battle's pushes until its end, or until its own first phase of the turn
+        `until_turn`, which is then played by the next call."""
+        if self._held:
+            data, self._held = self._held, None
+            await self._move(data["phase"])
+            self._done_at = time.monotonic()
         while self.result is None:
             command, data = await self.next_push()
             if command == "changeTurn":
                 self.turn = data["turn"]
-                if self.turn == until_turn:
-                    return
+            elif command == "changePhase" and self.turn == until_turn and data["moveLock"]:
+                self.calmness, self._held = data.get("calmness", 0), data
+                return
             elif command == "changePhase":
                 self.calmness = data.get("calmness", 0)
                 if self._done_at is not None:

@@ -114,12 +114,7 @@ class CardSet:
         """(enemy, quest, campaign) of a campaign enemy id."""
         for campaign in self.campaigns:
             for quest in campaign.get("quests", []):
-                for key in ("enemies", "lockedEnemies", "sideQuestEnemies", "randomEnemies"):
-                    for enemy in quest.get(key, []) or []:
-                        if enemy.get("id") == enemy_id:
-                            return enemy, quest, campaign
-            for key in ("sideQuestEnemies", "randomEnemies", "enemies"):
-                for enemy in campaign.get(key, []) or []:
+                for enemy in quest.get("enemies", []) + quest.get("lockedEnemies", []):
                     if enemy.get("id") == enemy_id:
-                        return enemy, None, campaign
+                        return enemy, quest, campaign
         return None

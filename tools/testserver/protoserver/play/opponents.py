@@ -1,18 +1,18 @@
 """The server's own opponents: AI training, the tutorial, campaign enemies and the beast."""
 
 import copy
+import itertools
 from typing import Optional
 
 from . import rules
 from .cards import TUTORIAL_CHARACTER, TUTORIAL_DEAL, CardSet
 
-_next_ai_id = [0]
+_ai_ids = itertools.count(1)        # the server's heroes have negative ids
 
 
 def _ai_hero(cards: CardSet, character_id: int, name: str, level: int, hp: int) -> dict:
     hero = cards.template(character_id)
-    _next_ai_id[0] += 1
-    hero.update(id=-_next_ai_id[0], user_id=0, name=name, level=level, hpTotal=hp,
+    hero.update(id=-next(_ai_ids), user_id=0, name=name, level=level, hpTotal=hp,
                 hero_deck_id=0)
     return hero
 
