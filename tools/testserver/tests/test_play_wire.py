@@ -173,6 +173,24 @@ class PlayWireTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual([entry["what"] for entry in battle.refused],
                          ["reportDrawCard", "reportMoveCard"])
 
+    async def test_data_of_the_wrong_shape_is_refused_and_the_link_lives_on(self):
+        bot = await self.bot()
+        bot.say("findAiGame", {"heroId": [1], "difficulty": {}, "characterId": "x"})
+        await self.push(bot, "startGame")
+        await bot.load()
+        await self.push(bot, "changePhase")
+        for command, data in [("reportDrawCard", {"card": "top", "deck": ["randomDeck"]}),
+                              ("reportMoveCard", {"card": [], "fromZone": 3, "toZone": None}),
+                              ("reportSwapCard", "swap"), ("reportPauseGame", {"state": "on"}),
+                              ("challengeOpponent", {"opponentUserId": [2]}),
+                              ("donePhase", {"cards": {"hand": 5}})]:
+            bot.say(command, data)
+        bot.client.say({"type": "play.tournament:find",
+                        "data": {"tournamentMatchId": {"a": 1}}})
+        self.assertEqual(await bot.call("test:echo", {"alive": 1}), {"alive": 1})
+        battle = self.hub.play.battles[bot.user["id"]]
+        self.assertEqual(len(battle.refused), 3)
+
     async def test_a_dropped_client_comes_back_to_its_table(self):
         bot = await self.bot()
         bot.say("findAiGame", {"heroId": 0, "difficulty": "normal", "characterId": 1})

@@ -15,6 +15,11 @@ TURN_STEPS = (("draw", "A"), ("draw", "D"), ("equip", "A"), ("attack", "A"),
               ("defense", "D"), ("collide", None), ("dismiss", "A"), ("dismiss", "D"))
 
 
+def _record(data: dict, key: str) -> dict:
+    value = data.get(key)
+    return value if isinstance(value, dict) else {}
+
+
 class Battle:
     def __init__(self, battle_id: int, kind: str, seats: List[Seat], cards, clock,
                  send: Callable, note: Callable, timed: bool, scale: float = 1.0,
@@ -162,7 +167,7 @@ class Battle:
             return
         for zone, uids in cards.items():
             held = [card["uid"] for card in seat.zones.get(zone, [])]
-            if zone in seat.zones and list(uids or []) != held:
+            if zone in seat.zones and (uids if isinstance(uids, list) else None) != held:
                 self.mismatches.append({"seat": seat.index, "zone": zone, "reported": uids,
                                         "held": held})
                 self.note("zones differ", battle=self.id, user=seat.name, zone=zone)
@@ -178,7 +183,7 @@ class Battle:
     def draw(self, seat: Seat, data: dict) -> bool:
         if not self._may_move(seat, "reportDrawCard"):
             return False
-        deck, card = data.get("deck"), data.get("card") or {}
+        deck, card = data.get("deck"), _record(data, "card")
         top = seat.next_of(deck) if deck in DECKS else None
         why = None
         if self.phase != "draw":
@@ -201,7 +206,7 @@ class Battle:
     def move(self, seat: Seat, data: dict) -> bool:
         if not self._may_move(seat, "reportMoveCard"):
             return False
-        card = data.get("card") or {}
+        card = _record(data, "card")
         source, target = zone_of(data.get("fromZone")), zone_of(data.get("toZone"))
         why = seat.move_problem(self.phase, card.get("uid"), source, target, self.calmness) \
             if source and target else "unknown zone"
@@ -220,7 +225,7 @@ class Battle:
         """A buff card onto a full buff zone: the zone's card goes back to the hand."""
         if not self._may_move(seat, "reportSwapCard"):
             return False
-        card, card2 = data.get("card") or {}, data.get("card2") or {}
+        card, card2 = _record(data, "card"), _record(data, "card2")
         source, target = zone_of(data.get("fromZone")), zone_of(data.get("toZone"))
         why = None
         if (source, target) != ("hand", "buff"):

@@ -19,6 +19,15 @@ def _data(body) -> dict:
     return data if isinstance(data, dict) else {}
 
 
+def _guarded(hub, user, what: str, run):
+    """Data of the wrong shape is refused like an illegal move; it never breaks the link."""
+    try:
+        run()
+    except (AttributeError, KeyError, TypeError, ValueError) as error:
+        hub.play.note("refused", user=user["name"], what=what,
+                      why="data of the wrong shape: %s" % type(error).__name__)
+
+
 def _hero(hub, user, data):
     return hub.play.book.choose(user, data.get("heroId"))
 
@@ -34,7 +43,7 @@ def _in_battle(handler):
         if battle is None:
             hub.play.note("refused", user=user["name"], what=handler.__name__, why="no battle")
             return
-        handler(battle, seat, _data(body))
+        _guarded(hub, user, handler.__name__, lambda: handler(battle, seat, _data(body)))
     return run
 
 
@@ -43,7 +52,7 @@ def _with_user(handler):
     def run(hub, link, body):
         user = _user(hub, link, handler.__name__)
         if user is not None:
-            handler(hub, user, _data(body))
+            _guarded(hub, user, handler.__name__, lambda: handler(hub, user, _data(body)))
     return run
 
 
