@@ -54,7 +54,8 @@ def tutorial(cards: CardSet, player: dict) -> Opponent:
     pupil.update(drawCards=3, handSlots=5, hero_deck_id=0)
     deal = list(TUTORIAL_DEAL) + [cards.plain_ids[i % len(cards.plain_ids)]
                                   for i in range(0, 40, 3)]
-    hero = _ai_hero(cards, 1, "Training Dummy", 1, int(pupil.get("hpTotal", 30)))
+    hero = _ai_hero(cards, 1, "Training Dummy", 1,
+                    int(pupil.get("hpTotal", 30)) + rules.RULES["ai_hp_easy"])
     return Opponent(hero, "easy", environment_id=1, player_collector=deal, player_hero=pupil)
 
 
