@@ -57,6 +57,19 @@ class PlayWireTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(bot.saved["hero"]["exp"], data["receiveExp"])
         self.assert_clean()
 
+    async def test_a_won_campaign_quest_fight_completes_the_quest(self):
+        bot = await self.bot()
+        bot.policy.level = 2
+        await bot.against_server({"type": "play", "command": "findCampaignQuestGame", "data": {
+            "heroId": 0, "campaignEnemyId": 101, "campaignId": 1, "environmentId": 1}})
+        won, data = bot.result
+        pushed = [body for _header, body in bot.client.delivered if body.get("type") == "play"]
+        quests = [body["data"]["quests"] for body in pushed if body["command"] == "completeQuest"]
+        self.assertEqual(quests, [[{**self.hub.play.cards.campaign_enemy(101)[1],
+                                    "completed": 1}]] if won else [])
+        self.assertEqual(data["defaultGold"], 40 if won else 10)
+        self.assertEqual("newAchievement" in [body["command"] for body in pushed], won)
+
     async def test_a_quick_game_between_two_clients(self):
         first, second, idle = await self.bot(), await self.bot(), await self.bot()
         first.say("startQuickGameSearch", {"heroId": 0})

@@ -106,7 +106,12 @@ class Bot:
 
     async def ai_game(self, difficulty="normal"):
         """A training game against the server's AI, played to its end."""
-        self.say("findAiGame", {"heroId": 0, "difficulty": difficulty, "characterId": 5})
+        await self.against_server({"type": "play", "command": "findAiGame", "data": {
+            "heroId": 0, "difficulty": difficulty, "characterId": 5}})
+
+    async def against_server(self, body: dict):
+        """Any game the server plays (the find command's body), played to its end."""
+        self.client.say(body)
         await self._until("gameFound")
         await self._until("startGame")
         await self.play()
