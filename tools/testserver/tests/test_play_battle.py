@@ -113,9 +113,20 @@ class MovesTest(unittest.TestCase):
         table = Table()
         seat = table.seats[0]
         table.battle.done_phase(seat, {"cards": {"hand": ["made-up"]}, "combos": None})
+        self.assertEqual(table.battle.phase, "draw")          # ended: the other player draws
         self.assertEqual(table.battle.mismatches, [{"seat": 0, "zone": "hand",
                                                     "reported": ["made-up"], "held": []}])
         self.assertEqual(seat.zones["hand"], [])
+
+    def test_a_late_report_of_an_earlier_phase_ends_nothing(self):
+        table = Table()
+        table.until("equip")
+        table.clock.advance(PHASE)                    # the server ends the equip phase by time
+        self.assertEqual(table.battle.phase, "attack")
+        table.battle.done_phase(table.seats[0], {"cards": {"hand": [], "buff": []}})
+        self.assertEqual(table.battle.phase, "attack")
+        table.battle.done_phase(table.seats[0], {"cards": {"play": [], "buff": [], "wait": []}})
+        self.assertEqual(table.battle.phase, "defense")
 
     def test_draws_take_the_top_card_up_to_the_limit(self):
         table = Table()

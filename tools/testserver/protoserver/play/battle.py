@@ -8,7 +8,7 @@ from typing import Callable, List, Optional
 
 from . import rules
 from .collision import Collision
-from .seat import DECKS, Seat, zone_of
+from .seat import DECKS, REPORTED, Seat, zone_of
 
 # The steps of a turn: who moves is the turn's attacker (A) or defender (D).
 TURN_STEPS = (("draw", "A"), ("draw", "D"), ("equip", "A"), ("attack", "A"),
@@ -156,9 +156,15 @@ class Battle:
         if self.state != "running" or seat is not self.mover or self.paused_by:
             self.refuse(seat, "donePhase", "not this player's phase")
             return
+        cards = data.get("cards") if isinstance(data, dict) else None
+        if isinstance(cards, dict) and sorted(cards) != sorted(REPORTED[self.phase]):
+            # The client ends its open phase when the next one arrives: a phase the server
+            # already ended by time is reported late and must not end this one.
+            self.refuse(seat, "donePhase", "the report of an earlier phase")
+            return
         seat.idle_phases = 0
         self.moved = True
-        self._compare(seat, (data or {}).get("cards") if isinstance(data, dict) else None)
+        self._compare(seat, cards)
         self._end_phase()
 
     def _compare(self, seat: Seat, cards):

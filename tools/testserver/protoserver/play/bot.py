@@ -9,16 +9,11 @@ import time
 from tests.protoclient import Client
 
 from .ai import Policy
-from .seat import ZONES
+from .seat import REPORTED, ZONES
 
 _rpc_ids = itertools.count(1)
 GUEST_DATA = {"lang": "en", "referUrl": "", "analyticId": 0, "productId": "p" * 36,
               "platformCode": "android"}
-
-
-# The zones "donePhase" reports, by the phase that ends, as the client's table does.
-REPORTED = {"draw": ("hand",), "equip": ("hand", "buff"), "attack": ("play", "buff", "wait"),
-            "defense": ("play", "buff", "wait"), "dismiss": ("dismiss",)}
 
 
 class BotError(Exception):

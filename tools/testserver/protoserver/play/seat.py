@@ -21,6 +21,12 @@ MOVES = {
 }
 
 
+# The zones "donePhase" reports, by the phase that ends, as the client's table does; a report
+# with other keys belongs to an earlier phase.
+REPORTED = {"draw": ("hand",), "equip": ("hand", "buff"), "attack": ("play", "buff", "wait"),
+            "defense": ("play", "buff", "wait"), "dismiss": ("dismiss",)}
+
+
 def zone_of(wire_name) -> Optional[str]:
     """"opponentHand" -> "hand"; None for a name that is not a zone."""
     if not isinstance(wire_name, str) or not wire_name.startswith("opponent"):
