@@ -66,6 +66,7 @@ class MovesTest(unittest.TestCase):
         ("into the dismiss zone now", (313,), 0, "hand", "dismiss", 0),
         ("the other player's phase", (313,), 0, "hand", "play", 1),
         ("an unknown zone", (313,), 0, "hand", "table", 0),
+        ("a move of an earlier phase", (313,), 0, "hand", "play", 0),
     ]
 
     def test_illegal_moves_are_refused_and_not_relayed(self):
@@ -75,9 +76,11 @@ class MovesTest(unittest.TestCase):
                 table.until("attack")
                 cards = table.hand(mover, *hand)
                 uid = cards[index]["uid"] if isinstance(index, int) else "nowhere"
+                info = {"turn": 1, "phase": "equip" if "earlier" in what else "attack"}
                 ok = table.battle.move(table.seats[mover], {"card": {"uid": uid},
                                                             "fromZone": wire(source),
-                                                            "toZone": wire(target)})
+                                                            "toZone": wire(target),
+                                                            "turnInfo": info})
                 self.assertFalse(ok)
                 self.assertEqual(len(table.battle.refused), 1)
                 self.assertEqual(table.seats[mover].zones["hand"], cards)

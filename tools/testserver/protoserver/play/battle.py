@@ -180,14 +180,19 @@ class Battle:
 
     # ---- moves
 
-    def _may_move(self, seat: Seat, what: str) -> bool:
+    def _may_move(self, seat: Seat, what: str, data: dict) -> bool:
         if self.state != "running" or seat is not self.mover or self.phase is None:
             self.refuse(seat, what, "not this player's phase")
+            return False
+        info = data.get("turnInfo")
+        if isinstance(info, dict) and (info.get("turn"), info.get("phase")) != (self.turn,
+                                                                                self.phase):
+            self.refuse(seat, what, "a move of an earlier phase")
             return False
         return True
 
     def draw(self, seat: Seat, data: dict) -> bool:
-        if not self._may_move(seat, "reportDrawCard"):
+        if not self._may_move(seat, "reportDrawCard", data):
             return False
         deck, card = data.get("deck"), _record(data, "card")
         top = seat.next_of(deck) if deck in DECKS else None
@@ -210,7 +215,7 @@ class Battle:
         return True
 
     def move(self, seat: Seat, data: dict) -> bool:
-        if not self._may_move(seat, "reportMoveCard"):
+        if not self._may_move(seat, "reportMoveCard", data):
             return False
         card = _record(data, "card")
         source, target = zone_of(data.get("fromZone")), zone_of(data.get("toZone"))
@@ -229,7 +234,7 @@ class Battle:
 
     def swap(self, seat: Seat, data: dict) -> bool:
         """A buff card onto a full buff zone: the zone's card goes back to the hand."""
-        if not self._may_move(seat, "reportSwapCard"):
+        if not self._may_move(seat, "reportSwapCard", data):
             return False
         card, card2 = _record(data, "card"), _record(data, "card2")
         source, target = zone_of(data.get("fromZone")), zone_of(data.get("toZone"))
