@@ -37,8 +37,8 @@ class PlayService:
     # ---- talking to players
 
     def session_of(self, user_id):
-        sessions = [s for s in self.hub.sessions.values() if s.user.get("id") == user_id]
-        return sessions[-1] if sessions else None
+        return next((s for s in reversed(self.hub.sessions.values())
+                     if s.user.get("id") == user_id), None)
 
     def push(self, user_id, command: str, data=None):
         session = self.session_of(user_id)
