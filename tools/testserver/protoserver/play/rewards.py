@@ -45,8 +45,8 @@ class Rewards:
         enemy = getattr(battle, "enemy", None)
         if won and enemy:
             gold, exp = int(enemy.get("reward_gold", gold)), int(enemy.get("reward_exp", exp))
-        return {"receiveGold": rules.RULES[side + "_gold"], "receiveExp": rules.RULES[side + "_exp"],
-                "defaultGold": gold, "defaultExp": exp}
+        return {"receiveGold": rules.RULES[side + "_gold"],
+                "receiveExp": rules.RULES[side + "_exp"], "defaultGold": gold, "defaultExp": exp}
 
     def save(self, user: dict, reward) -> tuple:
         """(hero row, levels risen), or (None, 0) when nothing waits to be saved."""
