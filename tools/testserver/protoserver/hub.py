@@ -246,7 +246,7 @@ class Hub:
             self.anomaly(link, "a command that is not an object")
             return
         name = body.get("action") or "%s:%s" % (body.get("type"), body.get("command"))
-        if "command" not in body and ":" in str(body.get("type")):
+        if "action" not in body and "command" not in body and ":" in str(body.get("type")):
             name = body["type"]             # a body that is only a routed type
         self.command_counts[name] += 1
         handler = COMMANDS.get(name)
