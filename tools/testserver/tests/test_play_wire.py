@@ -5,14 +5,19 @@ import unittest
 
 from protoserver.play.bot import Bot, bot_battle
 from protoserver.play.cards import TUTORIAL_DEAL
+from protoserver.play.clock import VirtualClock
+from protoserver.play.rules import RULES
 from tests.protoclient import running_server
 
 TIMEOUT = 20.0
 
 
-class PlayWireTest(unittest.IsolatedAsyncioTestCase):
+class Battles(unittest.IsolatedAsyncioTestCase):
+    """A server with short time limits and guest bots signed in on it."""
+    SERVER = {"phase_scale": 0.05}
+
     async def asyncSetUp(self):
-        self._context = running_server(phase_scale=0.05)
+        self._context = running_server(**self.SERVER)
         self.server = await self._context.__aenter__()
         self.hub = self.server.hub
         self.port = self.server.ports()["game"][0]
@@ -42,6 +47,8 @@ class PlayWireTest(unittest.IsolatedAsyncioTestCase):
                           for entry in self.hub.play.finished],
                          [(0, 0)] * len(self.hub.play.finished))
 
+
+class PlayWireTest(Battles):
     async def test_two_bots_play_a_quick_game_to_its_end(self):
         result = await bot_battle(self.port, ("normal", "hard"), seed=3, timeout=TIMEOUT)
         self.assertEqual(result["result"], "finish")
@@ -224,3 +231,36 @@ class PlayWireTest(unittest.IsolatedAsyncioTestCase):
                           if isinstance(truth[zone], list)})
         await bot.play_on()
         self.assertIn(bot.result[1]["gameResult"], ("finish", "timeout"))
+
+
+class SearchTimeTest(Battles):
+    """The ranked search's timers on a virtual clock."""
+
+    async def asyncSetUp(self):
+        self.clock = VirtualClock()
+        self.SERVER = {"play_clock": self.clock}
+        await super().asyncSetUp()
+
+    async def test_a_search_widens_and_then_ends(self):
+        bot = await self.bot()
+        bot.say("startQuickGameSearch", {"heroId": 0})
+        await bot.call("test:echo")                       # the search has been taken
+        self.clock.advance(RULES["quick_expand_seconds"])
+        self.assertEqual(await self.push(bot, "quickGameExpandSearch"),
+                         {"offset": RULES["quick_expanded_offset"]})
+        self.clock.advance(RULES["quick_stop_seconds"])
+        await self.push(bot, "quickGameStop")
+        self.assertEqual(self.hub.play.matchmaker.searching, {})
+
+    async def test_a_found_player_who_never_creates_the_game_cancels_it(self):
+        first, second = await self.bot(), await self.bot()
+        for bot in (first, second):
+            bot.say("startQuickGameSearch", {"heroId": 0})
+        for bot in (first, second):
+            await self.push(bot, "gameFound")
+        first.say("createRankingGame")
+        await first.call("test:echo")
+        self.clock.advance(RULES["create_wait_seconds"])
+        canceled = await self.push(first, "gameCanceled")
+        self.assertEqual(canceled["userId"], second.user["id"])
+        self.assertFalse(self.hub.play.battles)
