@@ -1,6 +1,7 @@
 """The AI's moves: a greedy policy over what a player may know (`Battle.view_for`, or the same view
 a bot builds over the socket). Every choice comes from the policy's own seeded random source."""
 
+import itertools
 import random
 from typing import List
 
@@ -87,11 +88,14 @@ class Policy:
             free -= 1
         threat = sum(_attr(c, "attack") + _attr(c, "damage") for c in view["theirs"]["play"])
         hand = [c for c in mine["hand"] if not c.get("buff")]
+        guard = 1.0 if phase == "defense" and threat > 0 and self.level == 2 else 0.3
+        worth = lambda c: offence(c) + guard * defence(c)  # noqa: E731
         if self.level == 0:
             self.rng.shuffle(hand)
+        elif self.level == 1:
+            hand.sort(key=lambda c: -(worth(c) / (1 + _cost(c))))
         else:
-            guard = 1.0 if phase == "defense" and threat > 0 and self.level == 2 else 0.3
-            hand.sort(key=lambda c: -((offence(c) + guard * defence(c)) / (1 + _cost(c))))
+            hand = self._best_set(hand, view, energy, free, worth)
         for card in hand:
             if free <= 0:
                 break
@@ -102,6 +106,18 @@ class Policy:
                 energy -= _cost(card)
                 free -= 1
         return moves
+
+    def _best_set(self, hand: list, view: dict, energy: int, free: int, worth) -> list:
+        """The cards of the hand that together are worth most within the energy and slots."""
+        usable = [c for c in hand if self._playable(c, view, energy)]
+        best, best_worth = [], 0.0
+        for size in range(1, min(free, len(usable)) + 1):
+            for chosen in itertools.combinations(usable, size):
+                if sum(_cost(c) for c in chosen) <= energy:
+                    total = sum(worth(c) for c in chosen)
+                    if total > best_worth:
+                        best, best_worth = list(chosen), total
+        return best
 
     def _dismiss(self, view: dict) -> List[tuple]:
         if self.level == 0:
