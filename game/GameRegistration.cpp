@@ -1,16 +1,20 @@
 #include "game/GameRegistration.h"
 
 #include "core/app/AppManager.h"
+#include "core/app/SignedInUser.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/finder/TutorialGameStarter.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/records/User.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace qv {
 
 void GameRegistration::install() {
+  // The signed-in user is held as the game's typed record.
+  SignedInUser::registerFactory([](const Json& row) { return std::make_shared<User>(row); });
   auto& managers = AppManager::managers();
   // The start order creates the battle manager first, then the loader, then the finders.
   managers.gameManager.factory = [] { return GameManager::create(); };

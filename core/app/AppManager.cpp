@@ -196,6 +196,9 @@ const Json& AppManager::user() const {
   static const Json none;
   return startUp_ ? startUp_->user() : none;
 }
+std::shared_ptr<DataMapper> AppManager::userRecord() const {
+  return startUp_ ? startUp_->userRecord() : nullptr;
+}
 bool AppManager::logedIn() const {
   return startUp_ && startUp_->logedIn();
 }

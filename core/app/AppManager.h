@@ -25,6 +25,7 @@ class MouseEvent;
 class Animation;
 class AppManagerHost;
 class Connection;
+class DataMapper;
 class StartUpSequence;
 class SoftKeyboard;
 
@@ -92,6 +93,8 @@ class AppManager : public EventDispatcher {
   void goToHome();
   void setUser(const Json& user);
   const Json& user() const;
+  // The signed-in user as a record (the game's User once it registers it); null before sign-in.
+  std::shared_ptr<DataMapper> userRecord() const;
   bool logedIn() const;
   bool logedOut() const;
   std::string countryCode() const;

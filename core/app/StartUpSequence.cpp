@@ -251,6 +251,7 @@ void StartUpSequence::signedIn(const Json& data) {
 
 void StartUpSequence::setUser(const Json& user) {
   user_ = user;
+  signedInUser_.update(user_);
   callIf(screens_.applyUserAudio, user_);
 }
 
@@ -299,6 +300,7 @@ void StartUpSequence::sessionClosed() {
 void StartUpSequence::doLogout() {
   callIf(screens_.resetGame);
   user_ = Json();
+  signedInUser_.clear();
   logedOut_ = true;
   logedIn_ = false;
   if (userPoll_) userPoll_->stop();

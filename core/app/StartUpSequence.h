@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <optional>
+#include "core/app/SignedInUser.h"
 #include "core/app/StartUpScreens.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
@@ -59,6 +60,7 @@ class StartUpSequence {
   // The device and version check: false stops the start.
   bool checkDeviceAndVersion();
   const Json& user() const { return user_; }
+  const std::shared_ptr<DataMapper>& userRecord() const { return signedInUser_.record(); }
   bool logedIn() const { return logedIn_; }
   bool logedOut() const { return logedOut_; }
   const std::string& countryCode() const { return countryCode_; }
@@ -84,6 +86,7 @@ class StartUpSequence {
   StartUpScreens::Closer closeStartUpProgress_;
   StartUpScreens::Closer closeLogoutProgress_;
   Json user_;
+  SignedInUser signedInUser_;
   std::optional<std::pair<std::string, Params>> pendingSection_;
   std::shared_ptr<CallLater> waitingForSection_;
   std::string countryCode_;

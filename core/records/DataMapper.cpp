@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace qv {
 
@@ -25,12 +26,15 @@ double numberOf(const Json& value) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-int wholeNumberOf(const Json& value) {
+// A value read as a whole number: 0 when unreadable, none when it does not fit an int (a field
+// then keeps its value rather than taking a clamped or wrapped one).
+std::optional<int> wholeNumberOf(const Json& value) {
   double number = numberOf(value);
   if (!std::isfinite(number)) return 0;
   number = std::trunc(number);
-  return static_cast<int>(
-      std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(number);
 }
 
 }  // namespace
@@ -40,12 +44,17 @@ DataMapper::DataMapper(const Config& config) : callbacks_({config.callbacks, con
 DataMapper::~DataMapper() = default;
 
 void DataMapper::field(const std::string& name, bool& target) {
-  fields_[name] = {[&target](const Json& v) { target = wholeNumberOf(v) != 0; },
+  fields_[name] = {[&target](const Json& v) {
+                     const double number = numberOf(v);
+                     target = std::isfinite(number) && std::trunc(number) != 0;
+                   },
                    [&target] { return Json(target); }};
 }
 
 void DataMapper::field(const std::string& name, int& target) {
-  fields_[name] = {[&target](const Json& v) { target = wholeNumberOf(v); },
+  fields_[name] = {[&target](const Json& v) {
+                     if (auto number = wholeNumberOf(v)) target = *number;
+                   },
                    [&target] { return Json(target); }};
 }
 

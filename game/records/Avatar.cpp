@@ -1,76 +1,176 @@
 #include "game/records/Avatar.h"
 
+#include <algorithm>
+
+#include "assets/images/ImageLibrary.h"
+#include "core/app/AppManager.h"
+#include "game/records/AvatarPortrait.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Shape.h"
 
 namespace qv {
 
-namespace {
-struct RaceColours {
-  std::uint32_t skin, robe, trim, backdrop;
-};
-RaceColours coloursFor(const std::string& code) {
-  if (code.find("orc") != std::string::npos) return {0x6f8f3a, 0x5a2c1c, 0xd9a441, 0x2a1d12};
-  if (code.find("elf") != std::string::npos) return {0xe9cfae, 0x2f5e3a, 0xf3d283, 0x17241a};
-  return {0xdcb48f, 0x2d4f8c, 0xd9a441, 0x1b1f2b};
+AvatarLayer AvatarLayer::fromJson(const Json& row) {
+  AvatarLayer layer;
+  if (!row.is_object()) return layer;
+  auto number = [&row](const char* key) {
+    auto it = row.find(key);
+    return it != row.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+  };
+  layer.id = number("id");
+  layer.x = number("x");
+  layer.y = number("y");
+  layer.z = number("z");
+  if (auto it = row.find("image"); it != row.end()) layer.image = toPlainText(*it);
+  return layer;
 }
-}  // namespace
 
 Avatar::Avatar(const Json& data) {
+  field("id", characterId);
+  field("width", width);
+  field("height", height);
+  field("closeX", closeX);
+  field("closeY", closeY);
+  field("closeW", closeW);
+  field("closeH", closeH);
   field("code", code);
   field("valign", valign);
+  hook("flip", [this](const Json& value) { setFlip(isTruthy(value) && toPlainText(value) != "0"); });
+  // The layers come with update(); the base fill only keeps them in the parameters.
+  hook("images", [](const Json&) {});
   setData(data, true);
+  if (data.is_object() && !data.empty()) update(data);
 }
 
-std::shared_ptr<BitmapData> Avatar::bitmap(int width, int height) const {
-  const RaceColours c = coloursFor(code);
-  const double w = width, h = height;
-  auto portrait = Shape::create();
-  Graphics& g = portrait->graphics();
-  g.beginGradientFill(GradientType::Radial, {0x4a3522, c.backdrop}, {1, 1}, {0, 255},
-                      Matrix::gradientBox(w * 1.4, h * 1.2, 0, -w * 0.2, -h * 0.1));
-  g.drawRect(0, 0, w, h);
-  g.endFill();
-  // Shoulders and robe, then the head, then a band of trim across the chest.
-  g.beginFill(c.robe);
-  g.moveTo(w * 0.08, h);
-  g.curveTo(w * 0.12, h * 0.62, w * 0.5, h * 0.6);
-  g.curveTo(w * 0.88, h * 0.62, w * 0.92, h);
-  g.lineTo(w * 0.08, h);
-  g.endFill();
-  g.beginFill(c.trim);
-  g.drawRect(w * 0.2, h * 0.78, w * 0.6, h * 0.04);
-  g.endFill();
-  g.beginFill(c.skin);
-  g.drawEllipse(w * 0.32, h * 0.22, w * 0.36, h * 0.36);
-  g.endFill();
-  if (code.find("elf") != std::string::npos) {  // pointed ears
-    g.beginFill(c.skin);
-    g.moveTo(w * 0.33, h * 0.38);
-    g.lineTo(w * 0.22, h * 0.28);
-    g.lineTo(w * 0.35, h * 0.33);
-    g.moveTo(w * 0.67, h * 0.38);
-    g.lineTo(w * 0.78, h * 0.28);
-    g.lineTo(w * 0.65, h * 0.33);
-    g.endFill();
+Avatar::~Avatar() = default;
+
+void Avatar::setData(const Json& data, bool silent) {
+  DataMapper::setData(data, silent);
+  markDirty();
+}
+
+void Avatar::update(const Json& data) {
+  if (!data.is_object()) return;
+  if (auto it = data.find("id"); it != data.end() && isTruthy(*it))
+    characterId = static_cast<int>(it->get<double>());
+  removeAllImages();
+  if (auto it = data.find("images"); it != data.end() && it->is_array()) {
+    std::vector<AvatarLayer> layers;
+    for (const auto& row : *it) layers.push_back(AvatarLayer::fromJson(row));
+    addImages(layers);
   }
-  if (code.find("orc") != std::string::npos) {  // tusks
-    g.beginFill(0xf5ead0);
-    g.moveTo(w * 0.42, h * 0.5);
-    g.lineTo(w * 0.44, h * 0.44);
-    g.lineTo(w * 0.46, h * 0.5);
-    g.moveTo(w * 0.54, h * 0.5);
-    g.lineTo(w * 0.56, h * 0.44);
-    g.lineTo(w * 0.58, h * 0.5);
-    g.endFill();
+}
+
+void Avatar::addImages(const std::vector<AvatarLayer>& layers) {
+  for (const auto& layer : layers) {
+    if (byId_.count(layer.id)) continue;
+    byId_[layer.id] = layer;
+    layers_.push_back(layer);
   }
-  g.beginFill(0x17130f);
-  g.drawCircle(w * 0.43, h * 0.38, w * 0.025);
-  g.drawCircle(w * 0.57, h * 0.38, w * 0.025);
-  g.endFill();
-  auto picture = BitmapData::create(width, height, true, 0);
-  picture->draw(*portrait);
-  return picture;
+  sortLayers();
+  markDirty();
+}
+
+void Avatar::removeImages(const std::vector<AvatarLayer>& layers) {
+  for (const auto& layer : layers) {
+    if (!byId_.erase(layer.id)) continue;
+    std::erase_if(layers_, [&layer](const AvatarLayer& held) { return held.id == layer.id; });
+  }
+  sortLayers();
+  markDirty();
+}
+
+void Avatar::removeAllImages() {
+  layers_.clear();
+  byId_.clear();
+  markDirty();
+}
+
+void Avatar::setFlip(bool flip) {
+  flip_ = flip;
+  markDirty();
+}
+
+std::vector<std::string> Avatar::getImageUrls() const {
+  std::vector<std::string> urls;
+  for (const auto& layer : layers_) urls.push_back(layer.image);
+  return urls;
+}
+
+std::shared_ptr<ImageLibrary> Avatar::library() const {
+  return library_ ? library_ : AppManager::managers().imageLibrary.instance;
+}
+
+void Avatar::sortLayers() {
+  std::stable_sort(layers_.begin(), layers_.end(),
+                   [](const AvatarLayer& a, const AvatarLayer& b) { return a.z < b.z; });
+}
+
+void Avatar::markDirty() {
+  dirty_ = true;
+}
+
+std::shared_ptr<BitmapData> Avatar::getBitmapData() {
+  if (layers_.empty()) return nullptr;
+  if (picture_ && !dirty_) return picture_;
+  if (picture_) picture_->dispose();
+  picture_.reset();
+  auto canvas = BitmapData::create(std::max(width, 1), std::max(height, 1), true, 0xFFFFFFFF);
+  if (!canvas) return nullptr;
+  auto images = library();
+  for (const auto& layer : layers_) {
+    auto copy = images ? images->getBitmapData(layer.image) : nullptr;
+    if (!copy) continue;
+    canvas->draw(*copy, {.matrix = Matrix::translation(layer.x, layer.y)});
+    copy->dispose();
+  }
+  if (flip_) {
+    auto mirrored = BitmapData::create(canvas->width(), canvas->height(), true, 0xFFFFFFFF);
+    mirrored->draw(*canvas, {.matrix = {-1, 0, 0, 1, double(canvas->width()), 0}});
+    canvas->dispose();
+    canvas = mirrored;
+  }
+  picture_ = canvas;
+  dirty_ = false;
+  return picture_;
+}
+
+std::shared_ptr<Bitmap> Avatar::getBitmap() {
+  auto picture = getBitmapData();
+  return picture ? Bitmap::create(picture->clone(), true) : nullptr;
+}
+
+std::shared_ptr<Bitmap> Avatar::getCloseupBitmap() {
+  const int left = closeupLeft();
+  auto picture = getBitmapData();
+  if (!picture || closeW <= 0 || closeH <= 0) return nullptr;
+  auto face = BitmapData::create(closeW, closeH, true, 0xFFFFFFFF);
+  if (!face) return nullptr;
+  face->draw(*picture, {.matrix = Matrix::translation(-left, -closeY)});
+  auto shown = Bitmap::create(face, true, PixelSnapping::Auto);
+  shown->setScaleX(double(CLOSE_UP_WIDTH) / closeW);
+  shown->setScaleY(double(CLOSE_UP_HEIGHT) / closeH);
+  return shown;
+}
+
+std::shared_ptr<BitmapData> Avatar::bitmap(int tileWidth, int tileHeight) {
+  auto picture = getBitmapData();
+  if (!picture) return AvatarPortrait::draw(code, tileWidth, tileHeight);
+  const double scale = std::min(double(tileWidth) / picture->width(), double(tileHeight) / picture->height());
+  auto fitted = BitmapData::create(std::max(1, int(picture->width() * scale)),
+                                   std::max(1, int(picture->height() * scale)), true, 0);
+  if (!fitted) return nullptr;
+  fitted->draw(*picture, {.matrix = Matrix::scaling(scale, scale), .smoothing = true});
+  return fitted;
+}
+
+void Avatar::destroy() {
+  if (destroyed()) return;
+  removeAllImages();
+  if (picture_) picture_->dispose();
+  picture_.reset();
+  library_.reset();
+  DataMapper::destroy();
 }
 
 }  // namespace qv

@@ -25,11 +25,11 @@ class BattleScreensTest : public test::ShellTest {
                 "the bottom of the table."}}});
     auto manager = AppManager::managers().gameManager.instance;
     manager->hero = std::make_shared<Hero>(Json{{"name", "Aldric"},
-                                                {"character_name", "Human knight"},
+                                                {"characterName", "Human knight"},
                                                 {"level", 7},
                                                 {"avatar", {{"code", "male_human_knight"}}}});
     manager->opponent = std::make_shared<Hero>(Json{{"name", "Grukk"},
-                                                    {"character_name", "Orc warrior"},
+                                                    {"characterName", "Orc warrior"},
                                                     {"level", 9},
                                                     {"avatar", {{"code", "male_orc_warrior"}}}});
     manager->favor = 1;

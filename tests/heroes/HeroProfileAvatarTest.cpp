@@ -18,7 +18,7 @@ class HeroProfileAvatarTest : public test::UiTest {
   std::shared_ptr<MovieClip> tile() { return UiSkins::clip("HeroAvatarTile"); }
   static std::shared_ptr<Hero> hero(const std::string& valign) {
     return std::make_shared<Hero>(Json{{"name", "Grukk"},
-                                       {"character_name", "Orc warrior"},
+                                       {"characterName", "Orc warrior"},
                                        {"level", 12},
                                        {"avatar", {{"code", "male_orc_warrior"}, {"valign", valign}}}});
   }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/value/Json.h"
+
+namespace qv {
+
+class Hero;
+
+// One card: filled from a server card row (a deck, a collection, an offer, a reward) and asked
+// whether the battle's current hero may play it. Records are shared: a deck, a table object and a
+// close-up may hold one at once, so cards live in std::shared_ptr and nobody frees another's.
+class Card {
+ public:
+  // Size of a full card face, in face units.
+  static constexpr int cardWidth = 330;
+  static constexpr int cardHeight = 450;
+  static constexpr double cardProportion = double(cardHeight) / cardWidth;
+  static constexpr int cardSpace = 10;
+  static constexpr int cardShadowWidth = 15;
+  static constexpr double glowBlurXcoef = 30.0 / 330;
+  static constexpr double glowBlurYcoef = 30.0 / 450;
+  static constexpr std::uint32_t kBuffColor = 0x3366FF;
+  static constexpr std::uint32_t kHeroColor = 0xFF3300;
+  static constexpr std::uint32_t kPlainColor = 0x006600;
+
+  // What playability is judged against: the battle's current hero and calmness.
+  struct PlayState {
+    std::shared_ptr<Hero> hero;
+    int calmness = 0;
+  };
+  using PlayStateSource = std::function<PlayState()>;
+  // The battle manager installs its own; until then the state is its hero and calmness 0.
+  static void setPlayStateSource(PlayStateSource source);
+
+  explicit Card(const Json& row = Json());
+  virtual ~Card();
+  Card(const Card&) = delete;
+  Card& operator=(const Card&) = delete;
+
+  std::string uid;  // this copy of the card; the table and the battle address cards by it
+  int id = 0;
+  std::string code;  // key of its translations and of every face cache entry
+  std::string name;
+  std::string description;
+  bool buff = false;
+  bool hero = false;
+  int duration = 0;
+  int cost_ep = 0;
+  int calmness = 0;  // the highest battle calmness at which it can be played; 0: any
+  std::string image;
+  std::string effect;                               // "Class;key=value;..."
+  std::string frame;                                // a key of the "card_frames" reference set
+  int character_id = 0, class_id = 0, race_id = 0;  // 0: any hero
+  Json attributes = Json::object();                 // attribute code to value
+
+  // The row as received, with the translated names of the card class and hero restrictions.
+  const Json& params() const { return params_; }
+  // The keys copied from the row, in order.
+  static const std::vector<std::string>& props();
+
+  bool canPlay() const;
+  bool canPlayFor(const Hero& hero, int battleCalmness) const;
+  Json toJSON() const { return params_; }
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+
+ private:
+  void fill(const Json& row);
+  void translateNames();
+
+  Json params_ = Json::object();
+  bool destroyed_ = false;
+};
+
+}  // namespace qv
