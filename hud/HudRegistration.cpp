@@ -1,7 +1,9 @@
 #include "hud/HudRegistration.h"
 
 #include "core/section/SectionManager.h"
+#include "game/manager/BattleViews.h"
 #include "hud/closeup/CardCloseup.h"
+#include "hud/result/BattleEndWindow.h"
 
 namespace qv {
 
@@ -10,6 +12,14 @@ void HudRegistration::install() {
   auto& callbacks = SectionManager::callbackManager();
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
+
+  BattleViews::hooks().closeAllCloseups = [] { CardCloseup::closeAll(); };
+  ResultWindows::add(BattleEndWindow::kClassName,
+                     [](const ResultWindowConfig& c) { return BattleEndWindow::create(c); });
+  ResultWindows::add(VictoryWindow::kClassName,
+                     [](const ResultWindowConfig& c) { return VictoryWindow::create(c); });
+  ResultWindows::add(DefeatWindow::kClassName,
+                     [](const ResultWindowConfig& c) { return DefeatWindow::create(c); });
 }
 
 }  // namespace qv
