@@ -40,6 +40,8 @@ def parse_args(argv=None):
     parser.add_argument("--fault", action="append", default=[], metavar="NAME[=VALUE]",
                         help="a fault from the start: " + ", ".join(NAMES))
     parser.add_argument("--seed", type=int, help="seed of the random faults")
+    parser.add_argument("--phase-scale", type=float, default=1.0,
+                        help="multiplies every battle time limit (0.01 for fast test battles)")
     parser.add_argument("--ready-file", help="file written with the ports once listening")
     args = parser.parse_args(argv)
     extra = []
@@ -52,7 +54,8 @@ def parse_args(argv=None):
                     content_dirs=args.content_dirs, world_dir=args.world, log_file=args.log_file,
                     ping_interval=args.ping_interval, resend_delay=args.resend_delay,
                     content_version=args.content_version, extra_servers=extra,
-                    faults=args.fault, seed=args.seed), args.ready_file
+                    faults=args.fault, seed=args.seed,
+                    phase_scale=args.phase_scale), args.ready_file
 
 
 async def run(settings: Settings, ready_file) -> None:

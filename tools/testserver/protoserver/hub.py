@@ -9,18 +9,21 @@ from . import auth, framing, remote_calls
 from .convlog import ConversationLog
 from .faults import Faults
 from .framing import Frame
+from .play import wire
+from .play.service import PlayService
 from .session import Session
 from .world import World
 
 # Server-side handlers of the commands clients send, by routing name ("auth:login"); the handler
 # modules of later features add theirs here.
-COMMANDS = {**auth.COMMANDS}
+COMMANDS = {**auth.COMMANDS, **wire.COMMANDS}
 
 
 class Hub:
     def __init__(self, world: World, faults: Faults, log: ConversationLog,
                  content_version: str = "3.4.8.382", ping_interval: float = 10.0,
-                 resend_delay: float = 5.0):
+                 resend_delay: float = 5.0, play_clock=None, phase_scale: float = 1.0,
+                 seed: Optional[int] = None):
         self.world, self.faults, self.log = world, faults, log
         self.content_version = content_version
         self.ping_interval, self.resend_delay = ping_interval, resend_delay
@@ -33,6 +36,7 @@ class Hub:
         self.watchers = set()                    # asyncio events set whenever something changes
         self._next_conn = 1
         self._next_analytic_id = 7001
+        self.play = PlayService(self, world.folder, play_clock, phase_scale, seed)
 
     # ---- links
 
@@ -53,6 +57,7 @@ class Hub:
         self.links.pop(link.conn_id, None)
         if link.session and link.session.link is link:
             link.session.link = None
+            self.play.link_closed(link.session.user)
         self.changed()
 
     def anomaly(self, link, what: str, **details):
@@ -241,6 +246,8 @@ class Hub:
             self.anomaly(link, "a command that is not an object")
             return
         name = body.get("action") or "%s:%s" % (body.get("type"), body.get("command"))
+        if "action" not in body and "command" not in body and ":" in str(body.get("type")):
+            name = body["type"]             # a body that is only a routed type
         self.command_counts[name] += 1
         handler = COMMANDS.get(name)
         if handler is None:
@@ -256,4 +263,4 @@ class Hub:
                 "faults": self.faults.snapshot(), "rpcCounts": dict(self.rpc_counts),
                 "commandCounts": dict(self.command_counts), "serverLogs": self.server_logs[-50:],
                 "anomalies": self.anomalies[-50:], "anomalyCount": len(self.anomalies),
-                "logSeq": self.log.last_seq}
+                "logSeq": self.log.last_seq, "play": self.play.describe()}

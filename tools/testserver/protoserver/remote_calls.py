@@ -1,6 +1,7 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
 from .framing import Frame
+from .play import calls
 
 
 def _echo(hub, link, data):
@@ -39,6 +40,7 @@ BUILT_IN = {
     "test:state": _status_of_test,
     "feedback:serverLog": _server_log,
     "auth:emailNewPassword": _new_password,
+    **calls.REMOTE_CALLS,
 }
 
 

@@ -34,6 +34,8 @@ class Settings:
     extra_servers: List[dict] = field(default_factory=list)
     faults: List[str] = field(default_factory=list)
     seed: Optional[int] = None
+    phase_scale: float = 1.0        # every battle time limit is multiplied by this
+    play_clock: object = None       # the referee's timers; None = the event loop's
 
 
 class TestServer:
@@ -44,7 +46,9 @@ class TestServer:
             faults.parse(text)
         self.log = ConversationLog(settings.log_file)
         self.hub = Hub(world, faults, self.log, settings.content_version,
-                       settings.ping_interval, settings.resend_delay)
+                       settings.ping_interval, settings.resend_delay,
+                       play_clock=settings.play_clock, phase_scale=settings.phase_scale,
+                       seed=settings.seed)
         self.world = world
         self.control = Control(self)
         self.content_roots = [Path(folder) for folder in settings.content_dirs]

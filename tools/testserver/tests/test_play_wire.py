@@ -1,0 +1,226 @@
+"""Battles over real loopback sockets: bots against each other and against the server's AI, the
+quick-game search between clients, the tutorial's deal, refused moves and a dropped client."""
+
+import unittest
+
+from protoserver.play.bot import Bot, bot_battle
+from protoserver.play.cards import TUTORIAL_DEAL
+from tests.protoclient import running_server
+
+TIMEOUT = 20.0
+
+
+class PlayWireTest(unittest.IsolatedAsyncioTestCase):
+    async def asyncSetUp(self):
+        self._context = running_server(phase_scale=0.05)
+        self.server = await self._context.__aenter__()
+        self.hub = self.server.hub
+        self.port = self.server.ports()["game"][0]
+        self.bots = []
+
+    async def asyncTearDown(self):
+        for bot in self.bots:
+            await bot.close()
+        await self._context.__aexit__(None, None, None)
+
+    async def bot(self) -> Bot:
+        bot = Bot(self.port, timeout=TIMEOUT)
+        self.hub.watchers.add(bot.client.changed)      # the server's changes wake its waits
+        self.bots.append(bot)
+        await bot.sign_in_as_guest()
+        return bot
+
+    async def push(self, bot, wanted):
+        while True:
+            command, data = await bot.next_push()
+            if command == wanted:
+                return data
+
+    def assert_clean(self):
+        self.assertEqual(self.hub.describe()["anomalyCount"], 0)
+        self.assertEqual([(entry["refused"], entry["mismatches"])
+                          for entry in self.hub.play.finished],
+                         [(0, 0)] * len(self.hub.play.finished))
+
+    async def test_two_bots_play_a_quick_game_to_its_end(self):
+        result = await bot_battle(self.port, ("normal", "hard"), seed=3, timeout=TIMEOUT)
+        self.assertEqual(result["result"], "finish")
+        self.assertGreater(result["turns"], 1)
+        self.assertEqual(len(self.hub.play.finished), 1)
+        self.assert_clean()
+
+    async def test_a_bot_plays_the_ai_to_the_end_and_saves_its_reward(self):
+        bot = await self.bot()
+        await bot.ai_game("easy")
+        won, data = bot.result
+        self.assertEqual(data["gameResult"], "finish")
+        self.assertEqual(bot.saved["hero"]["exp"], data["receiveExp"])
+        self.assert_clean()
+
+    async def test_a_won_campaign_quest_fight_completes_the_quest(self):
+        bot = await self.bot()
+        bot.policy.level = 2
+        await bot.against_server({"type": "play", "command": "findCampaignQuestGame", "data": {
+            "heroId": 0, "campaignEnemyId": 101, "campaignId": 1, "environmentId": 1}})
+        won, data = bot.result
+        pushed = [body for _header, body in bot.client.delivered if body.get("type") == "play"]
+        quests = [body["data"]["quests"] for body in pushed if body["command"] == "completeQuest"]
+        self.assertEqual(quests, [[{**self.hub.play.cards.campaign_enemy(101)[1],
+                                    "completed": 1}]] if won else [])
+        self.assertEqual(data["defaultGold"], 40 if won else 10)
+        self.assertEqual("newAchievement" in [body["command"] for body in pushed], won)
+
+    async def test_a_quick_game_between_two_clients(self):
+        first, second, idle = await self.bot(), await self.bot(), await self.bot()
+        first.say("startQuickGameSearch", {"heroId": 0})
+        waiting = await self.push(idle, "gameAvailable")
+        self.assertEqual(waiting, {"levels": {"1": 1}, "offsets": {"1": 2}})
+        second.say("startQuickGameSearch", {"heroId": 0})
+        found = [await self.push(bot, "gameFound") for bot in (first, second)]
+        self.assertEqual(found[0]["enemy"]["name"], second.user["name"])
+        self.assertEqual(found[1]["opponent"]["name"], first.user["name"])
+        self.assertEqual((found[0]["hero"]["currentEp"], found[0]["hero"]["maxEp"]), (3, 3))
+        self.assertEqual(await self.push(idle, "gameAvailableExpire"),
+                         {"levels": {}, "offsets": {}})
+        first.say("createRankingGame")
+        second.say("stopQuickGameSearch")
+        canceled = await self.push(first, "gameCanceled")
+        self.assertEqual(canceled["userName"], second.user["name"])
+        self.assertFalse(self.hub.play.battles)
+
+    async def test_a_found_player_who_drops_leaves_the_other_searching_again(self):
+        first, second = await self.bot(), await self.bot()
+        for bot in (first, second):
+            bot.say("startQuickGameSearch", {"heroId": 0})
+        await self.push(first, "gameFound")
+        await second.close()
+        self.assertEqual(await self.push(first, "gameDropped"), {"drop": 0})
+
+    async def test_every_kind_of_game_against_the_server_starts(self):
+        # (what, body sent, the push that answers last)
+        cases = [
+            ("training", {"type": "play", "command": "findAiGame",
+                          "data": {"heroId": 0, "difficulty": "hard", "characterId": 4}},
+             "startGame"),
+            ("campaign quest", {"type": "play", "command": "findCampaignQuestGame",
+                                "data": {"heroId": 0, "campaignEnemyId": 101, "campaignId": 1,
+                                         "environmentId": 1}}, "startGame"),
+            ("campaign random", {"type": "play", "command": "findCampaignRandomGame",
+                                 "data": {"heroId": 0, "randomEnemyId": 102, "campaignId": 1}},
+             "startGame"),
+            ("side quest", {"action": "play.campaign:findSideQuestGame",
+                            "data": {"heroId": 0, "sideQuestEnemyId": 103, "campaignId": 1}},
+             "startGame"),
+            ("unknown enemy", {"type": "play", "command": "findCampaignRandomGame",
+                               "data": {"heroId": 0, "randomEnemyId": 999, "campaignId": 1}},
+             "gameNotFound"),
+            ("slay the beast", {"action": "play.slayTheBeast:find", "data": {"heroId": 0}},
+             "startGame"),
+        ]
+        for what, body, last in cases:
+            with self.subTest(what):
+                bot = await self.bot()
+                bot.client.say(body)
+                if last == "startGame":
+                    found = await self.push(bot, "gameFound")
+                    self.assertEqual(found["enemy"]["name"], found["opponent"]["name"])
+                await self.push(bot, last)
+
+    async def test_a_challenge_and_a_tournament_match_start_for_both(self):
+        challenger, challenged = await self.bot(), await self.bot()
+        challenger.say("challengeOpponent", {"opponentUserId": challenged.user["id"]})
+        self.assertEqual(await self.push(challenged, "challengeByPlayer"),
+                         {"userName": challenger.user["name"], "userId": challenger.user["id"]})
+        challenged.say("acceptChallenge", {"opponentUserId": challenger.user["id"]})
+        challenger.say("reportHeroChange", {"heroId": 0})
+        hero = (await self.push(challenged, "opponentHeroChange"))["hero"]
+        self.assertEqual(hero["user_id"], challenger.user["id"])
+        for bot, other in ((challenger, challenged), (challenged, challenger)):
+            bot.say("acceptChallengeGame", {"opponentUserId": other.user["id"], "heroId": 0})
+        for bot in (challenger, challenged):
+            await self.push(bot, "gameFound")
+            bot.say("createChallengeGame")
+        for bot in (challenger, challenged):
+            await self.push(bot, "startGame")
+        challenger.say("surrender")
+        for bot in (challenger, challenged):
+            await self.push(bot, "winGame" if bot is challenged else "loseGame")
+            bot.client.say({"action": "play.tournament:find",
+                            "data": {"heroId": 0, "opponentUserId": 0, "tournamentMatchId": 7}})
+        for bot in (challenger, challenged):
+            await self.push(bot, "gameFound")
+            bot.client.say({"type": "play.tournament:createTournamentGame"})
+        for bot in (challenger, challenged):
+            await self.push(bot, "startGame")
+
+    async def test_the_tutorial_deals_the_cards_its_lessons_point_at(self):
+        bot = await self.bot()
+        bot.say("findTutorialGame", {})
+        found = await self.push(bot, "gameFound")
+        self.assertEqual((found["hero"]["character_id"], found["hero"]["drawCards"]), (5, 3))
+        await self.push(bot, "startGame")
+        deck = await bot.call("play:loadCollectorDeck")
+        self.assertEqual([card["id"] for card in deck[:9]], list(TUTORIAL_DEAL))
+        self.assertEqual(deck[6]["code"], "vicious_cleave")
+        bot.say("doneInitialLoading")
+        self.assertEqual(await self.push(bot, "changePhase"),
+                         {"turn": 1, "phase": "draw", "moveLock": 1, "calmness": 0})
+
+    async def test_illegal_moves_are_refused_and_the_sync_tells_the_truth(self):
+        bot = await self.bot()
+        bot.say("findAiGame", {"heroId": 0, "difficulty": "easy", "characterId": 2})
+        await self.push(bot, "startGame")
+        await bot.load()
+        await self.push(bot, "changePhase")
+        info = {"turn": 1, "phase": "draw"}
+        bot.say("reportDrawCard", {"card": bot.collector[1], "deck": "opponentCollectorDeck",
+                                   "turnInfo": info})
+        bot.say("reportMoveCard", {"card": bot.collector[0], "fromZone": "opponentHand",
+                                   "toZone": "opponentPlay", "turnInfo": info})
+        bot.say("reportDrawCard", {"card": bot.collector[0], "deck": "opponentCollectorDeck",
+                                   "turnInfo": info})
+        sync = await bot.call("play:gameSync")
+        self.assertEqual([card["uid"] for card in sync["mine"]["hand"]],
+                         [bot.collector[0]["uid"]])
+        battle = next(iter(self.hub.play.battles.values()))
+        self.assertEqual([entry["what"] for entry in battle.refused],
+                         ["reportDrawCard", "reportMoveCard"])
+
+    async def test_data_of_the_wrong_shape_is_refused_and_the_link_lives_on(self):
+        bot = await self.bot()
+        bot.say("findAiGame", {"heroId": [1], "difficulty": {}, "characterId": "x"})
+        await self.push(bot, "startGame")
+        await bot.load()
+        await self.push(bot, "changePhase")
+        for command, data in [("reportDrawCard", {"card": "top", "deck": ["randomDeck"]}),
+                              ("reportMoveCard", {"card": [], "fromZone": 3, "toZone": None}),
+                              ("reportSwapCard", "swap"), ("reportPauseGame", {"state": "on"}),
+                              ("challengeOpponent", {"opponentUserId": [2]}),
+                              ("donePhase", {"cards": {"hand": 5}})]:
+            bot.say(command, data)
+        bot.client.say({"type": "play.tournament:find",
+                        "data": {"tournamentMatchId": {"a": 1}}})
+        self.assertEqual(await bot.call("test:echo", {"alive": 1}), {"alive": 1})
+        battle = self.hub.play.battles[bot.user["id"]]
+        self.assertEqual(len(battle.refused), 3)
+
+    async def test_a_dropped_client_comes_back_to_its_table(self):
+        bot = await self.bot()
+        bot.say("findAiGame", {"heroId": 0, "difficulty": "normal", "characterId": 1})
+        await self.push(bot, "startGame")
+        await bot.load()
+        await bot.play_on(until_turn=2)
+        await bot.client.close()
+        session = self.hub.find_session(bot.user["name"])
+        await bot.client.wait(lambda: session.link is None, TIMEOUT)
+        await bot.client.connect()
+        await bot.client.wait(lambda: session.link is not None, TIMEOUT)
+        sync = await bot.call("play:gameSync")
+        battle = self.hub.play.battles[bot.user["id"]]
+        truth = battle.seats[1].snapshot()
+        self.assertEqual({zone: [c["uid"] for c in sync[zone]] for zone in truth
+                          if isinstance(truth[zone], list)},
+                         {zone: [c["uid"] for c in truth[zone]] for zone in truth
+                          if isinstance(truth[zone], list)})
+        await bot.play_on()
+        self.assertIn(bot.result[1]["gameResult"], ("finish", "timeout"))
