@@ -5,6 +5,7 @@
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
 #include "game/card/Card.h"
+#include "game/records/Hero.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/boxes/AlertWindow.h"
 #include "ui/window/WindowManager.h"
@@ -276,6 +277,41 @@ TEST_F(BattleFlowTest, MoveReportsCarryTheMirroredNamesAndTheTurn) {
        {"command", "reportZoomCard"},
        {"data", {{"card", cardData}, {"turnInfo", turnInfo}}}}};
   EXPECT_EQ(sent, expected);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(BattleFlowTest, TheNextFinderCleansTheBattleAndSignOutForgetsTheHeroes) {
+  startBattle();
+  turn(3);
+  phase(3, "attack", 1);
+  push("changeTurn", {{"turn", 4}, {"moveLock", 1}, {"rage", 2}, {"calmness", 1}});
+  push("winGame", {{"gameResult", "finish"}});
+  ASSERT_GT(LogManager::length(), 0u);
+  auto hero = manager->hero();
+  hero->currentHp = 3;
+  manager->setFinder(std::make_shared<GameFinder>(manager, nullptr));
+  EXPECT_EQ(manager->turn(), 1);
+  EXPECT_EQ(manager->phase(), "");
+  EXPECT_EQ(manager->moveLock(), -1);
+  EXPECT_EQ(manager->rage(), 0);
+  EXPECT_EQ(manager->calmness(), 0);
+  EXPECT_FALSE(manager->shouldSync());
+  EXPECT_FALSE(manager->switches.suppressHotkeys);
+  EXPECT_EQ(LogManager::length(), 0u) << "the log is read on the result screen, then cleared";
+  EXPECT_EQ(hero->currentHp, 30) << "the heroes' battle counters are reset";
+  EXPECT_EQ(manager->successfullGameCount(), 1) << "the count of the run survives";
+
+  manager->setHero(Json{{"id", 5}, {"name", "Kept"}});
+  hero->currentHp = 7;
+  manager->reset();
+  EXPECT_EQ(manager->hero(), nullptr);
+  EXPECT_TRUE(manager->heroList().empty());
+  EXPECT_EQ(hero->currentHp, 7) << "sign-out forgets the heroes without resetting them";
 }
 
 }  // namespace
