@@ -4,6 +4,7 @@
 #include "game/manager/BattleViews.h"
 #include "hud/closeup/CardCloseup.h"
 #include "hud/result/BattleEndWindow.h"
+#include "hud/turn/TurnMessage.h"
 
 namespace qv {
 
@@ -13,7 +14,14 @@ void HudRegistration::install() {
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
 
-  BattleViews::hooks().closeAllCloseups = [] { CardCloseup::closeAll(); };
+  auto& views = BattleViews::hooks();
+  views.closeAllCloseups = [] { CardCloseup::closeAll(); };
+  views.showTurnMessage = [](const std::string& header, const std::string& text, int rage, int calmness) {
+    TurnMessage::instance()->setMessage(header, text, rage, calmness);
+    TurnMessage::instance()->render();
+  };
+  views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
+  views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
   ResultWindows::add(BattleEndWindow::kClassName,
                      [](const ResultWindowConfig& c) { return BattleEndWindow::create(c); });
   ResultWindows::add(VictoryWindow::kClassName,

@@ -5,6 +5,7 @@
 #include "game/BattleFixture.h"
 #include "game/records/Hero.h"
 #include "hud/HudRegistration.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/window/WindowManager.h"
 
@@ -66,6 +67,31 @@ TEST_F(ResultWindowTest, TheRewardIsSavedAndTheHeroUpdated) {
   EXPECT_EQ(calls.front().params, (Json{{"reward", "receiveGold"}}));
   reply({{"hero", {{"name", "Aldric the Rich"}}}});
   EXPECT_EQ(manager->hero()->name, "Aldric the Rich");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ResultWindowTest, TheTurnBannerFollowsTheTurnsAndHidesItself) {
+  startBattle();
+  turn(1);
+  phase(1, "draw", 1);
+  auto banner = TurnMessage::instance();
+  EXPECT_EQ(banner->headerText(), "Turn 1") << "the first lock change shows the banner, in turn 1 too";
+  EXPECT_EQ(banner->messageText(), "Your move against Grukk");
+  push("changeTurn", {{"turn", 2}, {"moveLock", 1}, {"rage", 3}, {"calmness", 0}});
+  phase(2, "draw", 0);
+  advanceMs(600);
+  EXPECT_EQ(banner->headerText(), "Turn 2")
+      << "the turn's banner, 0.6 s later, reads the state after the phase";
+  EXPECT_EQ(banner->messageText(), "Grukk moves");
+  EXPECT_EQ(banner->look(), 2) << "rage";
+  EXPECT_TRUE(banner->visual()->visible());
+  advanceMs(6000);
+  EXPECT_FALSE(banner->visual()->visible());
 }
 
 }  // namespace
