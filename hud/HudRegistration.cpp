@@ -3,6 +3,7 @@
 #include "core/section/SectionManager.h"
 #include "game/manager/BattleViews.h"
 #include "hud/closeup/CardCloseup.h"
+#include "hud/result/AnnouncementWindow.h"
 #include "hud/result/BattleEndWindow.h"
 #include "hud/turn/TurnMessage.h"
 
@@ -21,6 +22,15 @@ void HudRegistration::install() {
     TurnMessage::instance()->render();
   };
   views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
+  views.openLevelUp = [](const Json& stats) {
+    AnnouncementWindow::open(AnnouncementWindow::Kind::LevelUp, stats);
+  };
+  views.openAchievement = [](const Json& params) {
+    AnnouncementWindow::open(AnnouncementWindow::Kind::NewAchievement, params);
+  };
+  views.openQuestComplete = [](const Json& params, const std::shared_ptr<Hero>&) {
+    AnnouncementWindow::open(AnnouncementWindow::Kind::QuestComplete, params);
+  };
   views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
   ResultWindows::add(BattleEndWindow::kClassName,
                      [](const ResultWindowConfig& c) { return BattleEndWindow::create(c); });

@@ -5,6 +5,7 @@
 #include "game/BattleFixture.h"
 #include "game/records/Hero.h"
 #include "hud/HudRegistration.h"
+#include "hud/result/AnnouncementWindow.h"
 #include "hud/turn/TurnMessage.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/window/WindowManager.h"
@@ -92,6 +93,24 @@ TEST_F(ResultWindowTest, TheTurnBannerFollowsTheTurnsAndHidesItself) {
   EXPECT_TRUE(banner->visual()->visible());
   advanceMs(6000);
   EXPECT_FALSE(banner->visual()->visible());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ResultWindowTest, AnnouncementsOpenTheirWindowsThroughTheRealRegistrations) {
+  push("completeQuest", {{"quests", {{{"name", "One"}}, {{"name", "Two"}}, {{"name", "Three"}}}}});
+  push("levelUp", {{"level", 4}});
+  std::vector<std::string> shown;
+  while (auto window = std::dynamic_pointer_cast<AnnouncementWindow>(WindowManager::topModalWindow())) {
+    shown.push_back(window->message());
+    window->close();
+    advanceMs(1000);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"4", "Three", "Two", "One"}));
 }
 
 }  // namespace
