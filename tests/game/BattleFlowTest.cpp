@@ -65,6 +65,8 @@ TEST_F(BattleFlowTest, AWholeTurnRaisesItsEventsInOrder) {
             (Names{"onPhaseEnd attack theirs", "onCollideCards", "onTakeDamage 24/30 -6",
                    "onUpdateHeroMana 7/7 1", "onInflictDamage 20/28 -8", "onUpdateOpponentMana 5/5 0",
                    "onCollectCards", "onUpdateHeroMana 7/7 0", "onUpdateOpponentMana 5/5 0"}));
+  manager->updateHeroMana({2, 3});
+  EXPECT_EQ(takeEvents(), (Names{"onUpdateHeroMana 2/7 0"})) << "the energy recount: 7 less the costs";
 }
 
 TEST_F(BattleFlowTest, TheWaitingWindowOpensAfterThreeSecondsAndGivesUpAfterItsCountdown) {
