@@ -551,31 +551,11 @@ std::size_t GameManager::pauseWindowsOpen() const {
 // ---- a lost connection
 
 void GameManager::connectionLost() {
-  if (!gameRunning_) return;
-  if (phaseClock_->running() && !phaseTimerPause_) {
-    phaseClock_->stop();
-    phaseTimerPause_ = true;
-  }
-  if (waiting_->timerRunning() && !timeoutTimerPause_) {
-    waiting_->resetTimer();
-    timeoutTimerPause_ = true;
-  }
-  if (waiting_->windowOpen() && !hideTimeoutWindow_) {
-    hideTimeoutWindow_ = true;
-    waiting_->close();
-  }
+  if (gameRunning_) connectionPause_.lost(*phaseClock_, *waiting_);
 }
 
 void GameManager::sessionRenewed() {
-  if (!gameRunning_) return;
-  if (phaseTimerPause_) {
-    phaseClock_->start();
-    phaseTimerPause_ = false;
-  }
-  if (timeoutTimerPause_ || hideTimeoutWindow_) {
-    startWaitTimer();
-    timeoutTimerPause_ = hideTimeoutWindow_ = false;
-  }
+  if (gameRunning_) connectionPause_.renewed(*phaseClock_, [this] { startWaitTimer(); });
 }
 
 // ---- between battles
@@ -584,7 +564,7 @@ void GameManager::cleanUp() {
   shouldSync_ = gameTerminated_ = false;
   waiting_->setDenied(false);
   decks_.forbidCollectorDeck = false;
-  timeoutTimerPause_ = phaseTimerPause_ = hideTimeoutWindow_ = false;
+  connectionPause_.clear();
   switches.suppressHotkeys = switches.tutorialCollisionTips = switches.tutorialComboTips = false;
   switches.allowCardZooming = true;
   turn_ = 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/manager/BattleDecks.h"
+#include "game/manager/ConnectionPause.h"
 #include "game/manager/HeroRegistry.h"
 #include "game/service/PlayMessage.h"
 #include "platform/event/EventDispatcher.h"
@@ -201,9 +202,6 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   bool gameRunning_ = false;
   bool gameTerminated_ = false;
   bool paused_ = false;
-  bool phaseTimerPause_ = false;
-  bool timeoutTimerPause_ = false;
-  bool hideTimeoutWindow_ = false;
   int successfullGameCount_ = 0;
   int favor_ = 0;
 
@@ -218,6 +216,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   std::shared_ptr<GameObjective> objective_;
   std::weak_ptr<BattleTable> table_;
   BattleDecks decks_;
+  ConnectionPause connectionPause_;
   HeroRegistry heroes_;
   std::vector<Subscription> connectionListeners_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
