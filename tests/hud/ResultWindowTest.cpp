@@ -5,9 +5,11 @@
 #include "game/BattleFixture.h"
 #include "game/records/Hero.h"
 #include "hud/HudRegistration.h"
+#include "hud/bars/BattleBottomBar.h"
 #include "hud/result/AnnouncementWindow.h"
 #include "hud/turn/TurnMessage.h"
 #include "platform/display/SimpleButton.h"
+#include "ui/button/Button.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv {
@@ -111,6 +113,33 @@ TEST_F(ResultWindowTest, AnnouncementsOpenTheirWindowsThroughTheRealRegistration
     advanceMs(1000);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"4", "Three", "Two", "One"}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ResultWindowTest, TheBottomBarProceedsPausesAndSurrenders) {
+  startBattle();
+  auto bar = BattleBottomBar::create();
+  bar->render();
+  turn(1);
+  phase(1, "draw", 1);
+  advanceMs(1000);
+  EXPECT_TRUE(bar->pauseButton()->graphic()->visible()) << "a battle with a phase clock offers pause";
+  clickOn(*bar->proceedButton()->graphic());
+  EXPECT_TRUE(manager->phaseEnded());
+  sent.clear();
+  clickOn(*bar->surrenderButton()->graphic());
+  advanceMs(1000);
+  auto question = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(commands().empty()) << "surrender waits for the answer";
+  clickOn(*question->okButton());
+  EXPECT_EQ(commands(), (std::vector<std::string>{"surrender"}));
+  bar->dispose();
 }
 
 }  // namespace
