@@ -2,12 +2,14 @@
 
 #include "core/app/AppManager.h"
 #include "core/app/SignedInUser.h"
+#include "core/build/Controllers.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/finder/TutorialGameStarter.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/records/User.h"
+#include "game/service/Play.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace qv {
@@ -15,6 +17,8 @@ namespace qv {
 void GameRegistration::install() {
   // The signed-in user is held as the game's typed record.
   SignedInUser::registerFactory([](const Json& row) { return std::make_shared<User>(row); });
+  // The "play" pushes reach the battle manager and the finders through the play service.
+  Controllers::provide(Play::FULL_NAME, &Play::handlers);
   auto& managers = AppManager::managers();
   // The start order creates the battle manager first, then the loader, then the finders.
   managers.gameManager.factory = [] { return GameManager::create(); };

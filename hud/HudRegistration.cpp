@@ -1,7 +1,11 @@
 #include "hud/HudRegistration.h"
 
 #include "core/section/SectionManager.h"
+#include "game/manager/BattleViews.h"
 #include "hud/closeup/CardCloseup.h"
+#include "hud/result/AnnouncementWindow.h"
+#include "hud/result/BattleEndWindow.h"
+#include "hud/turn/TurnMessage.h"
 
 namespace qv {
 
@@ -10,6 +14,30 @@ void HudRegistration::install() {
   auto& callbacks = SectionManager::callbackManager();
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
+
+  auto& views = BattleViews::hooks();
+  views.closeAllCloseups = [] { CardCloseup::closeAll(); };
+  views.showTurnMessage = [](const std::string& header, const std::string& text, int rage, int calmness) {
+    TurnMessage::instance()->setMessage(header, text, rage, calmness);
+    TurnMessage::instance()->render();
+  };
+  views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
+  views.openLevelUp = [](const Json& stats) {
+    AnnouncementWindow::open(AnnouncementWindow::Kind::LevelUp, stats);
+  };
+  views.openAchievement = [](const Json& params) {
+    AnnouncementWindow::open(AnnouncementWindow::Kind::NewAchievement, params);
+  };
+  views.openQuestComplete = [](const Json& params, const std::shared_ptr<Hero>&) {
+    AnnouncementWindow::open(AnnouncementWindow::Kind::QuestComplete, params);
+  };
+  views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
+  ResultWindows::add(BattleEndWindow::kClassName,
+                     [](const ResultWindowConfig& c) { return BattleEndWindow::create(c); });
+  ResultWindows::add(VictoryWindow::kClassName,
+                     [](const ResultWindowConfig& c) { return VictoryWindow::create(c); });
+  ResultWindows::add(DefeatWindow::kClassName,
+                     [](const ResultWindowConfig& c) { return DefeatWindow::create(c); });
 }
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include "core/router/Chat.h"
 #include "core/router/Gift.h"
 #include "core/router/Market.h"
-#include "core/router/Play.h"
 #include "core/router/ServiceRegistry.h"
 #include "core/router/SlayTheBeastService.h"
 #include "core/router/TournamentService.h"
@@ -16,10 +15,13 @@ struct Entry {
   const char* fullName;
   ServiceHandlers (*handlers)();
 };
+ServiceHandlers none() {
+  return {};
+}
 constexpr Entry kControllers[] = {
     {Auth::FULL_NAME, &Auth::handlers},
     {Chat::FULL_NAME, &Chat::handlers},
-    {Play::FULL_NAME, &Play::handlers},
+    {Controllers::kPlay, &none},
     {Market::FULL_NAME, &Market::handlers},
     {Gift::FULL_NAME, &Gift::handlers},
     {SlayTheBeastService::FULL_NAME, &SlayTheBeastService::handlers},
@@ -36,9 +38,22 @@ const std::vector<std::string>& Controllers::names() {
   return list;
 }
 
+std::map<std::string, Controllers::HandlerTable>& Controllers::provided() {
+  static std::map<std::string, HandlerTable> tables;
+  return tables;
+}
+
+void Controllers::provide(const std::string& fullName, HandlerTable handlers) {
+  provided()[fullName] = std::move(handlers);
+}
+
 std::shared_ptr<ServiceRegistry> Controllers::createRegistry() {
   auto registry = std::make_shared<ServiceRegistry>(names());
-  for (const auto& entry : kControllers) registry->define(entry.fullName, entry.handlers());
+  for (const auto& entry : kControllers) {
+    auto given = provided().find(entry.fullName);
+    registry->define(entry.fullName,
+                     given != provided().end() && given->second ? given->second() : entry.handlers());
+  }
   return registry;
 }
 

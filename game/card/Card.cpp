@@ -134,7 +134,8 @@ bool Card::canPlay() const {
   if (playStateSource()) {
     state = playStateSource()();
   } else if (auto manager = AppManager::managers().gameManager.instance) {
-    state.hero = manager->hero;
+    state.hero = manager->hero();
+    state.calmness = manager->calmness();
   }
   return state.hero && canPlayFor(*state.hero, state.calmness);
 }

@@ -3,7 +3,7 @@
 namespace qv {
 
 TournamentFinder::TournamentFinder(std::shared_ptr<GameManager> manager, std::shared_ptr<GameLoader> loader)
-    : manager_(std::move(manager)), loader_(std::move(loader)) {
+    : GameFinder(std::move(manager), std::move(loader)) {
   groupChatName = "@tournament";
 }
 

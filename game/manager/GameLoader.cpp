@@ -13,6 +13,22 @@ GameLoader::GameLoader(std::shared_ptr<GameManager> manager)
 
 GameLoader::~GameLoader() = default;
 
+void GameLoader::ready() {
+  playerReady_ = true;
+  openSplashWhenBothReady();
+}
+
+void GameLoader::load() {
+  serverReady_ = true;
+  openSplashWhenBothReady();
+}
+
+void GameLoader::openSplashWhenBothReady() {
+  if (!playerReady_ || !serverReady_) return;
+  playerReady_ = serverReady_ = false;
+  SectionManager::moveToSection("GameSplash");
+}
+
 void GameLoader::startGameLoading() {
   loading_ = true;
   ++loadingsStarted_;

@@ -1,30 +1,589 @@
 #include "game/manager/GameManager.h"
 
+#include "assets/sound/SoundManager.h"
+#include "core/app/AppManager.h"
+#include "core/callbacks/CallLater.h"
+#include "core/events/GameEvent.h"
 #include "core/net/Connection.h"
+#include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
-#include "core/records/DataMapper.h"
+#include "core/section/SectionManager.h"
+#include "core/util/StringUtil.h"
+#include "game/card/Card.h"
+#include "game/deck/OpponentEvent.h"
 #include "game/finder/GameFinder.h"
+#include "game/log/LogManager.h"
+#include "game/manager/BattleTable.h"
+#include "game/manager/BattleViews.h"
+#include "game/manager/GameLoader.h"
+#include "game/manager/PauseWindows.h"
+#include "game/manager/PhaseClock.h"
+#include "game/manager/WaitingForPlayer.h"
+#include "game/objective/GameObjective.h"
 #include "game/records/Hero.h"
+#include "game/records/User.h"
+#include "game/service/Play.h"
+#include "platform/loop/Loop.h"
+#include "ui/messages/MsgManager.h"
+#include "ui/skin/ClipUtil.h"
+#include "ui/window/Window.h"
 
 namespace qv {
+
+namespace {
+constexpr const char* kRageSound = "/data/sound/rage.mp3";
+constexpr const char* kGongSound = "/data/sound/gong.mp3";
+constexpr const char* kPlayCardSound = "/data/sound/play_card.mp3";
+constexpr double kTurnMessageDelay = 0.6;
+
+std::string text(const std::string& key) {
+  return ClipUtil::languageText(key);
+}
+
+bool isResult(const Json& data, std::initializer_list<const char*> results) {
+  if (!data.is_object() || !data.contains("gameResult") || !data["gameResult"].is_string()) return false;
+  const auto& result = data["gameResult"].get_ref<const std::string&>();
+  for (const char* candidate : results)
+    if (result == candidate) return true;
+  return false;
+}
+}  // namespace
+
+const std::map<std::string, int>& GameManager::phaseDurationLookup() {
+  static const std::map<std::string, int> lookup = {
+      {"draw", 80}, {"equip", 80}, {"attack", 80}, {"defense", 80}, {"dismiss", 80}};
+  return lookup;
+}
 
 std::shared_ptr<GameManager> GameManager::create() {
   return std::shared_ptr<GameManager>(new GameManager());
 }
 
-void GameManager::init() {
-  initialised_ = true;
+GameManager::GameManager() {
+  phaseClock_ = std::make_unique<PhaseClock>(PhaseClock::Handlers{
+      .tick =
+          [this](int tick, int duration) {
+            fire(GameEvent::ON_PHASE_TICK, Params{{"phase", phase_}, {"tick", tick}, {"duration", duration}});
+          },
+      .limitReached = [this] { endCurrentPhase(); }});
+  waiting_ = std::make_unique<WaitingForPlayer>([this] { terminateGame(); });
+  pauseWindows_ = std::make_unique<PauseWindows>(PauseWindows::Handlers{
+      .ok = [this] { pauseGame(false); }, .allClosed = [this] { pauseWindowsClosed(); }});
 }
 
-void GameManager::reset() {
-  hero.reset();
-  opponent.reset();
+GameManager::~GameManager() {
+  *alive_ = false;
+}
+
+void GameManager::init() {
+  if (initialised_) return;
+  initialised_ = true;
+  LogManager::setBus(shared_from_this());
+  if (auto connection = ServerLink::connection()) {
+    std::weak_ptr<GameManager> self = weak_from_this();
+    connectionListeners_.push_back(connection->on(ConnectionEvent::ON_DISCONNECT, [self](ConnectionEvent&) {
+      if (auto manager = self.lock()) manager->connectionLost();
+    }));
+    connectionListeners_.push_back(
+        connection->on(ConnectionEvent::ON_SESSION_RENEWED, [self](ConnectionEvent&) {
+          if (auto manager = self.lock()) manager->sessionRenewed();
+        }));
+  }
+}
+
+void GameManager::fire(const char* type, std::optional<Params> params) {
+  GameEvent event(type, std::move(params));
+  dispatchEvent(event);
+}
+
+// ---- turns and phases
+
+void GameManager::startGame() {
+  fire(GameEvent::ON_START_GAME);
+  gameRunning_ = true;
+  if (auto loader = AppManager::managers().gameLoader.instance) loader->load();
+}
+
+void GameManager::changeTurn(int turn, int, int rage, int calmness) {
+  turn_ = turn;
+  if (rage_ == 0 && rage != rage_) SoundManager::playSound(kRageSound);
+  rage_ = rage;
+  calmness_ = calmness;
+  fire(GameEvent::ON_TURN_CHANGE, Params{{"turn", turn_}, {"yourTurn", yourTurn()}});
+  logLine("game_manager_log_turn", {LogManager::escape(turn_)}, true);
+  if (turn_ > 1) logLine("game_manager_log_player_move", {LogManager::escape(movingHeroName())});
+  std::weak_ptr<bool> alive = alive_;
+  CallLater::delay(kTurnMessageDelay, Callback([this, alive] {
+                     if (alive.lock()) showTurnMessage(true);
+                   }));
+  if (turn_ == 1) SoundManager::playSound(kGongSound);
+}
+
+void GameManager::changePhase(int turn, const std::string& phase, int moveLock, int calmness) {
+  calmness_ = calmness;
+  endCurrentPhase();
+  const bool resync = shouldSync_ && moveLock != 0 && phase == "draw";
+  if (phase == "draw") shouldSync_ = true;
+  if (!resync) {
+    doChangePhase(turn, phase, moveLock);
+    return;
+  }
+  std::weak_ptr<GameManager> self = weak_from_this();
+  Play::call(
+      "play.gameSync", Json::object(),
+      [self, turn, phase, moveLock](const Json& zones) {
+        auto manager = self.lock();
+        if (!manager) return;
+        if (auto table = manager->table()) table->syncTable(zones);
+        manager->doChangePhase(turn, phase, moveLock);
+      },
+      [self](const Json&) {
+        auto manager = self.lock();
+        if (!manager) return;
+        MsgManager::warn(text("game_table_connection_lost"));
+        manager->terminateGame();
+      });
+}
+
+void GameManager::doChangePhase(int turn, const std::string& phase, int moveLock) {
+  turn_ = turn;
+  phase_ = phase;
+  changePlayer(moveLock);
+  fire(GameEvent::ON_PHASE_CHANGE, Params{{"phase", phase_}, {"yourTurn", yourTurn()}, {"turn", turn_}});
+  executeCurrentPhase();
+}
+
+void GameManager::changePlayer(int moveLock) {
+  if (moveLock == moveLock_) return;
+  moveLock_ = moveLock;
+  const std::string name = movingHeroName();
+  fire(GameEvent::ON_PLAYER_CHANGE,
+       Params{{"player", name}, {"phase", phase_}, {"yourTurn", yourTurn()}, {"turn", turn_}});
+  logLine("game_manager_log_player_move", {LogManager::escape(name)});
+  showTurnMessage(false);
+}
+
+void GameManager::executeCurrentPhase() {
+  waiting_->close();
+  phaseEnded_ = false;
+  auto limit = phaseDurationLookup().find(phase_);
+  phaseClock_->restart(limit != phaseDurationLookup().end() ? limit->second : 0);
+  if (turnTimerEnabled && !paused_ && pauseWindows_->openCount() == 0) phaseClock_->start();
+  if (canDraw() && hero_) decks_.startDrawing(turn_ > 1 ? hero_->currentDrawCards : hero_->currentHandSlots);
+  fire(GameEvent::ON_PHASE_START, Params{{"phase", phase_}, {"yourTurn", yourTurn()}});
+}
+
+void GameManager::endCurrentPhase() {
+  if (phaseEnded_) return;
+  phaseEnded_ = true;
+  if (canDraw()) decks_.stopDrawing();
+  fire(GameEvent::ON_PHASE_END, Params{{"phase", phase_}, {"yourTurn", yourTurn()}});
+  phaseClock_->stop();
+  startWaitTimer();
+  if (yourTurn()) BattleViews::call(BattleViews::hooks().closeAllCloseups);
+}
+
+bool GameManager::endCurrenPhaseAndCheckObjectives() {
+  const bool allowed = checkObjectives();
+  if (allowed) endCurrentPhase();
+  return allowed;
+}
+
+std::string GameManager::movingHeroName() const {
+  const auto& moving = yourTurn() ? hero_ : opponent_;
+  return moving ? moving->name : std::string();
+}
+
+void GameManager::showTurnMessage(bool fromTurnChange) {
+  if (fromTurnChange && turn_ < 2) return;
+  const std::string opponentName = opponent_ ? opponent_->name : std::string();
+  const std::string header = StringUtil::format(text("game_table_turn_msg_header"), turn_);
+  const std::string body = StringUtil::format(
+      text(yourTurn() ? "game_table_turn_msg_text_your_turn" : "game_table_turn_msg_text_opponent_turn"),
+      opponentName);
+  BattleViews::call(BattleViews::hooks().showTurnMessage, header, body, rage_, calmness_);
+}
+
+void GameManager::logLine(const std::string& key, const std::vector<std::string>& fragments, bool underline) {
+  std::string line = LogManager::text(key, Json(), fragments);
+  LogManager::log(underline ? "<u>" + line + "</u>" : line);
+}
+
+int GameManager::phaseTime() const {
+  return phaseClock_->phaseTime();
+}
+
+int GameManager::phaseDuration() const {
+  return phaseClock_->phaseDuration();
+}
+
+bool GameManager::phaseClockRunning() const {
+  return phaseClock_->running();
+}
+
+// ---- the waiting-for-player window
+
+void GameManager::startWaitTimer() {
+  if (table()) waiting_->startTimer();
+}
+
+bool GameManager::waitTimerRunning() const {
+  return waiting_->timerRunning();
+}
+
+bool GameManager::waitingWindowOpen() const {
+  return waiting_->windowOpen();
+}
+
+// ---- collision and stats
+
+void GameManager::collideCards(const Json& combos) {
+  waiting_->close();
+  fire(GameEvent::ON_COLLIDE_CARDS, Params{{"combos", combos}});
+  phaseClock_->stop();
+  BattleViews::call(BattleViews::hooks().closeAllCloseups);
+}
+
+void GameManager::readyForCollecting() {
+  Play::readyForCollecting();
+  startWaitTimer();
+}
+
+void GameManager::updateStats(const play::UpdateStats& stats) {
+  if (!hero_ || !opponent_) return;
+  LogManager::createEffectsLog(stats.data, {hero_->name, hero_->maxHp, hero_->maxEp},
+                               {opponent_->name, opponent_->maxHp, opponent_->maxEp});
+  updateHeroHp(stats.hero.scaleHp, stats.hero.scaleMaxHp);
+  fire(GameEvent::ON_UPDATE_HERO_MANA, Params{{"ep", stats.hero.scaleMaxEp},
+                                              {"maxEp", stats.hero.scaleMaxEp},
+                                              {"epDiff", stats.hero.scaleMaxEp - hero_->maxEp}});
+  updateOpponentHp(stats.opponent.scaleHp, stats.opponent.scaleMaxHp);
+  fire(GameEvent::ON_UPDATE_OPPONENT_MANA, Params{{"ep", stats.opponent.scaleMaxEp},
+                                                  {"maxEp", stats.opponent.scaleMaxEp},
+                                                  {"epDiff", stats.opponent.scaleMaxEp - opponent_->maxEp}});
+  for (auto [hero, side] :
+       {std::pair{hero_.get(), &stats.hero}, std::pair{opponent_.get(), &stats.opponent}}) {
+    hero->maxEp = side->scaleMaxEp;
+    hero->currentBuffSlots = side->buffSlots;
+    hero->currentHandSlots = side->handSlots;
+    hero->currentPlaySlots = side->playSlots;
+    hero->currentDismissSlots = side->dismissSlots;
+    hero->currentDrawCards = side->drawCards;
+  }
+  decks_.forbidCollectorDeck = stats.hero.forbidCollectorDeck;
+  fire(GameEvent::ON_COLLECT_CARDS, Params{{"stats", stats.data}});
+  updateHeroMana();
+  updateOpponentMana();
+}
+
+void GameManager::updateHeroHp(int scaleHp, int scaleMaxHp) {
+  if (!hero_) return;
+  hero_->maxHp = scaleMaxHp;
+  fire(GameEvent::ON_TAKE_DAMAGE,
+       Params{{"hp", scaleHp}, {"maxHp", scaleMaxHp}, {"hpDiff", scaleHp - hero_->currentHp}});
+  hero_->currentHp = scaleHp;
+}
+
+void GameManager::updateOpponentHp(int scaleHp, int scaleMaxHp) {
+  if (!opponent_) return;
+  opponent_->maxHp = scaleMaxHp;
+  fire(GameEvent::ON_INFLICT_DAMAGE,
+       Params{{"hp", scaleHp}, {"maxHp", scaleMaxHp}, {"hpDiff", scaleHp - opponent_->currentHp}});
+  opponent_->currentHp = scaleHp;
+}
+
+void GameManager::updateHeroMana(const std::vector<int>& costs) {
+  if (!hero_) return;
+  int spent = 0;
+  for (int cost : costs) spent += cost;
+  hero_->currentEp = hero_->maxEp - spent;
+  fire(GameEvent::ON_UPDATE_HERO_MANA, Params{{"ep", hero_->currentEp}, {"maxEp", hero_->maxEp}});
+}
+
+void GameManager::updateOpponentMana(const std::vector<int>& costs) {
+  if (!opponent_) return;
+  int spent = 0;
+  for (int cost : costs) spent += cost;
+  opponent_->currentEp = opponent_->maxEp - spent;
+  fire(GameEvent::ON_UPDATE_OPPONENT_MANA, Params{{"ep", opponent_->currentEp}, {"maxEp", opponent_->maxEp}});
+}
+
+// ---- moves
+
+void GameManager::reportDrawCard(const Card& card, const std::string& deck) {
+  Play::reportDrawCard(card.toJSON(), deck, turnInfo());
+}
+
+void GameManager::reportMoveCard(const Card& card, const std::string& fromZone, const std::string& toZone) {
+  SoundManager::playSound(kPlayCardSound);
+  Play::reportMoveCard(card.toJSON(), fromZone, toZone, turnInfo());
+}
+
+void GameManager::reportSwapCard(const Card& card, const std::string& fromZone, const Card& card2,
+                                 const std::string& toZone) {
+  Play::reportSwapCard(card.toJSON(), fromZone, card2.toJSON(), toZone, turnInfo());
+}
+
+void GameManager::reportZoomCard(const Card& card) {
+  Play::reportZoomCard(card.toJSON(), turnInfo());
+}
+
+void GameManager::proceedPhase(const Json& cards, const Json& combos) {
+  if (yourTurn()) Play::donePhase(cards, combos);
+}
+
+void GameManager::handIsFull() {
+  decks_.lockDrawPiles();
+}
+
+void GameManager::opponentDrawCard(const Json& card, const std::string& deck,
+                                   const play::TurnInfo& turnInfo) {
+  relay(OpponentEvent::ON_OPPONENT_DRAW_CARD, turnInfo, card, Json(), deck, {}, {});
+}
+
+void GameManager::opponentMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+                                   const play::TurnInfo& turnInfo) {
+  relay(OpponentEvent::ON_OPPONENT_MOVE_CARD, turnInfo, card, Json(), {}, fromZone, toZone);
+}
+
+void GameManager::opponentSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
+                                   const std::string& toZone, const play::TurnInfo& turnInfo) {
+  relay(OpponentEvent::ON_OPPONENT_SWAP_CARD, turnInfo, card, card2, {}, fromZone, toZone);
+}
+
+void GameManager::relay(const char* type, const play::TurnInfo& info, const Json& card, const Json& card2,
+                        std::string deck, std::string fromZone, std::string toZone) {
+  // Stale only when both the turn and the phase differ (a move without a turn always passes).
+  if (info.turn > 0 && info.turn != turn_ && info.phase != phase_) return;
+  OpponentEvent event(type, {.card = std::make_shared<Card>(card),
+                             .card2 = card2.is_null() ? nullptr : std::make_shared<Card>(card2),
+                             .deck = std::move(deck),
+                             .fromZone = std::move(fromZone),
+                             .toZone = std::move(toZone),
+                             .phase = info.phase,
+                             .turn = info.turn});
+  dispatchEvent(event);
+}
+
+// ---- objectives and the table
+
+void GameManager::setObjective(std::shared_ptr<GameObjective> objective) {
+  if (objective_ && objective_ != objective) objective_->destroy();
+  objective_ = std::move(objective);
+}
+
+void GameManager::createObjective() {
+  if (objective_) objective_->create(table());
+}
+
+void GameManager::prepareObjective() {
+  if (objective_) objective_->prepare(table());
+}
+
+void GameManager::progressObjective() {
+  if (objective_) objective_->progress(table());
+}
+
+void GameManager::clearObjective() {
+  if (objective_) objective_->clear(table());
+}
+
+bool GameManager::checkObjectives() {
+  return objective_ ? objective_->check(table()) : true;
+}
+
+void GameManager::setProceedBlink(bool state) {
+  fire(GameEvent::ON_PROCEED_CONTROL_STATE, Params{{"state", state}});
+}
+
+void GameManager::reportInitializedTable(const std::shared_ptr<BattleTable>& table) {
+  table_ = table;
+  waiting_->open();
 }
 
 void GameManager::reportReadyTable() {
-  ++readyTableReports_;
-  if (auto connection = ServerLink::connection())
-    connection->say({{"type", "play"}, {"command", kDoneInitialLoading}, {"data", Json::object()}});
+  Play::doneInitialLoading();
+  decks_.countDraws();
+  AppManager::instance().showNotification(text("game_manager_game_on_the_way_notfication"));
+}
+
+void GameManager::removeTable() {
+  table_.reset();
+}
+
+// ---- sides and the finder
+
+void GameManager::setBattleHero(std::shared_ptr<Hero> hero) {
+  hero_ = std::move(hero);
+  if (hero_) hero_->reset();
+}
+
+void GameManager::setOpponent(std::shared_ptr<Hero> opponent) {
+  opponent_ = std::move(opponent);
+  if (opponent_) opponent_->reset();
+}
+
+void GameManager::setFinder(std::shared_ptr<GameFinder> finder) {
+  auto previous = std::move(finder_);
+  if (previous && previous != finder) previous->destroy();
+  finder_ = std::move(finder);
+  setObjective(nullptr);
+  cleanUp();
+  // The previous finder may be the one asking (its stop removes it): it stays alive until the
+  // call that reached here has returned.
+  if (previous) Loop::main().defer([previous] {});
+}
+
+std::string GameManager::pageName() const {
+  if (finder_)
+    if (auto name = finder_->pageName(); name && !name->empty()) return *name;
+  return lastPageUsed;
+}
+
+std::string GameManager::returnToPageName() const {
+  return finder_ ? finder_->returnToPageName : lastPageUsed;
+}
+
+Params GameManager::returnToPageParams() const {
+  return finder_ ? finder_->returnToPageParams : Params();
+}
+
+// ---- the end of a battle
+
+void GameManager::endGame(const Json& data) {
+  auto& views = BattleViews::hooks();
+  BattleViews::call(views.closeAllCloseups);
+  BattleViews::call(views.closeComboHints);
+  BattleViews::call(views.closeCollisionDisplay);
+  BattleViews::call(views.hideTurnMessage);
+  gameRunning_ = false;
+  phaseClock_->stop();
+  waiting_->close();
+  waiting_->setDenied(true);
+  fire(GameEvent::ON_END_GAME);
+  AppManager::instance().hideNotification();
+  setObjective(nullptr);
+  switches.suppressHotkeys = true;
+  if (isResult(data, {"finish", "surrender"})) ++successfullGameCount_;
+}
+
+void GameManager::winGame(const Json& data) {
+  endGame(data);
+  openResultWindow(true, data);
+}
+
+void GameManager::loseGame(const Json& data) {
+  endGame(data);
+  openResultWindow(false, data);
+}
+
+void GameManager::openResultWindow(bool won, const Json& data) {
+  const bool plain = isResult(data, {"timeout", "cheat"}) || tutorialMode || !finder_;
+  const std::string className =
+      plain ? "BattleEndWindow" : (won ? finder_->victoryWindowClass : finder_->defeatWindowClass);
+  std::weak_ptr<GameManager> self = weak_from_this();
+  ResultWindowConfig config{.headerKey = won ? "victory_header" : "defeat_header",
+                            .battleSound = won ? "victory" : "defeat",
+                            .stats = data,
+                            .onClose = [self] {
+                              if (auto manager = self.lock()) manager->leaveGame();
+                            }};
+  if (auto window = ResultWindows::create(className, config))
+    window->doLayout();
+  else
+    leaveGame();  // nothing to show: the player must not be left on the table
+}
+
+void GameManager::leaveGame() {
+  const std::string page = tutorialMode || gameTerminated_ ? returnToPageName() : std::string("CollectCards");
+  try {
+    SectionManager::moveToPageWithinSection("GamePage", page, returnToPageParams());
+  } catch (const std::exception& failure) {
+    MsgManager::serverLog("exit table", MsgManager::Error::from(failure));
+  }
+}
+
+void GameManager::terminateGame() {
+  gameTerminated_ = true;
+  endGame(Json::object());
+  leaveGame();
+  Play::leaveGame();
+}
+
+void GameManager::surrender() {
+  Play::surrender();
+}
+
+// ---- pause
+
+void GameManager::pauseGame(bool paused) {
+  paused_ = paused;
+  Play::reportPauseGame(paused);
+  fire(paused ? GameEvent::ON_PAUSE_GAME : GameEvent::ON_RESUME_GAME);
+  if (paused) showPauseWindow();
+}
+
+void GameManager::opponentPauseGame(bool paused) {
+  paused_ = paused;
+  fire(paused ? GameEvent::ON_PAUSE_GAME : GameEvent::ON_RESUME_GAME);
+  if (paused)
+    showPauseWindow();
+  else
+    pauseWindows_->closeLatest();
+}
+
+void GameManager::showPauseWindow() {
+  phaseClock_->stop();
+  if (auto scene = table()) scene->suspendRendering();
+  pauseWindows_->open();
+}
+
+void GameManager::pauseWindowsClosed() {
+  if (!gameRunning_) return;
+  if (turnTimerEnabled) phaseClock_->start();
+  if (auto scene = table()) scene->resumeRendering();
+}
+
+std::size_t GameManager::pauseWindowsOpen() const {
+  return pauseWindows_->openCount();
+}
+
+// ---- a lost connection
+
+void GameManager::connectionLost() {
+  if (gameRunning_) connectionPause_.lost(*phaseClock_, *waiting_);
+}
+
+void GameManager::sessionRenewed() {
+  if (gameRunning_) connectionPause_.renewed(*phaseClock_, [this] { startWaitTimer(); });
+}
+
+// ---- between battles
+
+void GameManager::cleanUp() {
+  shouldSync_ = gameTerminated_ = false;
+  waiting_->setDenied(false);
+  decks_.forbidCollectorDeck = false;
+  connectionPause_.clear();
+  switches.suppressHotkeys = switches.tutorialCollisionTips = switches.tutorialComboTips = false;
+  switches.allowCardZooming = true;
+  turn_ = 1;
+  rage_ = calmness_ = 0;
+  phase_.clear();
+  moveLock_ = kStartMoveLock;
+  decks_.drawCount = 0;
+  LogManager::clear();
+  BattleViews::call(BattleViews::hooks().positionTurnMessage, std::string("25%"));
+  if (hero_) hero_->reset();
+  if (opponent_) opponent_->reset();
+  decks_.destroyDecks();
+  waiting_->close();
+}
+
+void GameManager::reset() {
+  hero_.reset();
+  opponent_.reset();
+  heroes_.clear();
 }
 
 }  // namespace qv

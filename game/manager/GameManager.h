@@ -1,46 +1,225 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "game/manager/BattleDecks.h"
+#include "game/manager/ConnectionPause.h"
+#include "game/manager/HeroRegistry.h"
+#include "game/service/PlayMessage.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/value/Params.h"
 
 namespace qv {
 
-class DataMapper;
+class BattleTable;
+class Card;
 class GameFinder;
+class GameObjective;
 class Hero;
-class TableScene;
+class PauseWindows;
+class PhaseClock;
+class User;
+class WaitingForPlayer;
 
-// The battle manager, as far as the screens around a battle need it: the coming battle's heroes,
-// the opponent's user record, who the server favours, the current finder, and the report that the
-// table is shown. The battle state machine joins it with the game logic.
+// The battle manager: the model of the one battle that can run at a time, and its event bus. The
+// server drives it through the play service (typed commands below); the table, the bars and the
+// windows listen on it and report the local player's moves back to it. It holds the two heroes,
+// the turn, the phase, who moves, rage and calmness, runs the phase clock and the
+// waiting-for-player window, and ends, pauses and cleans the battle.
 class GameManager : public EventDispatcher, public std::enable_shared_from_this<GameManager> {
  public:
-  static constexpr const char* kDoneInitialLoading = "doneInitialLoading";
+  static const std::map<std::string, int>& phaseDurationLookup();
+  static constexpr int kStartMoveLock = -1;
+
+  // What other parts switch on and off around a battle.
+  struct Switches {
+    bool suppressHotkeys = false;
+    bool allowCardZooming = true;
+    bool tutorialCardTips = false;
+    bool tutorialCollisionTips = false;
+    bool tutorialComboTips = false;
+  };
 
   static std::shared_ptr<GameManager> create();
+  ~GameManager() override;
+  GameManager(const GameManager&) = delete;
+  GameManager& operator=(const GameManager&) = delete;
 
   // Once at start-up, after the connection exists.
   void init();
   bool initialised() const { return initialised_; }
-  // On sign-out: no hero, no opponent.
+
+  // The server's battle steps.
+  void startGame();
+  void changeTurn(int turn, int moveLock, int rage, int calmness);
+  void changePhase(int turn, const std::string& phase, int moveLock, int calmness);
+  void collideCards(const Json& combos);
+  void updateStats(const play::UpdateStats& stats);
+  void updateHeroHp(int scaleHp, int scaleMaxHp);
+  void updateOpponentHp(int scaleHp, int scaleMaxHp);
+  void winGame(const Json& data);
+  void loseGame(const Json& data);
+  void opponentPauseGame(bool paused);
+  void opponentDrawCard(const Json& card, const std::string& deck, const play::TurnInfo& turnInfo);
+  void opponentMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+                        const play::TurnInfo& turnInfo);
+  void opponentSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
+                        const std::string& toZone, const play::TurnInfo& turnInfo);
+
+  // The local side.
+  void endCurrentPhase();
+  bool endCurrenPhaseAndCheckObjectives();
+  bool checkObjectives();
+  void readyForCollecting();
+  void reportDrawCard(const Card& card, const std::string& deck);
+  void reportMoveCard(const Card& card, const std::string& fromZone, const std::string& toZone);
+  void reportSwapCard(const Card& card, const std::string& fromZone, const Card& card2,
+                      const std::string& toZone);
+  void reportZoomCard(const Card& card);
+  void proceedPhase(const Json& cards, const Json& combos);
+  void handIsFull();
+  void updateHeroMana(const std::vector<int>& costs = {});
+  void updateOpponentMana(const std::vector<int>& costs = {});
+  void surrender();
+  void pauseGame(bool paused = true);
+  void terminateGame();
+  // Ends the battle locally (data's gameResult counts finished and surrendered battles).
+  void endGame(const Json& data);
+
+  // The table scene registers itself while it is shown.
+  void reportInitializedTable(const std::shared_ptr<BattleTable>& table);
+  void reportReadyTable();
+  void removeTable();
+  std::shared_ptr<BattleTable> table() const { return table_.lock(); }
+
+  void createObjective();
+  void prepareObjective();
+  void progressObjective();
+  void clearObjective();
+
+  // Between battles and at sign-out.
+  void cleanUp();
   void reset();
 
-  // Tells the server the table is shown (the play command "doneInitialLoading").
-  void reportReadyTable();
-  int readyTableReports() const { return readyTableReports_; }
+  // The records of the battle.
+  const std::shared_ptr<Hero>& hero() const { return hero_; }
+  const std::shared_ptr<Hero>& opponent() const { return opponent_; }
+  // Assigning a side resets its battle counters.
+  void setBattleHero(std::shared_ptr<Hero> hero);
+  void setOpponent(std::shared_ptr<Hero> opponent);
+  const std::shared_ptr<User>& enemy() const { return enemy_; }
+  void setEnemy(std::shared_ptr<User> enemy) { enemy_ = std::move(enemy); }
+  int favor() const { return favor_; }
+  void setFavor(int favor) { favor_ = favor; }
+  const Json& challengeOpponentHero() const { return challengeOpponentHero_; }
+  void setChallengeOpponentHero(const Json& hero) { challengeOpponentHero_ = hero; }
+  BattleDecks& decks() { return decks_; }
 
-  std::shared_ptr<Hero> hero;
-  std::shared_ptr<Hero> opponent;
-  std::shared_ptr<DataMapper> enemy;  // the opponent's user record; its "name" is shown
-  int favor = 0;                      // above 0 the player is favoured, below 0 the opponent
-  std::shared_ptr<GameFinder> finder;
-  std::weak_ptr<TableScene> table;  // the table scene registers itself here
+  // The current finder; making one current destroys the previous one and cleans up.
+  const std::shared_ptr<GameFinder>& finder() const { return finder_; }
+  void setFinder(std::shared_ptr<GameFinder> finder);
+  void removeFinder() { setFinder(nullptr); }
+  const std::shared_ptr<GameObjective>& objective() const { return objective_; }
+  void setObjective(std::shared_ptr<GameObjective> objective);
+  void setProceedBlink(bool state);
+
+  // The hero registry, which outlives battles.
+  void updateHeroList(const Json& list, bool silent = false) { heroes_.updateHeroList(list, silent); }
+  std::shared_ptr<Hero> getHeroById(int id) const { return heroes_.getHeroById(id); }
+  std::shared_ptr<Hero> setHero(const Json& data, bool silent = false) {
+    return heroes_.setHero(data, silent);
+  }
+  const std::vector<std::shared_ptr<Hero>>& heroList() const { return heroes_.heroList(); }
+
+  // The turn and phase machine.
+  int turn() const { return turn_; }
+  const std::string& phase() const { return phase_; }
+  int moveLock() const { return moveLock_; }
+  int rage() const { return rage_; }
+  int calmness() const { return calmness_; }
+  bool yourTurn() const { return moveLock_ > 0; }
+  bool canDraw() const { return phase_ == "draw" && yourTurn(); }
+  bool canEquip() const { return phase_ == "equip" && yourTurn(); }
+  bool canPlay() const { return (phase_ == "attack" || phase_ == "defense") && yourTurn(); }
+  bool canDismiss() const { return phase_ == "dismiss" && yourTurn(); }
+  play::TurnInfo turnInfo() const { return {turn_, phase_}; }
+  bool phaseEnded() const { return phaseEnded_; }
+  int phaseTime() const;
+  int phaseDuration() const;
+  bool phaseClockRunning() const;
+  bool waitTimerRunning() const;
+  bool waitingWindowOpen() const;
+  bool shouldSync() const { return shouldSync_; }
+  bool gameRunning() const { return gameRunning_; }
+  bool gameTerminated() const { return gameTerminated_; }
+  bool paused() const { return paused_; }
+  std::size_t pauseWindowsOpen() const;
+  int successfullGameCount() const { return successfullGameCount_; }
+
+  // Navigation after a battle.
+  std::string pageName() const;
+  std::string returnToPageName() const;
+  Params returnToPageParams() const;
+  std::string lastPageUsed = "PlayPage";
+
+  bool turnTimerEnabled = false;
+  bool tutorialMode = false;
+  Switches switches;
 
  private:
-  GameManager() = default;
+  GameManager();
+
+  void doChangePhase(int turn, const std::string& phase, int moveLock);
+  void changePlayer(int moveLock);
+  void executeCurrentPhase();
+  void showTurnMessage(bool fromTurnChange);
+  void startWaitTimer();
+  void showPauseWindow();
+  void pauseWindowsClosed();
+  void leaveGame();
+  void openResultWindow(bool won, const Json& data);
+  void connectionLost();
+  void sessionRenewed();
+  void fire(const char* type, std::optional<Params> params = std::nullopt);
+  void fireMana(bool hero, std::optional<int> epDiff);
+  void relay(const char* type, const play::TurnInfo& info, const Json& card, const Json& card2,
+             std::string deck, std::string fromZone, std::string toZone);
+  std::string movingHeroName() const;
+  void logLine(const std::string& key, const std::vector<std::string>& fragments, bool underline = false);
+
   bool initialised_ = false;
-  int readyTableReports_ = 0;
+  int turn_ = 1;
+  std::string phase_;
+  int moveLock_ = kStartMoveLock;
+  int rage_ = 0;
+  int calmness_ = 0;
+  bool phaseEnded_ = false;
+  bool shouldSync_ = false;
+  bool gameRunning_ = false;
+  bool gameTerminated_ = false;
+  bool paused_ = false;
+  int successfullGameCount_ = 0;
+  int favor_ = 0;
+
+  std::unique_ptr<PhaseClock> phaseClock_;
+  std::unique_ptr<WaitingForPlayer> waiting_;
+  std::unique_ptr<PauseWindows> pauseWindows_;
+  std::shared_ptr<Hero> hero_;
+  std::shared_ptr<Hero> opponent_;
+  std::shared_ptr<User> enemy_;
+  Json challengeOpponentHero_;
+  std::shared_ptr<GameFinder> finder_;
+  std::shared_ptr<GameObjective> objective_;
+  std::weak_ptr<BattleTable> table_;
+  BattleDecks decks_;
+  ConnectionPause connectionPause_;
+  HeroRegistry heroes_;
+  std::vector<Subscription> connectionListeners_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace qv

@@ -29,8 +29,8 @@ std::shared_ptr<BattleTopBar> BattleTopBar::create() {
 
 void BattleTopBar::init() {
   auto manager = AppManager::managers().gameManager.instance;
-  setName(visual(), "heroName", manager ? manager->hero : nullptr);
-  setName(visual(), "opponentName", manager ? manager->opponent : nullptr);
+  setName(visual(), "heroName", manager ? manager->hero() : nullptr);
+  setName(visual(), "opponentName", manager ? manager->opponent() : nullptr);
   if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual()))
     if (auto turn = container->getChild<TextField>("turnLabel")) {
       std::string text = ClipUtil::languageText("battle_top_bar_heading");

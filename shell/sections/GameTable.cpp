@@ -15,7 +15,7 @@ namespace qv {
 
 std::string GameTable::finderChatGroup() {
   auto manager = AppManager::managers().gameManager.instance;
-  return manager && manager->finder ? manager->finder->groupChatName : std::string();
+  return manager && manager->finder() ? manager->finder()->groupChatName : std::string();
 }
 
 GameTable::GameTable(const Config& config) : BaseSection(config) {

@@ -8,6 +8,7 @@
 #include "game/hero/HeroAvatarTile.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/records/User.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
@@ -67,12 +68,12 @@ std::vector<std::string> SplashWindow::tips() {
 
 void SplashWindow::init() {
   auto manager = AppManager::managers().gameManager.instance;
-  HeroAvatarTile::fill(manager ? manager->hero : nullptr, part<MovieClip>("playerLeft.avatar"));
-  HeroAvatarTile::fill(manager ? manager->opponent : nullptr, part<MovieClip>("playerRight.avatar"));
+  HeroAvatarTile::fill(manager ? manager->hero() : nullptr, part<MovieClip>("playerLeft.avatar"));
+  HeroAvatarTile::fill(manager ? manager->opponent() : nullptr, part<MovieClip>("playerRight.avatar"));
   if (auto name = part<TextField>("playerLeft.playerName")) name->setText(ShellHost::userName());
   if (auto name = part<TextField>("playerRight.playerName"))
-    name->setText(manager && manager->enemy ? toPlainText(manager->enemy->params().value("name", Json()))
-                                            : "");
+    name->setText(manager && manager->enemy() ? toPlainText(manager->enemy()->params().value("name", Json()))
+                                              : "");
   SkinParts::label(visual(), "progress.progressLabel", "splash_screen_loading", "Preparing the battle");
   fill_ = part("progress.progressBar.fill");
   progress(0);
@@ -134,7 +135,7 @@ void SplashWindow::placeFavoredMarker(double panelsY) {
   auto marker = part("favoredPlayer");
   if (!marker) return;
   auto manager = AppManager::managers().gameManager.instance;
-  const int favor = manager ? manager->favor : 0;
+  const int favor = manager ? manager->favor() : 0;
   marker->setVisible(favor != 0);
   if (favor == 0) return;
   auto panel = part(favor > 0 ? "playerLeft" : "playerRight");

@@ -4,6 +4,7 @@
 
 #include "core/records/DataMapper.h"
 #include "game/records/Hero.h"
+#include "game/records/User.h"
 #include "heroes/HeroesRegistration.h"
 #include "platform/display/Sprite.h"
 #include "shell/ShellTestFixture.h"
@@ -24,18 +25,18 @@ class BattleScreensTest : public test::ShellTest {
                {"A combo of two cards of one family deals double damage. Watch the hints at "
                 "the bottom of the table."}}});
     auto manager = AppManager::managers().gameManager.instance;
-    manager->hero = std::make_shared<Hero>(Json{{"name", "Aldric"},
-                                                {"characterName", "Human knight"},
-                                                {"level", 7},
-                                                {"avatar", {{"code", "male_human_knight"}}}});
-    manager->opponent = std::make_shared<Hero>(Json{{"name", "Grukk"},
-                                                    {"characterName", "Orc warrior"},
-                                                    {"level", 9},
-                                                    {"avatar", {{"code", "male_orc_warrior"}}}});
-    manager->favor = 1;
-    enemy = std::make_shared<DataMapper>();
+    manager->setBattleHero(std::make_shared<Hero>(Json{{"name", "Aldric"},
+                                                       {"characterName", "Human knight"},
+                                                       {"level", 7},
+                                                       {"avatar", {{"code", "male_human_knight"}}}}));
+    manager->setOpponent(std::make_shared<Hero>(Json{{"name", "Grukk"},
+                                                     {"characterName", "Orc warrior"},
+                                                     {"level", 9},
+                                                     {"avatar", {{"code", "male_orc_warrior"}}}}));
+    manager->setFavor(1);
+    enemy = std::make_shared<User>();
     enemy->setData({{"name", "Morgra"}});
-    manager->enemy = enemy;
+    manager->setEnemy(enemy);
     ShellHost::current().user = [] { return Json{{"name", "Aldric's keeper"}}; };
   }
   void write(const DisplayObject& screen, const std::string& name) {
@@ -43,7 +44,7 @@ class BattleScreensTest : public test::ShellTest {
                                       {.width = 1024, .height = 600, .background = 0xFF000000});
     EXPECT_TRUE(std::filesystem::exists(path));
   }
-  std::shared_ptr<DataMapper> enemy;
+  std::shared_ptr<User> enemy;
 };
 
 TEST_F(BattleScreensTest, SplashAndTable) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/finder/GameFinder.h"
+#include "game/service/Play.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
@@ -33,8 +34,9 @@ class SectionsTest : public ShellTest {
   }
   void foundGame(const std::string& groupChat) {
     auto manager = AppManager::managers().gameManager.instance;
-    manager->finder = std::make_shared<GameFinder>();
-    manager->finder->groupChatName = groupChat;
+    auto finder = std::make_shared<GameFinder>();
+    finder->groupChatName = groupChat;
+    manager->setFinder(finder);
   }
 };
 
@@ -182,13 +184,16 @@ TEST_F(SectionsTest, TheBattleJoinsItsFindersChatGroupAndPlaysTheBattleMusic) {
     SCOPED_TRACE(group);
     said.clear();
     music.clear();
+    std::vector<Json> played;
+    Play::setOutlet([&played](const Json& body) { played.push_back(body); });
     foundGame(group);
     open("GameTable");
     auto table = sectionAs<GameTable>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(music, Names{"play battle"});
-    EXPECT_EQ(AppManager::managers().gameManager.instance->readyTableReports(), 1)
+    EXPECT_EQ(played, (std::vector<Json>{{{"type", "play"}, {"command", "doneInitialLoading"}}}))
         << "the table reports itself ready once displayed";
+    Play::setOutlet(nullptr);
     open("GameLogin");
     EXPECT_TRUE(table->destroyed());
     EXPECT_EQ(chatCommands(), group.empty() ? Names{} : (Names{"joinGroup " + group, "leaveGroup " + group}));

@@ -4,6 +4,7 @@
 
 #include "core/records/DataMapper.h"
 #include "game/records/Hero.h"
+#include "game/records/User.h"
 #include "platform/text/TextField.h"
 #include "shell/ShellTestFixture.h"
 
@@ -14,17 +15,17 @@ class SplashWindowTest : public test::ShellTest {
  protected:
   SplashWindowTest() {
     auto manager = AppManager::managers().gameManager.instance;
-    manager->hero = std::make_shared<Hero>(Json{{"name", "Aldric"}, {"level", 7}});
-    manager->opponent = std::make_shared<Hero>(Json{{"name", "Grukk"}, {"level", 9}});
-    enemy = std::make_shared<DataMapper>();
+    manager->setBattleHero(std::make_shared<Hero>(Json{{"name", "Aldric"}, {"level", 7}}));
+    manager->setOpponent(std::make_shared<Hero>(Json{{"name", "Grukk"}, {"level", 9}}));
+    enemy = std::make_shared<User>();
     enemy->setData({{"name", "Rival"}});
-    manager->enemy = enemy;
+    manager->setEnemy(enemy);
     ShellHost::current().user = [] { return Json{{"name", "Hero player"}}; };
     SplashWindow::setRandom([this] { return randomValue; });
   }
   ~SplashWindowTest() override { SplashWindow::setRandom(nullptr); }
   std::shared_ptr<SplashWindow> build(int favor = 0) {
-    AppManager::managers().gameManager.instance->favor = favor;
+    AppManager::managers().gameManager.instance->setFavor(favor);
     return SplashWindow::create();
   }
   double y(const std::shared_ptr<SplashWindow>& window, const std::string& part) {
@@ -34,7 +35,7 @@ class SplashWindowTest : public test::ShellTest {
     return window->part(part)->x();
   }
 
-  std::shared_ptr<DataMapper> enemy;
+  std::shared_ptr<User> enemy;
   double randomValue = 0;
 };
 

@@ -39,7 +39,7 @@ void deck(Graphics& g, double x, double y, double unit) {
 std::shared_ptr<TableScene> TableScene::create() {
   auto scene = std::shared_ptr<TableScene>(new TableScene());
   scene->build();
-  if (auto manager = AppManager::managers().gameManager.instance) manager->table = scene;
+  if (auto manager = AppManager::managers().gameManager.instance) manager->reportInitializedTable(scene);
   return scene;
 }
 
@@ -109,6 +109,8 @@ std::shared_ptr<Animation> TableScene::fade(bool out) {
 void TableScene::dispose() {
   if (disposed_) return;
   disposed_ = true;
+  if (auto manager = AppManager::managers().gameManager.instance)
+    if (manager->table().get() == this) manager->removeTable();
   if (board_) board_->removeFromParent();
   board_.reset();
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/manager/BattleTable.h"
+
 namespace qv {
 
 class Animation;
@@ -10,10 +12,10 @@ class Sprite;
 // The battle table. Until the 3D scene with its render layers, zones and decks is built, the
 // table is drawn flat on the world layer: the board, both players' zones and the decks. It
 // registers with the battle manager when it is built.
-class TableScene : public std::enable_shared_from_this<TableScene> {
+class TableScene : public BattleTable, public std::enable_shared_from_this<TableScene> {
  public:
   static std::shared_ptr<TableScene> create();
-  ~TableScene();
+  ~TableScene() override;
   TableScene(const TableScene&) = delete;
   TableScene& operator=(const TableScene&) = delete;
 
@@ -27,6 +29,12 @@ class TableScene : public std::enable_shared_from_this<TableScene> {
   // Takes the table off the world layer and releases it; later calls do nothing.
   void dispose();
 
+  // The flat table shows no cards yet: nothing to bring in step, and it draws only when changed.
+  void syncTable(const Json&) override {}
+  void suspendRendering() override { renderingSuspended_ = true; }
+  void resumeRendering() override { renderingSuspended_ = false; }
+  bool renderingSuspended() const { return renderingSuspended_; }
+
   bool rendered() const { return rendered_; }
   bool disposed() const { return disposed_; }
   bool destroyed() const { return disposed_; }
@@ -39,6 +47,7 @@ class TableScene : public std::enable_shared_from_this<TableScene> {
   std::shared_ptr<Sprite> board_;
   bool rendered_ = false;
   bool disposed_ = false;
+  bool renderingSuspended_ = false;
 };
 
 }  // namespace qv

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/build/Controllers.h"
-#include "core/router/Play.h"
 #include "core/router/TournamentService.h"
 
 namespace qv {
 namespace {
 
 using Strings = std::vector<std::string>;
+constexpr const char* kPlay = "quarvyn.service.Play";
 
 class RouterTest : public ::testing::Test {
  protected:
@@ -17,8 +17,8 @@ class RouterTest : public ::testing::Test {
     auto record = [this](std::string name) {
       return [this, name](const Json& data) { calls.push_back(name + " " + data.dump()); };
     };
-    registry->define(Play::FULL_NAME, {{"startGame", record("Play.startGame")},
-                                       {"fail", [](const Json&) { throw std::runtime_error("x"); }}});
+    registry->define(kPlay, {{"startGame", record("Play.startGame")},
+                             {"fail", [](const Json&) { throw std::runtime_error("x"); }}});
     registry->define(TournamentService::FULL_NAME,
                      {{"updateStats", record("TournamentService.updateStats")}});
   }

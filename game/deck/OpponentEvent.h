@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/event/Event.h"
+
+namespace qv {
+
+class Card;
+
+// What an opponent's move names: the card (and for a swap the card sent back), the deck or zones
+// with the names the server gave, and the turn and phase the move was made in.
+struct OpponentMove {
+  std::shared_ptr<Card> card;
+  std::shared_ptr<Card> card2;
+  std::string deck;
+  std::string fromZone;
+  std::string toZone;
+  std::string phase;
+  int turn = 0;
+};
+
+// An opponent's move relayed by the server, raised on the battle manager.
+class OpponentEvent : public Event, public OpponentMove {
+ public:
+  static constexpr const char* ON_OPPONENT_DRAW_CARD = "onOpponentDrawCard";
+  static constexpr const char* ON_OPPONENT_MOVE_CARD = "onOpponentMoveCard";
+  static constexpr const char* ON_OPPONENT_SWAP_CARD = "onOpponentSwapCard";
+
+  OpponentEvent(std::string type, OpponentMove move, bool bubbles = false, bool cancelable = false);
+
+  std::unique_ptr<Event> clone() const override;
+  std::string toString() const override;
+};
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+#include "game/finder/GameFinder.h"
+
+#include "core/app/AppManager.h"
+#include "core/section/SectionManager.h"
+#include "game/finder/GameFinderEvent.h"
+#include "game/manager/GameLoader.h"
+#include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
+#include "game/records/User.h"
+#include "platform/loop/Timer.h"
+
+namespace qv {
+
+GameFinder::GameFinder()
+    : GameFinder(AppManager::managers().gameManager.instance, AppManager::managers().gameLoader.instance) {}
+
+GameFinder::GameFinder(std::shared_ptr<GameManager> manager, std::shared_ptr<GameLoader> loader)
+    : gameManager_(manager), loader_(loader) {
+  countDownTimer_ = std::make_unique<Timer>(1000, countDownStart + countDownWait);
+  timerListeners_.push_back(countDownTimer_->on(TimerEvent::TIMER, [this](TimerEvent&) { countDownTick(); }));
+  timerListeners_.push_back(
+      countDownTimer_->on(TimerEvent::TIMER_COMPLETE, [this](TimerEvent&) { onCountDownTimerComplete(); }));
+}
+
+GameFinder::~GameFinder() = default;
+
+void GameFinder::fireOnManager(const char* type, std::optional<Params> params) {
+  if (auto manager = gameManager()) {
+    GameFinderEvent event(type, std::move(params));
+    manager->dispatchEvent(event);
+  }
+}
+
+void GameFinder::find(const Params&) {
+  searching = true;
+  stopped = false;
+  fireOnManager(GameFinderEvent::ON_START_GAME_SEARCH);
+}
+
+void GameFinder::stop() {
+  searching = false;
+  found = false;
+  stopped = true;
+  if (auto manager = gameManager()) manager->removeFinder();
+}
+
+void GameFinder::returnToPlayPage(const Params& params) {
+  if (SectionManager::sectionName() == "GamePage") {
+    SectionManager::moveToPage(returnToPageName, params);
+    return;
+  }
+  if (auto manager = gameManager()) manager->endGame(Json::object());
+  Params sectionParams;
+  sectionParams.set("openPage", returnToPageName);
+  sectionParams.set("openPageParams", std::make_shared<Params>(params));
+  SectionManager::moveToSection("GamePage", sectionParams);
+}
+
+void GameFinder::startCountdown() {
+  countDownTimer_->setRepeatCount(countDownStart + countDownWait);
+  countDownValue = countDownStart + countDownWait;
+  countDownTimer_->reset();
+  countDownTimer_->start();
+}
+
+void GameFinder::stopCountdown() {
+  countDownTimer_->stop();
+  fireOnManager(GameFinderEvent::ON_COUNTDOWN_STOP);
+}
+
+void GameFinder::countDownTick() {
+  --countDownValue;
+  if (countDownValue <= countDownStart)
+    fireOnManager(GameFinderEvent::ON_COUNTDOWN_CHANGE, Params{{"value", countDownValue}});
+}
+
+void GameFinder::onCountDownTimerComplete() {
+  fireOnManager(GameFinderEvent::ON_COUNTDOWN_FINISH, Params{{"value", 0}});
+  onCountdownComplete();
+}
+
+void GameFinder::gameFound(const Json& data) {
+  if (stopped) return;
+  found = true;
+  searching = false;
+  std::shared_ptr<User> enemy;
+  std::shared_ptr<Hero> opponent;
+  if (auto manager = gameManager()) {
+    manager->tutorialMode = false;
+    manager->turnTimerEnabled = false;
+    const Json none = Json::object();
+    enemy = std::make_shared<User>(data.is_object() && data.contains("enemy") ? data["enemy"] : none);
+    manager->setEnemy(enemy);
+    manager->setFavor(data.is_object() ? data.value("favor", 0) : 0);
+    if (data.is_object() && data.contains("hero") && data["hero"].is_object())
+      manager->setBattleHero(std::make_shared<Hero>(data["hero"]));
+    opponent =
+        std::make_shared<Hero>(data.is_object() && data.contains("opponent") ? data["opponent"] : none);
+    manager->setOpponent(opponent);
+  }
+  GameFinderEvent event(GameFinderEvent::ON_GAME_FOUND, Params{{"user", enemy}, {"hero", opponent}});
+  dispatchEvent(event);
+}
+
+void GameFinder::gameNotFound(const Json&) {
+  searching = false;
+  GameFinderEvent event(GameFinderEvent::ON_GAME_NOT_FOUND);
+  dispatchEvent(event);
+}
+
+void GameFinder::gameCanceled(const Json&) {
+  stopped = true;
+  GameFinderEvent event(GameFinderEvent::ON_GAME_CANCELED);
+  dispatchEvent(event);
+}
+
+void GameFinder::gameDropped(const Json&) {
+  GameFinderEvent event(GameFinderEvent::ON_GAME_DROPPED);
+  dispatchEvent(event);
+}
+
+void GameFinder::readyToLoad() {
+  if (auto gameLoader = loader()) gameLoader->ready();
+}
+
+void GameFinder::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  timerListeners_.clear();
+  if (countDownTimer_) countDownTimer_->stop();
+  gameManager_.reset();
+  loader_.reset();
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/section/NamedRegistry.h"
+#include "platform/value/Json.h"
+
+namespace qv {
+
+class Hero;
+class Window;
+
+// What a result window is made with: the header and music keys, the whole result push, and the
+// step that leaves the table once it has closed.
+struct ResultWindowConfig {
+  std::string headerKey;
+  std::string battleSound;
+  Json stats;
+  std::function<void()> onClose;
+};
+
+// The result windows by class name ("BattleEndWindow", "VictoryWindow", ...), registered by the
+// battle HUD at start-up.
+using ResultWindows = NamedRegistry<Window, ResultWindowConfig>;
+
+// The views above the game logic that the battle manager and the play service reach: the battle
+// HUD's banner, close-ups and hints, the table's collision display, the announcement windows and
+// the chat's challenges. Each layer fills its hooks at start-up; an empty hook does nothing.
+struct BattleViews {
+  std::function<void()> closeAllCloseups;
+  std::function<void()> closeComboHints;
+  std::function<void()> closeCollisionDisplay;
+  std::function<void(const std::string& header, const std::string& text, int rage, int calmness)>
+      showTurnMessage;
+  std::function<void()> hideTurnMessage;
+  std::function<void(const std::string& position)> positionTurnMessage;
+  std::function<void(const Json& stats)> openLevelUp;
+  std::function<void(const Json& params)> openAchievement;
+  std::function<void(const Json& params, const std::shared_ptr<Hero>& hero)> openQuestComplete;
+  std::function<void(const Json& params, const std::shared_ptr<Hero>& hero)> openCampaignComplete;
+  std::function<void()> openFastRegistration;
+  std::function<void(const std::string& userName, int userId)> challengeByPlayer;
+  std::function<void(const std::string& userName, int userId)> declineChallenge;
+
+  static BattleViews& hooks();
+  // Calls the hook when one is installed.
+  template <class F, class... A>
+  static void call(const F& hook, A&&... args) {
+    if (hook) hook(std::forward<A>(args)...);
+  }
+};
+
+}  // namespace qv

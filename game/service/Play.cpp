@@ -1,0 +1,268 @@
+#include "game/service/Play.h"
+
+#include "assets/images/ImageLibrary.h"
+#include "core/app/AppManager.h"
+#include "core/net/Connection.h"
+#include "core/net/Rpc.h"
+#include "core/net/ServerLink.h"
+#include "game/finder/QuickGame.h"
+#include "game/finder/TournamentFinder.h"
+#include "game/manager/BattleViews.h"
+#include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
+#include "ui/messages/MsgManager.h"
+#include "ui/skin/ClipUtil.h"
+
+namespace qv {
+
+namespace {
+Play::Outlet& outlet() {
+  static Play::Outlet current;
+  return current;
+}
+
+Play::Caller& caller() {
+  static Play::Caller current;
+  return current;
+}
+
+std::shared_ptr<GameManager> manager() {
+  return AppManager::managers().gameManager.instance;
+}
+
+std::shared_ptr<GameFinder> currentFinder() {
+  auto battle = manager();
+  return battle ? battle->finder() : nullptr;
+}
+
+std::shared_ptr<QuickGame> quickGameFinder() {
+  return std::dynamic_pointer_cast<QuickGame>(AppManager::managers().quickGameFinder.instance);
+}
+
+// Opens a window once its picture is in the image library (at once without a library).
+void afterImage(const std::string& image, std::function<void()> open) {
+  auto library = AppManager::managers().imageLibrary.instance;
+  if (!library || image.empty()) {
+    open();
+    return;
+  }
+  library->loadImage(image, std::move(open));
+}
+
+struct Receiver {
+  void operator()(const play::GameAvailable& m) const {
+    if (auto finder = quickGameFinder()) finder->gameAvailable(m.data);
+  }
+  void operator()(const play::GameAvailableExpire& m) const {
+    if (auto finder = quickGameFinder()) finder->gameAvailableExpire(m.data);
+  }
+  void operator()(const play::QuickGameExpandSearch& m) const {
+    if (auto finder = quickGameFinder()) finder->expandSearch(m.data);
+  }
+  void operator()(const play::QuickGameStop&) const {
+    if (auto finder = quickGameFinder()) finder->stoppedByServer();
+  }
+  void operator()(const play::ChallengeByPlayer& m) const {
+    auto tournament = std::dynamic_pointer_cast<TournamentFinder>(currentFinder());
+    if (tournament && (tournament->searching || tournament->found)) {
+      Play::command("challengedPlayerBusy", m.data);
+      return;
+    }
+    BattleViews::call(BattleViews::hooks().challengeByPlayer, m.userName, m.userId);
+  }
+  void operator()(const play::ChallengedPlayerBusy&) const {
+    MsgManager::warn(ClipUtil::languageText("challanged_player_busy"));
+  }
+  void operator()(const play::ExplainLevelLock&) const {
+    MsgManager::warn(ClipUtil::languageText("explain_level_lock"));
+  }
+  void operator()(const play::OpponentHeroChange& m) const {
+    if (auto battle = manager()) battle->setChallengeOpponentHero(m.hero);
+  }
+  void operator()(const play::GameFound& m) const {
+    if (auto finder = currentFinder()) finder->gameFound(m.data);
+  }
+  void operator()(const play::GameNotFound& m) const {
+    if (auto finder = currentFinder()) finder->gameNotFound(m.data);
+  }
+  void operator()(const play::GameCanceled& m) const {
+    auto finder = currentFinder();
+    if (!finder) return;
+    finder->gameCanceled(m.data);
+    if (m.withChallenger) BattleViews::call(BattleViews::hooks().declineChallenge, m.userName, m.userId);
+  }
+  void operator()(const play::GameDropped& m) const {
+    if (auto finder = currentFinder()) finder->gameDropped(m.data);
+  }
+  void operator()(const play::StartGame&) const {
+    if (auto battle = manager()) battle->startGame();
+  }
+  void operator()(const play::ChangeTurn& m) const {
+    if (auto battle = manager()) battle->changeTurn(m.turn, m.moveLock, m.rage, m.calmness);
+  }
+  void operator()(const play::ChangePhase& m) const {
+    if (auto battle = manager()) battle->changePhase(m.turn, m.phase, m.moveLock, m.calmness);
+  }
+  void operator()(const play::SyncPhase&) const {}
+  void operator()(const play::CollideCards& m) const {
+    if (auto battle = manager()) battle->collideCards(m.combos);
+  }
+  void operator()(const play::UpdateStats& m) const {
+    if (auto battle = manager()) battle->updateStats(m);
+  }
+  void operator()(const play::WinGame& m) const {
+    if (auto battle = manager()) battle->winGame(m.data);
+  }
+  void operator()(const play::LoseGame& m) const {
+    if (auto battle = manager()) battle->loseGame(m.data);
+  }
+  void operator()(const play::OpponentDrawCard& m) const {
+    if (auto battle = manager()) battle->opponentDrawCard(m.card, m.deck, m.turnInfo);
+  }
+  void operator()(const play::OpponentMoveCard& m) const {
+    if (auto battle = manager()) battle->opponentMoveCard(m.card, m.fromZone, m.toZone, m.turnInfo);
+  }
+  void operator()(const play::OpponentSwapCard& m) const {
+    if (auto battle = manager()) battle->opponentSwapCard(m.card, m.fromZone, m.card2, m.toZone, m.turnInfo);
+  }
+  void operator()(const play::OpponentPauseGame& m) const {
+    if (auto battle = manager()) battle->opponentPauseGame(m.paused);
+  }
+  void operator()(const play::RemindToRegister&) const {
+    BattleViews::call(BattleViews::hooks().openFastRegistration);
+  }
+  void operator()(const play::LevelUp& m) const {
+    auto battle = manager();
+    if (battle && battle->hero()) battle->hero()->setData(m.stats);
+    BattleViews::call(BattleViews::hooks().openLevelUp, m.stats);
+  }
+  void operator()(const play::NewAchievement& m) const {
+    afterImage(m.image,
+               [params = m.params] { BattleViews::call(BattleViews::hooks().openAchievement, params); });
+  }
+  void operator()(const play::CompleteQuest& m) const {
+    auto battle = manager();
+    for (const auto& quest : m.quests)
+      BattleViews::call(BattleViews::hooks().openQuestComplete, quest, battle ? battle->hero() : nullptr);
+  }
+  void operator()(const play::CompleteCampaign& m) const {
+    afterImage(m.image, [params = m.params] {
+      auto battle = manager();
+      BattleViews::call(BattleViews::hooks().openCampaignComplete, params, battle ? battle->hero() : nullptr);
+    });
+  }
+};
+}  // namespace
+
+ServiceHandlers Play::handlers() {
+  ServiceHandlers table;
+  for (const auto& name : play::pushNames())
+    table[name] = [name](const Json& data) {
+      if (auto message = play::decode(name, data)) dispatch(*message);
+    };
+  return table;
+}
+
+void Play::dispatch(const play::Message& message) {
+  std::visit(Receiver{}, message);
+}
+
+void Play::setOutlet(Outlet replacement) {
+  outlet() = std::move(replacement);
+}
+
+void Play::setCaller(Caller replacement) {
+  caller() = std::move(replacement);
+}
+
+void Play::send(const Json& body) {
+  if (outlet()) {
+    outlet()(body);
+    return;
+  }
+  if (auto connection = ServerLink::connection()) connection->say(body);
+}
+
+void Play::command(const std::string& name, const Json& payload) {
+  Json body = {{"type", "play"}, {"command", name}};
+  if (!payload.is_null()) body["data"] = payload;
+  send(body);
+}
+
+void Play::call(const std::string& procedure, const Json& params, Reply success, Failure failure) {
+  if (caller()) {
+    caller()(procedure, params, std::move(success), std::move(failure));
+    return;
+  }
+  Rpc::execute({.procedure = procedure,
+                .params = params,
+                .success =
+                    [success](RpcEvent& event) {
+                      if (success) success(event.data);
+                    },
+                .fail =
+                    [failure](RpcEvent& event) {
+                      if (failure) failure(event.params);
+                    }});
+}
+
+void Play::acceptChallenge(int opponentUserId) {
+  command("acceptChallenge", {{"opponentUserId", opponentUserId}});
+}
+
+void Play::cancelChallenge(int opponentUserId) {
+  command("cancelChallenge", {{"opponentUserId", opponentUserId}});
+}
+
+void Play::reportHeroChange(int heroId) {
+  command("reportHeroChange", {{"heroId", heroId}});
+}
+
+void Play::doneInitialLoading() {
+  command("doneInitialLoading");
+}
+
+void Play::donePhase(const Json& cards, const Json& combos) {
+  command("donePhase", {{"cards", cards}, {"combos", combos}});
+}
+
+void Play::readyForCollecting() {
+  command("readyForCollecting");
+}
+
+void Play::surrender() {
+  command("surrender");
+}
+
+void Play::leaveGame() {
+  command("leaveGame");
+}
+
+void Play::reportDrawCard(const Json& card, const std::string& deck, const play::TurnInfo& turnInfo) {
+  command("reportDrawCard", {{"card", card}, {"deck", deck}, {"turnInfo", turnInfo.toJson()}});
+}
+
+void Play::reportMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+                          const play::TurnInfo& turnInfo) {
+  command("reportMoveCard",
+          {{"card", card}, {"fromZone", fromZone}, {"toZone", toZone}, {"turnInfo", turnInfo.toJson()}});
+}
+
+void Play::reportSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
+                          const std::string& toZone, const play::TurnInfo& turnInfo) {
+  command("reportSwapCard", {{"card", card},
+                             {"fromZone", fromZone},
+                             {"card2", card2},
+                             {"toZone", toZone},
+                             {"turnInfo", turnInfo.toJson()}});
+}
+
+void Play::reportZoomCard(const Json& card, const play::TurnInfo& turnInfo) {
+  command("reportZoomCard", {{"card", card}, {"turnInfo", turnInfo.toJson()}});
+}
+
+void Play::reportPauseGame(bool paused) {
+  command("reportPauseGame", {{"state", paused ? 1 : 0}});
+}
+
+}  // namespace qv

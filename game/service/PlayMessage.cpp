@@ -1,0 +1,158 @@
+#include "game/service/PlayMessage.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace qv::play {
+
+namespace {
+const Json& member(const Json& object, const char* key) {
+  static const Json none;
+  if (!object.is_object()) return none;
+  auto it = object.find(key);
+  return it != object.end() ? *it : none;
+}
+
+int toInt(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number_float()) {
+    double number = value.get<double>();
+    return std::isfinite(number) ? static_cast<int>(number) : 0;
+  }
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    int result = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    return error == std::errc() && end == text.data() + text.size() ? result : 0;
+  }
+  return 0;
+}
+
+StatsSide readStats(const Json& side) {
+  return {.scaleHp = readInt(side, "scaleHp"),
+          .scaleMaxHp = readInt(side, "scaleMaxHp"),
+          .scaleMaxEp = readInt(side, "scaleMaxEp"),
+          .buffSlots = readInt(side, "buffSlots"),
+          .handSlots = readInt(side, "handSlots"),
+          .playSlots = readInt(side, "playSlots"),
+          .dismissSlots = readInt(side, "dismissSlots"),
+          .drawCards = readInt(side, "drawCards"),
+          .forbidCollectorDeck = readInt(side, "forbidCollectorDeck") != 0};
+}
+
+using Decoder = std::function<Message(const Json&)>;
+
+const std::map<std::string, Decoder>& decoders() {
+  static const std::map<std::string, Decoder> table = {
+      {"gameAvailable", [](const Json& d) -> Message { return GameAvailable{d}; }},
+      {"gameAvailableExpire", [](const Json& d) -> Message { return GameAvailableExpire{d}; }},
+      {"quickGameExpandSearch", [](const Json& d) -> Message { return QuickGameExpandSearch{d}; }},
+      {"quickGameStop", [](const Json&) -> Message { return QuickGameStop{}; }},
+      {"challengeByPlayer",
+       [](const Json& d) -> Message {
+         return ChallengeByPlayer{readText(d, "userName"), readInt(d, "userId"), d};
+       }},
+      {"challengedPlayerBusy", [](const Json&) -> Message { return ChallengedPlayerBusy{}; }},
+      {"explainLevelLock", [](const Json&) -> Message { return ExplainLevelLock{}; }},
+      {"opponentHeroChange", [](const Json& d) -> Message { return OpponentHeroChange{member(d, "hero")}; }},
+      {"gameFound", [](const Json& d) -> Message { return GameFound{d}; }},
+      {"gameNotFound", [](const Json& d) -> Message { return GameNotFound{d}; }},
+      {"gameCanceled",
+       [](const Json& d) -> Message {
+         bool given = d.is_object() ? !d.empty() : !d.is_null();
+         return GameCanceled{readText(d, "userName"), readInt(d, "userId"), given, d};
+       }},
+      {"gameDropped", [](const Json& d) -> Message { return GameDropped{d}; }},
+      {"startGame", [](const Json&) -> Message { return StartGame{}; }},
+      {"changeTurn",
+       [](const Json& d) -> Message {
+         return ChangeTurn{readInt(d, "turn"), readInt(d, "moveLock"), readInt(d, "rage"),
+                           readInt(d, "calmness")};
+       }},
+      {"changePhase",
+       [](const Json& d) -> Message {
+         return ChangePhase{readInt(d, "turn"), readText(d, "phase"), readInt(d, "moveLock"),
+                            readInt(d, "calmness")};
+       }},
+      {"syncPhase", [](const Json&) -> Message { return SyncPhase{}; }},
+      {"collideCards", [](const Json& d) -> Message { return CollideCards{member(d, "combos")}; }},
+      {"updateStats",
+       [](const Json& d) -> Message {
+         return UpdateStats{readStats(member(d, "hero")), readStats(member(d, "opponent")), d};
+       }},
+      {"winGame", [](const Json& d) -> Message { return WinGame{d}; }},
+      {"loseGame", [](const Json& d) -> Message { return LoseGame{d}; }},
+      {"opponentDrawCard",
+       [](const Json& d) -> Message {
+         return OpponentDrawCard{member(d, "card"), readText(d, "deck"), readTurnInfo(d)};
+       }},
+      {"opponentMoveCard",
+       [](const Json& d) -> Message {
+         return OpponentMoveCard{member(d, "card"), readText(d, "fromZone"), readText(d, "toZone"),
+                                 readTurnInfo(d)};
+       }},
+      {"opponentSwapCard",
+       [](const Json& d) -> Message {
+         return OpponentSwapCard{member(d, "card"), readText(d, "fromZone"), member(d, "card2"),
+                                 readText(d, "toZone"), readTurnInfo(d)};
+       }},
+      {"opponentPauseGame",
+       [](const Json& d) -> Message { return OpponentPauseGame{readInt(d, "state") != 0}; }},
+      {"remindToRegister", [](const Json&) -> Message { return RemindToRegister{}; }},
+      {"levelUp", [](const Json& d) -> Message { return LevelUp{d}; }},
+      {"newAchievement",
+       [](const Json& d) -> Message {
+         return NewAchievement{readText(d, "image"), d};
+       }},
+      {"completeQuest",
+       [](const Json& d) -> Message {
+         CompleteQuest quests;
+         const Json& list = member(d, "quests");
+         if (list.is_array())
+           for (const auto& quest : list) quests.quests.push_back(quest);
+         return quests;
+       }},
+      {"completeCampaign",
+       [](const Json& d) -> Message {
+         return CompleteCampaign{readText(d, "image"), d};
+       }},
+  };
+  return table;
+}
+}  // namespace
+
+int readInt(const Json& object, const char* key) {
+  return toInt(member(object, key));
+}
+
+std::string readText(const Json& object, const char* key) {
+  const Json& value = member(object, key);
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number()) return value.dump();
+  return {};
+}
+
+TurnInfo readTurnInfo(const Json& data) {
+  const Json& info = member(data, "turnInfo");
+  return {readInt(info, "turn"), readText(info, "phase")};
+}
+
+const std::vector<std::string>& pushNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const auto& [name, decoder] : decoders()) list.push_back(name);
+    return list;
+  }();
+  return names;
+}
+
+std::optional<Message> decode(const std::string& push, const Json& data) {
+  auto it = decoders().find(push);
+  if (it == decoders().end()) return std::nullopt;
+  return it->second(data);
+}
+
+}  // namespace qv::play

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/value/Json.h"
+
+namespace qv::play {
+
+// The turn and phase a move was made in; an absent one has turn 0 and no phase.
+struct TurnInfo {
+  int turn = 0;
+  std::string phase;
+  Json toJson() const { return {{"turn", turn}, {"phase", phase}}; }
+};
+
+// One side of a stats push.
+struct StatsSide {
+  int scaleHp = 0, scaleMaxHp = 0, scaleMaxEp = 0;
+  int buffSlots = 0, handSlots = 0, playSlots = 0, dismissSlots = 0, drawCards = 0;
+  bool forbidCollectorDeck = false;
+};
+
+// Matchmaking. The finders read their own keys from the whole data.
+struct GameAvailable {
+  Json data;
+};
+struct GameAvailableExpire {
+  Json data;
+};
+struct QuickGameExpandSearch {
+  Json data;
+};
+struct QuickGameStop {};
+struct ChallengeByPlayer {
+  std::string userName;
+  int userId = 0;
+  Json data;
+};
+struct ChallengedPlayerBusy {};
+struct ExplainLevelLock {};
+struct OpponentHeroChange {
+  Json hero;
+};
+struct GameFound {
+  Json data;
+};
+struct GameNotFound {
+  Json data;
+};
+struct GameCanceled {
+  std::string userName;
+  int userId = 0;
+  bool withChallenger = false;
+  Json data;
+};
+struct GameDropped {
+  Json data;
+};
+
+// The battle.
+struct StartGame {};
+struct ChangeTurn {
+  int turn = 0, moveLock = 0, rage = 0, calmness = 0;
+};
+struct ChangePhase {
+  int turn = 0;
+  std::string phase;
+  int moveLock = 0, calmness = 0;
+};
+struct SyncPhase {};
+struct CollideCards {
+  Json combos;
+};
+struct UpdateStats {
+  StatsSide hero, opponent;
+  Json data;
+};
+struct WinGame {
+  Json data;
+};
+struct LoseGame {
+  Json data;
+};
+struct OpponentDrawCard {
+  Json card;
+  std::string deck;
+  TurnInfo turnInfo;
+};
+struct OpponentMoveCard {
+  Json card;
+  std::string fromZone, toZone;
+  TurnInfo turnInfo;
+};
+struct OpponentSwapCard {
+  Json card;
+  std::string fromZone;
+  Json card2;
+  std::string toZone;
+  TurnInfo turnInfo;
+};
+struct OpponentPauseGame {
+  bool paused = false;
+};
+
+// Announcements.
+struct RemindToRegister {};
+struct LevelUp {
+  Json stats;
+};
+struct NewAchievement {
+  std::string image;
+  Json params;
+};
+struct CompleteQuest {
+  std::vector<Json> quests;
+};
+struct CompleteCampaign {
+  std::string image;
+  Json params;
+};
+
+using Message = std::variant<GameAvailable, GameAvailableExpire, QuickGameExpandSearch, QuickGameStop,
+                             ChallengeByPlayer, ChallengedPlayerBusy, ExplainLevelLock, OpponentHeroChange,
+                             GameFound, GameNotFound, GameCanceled, GameDropped, StartGame, ChangeTurn,
+                             ChangePhase, SyncPhase, CollideCards, UpdateStats, WinGame, LoseGame,
+                             OpponentDrawCard, OpponentMoveCard, OpponentSwapCard, OpponentPauseGame,
+                             RemindToRegister, LevelUp, NewAchievement, CompleteQuest, CompleteCampaign>;
+
+// The push names, as the server writes them.
+const std::vector<std::string>& pushNames();
+// The typed message of a push, or nothing for a name that is not a play push. Missing or mistyped
+// values read as 0, false or empty; numbers may come as numeric texts.
+std::optional<Message> decode(const std::string& push, const Json& data);
+
+// A whole number from a number or a numeric text; 0 otherwise.
+int readInt(const Json& object, const char* key);
+std::string readText(const Json& object, const char* key);
+TurnInfo readTurnInfo(const Json& data);
+
+}  // namespace qv::play
