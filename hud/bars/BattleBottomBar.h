@@ -18,6 +18,7 @@ class BattleBottomBar : public Widget {
 
  protected:
   BattleBottomBar() = default;
+  void built() override;
 };
 
 }  // namespace qv

@@ -13,7 +13,7 @@ class FullScreenBar : public ShellBar {
 
  protected:
   FullScreenBar() = default;
-  void init();
+  void built() override;
 
  private:
   void toggle();

@@ -12,6 +12,7 @@ class VerisonBar : public ShellBar {
 
  protected:
   VerisonBar() = default;
+  void built() override;
 };
 
 }  // namespace qv

@@ -4,18 +4,17 @@
 #include "core/net/UiHooks.h"
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<FeedbackForm> FeedbackForm::create(const Config& config) {
-  std::shared_ptr<FeedbackForm> form(new FeedbackForm);
-  form->configureSkin(config, kSkin);
-  form->init(config);
-  return form;
+  return make<FeedbackForm>(onSkin(config, kSkin));
 }
 
-void FeedbackForm::init(const Config& config) {
+void FeedbackForm::configure(const Config& config) {
+  SkinnedWindow<ModalWindow>::configure(config);
   category_ = config.category;
   SkinParts::label(visual(), "feedbackLabel", "feedback_form_header", "Write to us");
   SkinParts::label(visual(), "descriptionLabel", "feedback_form_description", "Your message");

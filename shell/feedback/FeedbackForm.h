@@ -33,7 +33,7 @@ class FeedbackForm : public SkinnedWindow<ModalWindow> {
 
  protected:
   FeedbackForm() = default;
-  void init(const Config& config);
+  void configure(const Config& config);
   void teardown() override;
 
  private:

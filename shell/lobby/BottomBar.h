@@ -23,7 +23,7 @@ class BottomBar : public ShellBar {
 
  protected:
   BottomBar() = default;
-  void init();
+  void built() override;
 
  private:
   void getGold();

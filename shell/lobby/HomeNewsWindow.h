@@ -27,7 +27,7 @@ class HomeNewsWindow : public SkinnedWindow<Window> {
 
  protected:
   HomeNewsWindow() = default;
-  void init();
+  void built() override;
   void stretchWindow() override;
 
  private:

@@ -23,7 +23,7 @@ class TopBar : public ShellBar {
 
  protected:
   TopBar() = default;
-  void init();
+  void built() override;
 
  private:
   static void openPage(const std::string& name);

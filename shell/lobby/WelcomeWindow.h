@@ -33,7 +33,7 @@ class WelcomeWindow : public SkinnedWindow<Window> {
 
  protected:
   WelcomeWindow() = default;
-  void init();
+  void built() override;
   void stretchWindow() override;
 
  private:

@@ -20,7 +20,7 @@ class AppLoginBottomBar : public ShellBar {
 
  protected:
   AppLoginBottomBar() = default;
-  void init();
+  void built() override;
 
  private:
   void chooseServer();

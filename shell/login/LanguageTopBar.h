@@ -25,7 +25,7 @@ class LanguageTopBar : public ShellBar {
 
  protected:
   LanguageTopBar() = default;
-  void init();
+  void built() override;
 
  private:
   std::vector<std::string> codes_;

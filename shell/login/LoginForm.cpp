@@ -13,6 +13,7 @@
 #include "platform/display/SimpleButton.h"
 #include "shell/common/ShellHost.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -25,13 +26,11 @@ std::string stored(const char* key) {
 }  // namespace
 
 std::shared_ptr<LoginForm> LoginForm::create() {
-  std::shared_ptr<LoginForm> form(new LoginForm);
-  form->configureSkin(kSkin, ZOrder::WINDOW);
-  form->init();
-  return form;
+  return make<LoginForm>(onSkin(kSkin, ZOrder::WINDOW));
 }
 
-void LoginForm::init() {
+void LoginForm::built() {
+  SkinnedWindow<Window>::built();
   SkinParts::label(visual(), "gameTitle", "login_game_title", "QUARVYN");
   SkinParts::label(visual(), "heading", "login_heading", "Enter the realm");
   SkinParts::label(visual(), "userLabel", "registration_user_name", "User name");

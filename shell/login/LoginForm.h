@@ -30,7 +30,7 @@ class LoginForm : public SkinnedWindow<Window> {
 
  protected:
   LoginForm() = default;
-  void init();
+  void built() override;
   void stretchWindow() override;
   void teardown() override;
 

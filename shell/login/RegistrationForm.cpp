@@ -5,18 +5,17 @@
 #include "core/router/Auth.h"
 #include "core/section/SectionManager.h"
 #include "core/util/ValidationUtil.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<RegistrationForm> RegistrationForm::create() {
-  std::shared_ptr<RegistrationForm> form(new RegistrationForm);
-  form->configureSkin({}, kSkin);
-  form->init();
-  return form;
+  return make<RegistrationForm>(onSkin(kSkin));
 }
 
-void RegistrationForm::init() {
+void RegistrationForm::built() {
+  SkinnedWindow<ModalWindow>::built();
   SkinParts::label(visual(), "heading", "registration_heading", "New account");
   SkinParts::label(visual(), "note", "registration_note", "Every field is needed.");
   SkinParts::label(visual(), "userNameLabel", "registration_user_name", "User name");

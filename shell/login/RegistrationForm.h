@@ -27,7 +27,7 @@ class RegistrationForm : public SkinnedWindow<ModalWindow> {
 
  protected:
   RegistrationForm() = default;
-  void init();
+  void built() override;
   void teardown() override;
 
  private:

@@ -30,6 +30,7 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
     std::function<void(const std::string& host)> onSelect;
     // Where a server's status page is asked for; default: the host itself.
     std::function<std::string(const std::string& host)> statusHost;
+    Json servers;  // the records listed ({host, name})
   };
 
   static void select(Config config);
@@ -47,7 +48,7 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
 
  protected:
   ServerSelectWindow() = default;
-  void init(const Config& config, const Json& servers);
+  void configure(const Config& config);
   void teardown() override;
 
  private:

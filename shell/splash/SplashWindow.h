@@ -44,7 +44,7 @@ class SplashWindow : public SkinnedWindow<Window> {
 
  protected:
   SplashWindow() = default;
-  void init();
+  void built() override;
   void teardown() override;
 
  private:

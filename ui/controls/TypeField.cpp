@@ -8,16 +8,13 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
+#include "ui/component/Make.h"
 #include "ui/controls/SoftKeyboardPan.h"
 
 namespace qv {
 
 std::shared_ptr<TypeField> TypeField::create(const Config& config) {
-  std::shared_ptr<TypeField> field(new TypeField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<TypeField>(config);
 }
 
 TypeField::TypeField() = default;
@@ -25,6 +22,7 @@ TypeField::~TypeField() = default;
 
 void TypeField::configure(const Config& config) {
   Control::configure(config);
+  keepKeys([this, config] { applyConfig(config); });
   if (config.pass) pass_ = true;
 }
 

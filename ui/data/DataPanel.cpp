@@ -1,13 +1,12 @@
 #include "ui/data/DataPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/effects/SmallPreloader.h"
 
 namespace qv {
 
 std::shared_ptr<DataPanel> DataPanel::create(const Config& config) {
-  std::shared_ptr<DataPanel> panel(new DataPanel);
-  panel->configure(config);
-  return panel;
+  return make<DataPanel>(config);
 }
 
 DataPanel::~DataPanel() = default;

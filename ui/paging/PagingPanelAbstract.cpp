@@ -1,9 +1,12 @@
 #include "ui/paging/PagingPanelAbstract.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Loop.h"
 #include "ui/base/UiConfig.h"
+#include "ui/interaction/SwipeInteraction.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/layout/RegionLayout.h"
 #include "ui/paging/PageButton.h"
@@ -21,14 +24,21 @@ void PagingPanelAbstract::configure(const Config& config) {
   defaultPageIndex_ = config.defaultPageIndex;
   defaultToLastPage_ = config.defaultToLastPage;
   lightTheme_ = config.lightTheme;
+  noScroller_ = config.noScroller;
+  nonInteractiveContent_ = config.nonInteractiveContent;
+  scrollBar_ = config.scrollBar;
+}
 
+// The page area holds the subclass's content panel, so it is made once that panel exists.
+void PagingPanelAbstract::built() {
+  DataPanel::built();
   auto content = createContainerPanel();
   Panel::Config area;
-  if (!config.noScroller) {
+  if (!noScroller_) {
     ScrollableLayout::Config scroll;
     scroll.item = content;
-    scroll.nonInteractiveContent = config.nonInteractiveContent;
-    scroll.scrollBar = config.scrollBar;
+    scroll.nonInteractiveContent = nonInteractiveContent_;
+    scroll.scrollBar = std::exchange(scrollBar_, nullptr);
     scroller_ = ScrollableLayout::create(scroll);
     area.item = scroller_;
   } else {

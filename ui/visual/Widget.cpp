@@ -3,14 +3,13 @@
 #include "core/events/GameEvent.h"
 #include "platform/display/DisplayObject.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/component/Percent.h"
 
 namespace qv {
 
 std::shared_ptr<Widget> Widget::create(const Config& config) {
-  std::shared_ptr<Widget> widget(new Widget);
-  widget->configure(config);
-  return widget;
+  return make<Widget>(config);
 }
 
 Widget::~Widget() = default;
