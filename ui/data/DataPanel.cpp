@@ -76,10 +76,10 @@ void DataPanel::showPreloader() {
   if (!preloader_ || preloading_) return;
   preloader_->setX(width() / 2);
   preloader_->setY(height() / 2);
-  if (!preloader_->rendered() || preloader_->cleaned())
-    preloader_->renderTo(graphic());
-  else
-    preloader_->show();
+  // Its first render shows it at full opacity; later it comes back from the hide's fade, at 0.
+  const bool shownBefore = preloader_->rendered() || preloader_->cleaned();
+  if (!preloader_->rendered() || preloader_->cleaned()) preloader_->renderTo(graphic());
+  if (shownBefore) preloader_->show();
   preloading_ = true;
 }
 
