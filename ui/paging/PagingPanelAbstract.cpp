@@ -11,7 +11,6 @@
 #include "ui/layout/RegionLayout.h"
 #include "ui/paging/PageButton.h"
 #include "ui/paging/PageContainerPanel.h"
-#include "ui/paging/PageSwipe.h"
 #include "ui/scroll/ScrollableLayout.h"
 
 namespace qv {
@@ -66,12 +65,20 @@ void PagingPanelAbstract::built() {
   regions_ = RegionLayout::create(layout);
   setItem(regions_);
 
-  swipe_ = PageSwipe::create(pageContainer_->graphic(),
-                             [weak = std::weak_ptr<PagingPanelAbstract>(selfAs<PagingPanelAbstract>())](
-                                 PageSwipe::Direction direction) {
-                               if (auto self = weak.lock(); self && !self->destroyed())
-                                 self->swiped(direction == PageSwipe::Direction::Left);
-                             });
+  // The page follows the finger; after a turn it glides back once the new page is in place.
+  SwipeInteraction::Config gesture;
+  gesture.target = pageContainer_->graphic();
+  gesture.visualFeedbackTarget = pageContainer_->graphic();
+  gesture.holdVfRetrunAnimation = true;
+  swipe_ = SwipeInteraction::create(gesture);
+  std::weak_ptr<PagingPanelAbstract> weak = selfAs<PagingPanelAbstract>();
+  auto turn = [weak](bool towardsNext) {
+    return Callback([weak, towardsNext](const Args&) {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->swiped(towardsNext);
+    });
+  };
+  swipe_->callbackManager().bind("left", turn(true));
+  swipe_->callbackManager().bind("right", turn(false));
 }
 
 int PagingPanelAbstract::lastPageIndex() const {
@@ -98,6 +105,11 @@ void PagingPanelAbstract::swiped(bool towardsNext) {
     selectPage(curPageIndex_ + 1);
   else if (!towardsNext && curPageIndex_ > 0)
     selectPage(curPageIndex_ - 1);
+  // The return step waits until the turn's handlers have run.
+  Loop::main().defer([weak = std::weak_ptr<PagingPanelAbstract>(selfAs<PagingPanelAbstract>())] {
+    auto self = weak.lock();
+    if (self && !self->destroyed() && self->swipe_) self->swipe_->doReturnAnimation();
+  });
 }
 
 void PagingPanelAbstract::render() {

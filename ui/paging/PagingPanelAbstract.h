@@ -6,7 +6,7 @@ namespace qv {
 
 class ListLayout;
 class PageContainerPanel;
-class PageSwipe;
+class SwipeInteraction;
 class RegionLayout;
 class ScrollableLayout;
 
@@ -76,7 +76,7 @@ class PagingPanelAbstract : public DataPanel {
   std::shared_ptr<PageContainerPanel> pageContainer_;
   std::shared_ptr<ScrollableLayout> scroller_;
   std::shared_ptr<RegionLayout> regions_;
-  std::shared_ptr<PageSwipe> swipe_;
+  std::shared_ptr<SwipeInteraction> swipe_;
 };
 
 }  // namespace qv
