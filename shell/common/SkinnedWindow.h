@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/SkinParts.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {

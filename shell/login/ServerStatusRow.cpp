@@ -9,9 +9,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
-#include "shell/common/SkinParts.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/section/BaseSection.h"
-#include "shell/sections/SectionSlides.h"
+#include "ui/effects/SectionSlides.h"
 #include "ui/windows/MainBars.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/section/BaseSection.h"
-#include "shell/sections/SectionSlides.h"
+#include "ui/effects/SectionSlides.h"
 
 namespace qv {
 

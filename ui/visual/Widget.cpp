@@ -217,4 +217,14 @@ void Widget::teardown() {
   Visual::teardown();
 }
 
+void Widget::scaleDownToStageWidth(double skinWidth) {
+  if (!visual() || skinWidth <= 0 || stageWidth() >= skinWidth) return;
+  // Through the component's own size, so placement (centring) sees the scaled bar.
+  double scale = stageWidth() / skinWidth;
+  double width = visual()->width() * scale;
+  double height = visual()->height() * scale;
+  setWidth(width);
+  setHeight(height);
+}
+
 }  // namespace qv

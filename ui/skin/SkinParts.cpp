@@ -1,4 +1,4 @@
-#include "shell/common/SkinParts.h"
+#include "ui/skin/SkinParts.h"
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
