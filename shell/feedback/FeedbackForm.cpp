@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
 #include "ui/component/Make.h"
+#include "ui/controls/SoftKeyboardPan.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -26,12 +27,13 @@ void FeedbackForm::configure(const Config& config) {
     description_->setType(TextField::Type::Input);
     description_->setMaxChars(kMaxDescription);
     description_->setText("");
+    if (SoftKeyboardPan::applies()) descriptionPan_ = std::make_unique<SoftKeyboardPan>(description_);
   }
   if (ShellHost::isLogedIn() && !ShellHost::userField("mail").empty()) {
     SkinParts::setPresent(visual(), "mailLabel", false);
     SkinParts::setPresent(visual(), "mail", false);
   } else {
-    mail_.emplace(visual(), "mail");
+    mail_ = TypeField::inForm(visual(), "mail");
   }
   bindClick("send", &FeedbackForm::send);
   bindClick("cancel", &FeedbackForm::cancel);
@@ -59,7 +61,8 @@ void FeedbackForm::send() {
 }
 
 void FeedbackForm::teardown() {
-  mail_.reset();
+  if (auto mail = std::exchange(mail_, nullptr)) mail->destroy();
+  descriptionPan_.reset();
   description_.reset();
   SkinnedWindow<ModalWindow>::teardown();
 }

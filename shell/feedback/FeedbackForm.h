@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/common/PlainTextField.h"
 #include "shell/common/SkinnedWindow.h"
+#include "ui/controls/SoftKeyboardPan.h"
+#include "ui/controls/TypeField.h"
 #include "ui/window/ModalWindow.h"
 
 namespace qv {
@@ -27,7 +28,7 @@ class FeedbackForm : public SkinnedWindow<ModalWindow> {
   static std::shared_ptr<FeedbackForm> create(const Config& config = {});
   void goBack() override { cancel(); }
 
-  bool hasMailField() const { return mail_.has_value(); }
+  bool hasMailField() const { return mail_ != nullptr; }
   // The parameters "feedback.send" would carry, or none while the description is empty.
   std::optional<Json> message() const;
 
@@ -42,7 +43,8 @@ class FeedbackForm : public SkinnedWindow<ModalWindow> {
 
   std::string category_;
   std::shared_ptr<TextField> description_;
-  std::optional<PlainTextField> mail_;
+  std::unique_ptr<SoftKeyboardPan> descriptionPan_;
+  std::shared_ptr<TypeField> mail_;
 };
 
 }  // namespace qv

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "shell/common/PlainTextField.h"
 #include "shell/common/SkinnedWindow.h"
+#include "ui/controls/TypeField.h"
 #include "ui/window/Window.h"
 
 namespace qv {
@@ -25,8 +25,8 @@ class LoginForm : public SkinnedWindow<Window> {
 
   void login();
   bool busy() const { return busy_; }
-  PlainTextField& user() { return *user_; }
-  PlainTextField& pass() { return *pass_; }
+  TypeField& user() { return *user_; }
+  TypeField& pass() { return *pass_; }
 
  protected:
   LoginForm() = default;
@@ -39,8 +39,8 @@ class LoginForm : public SkinnedWindow<Window> {
   void setBusy(bool busy);
   void sessionDenied(ConnectionEvent& event);
 
-  std::optional<PlainTextField> user_;
-  std::optional<PlainTextField> pass_;
+  std::shared_ptr<TypeField> user_;
+  std::shared_ptr<TypeField> pass_;
   bool busy_ = false;
 };
 

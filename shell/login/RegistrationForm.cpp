@@ -24,20 +24,23 @@ void RegistrationForm::built() {
   SkinParts::label(visual(), "confirmPassLabel", "registration_confirm_pass", "Repeat password");
   SkinParts::labelButton(visual(), "ok", "registration_ok_button", "Register");
   SkinParts::labelButton(visual(), "cancel", "registration_cancel_button", "Back");
-  userName_.emplace(visual(), "userName");
-  mail_.emplace(visual(), "mail");
-  pass_.emplace(visual(), "pass");
-  confirmPass_.emplace(visual(), "confirmPass");
   int tab = 1;
-  for (auto* entry : {&userName_, &mail_, &pass_, &confirmPass_}) (*entry)->setTabIndex(tab++);
-  pass_->setPassword(true);
-  confirmPass_->setPassword(true);
+  auto field = [&](const char* path, bool pass) {
+    TypeField::Config config;
+    config.tabIndex = tab++;
+    config.pass = pass;
+    return TypeField::inForm(visual(), path, config);
+  };
+  userName_ = field("userName", false);
+  mail_ = field("mail", false);
+  pass_ = field("pass", true);
+  confirmPass_ = field("confirmPass", true);
   bindClick("ok", &RegistrationForm::submit);
   bindClick("cancel", &RegistrationForm::cancel);
   alignCenter();
 }
 
-PlainTextField& RegistrationForm::field(const std::string& name) {
+TypeField& RegistrationForm::field(const std::string& name) {
   if (name == "mail") return *mail_;
   if (name == "pass") return *pass_;
   if (name == "confirmPass") return *confirmPass_;
@@ -77,10 +80,8 @@ void RegistrationForm::cancel() {
 }
 
 void RegistrationForm::teardown() {
-  userName_.reset();
-  mail_.reset();
-  pass_.reset();
-  confirmPass_.reset();
+  for (auto* field : {&userName_, &mail_, &pass_, &confirmPass_})
+    if (auto owned = std::exchange(*field, nullptr)) owned->destroy();
   SkinnedWindow<ModalWindow>::teardown();
 }
 

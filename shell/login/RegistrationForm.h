@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/PlainTextField.h"
 #include "shell/common/SkinnedWindow.h"
+#include "ui/controls/TypeField.h"
 #include "ui/window/ModalWindow.h"
 
 namespace qv {
@@ -23,7 +23,7 @@ class RegistrationForm : public SkinnedWindow<ModalWindow> {
   // The problems of the entries, as language keys (empty when the form can be sent).
   std::vector<std::string> problems() const;
   void submit();
-  PlainTextField& field(const std::string& name);
+  TypeField& field(const std::string& name);
 
  protected:
   RegistrationForm() = default;
@@ -33,7 +33,7 @@ class RegistrationForm : public SkinnedWindow<ModalWindow> {
  private:
   void cancel();
 
-  std::optional<PlainTextField> userName_, mail_, pass_, confirmPass_;
+  std::shared_ptr<TypeField> userName_, mail_, pass_, confirmPass_;
 };
 
 }  // namespace qv
