@@ -12,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "shell/common/ShellHost.h"
+#include "shell/login/RegistrationPage.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
 
@@ -77,7 +78,7 @@ void LoginForm::login() {
 }
 
 void LoginForm::openRegistration() {
-  SectionManager::moveToPage("RegistrationPage");
+  SectionManager::moveToPage(RegistrationPage::kName);
 }
 
 void LoginForm::sessionDenied(ConnectionEvent&) {

@@ -5,6 +5,7 @@
 #include "core/router/Auth.h"
 #include "core/section/SectionManager.h"
 #include "core/util/ValidationUtil.h"
+#include "shell/login/LoginPage.h"
 #include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -76,7 +77,7 @@ void RegistrationForm::submit() {
 }
 
 void RegistrationForm::cancel() {
-  SectionManager::moveToPage("LoginPage");
+  SectionManager::moveToPage(LoginPage::kName);
 }
 
 void RegistrationForm::teardown() {
