@@ -19,6 +19,9 @@ class TextField;
 class FeedbackForm : public SkinnedWindow<ModalWindow> {
  public:
   static constexpr const char* kSkin = "FeedbackForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "cancel", "description", "descriptionLabel", "feedbackLabel", "mail", "mailLabel", "send"};
   static constexpr const char* kSubject = "in-game form";
   static constexpr std::size_t kMaxDescription = 4000;
   struct Config : ModalWindow::Config {

@@ -13,6 +13,8 @@ namespace qv {
 class LanguageTopBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "LanguageTopBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"region"};
   static constexpr const char* kChoiceSkin = "ShellChoiceButton";
   static constexpr std::size_t kMaxChoices = 3;
 

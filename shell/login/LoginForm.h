@@ -17,6 +17,9 @@ class ConnectionEvent;
 class LoginForm : public SkinnedWindow<Window> {
  public:
   static constexpr const char* kSkin = "LoginForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"gameTitle", "heading",  "login", "pass",     "passLabel",
+                                           "preloader", "register", "user",  "userLabel"};
   static constexpr double kBusyAlpha = 0.8;
   // The form stands low on the stage, clear of the bottom bar (52 units) at the lower left.
   static constexpr double kBottomGap = 64;

@@ -16,6 +16,10 @@ namespace qv {
 class RegistrationForm : public SkinnedWindow<ModalWindow> {
  public:
   static constexpr const char* kSkin = "RegistrationForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "cancel", "confirmPass", "confirmPassLabel", "heading",  "mail",         "mailLabel", "note",
+      "ok",     "pass",        "passLabel",        "userName", "userNameLabel"};
 
   static std::shared_ptr<RegistrationForm> create();
   void goBack() override { cancel(); }

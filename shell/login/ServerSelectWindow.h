@@ -19,6 +19,8 @@ class ServerStatusRow;
 class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
  public:
   static constexpr const char* kSkin = "ServerSelectWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"frame", "heading", "ok", "region"};
   static constexpr const char* kDefaultHeader = "Connect to server";
   static constexpr std::size_t kMaxServers = 8;
   static constexpr double kRowGap = 10;
