@@ -15,6 +15,7 @@
 #include "core/router/Auth.h"
 #include "core/router/Router.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "core/storage/StorageManager.h"
 #include "platform/loop/Timer.h"
 
@@ -270,12 +271,12 @@ void StartUpSequence::setUser(const Json& user) {
 
 void StartUpSequence::goToLogin() {
   if (auto closer = std::exchange(closeLogoutProgress_, nullptr)) closer();
-  showSection("GameLogin", {});
+  showSection(SectionNames::kGameLogin, {});
 }
 
 void StartUpSequence::goToHome() {
   const char* page = AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage";
-  showSection("GamePage", Params{{"openPage", page}});
+  showSection(SectionNames::kGamePage, Params{{"openPage", page}});
 }
 
 void StartUpSequence::showSection(const std::string& name, const Params& params) {
@@ -329,7 +330,7 @@ void StartUpSequence::denied(const Json& data) {
                  code == "server_message_wrong_user_name";
     callIf(plain ? screens_.warn : screens_.warnWithSupport, message);
   }
-  if (SectionManager::sectionName() != "GameLogin") goToLogin();
+  if (SectionManager::sectionName() != SectionNames::kGameLogin) goToLogin();
 }
 
 }  // namespace qv

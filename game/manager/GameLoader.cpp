@@ -1,6 +1,7 @@
 #include "game/manager/GameLoader.h"
 
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "platform/loop/Timer.h"
 
 namespace qv {
@@ -38,7 +39,7 @@ void GameLoader::startGameLoading() {
 
 void GameLoader::splashTimeUp() {
   loading_ = false;
-  SectionManager::moveToSection("GameTable");
+  SectionManager::moveToSection(SectionNames::kGameTable);
 }
 
 }  // namespace qv

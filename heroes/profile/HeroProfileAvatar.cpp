@@ -5,8 +5,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "shell/common/SkinParts.h"
 #include "ui/base/UiContext.h"
+#include "ui/skin/SkinParts.h"
 
 namespace qv {
 

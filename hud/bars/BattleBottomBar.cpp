@@ -6,6 +6,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "ui/base/ZOrder.h"
 #include "ui/button/WindowButton.h"
+#include "ui/component/Make.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
@@ -24,15 +25,17 @@ std::string label(const char* key, const char* fallback) {
 }  // namespace
 
 std::shared_ptr<BattleBottomBar> BattleBottomBar::create() {
-  std::shared_ptr<BattleBottomBar> bar(new BattleBottomBar);
-  bar->configure({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::TOOL_BAR});
-  bar->buildControls();
-  if (bar->stageWidth() < kSkinWidth) {
-    bar->visual()->setScaleX(bar->stageWidth() / kSkinWidth);
-    bar->visual()->setScaleY(bar->stageWidth() / kSkinWidth);
+  return make<BattleBottomBar>({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::TOOL_BAR});
+}
+
+void BattleBottomBar::built() {
+  Widget::built();
+  buildControls();
+  if (stageWidth() < kSkinWidth) {
+    visual()->setScaleX(stageWidth() / kSkinWidth);
+    visual()->setScaleY(stageWidth() / kSkinWidth);
   }
-  bar->alignBottom();
-  return bar;
+  alignBottom();
 }
 
 void BattleBottomBar::buildControls() {

@@ -30,6 +30,7 @@ class BattleBottomBar : public Widget {
 
  protected:
   BattleBottomBar() = default;
+  void built() override;
   void teardown() override;
 
  private:

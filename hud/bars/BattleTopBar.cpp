@@ -6,6 +6,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
@@ -21,13 +22,11 @@ void setName(const std::shared_ptr<DisplayObject>& skin, const char* part,
 }  // namespace
 
 std::shared_ptr<BattleTopBar> BattleTopBar::create() {
-  std::shared_ptr<BattleTopBar> bar(new BattleTopBar);
-  bar->configure({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::TOOL_BAR});
-  bar->init();
-  return bar;
+  return make<BattleTopBar>({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::TOOL_BAR});
 }
 
-void BattleTopBar::init() {
+void BattleTopBar::built() {
+  Widget::built();
   auto manager = AppManager::managers().gameManager.instance;
   setName(visual(), "heroName", manager ? manager->hero() : nullptr);
   setName(visual(), "opponentName", manager ? manager->opponent() : nullptr);

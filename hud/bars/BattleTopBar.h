@@ -19,7 +19,7 @@ class BattleTopBar : public Widget {
 
  protected:
   BattleTopBar() = default;
-  void init();
+  void built() override;
 };
 
 }  // namespace qv

@@ -8,11 +8,14 @@
 
 namespace qv {
 
-// A card shown large over the screen. The open close-ups are listed, oldest first, so that a
-// section change can close them all. The card face joins it with the battle HUD.
+// A card shown large over the screen. A section change closes the open ones, oldest first. The
+// card face joins it with the battle HUD.
 class CardCloseup : public Window {
  public:
   static constexpr const char* kSkin = "CardCloseup";
+  struct Config : Window::Config {
+    std::string cardName;
+  };
 
   // Builds a close-up of the named card and shows it centred.
   static std::shared_ptr<CardCloseup> open(const std::string& cardName);
@@ -22,7 +25,7 @@ class CardCloseup : public Window {
 
  protected:
   CardCloseup() = default;
-  void teardown() override;
+  void configure(const Config& config);
 };
 
 }  // namespace qv

@@ -2,13 +2,12 @@
 
 #include "shell/common/ShellHost.h"
 #include "shell/feedback/FeedbackForm.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<FeedbackBar> FeedbackBar::create(const Config& config) {
-  std::shared_ptr<FeedbackBar> bar(new FeedbackBar);
-  bar->configure(config);
-  return bar;
+  return make<FeedbackBar>(config);
 }
 
 void FeedbackBar::configure(const Config& config) {

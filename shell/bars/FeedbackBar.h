@@ -9,6 +9,8 @@ namespace qv {
 class FeedbackBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "FeedbackBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"feedback"};
   static constexpr const char* kDefaultPosition = "70%";
   struct Config : ShellBar::Config {
     std::string position;

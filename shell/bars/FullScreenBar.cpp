@@ -1,17 +1,16 @@
 #include "shell/bars/FullScreenBar.h"
 
 #include "shell/common/ShellHost.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<FullScreenBar> FullScreenBar::create() {
-  std::shared_ptr<FullScreenBar> bar(new FullScreenBar);
-  bar->configure({.skin = kSkin});
-  bar->init();
-  return bar;
+  return make<FullScreenBar>({.skin = kSkin});
 }
 
-void FullScreenBar::init() {
+void FullScreenBar::built() {
+  ShellBar::built();
   onBottomLeftOf();
   toolTipAt("fullScreen", "tip_fullscreen_button");
   bindClick("fullScreen", &FullScreenBar::toggle);

@@ -9,11 +9,13 @@ namespace qv {
 class FullScreenBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "FullScreenBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"fullScreen"};
   static std::shared_ptr<FullScreenBar> create();
 
  protected:
   FullScreenBar() = default;
-  void init();
+  void built() override;
 
  private:
   void toggle();

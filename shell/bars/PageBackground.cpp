@@ -7,18 +7,21 @@
 #include "platform/tween/TweenProperty.h"
 #include "shell/common/ShellImages.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<PageBackground> PageBackground::create() {
-  std::shared_ptr<PageBackground> background(new PageBackground);
-  background->configure({.visual = Sprite::create()});
+  return make<PageBackground>({.visual = Sprite::create()});
+}
+
+void PageBackground::built() {
+  Widget::built();
   auto drawn = UiSkins::instantiate(kDrawnSkin);
-  background->show(drawn, drawn->width(), drawn->height(), false);
-  background->registerCall("fitPicture", [raw = background.get()] { raw->fitPicture(); });
-  background->alignCenter();
-  return background;
+  show(drawn, drawn->width(), drawn->height(), false);
+  registerCall("fitPicture", [this] { fitPicture(); });
+  alignCenter();
 }
 
 PageBackground::~PageBackground() = default;

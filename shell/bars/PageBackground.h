@@ -37,6 +37,7 @@ class PageBackground : public Widget, public SectionBackground {
 
  protected:
   PageBackground() = default;
+  void built() override;
   void teardown() override;
 
  private:

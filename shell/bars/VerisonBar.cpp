@@ -2,16 +2,19 @@
 
 #include "core/app/AppManager.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<VerisonBar> VerisonBar::create() {
-  std::shared_ptr<VerisonBar> bar(new VerisonBar);
-  bar->configure({.skin = kSkin});
-  if (auto label = bar->part<TextField>("version_label"))
+  return make<VerisonBar>({.skin = kSkin});
+}
+
+void VerisonBar::built() {
+  ShellBar::built();
+  if (auto label = part<TextField>("version_label"))
     label->setText(std::string("v") + AppManager::contentVersion());
-  bar->onTopRightOf();
-  return bar;
+  onTopRightOf();
 }
 
 }  // namespace qv

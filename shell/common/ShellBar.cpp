@@ -26,16 +26,6 @@ void ShellBar::tipAt(const std::string& code, const std::string& path) const {
   tips->tip(code, path.empty() ? nullptr : part(path));
 }
 
-void ShellBar::scaleDownToStageWidth(double skinWidth) {
-  if (!visual() || skinWidth <= 0 || stageWidth() >= skinWidth) return;
-  // Through the component's own size, so placement (centring) sees the scaled bar.
-  double scale = stageWidth() / skinWidth;
-  double width = visual()->width() * scale;
-  double height = visual()->height() * scale;
-  setWidth(width);
-  setHeight(height);
-}
-
 void ShellBar::toolTipAt(const std::string& path, const std::string& key) const {
   if (auto target = part(path)) UiContext::current().addToolTip(target, key);
 }

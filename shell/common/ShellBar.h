@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/SkinParts.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/visual/Widget.h"
 
 namespace qv {
@@ -39,8 +39,6 @@ class ShellBar : public Widget {
   void keep(Subscription subscription) { clicks_.push_back(std::move(subscription)); }
   // Queues a tip of the tip manager pointing at the part (none: no target).
   void tipAt(const std::string& code, const std::string& path = {}) const;
-  // One skin serves every stage: on a stage narrower than the skin it is scaled down to fit.
-  void scaleDownToStageWidth(double skinWidth);
   // A tool tip (a language key) on the part.
   void toolTipAt(const std::string& path, const std::string& key) const;
 

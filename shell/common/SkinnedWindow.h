@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/SkinParts.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
@@ -20,15 +20,17 @@ class SkinnedWindow : public Base {
   }
 
  protected:
-  void configureSkin(typename Base::Config config, const std::string& skin) {
+  // The config with the named skin as its visual, unless it gives one.
+  template <class Config>
+  static Config onSkin(Config config, const std::string& skin) {
     if (!config.visual) config.visual = UiSkins::instantiate(skin);
-    Base::configure(config);
+    return config;
   }
   // On the skin, in the stacking band given.
-  void configureSkin(const std::string& skin, int zOrder) {
+  static typename Base::Config onSkin(const std::string& skin, int zOrder = 0) {
     typename Base::Config config;
     config.zOrder = zOrder;
-    configureSkin(config, skin);
+    return onSkin(config, skin);
   }
   void teardown() override {
     bindings_.clear();

@@ -4,18 +4,18 @@
 #include "core/net/UiHooks.h"
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
+#include "ui/component/Make.h"
+#include "ui/controls/SoftKeyboardPan.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<FeedbackForm> FeedbackForm::create(const Config& config) {
-  std::shared_ptr<FeedbackForm> form(new FeedbackForm);
-  form->configureSkin(config, kSkin);
-  form->init(config);
-  return form;
+  return make<FeedbackForm>(onSkin(config, kSkin));
 }
 
-void FeedbackForm::init(const Config& config) {
+void FeedbackForm::configure(const Config& config) {
+  SkinnedWindow<ModalWindow>::configure(config);
   category_ = config.category;
   SkinParts::label(visual(), "feedbackLabel", "feedback_form_header", "Write to us");
   SkinParts::label(visual(), "descriptionLabel", "feedback_form_description", "Your message");
@@ -27,12 +27,13 @@ void FeedbackForm::init(const Config& config) {
     description_->setType(TextField::Type::Input);
     description_->setMaxChars(kMaxDescription);
     description_->setText("");
+    if (SoftKeyboardPan::applies()) descriptionPan_ = std::make_unique<SoftKeyboardPan>(description_);
   }
   if (ShellHost::isLogedIn() && !ShellHost::userField("mail").empty()) {
     SkinParts::setPresent(visual(), "mailLabel", false);
     SkinParts::setPresent(visual(), "mail", false);
   } else {
-    mail_.emplace(visual(), "mail");
+    mail_ = TypeField::inForm(visual(), "mail");
   }
   bindClick("send", &FeedbackForm::send);
   bindClick("cancel", &FeedbackForm::cancel);
@@ -60,7 +61,8 @@ void FeedbackForm::send() {
 }
 
 void FeedbackForm::teardown() {
-  mail_.reset();
+  if (auto mail = std::exchange(mail_, nullptr)) mail->destroy();
+  descriptionPan_.reset();
   description_.reset();
   SkinnedWindow<ModalWindow>::teardown();
 }

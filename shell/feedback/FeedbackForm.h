@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/common/PlainTextField.h"
 #include "shell/common/SkinnedWindow.h"
+#include "ui/controls/SoftKeyboardPan.h"
+#include "ui/controls/TypeField.h"
 #include "ui/window/ModalWindow.h"
 
 namespace qv {
@@ -18,6 +19,9 @@ class TextField;
 class FeedbackForm : public SkinnedWindow<ModalWindow> {
  public:
   static constexpr const char* kSkin = "FeedbackForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "cancel", "description", "descriptionLabel", "feedbackLabel", "mail", "mailLabel", "send"};
   static constexpr const char* kSubject = "in-game form";
   static constexpr std::size_t kMaxDescription = 4000;
   struct Config : ModalWindow::Config {
@@ -27,13 +31,13 @@ class FeedbackForm : public SkinnedWindow<ModalWindow> {
   static std::shared_ptr<FeedbackForm> create(const Config& config = {});
   void goBack() override { cancel(); }
 
-  bool hasMailField() const { return mail_.has_value(); }
+  bool hasMailField() const { return mail_ != nullptr; }
   // The parameters "feedback.send" would carry, or none while the description is empty.
   std::optional<Json> message() const;
 
  protected:
   FeedbackForm() = default;
-  void init(const Config& config);
+  void configure(const Config& config);
   void teardown() override;
 
  private:
@@ -42,7 +46,8 @@ class FeedbackForm : public SkinnedWindow<ModalWindow> {
 
   std::string category_;
   std::shared_ptr<TextField> description_;
-  std::optional<PlainTextField> mail_;
+  std::unique_ptr<SoftKeyboardPan> descriptionPan_;
+  std::shared_ptr<TypeField> mail_;
 };
 
 }  // namespace qv

@@ -2,20 +2,19 @@
 
 #include "shell/common/LobbyPages.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<BottomBar> BottomBar::create() {
-  std::shared_ptr<BottomBar> bar(new BottomBar);
   Config config;
   config.skin = kSkin;
   config.zOrder = ZOrder::IMPORTANT_TOOL_BAR;
-  bar->configure(config);
-  bar->init();
-  return bar;
+  return make<BottomBar>(config);
 }
 
-void BottomBar::init() {
+void BottomBar::built() {
+  ShellBar::built();
   scaleDownToStageWidth(kSkinWidth);
   toolTipAt("contactList", "tip_contact_list_button");
   toolTipAt("musicControl", "tip_music_control_button");

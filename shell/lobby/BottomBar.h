@@ -10,6 +10,9 @@ namespace qv {
 class BottomBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "BottomBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"clock", "contactList", "getGold", "inviteFriends",
+                                           "musicControl"};
   static constexpr double kSkinWidth = 1024;
   static constexpr double kHeight = 46;
 
@@ -23,7 +26,7 @@ class BottomBar : public ShellBar {
 
  protected:
   BottomBar() = default;
-  void init();
+  void built() override;
 
  private:
   void getGold();

@@ -3,6 +3,7 @@
 #include "core/net/UiHooks.h"
 #include "shell/common/ShellHost.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -12,13 +13,11 @@ HomeNewsWindow::Addresses& HomeNewsWindow::addresses() {
 }
 
 std::shared_ptr<HomeNewsWindow> HomeNewsWindow::create() {
-  std::shared_ptr<HomeNewsWindow> window(new HomeNewsWindow);
-  window->configureSkin(kSkin, ZOrder::WINDOW);
-  window->init();
-  return window;
+  return make<HomeNewsWindow>(onSkin(kSkin, ZOrder::WINDOW));
 }
 
-void HomeNewsWindow::init() {
+void HomeNewsWindow::built() {
+  SkinnedWindow<Window>::built();
   std::string name = ShellHost::userName();
   SkinParts::label(visual(), "heading", "home_page_heading", "Chronicles of the realm");
   SkinParts::label(visual(), "newsHeader", "home_page_news_header",

@@ -13,6 +13,8 @@ namespace qv {
 class HomeNewsWindow : public SkinnedWindow<Window> {
  public:
   static constexpr const char* kSkin = "HomeNewsWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"faq", "forum", "heading", "newsHeader", "newsText", "site"};
   static constexpr double kTopBarHeight = 60;
   static constexpr double kBottomBarHeight = 46;
 
@@ -27,7 +29,7 @@ class HomeNewsWindow : public SkinnedWindow<Window> {
 
  protected:
   HomeNewsWindow() = default;
-  void init();
+  void built() override;
   void stretchWindow() override;
 
  private:

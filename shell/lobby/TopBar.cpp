@@ -5,6 +5,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "shell/common/LobbyPages.h"
 #include "shell/common/ShellHost.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -28,13 +29,11 @@ constexpr MenuEntry kEntries[] = {
 }  // namespace
 
 std::shared_ptr<TopBar> TopBar::create() {
-  std::shared_ptr<TopBar> bar(new TopBar);
-  bar->configure({.skin = kSkin});
-  bar->init();
-  return bar;
+  return make<TopBar>({.skin = kSkin});
 }
 
-void TopBar::init() {
+void TopBar::built() {
+  ShellBar::built();
   scaleDownToStageWidth(kSkinWidth);
   for (const auto& entry : kEntries) SkinParts::labelButton(visual(), entry.part, entry.key, entry.fallback);
   bindClick("home", &TopBar::home);

@@ -15,6 +15,9 @@ class KeyboardEvent;
 class TopBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "TopBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"catalog",    "help",    "home",     "logout",  "market",
+                                           "playButton", "profile", "ranklist", "settings"};
   static constexpr double kSkinWidth = 1024;
 
   static std::shared_ptr<TopBar> create();
@@ -23,7 +26,7 @@ class TopBar : public ShellBar {
 
  protected:
   TopBar() = default;
-  void init();
+  void built() override;
 
  private:
   static void openPage(const std::string& name);

@@ -9,6 +9,7 @@
 #include "shell/common/ShellImages.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -31,13 +32,11 @@ const std::vector<std::string>& WelcomeWindow::imageUrls() {
 }
 
 std::shared_ptr<WelcomeWindow> WelcomeWindow::create() {
-  std::shared_ptr<WelcomeWindow> window(new WelcomeWindow);
-  window->configureSkin(kSkin, ZOrder::WINDOW);
-  window->init();
-  return window;
+  return make<WelcomeWindow>(onSkin(kSkin, ZOrder::WINDOW));
 }
 
-void WelcomeWindow::init() {
+void WelcomeWindow::built() {
+  SkinnedWindow<Window>::built();
   SkinParts::label(visual(), "heading", "welcome_page_heading", "Welcome, traveller!");
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
   std::weak_ptr<WelcomeWindow> weak = selfAs<WelcomeWindow>();

@@ -18,6 +18,8 @@ class MovieClip;
 class WelcomeWindow : public SkinnedWindow<Window> {
  public:
   static constexpr const char* kSkin = "WelcomeWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading"};
   static constexpr const char* kStepSkin = "WelcomeStep";
   static constexpr double kStepWidth = 230;
   static constexpr double kStepGap = 20;
@@ -33,7 +35,7 @@ class WelcomeWindow : public SkinnedWindow<Window> {
 
  protected:
   WelcomeWindow() = default;
-  void init();
+  void built() override;
   void stretchWindow() override;
 
  private:

@@ -3,17 +3,16 @@
 #include "core/app/AppManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "shell/common/ShellHost.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<AppLoginBottomBar> AppLoginBottomBar::create() {
-  std::shared_ptr<AppLoginBottomBar> bar(new AppLoginBottomBar);
-  bar->configure({.skin = kSkin});
-  bar->init();
-  return bar;
+  return make<AppLoginBottomBar>({.skin = kSkin});
 }
 
-void AppLoginBottomBar::init() {
+void AppLoginBottomBar::built() {
+  ShellBar::built();
   onTopRightOf();
   SkinParts::labelButton(visual(), "servers", "login_servers_button", "Servers");
   SkinParts::labelButton(visual(), "exit", "login_exit_button", "Exit");

@@ -12,6 +12,8 @@ class KeyboardEvent;
 class AppLoginBottomBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "AppLoginBottomBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"exit", "servers"};
   static std::shared_ptr<AppLoginBottomBar> create();
 
   // After a log-out during this run: the tip "change_server_button" at the server button.
@@ -20,7 +22,7 @@ class AppLoginBottomBar : public ShellBar {
 
  protected:
   AppLoginBottomBar() = default;
-  void init();
+  void built() override;
 
  private:
   void chooseServer();

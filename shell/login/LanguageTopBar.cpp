@@ -8,19 +8,18 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<LanguageTopBar> LanguageTopBar::create() {
-  std::shared_ptr<LanguageTopBar> bar(new LanguageTopBar);
-  bar->configure({.skin = kSkin});
-  bar->init();
-  return bar;
+  return make<LanguageTopBar>({.skin = kSkin});
 }
 
-void LanguageTopBar::init() {
+void LanguageTopBar::built() {
+  ShellBar::built();
   alignTop();
   auto lang = AppManager::managers().langManager.instance;
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());

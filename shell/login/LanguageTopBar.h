@@ -13,6 +13,8 @@ namespace qv {
 class LanguageTopBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "LanguageTopBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"region"};
   static constexpr const char* kChoiceSkin = "ShellChoiceButton";
   static constexpr std::size_t kMaxChoices = 3;
 
@@ -25,7 +27,7 @@ class LanguageTopBar : public ShellBar {
 
  protected:
   LanguageTopBar() = default;
-  void init();
+  void built() override;
 
  private:
   std::vector<std::string> codes_;

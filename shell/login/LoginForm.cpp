@@ -12,7 +12,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "shell/common/ShellHost.h"
+#include "shell/login/RegistrationPage.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -25,33 +27,33 @@ std::string stored(const char* key) {
 }  // namespace
 
 std::shared_ptr<LoginForm> LoginForm::create() {
-  std::shared_ptr<LoginForm> form(new LoginForm);
-  form->configureSkin(kSkin, ZOrder::WINDOW);
-  form->init();
-  return form;
+  return make<LoginForm>(onSkin(kSkin, ZOrder::WINDOW));
 }
 
-void LoginForm::init() {
+void LoginForm::built() {
+  SkinnedWindow<Window>::built();
   SkinParts::label(visual(), "gameTitle", "login_game_title", "QUARVYN");
   SkinParts::label(visual(), "heading", "login_heading", "Enter the realm");
   SkinParts::label(visual(), "userLabel", "registration_user_name", "User name");
   SkinParts::label(visual(), "passLabel", "registration_pass", "Password");
   SkinParts::labelButton(visual(), "login", "login_play_button", "Log in");
   SkinParts::labelButton(visual(), "register", "login_register_button", "Register");
-  user_.emplace(visual(), "user");
-  pass_.emplace(visual(), "pass");
-  user_->setTabIndex(1);
-  pass_->setTabIndex(2);
-  pass_->setPassword(true);
+  std::weak_ptr<LoginForm> weak = selfAs<LoginForm>();
+  TypeField::Config user;
+  user.tabIndex = 1;
+  user.onenter = [weak](KeyboardEvent&) {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->pass_->setFocus();
+  };
+  user_ = TypeField::inForm(visual(), "user", user);
+  TypeField::Config pass;
+  pass.tabIndex = 2;
+  pass.pass = true;
+  pass.onenter = [weak](KeyboardEvent&) {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->login();
+  };
+  pass_ = TypeField::inForm(visual(), "pass", pass);
   user_->setValue(stored("user"));
   pass_->setValue(stored(StorageManager::kProtectedKey));
-  std::weak_ptr<LoginForm> weak = selfAs<LoginForm>();
-  user_->onEnter([weak] {
-    if (auto self = weak.lock()) self->pass_->focus();
-  });
-  pass_->onEnter([weak] {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->login();
-  });
   if (auto button = part<SimpleButton>("login")) button->setTabIndex(3);
   if (auto button = part<SimpleButton>("register")) button->setTabIndex(4);
   bindClick("login", &LoginForm::login);
@@ -76,7 +78,7 @@ void LoginForm::login() {
 }
 
 void LoginForm::openRegistration() {
-  SectionManager::moveToPage("RegistrationPage");
+  SectionManager::moveToPage(RegistrationPage::kName);
 }
 
 void LoginForm::sessionDenied(ConnectionEvent&) {
@@ -99,8 +101,8 @@ void LoginForm::setBusy(bool busy) {
 }
 
 void LoginForm::teardown() {
-  user_.reset();
-  pass_.reset();
+  for (auto* field : {&user_, &pass_})
+    if (auto owned = std::exchange(*field, nullptr)) owned->destroy();
   SkinnedWindow<Window>::teardown();
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "shell/common/PlainTextField.h"
 #include "shell/common/SkinnedWindow.h"
+#include "ui/controls/TypeField.h"
 #include "ui/window/Window.h"
 
 namespace qv {
@@ -17,6 +17,9 @@ class ConnectionEvent;
 class LoginForm : public SkinnedWindow<Window> {
  public:
   static constexpr const char* kSkin = "LoginForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"gameTitle", "heading",  "login", "pass",     "passLabel",
+                                           "preloader", "register", "user",  "userLabel"};
   static constexpr double kBusyAlpha = 0.8;
   // The form stands low on the stage, clear of the bottom bar (52 units) at the lower left.
   static constexpr double kBottomGap = 64;
@@ -25,12 +28,12 @@ class LoginForm : public SkinnedWindow<Window> {
 
   void login();
   bool busy() const { return busy_; }
-  PlainTextField& user() { return *user_; }
-  PlainTextField& pass() { return *pass_; }
+  TypeField& user() { return *user_; }
+  TypeField& pass() { return *pass_; }
 
  protected:
   LoginForm() = default;
-  void init();
+  void built() override;
   void stretchWindow() override;
   void teardown() override;
 
@@ -39,8 +42,8 @@ class LoginForm : public SkinnedWindow<Window> {
   void setBusy(bool busy);
   void sessionDenied(ConnectionEvent& event);
 
-  std::optional<PlainTextField> user_;
-  std::optional<PlainTextField> pass_;
+  std::shared_ptr<TypeField> user_;
+  std::shared_ptr<TypeField> pass_;
   bool busy_ = false;
 };
 

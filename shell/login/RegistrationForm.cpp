@@ -5,18 +5,18 @@
 #include "core/router/Auth.h"
 #include "core/section/SectionManager.h"
 #include "core/util/ValidationUtil.h"
+#include "shell/login/LoginPage.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<RegistrationForm> RegistrationForm::create() {
-  std::shared_ptr<RegistrationForm> form(new RegistrationForm);
-  form->configureSkin({}, kSkin);
-  form->init();
-  return form;
+  return make<RegistrationForm>(onSkin(kSkin));
 }
 
-void RegistrationForm::init() {
+void RegistrationForm::built() {
+  SkinnedWindow<ModalWindow>::built();
   SkinParts::label(visual(), "heading", "registration_heading", "New account");
   SkinParts::label(visual(), "note", "registration_note", "Every field is needed.");
   SkinParts::label(visual(), "userNameLabel", "registration_user_name", "User name");
@@ -25,20 +25,23 @@ void RegistrationForm::init() {
   SkinParts::label(visual(), "confirmPassLabel", "registration_confirm_pass", "Repeat password");
   SkinParts::labelButton(visual(), "ok", "registration_ok_button", "Register");
   SkinParts::labelButton(visual(), "cancel", "registration_cancel_button", "Back");
-  userName_.emplace(visual(), "userName");
-  mail_.emplace(visual(), "mail");
-  pass_.emplace(visual(), "pass");
-  confirmPass_.emplace(visual(), "confirmPass");
   int tab = 1;
-  for (auto* entry : {&userName_, &mail_, &pass_, &confirmPass_}) (*entry)->setTabIndex(tab++);
-  pass_->setPassword(true);
-  confirmPass_->setPassword(true);
+  auto field = [&](const char* path, bool pass) {
+    TypeField::Config config;
+    config.tabIndex = tab++;
+    config.pass = pass;
+    return TypeField::inForm(visual(), path, config);
+  };
+  userName_ = field("userName", false);
+  mail_ = field("mail", false);
+  pass_ = field("pass", true);
+  confirmPass_ = field("confirmPass", true);
   bindClick("ok", &RegistrationForm::submit);
   bindClick("cancel", &RegistrationForm::cancel);
   alignCenter();
 }
 
-PlainTextField& RegistrationForm::field(const std::string& name) {
+TypeField& RegistrationForm::field(const std::string& name) {
   if (name == "mail") return *mail_;
   if (name == "pass") return *pass_;
   if (name == "confirmPass") return *confirmPass_;
@@ -74,14 +77,12 @@ void RegistrationForm::submit() {
 }
 
 void RegistrationForm::cancel() {
-  SectionManager::moveToPage("LoginPage");
+  SectionManager::moveToPage(LoginPage::kName);
 }
 
 void RegistrationForm::teardown() {
-  userName_.reset();
-  mail_.reset();
-  pass_.reset();
-  confirmPass_.reset();
+  for (auto* field : {&userName_, &mail_, &pass_, &confirmPass_})
+    if (auto owned = std::exchange(*field, nullptr)) owned->destroy();
   SkinnedWindow<ModalWindow>::teardown();
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/PlainTextField.h"
 #include "shell/common/SkinnedWindow.h"
+#include "ui/controls/TypeField.h"
 #include "ui/window/ModalWindow.h"
 
 namespace qv {
@@ -16,6 +16,10 @@ namespace qv {
 class RegistrationForm : public SkinnedWindow<ModalWindow> {
  public:
   static constexpr const char* kSkin = "RegistrationForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "cancel", "confirmPass", "confirmPassLabel", "heading",  "mail",         "mailLabel", "note",
+      "ok",     "pass",        "passLabel",        "userName", "userNameLabel"};
 
   static std::shared_ptr<RegistrationForm> create();
   void goBack() override { cancel(); }
@@ -23,17 +27,17 @@ class RegistrationForm : public SkinnedWindow<ModalWindow> {
   // The problems of the entries, as language keys (empty when the form can be sent).
   std::vector<std::string> problems() const;
   void submit();
-  PlainTextField& field(const std::string& name);
+  TypeField& field(const std::string& name);
 
  protected:
   RegistrationForm() = default;
-  void init();
+  void built() override;
   void teardown() override;
 
  private:
   void cancel();
 
-  std::optional<PlainTextField> userName_, mail_, pass_, confirmPass_;
+  std::shared_ptr<TypeField> userName_, mail_, pass_, confirmPass_;
 };
 
 }  // namespace qv

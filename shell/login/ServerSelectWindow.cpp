@@ -8,6 +8,7 @@
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
 #include "shell/login/ServerStatusRow.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -59,15 +60,17 @@ void ServerSelectWindow::select(Config config) {
 }
 
 std::shared_ptr<ServerSelectWindow> ServerSelectWindow::open(const Config& config, const Json& servers) {
-  std::shared_ptr<ServerSelectWindow> window(new ServerSelectWindow);
-  window->configureSkin(config, kSkin);
-  window->init(config, servers);
+  Config own = onSkin(config, kSkin);
+  own.servers = servers;
+  auto window = make<ServerSelectWindow>(own);
   window->render();
   for (const auto& row : window->rows_) row->loadStatus();
   return window;
 }
 
-void ServerSelectWindow::init(const Config& config, const Json& servers) {
+void ServerSelectWindow::configure(const Config& config) {
+  SkinnedWindow<ModalWindow>::configure(config);
+  const Json& servers = config.servers;
   onSelect_ = config.onSelect;
   if (!onSelect_)
     onSelect_ = [](const std::string& host) {

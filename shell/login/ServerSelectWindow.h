@@ -19,6 +19,8 @@ class ServerStatusRow;
 class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
  public:
   static constexpr const char* kSkin = "ServerSelectWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"frame", "heading", "ok", "region"};
   static constexpr const char* kDefaultHeader = "Connect to server";
   static constexpr std::size_t kMaxServers = 8;
   static constexpr double kRowGap = 10;
@@ -30,6 +32,7 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
     std::function<void(const std::string& host)> onSelect;
     // Where a server's status page is asked for; default: the host itself.
     std::function<std::string(const std::string& host)> statusHost;
+    Json servers;  // the records listed ({host, name})
   };
 
   static void select(Config config);
@@ -47,7 +50,7 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
 
  protected:
   ServerSelectWindow() = default;
-  void init(const Config& config, const Json& servers);
+  void configure(const Config& config);
   void teardown() override;
 
  private:

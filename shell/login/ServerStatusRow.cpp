@@ -9,21 +9,20 @@
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
-#include "shell/common/SkinParts.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<ServerStatusRow> ServerStatusRow::create(const Config& config) {
-  std::shared_ptr<ServerStatusRow> row(new ServerStatusRow);
-  row->setGraphic(std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kSkin)));
-  row->configure(config);
-  row->init(config);
-  return row;
+  return make<ServerStatusRow>(config);
 }
 
-void ServerStatusRow::init(const Config& config) {
+void ServerStatusRow::configure(const Config& config) {
+  if (!graphic()) setGraphic(std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kSkin)));
+  Panel::configure(config);
   host_ = config.host;
   statusHost_ = config.statusHost.empty() ? config.host : config.statusHost;
   statusLoaded_ = config.statusLoaded;

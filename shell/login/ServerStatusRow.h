@@ -46,7 +46,7 @@ class ServerStatusRow : public Panel {
 
  protected:
   ServerStatusRow() = default;
-  void init(const Config& config);
+  void configure(const Config& config);
   void teardown() override;
 
  private:

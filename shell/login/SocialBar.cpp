@@ -4,6 +4,7 @@
 #include "platform/tween/TweenGroup.h"
 #include "platform/tween/TweenProperty.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -22,9 +23,7 @@ SocialBar::Addresses& SocialBar::addresses() {
 }
 
 std::shared_ptr<SocialBar> SocialBar::create(const Config& config) {
-  std::shared_ptr<SocialBar> bar(new SocialBar);
-  bar->configure(config);
-  return bar;
+  return make<SocialBar>(config);
 }
 
 void SocialBar::configure(const Config& config) {

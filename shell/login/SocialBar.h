@@ -15,6 +15,8 @@ class TweenGroup;
 class SocialBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "SocialBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"android", "facebook", "googleplus", "ios", "plate", "twitter"};
   static constexpr const char* kDefaultPosition = "53.5%";
   // The addresses are settings; the defaults are the game's own pages.
   struct Addresses {

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "core/section/BaseSection.h"
-#include "shell/sections/SectionSlides.h"
+#include "core/section/SectionNames.h"
+#include "ui/effects/SectionSlides.h"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ class SocialBar;
 // the bottom bar where the server may be changed.
 class GameLogin : public BaseSection {
  public:
-  static constexpr const char* kName = "GameLogin";
+  static constexpr const char* kName = SectionNames::kGameLogin;
   static constexpr const char* kDefaultPage = "LoginPage";
 
   explicit GameLogin(const Config& config);

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "core/section/BaseSection.h"
-#include "shell/sections/SectionSlides.h"
+#include "core/section/SectionNames.h"
+#include "ui/effects/SectionSlides.h"
 #include "ui/windows/MainBars.h"
 
 namespace qv {
@@ -20,7 +21,7 @@ class VerisonBar;
 // closing and is in the lobby and tournament chat groups while it exists.
 class GamePage : public BaseSection, public MainBars {
  public:
-  static constexpr const char* kName = "GamePage";
+  static constexpr const char* kName = SectionNames::kGamePage;
   static constexpr double kBarSeconds = 0.5;
 
   explicit GamePage(const Config& config);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/section/BaseSection.h"
+#include "core/section/SectionNames.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ class SplashWindow;
 // background goes with this section, so the battle starts without one.
 class GameSplash : public BaseSection {
  public:
-  static constexpr const char* kName = "GameSplash";
+  static constexpr const char* kName = SectionNames::kGameSplash;
 
   explicit GameSplash(const Config& config);
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/section/BaseSection.h"
-#include "shell/sections/SectionSlides.h"
+#include "core/section/SectionNames.h"
+#include "ui/effects/SectionSlides.h"
 
 namespace qv {
 
@@ -20,7 +21,7 @@ class TableScene;
 // in the current finder's chat group while it exists.
 class GameTable : public BaseSection {
  public:
-  static constexpr const char* kName = "GameTable";
+  static constexpr const char* kName = SectionNames::kGameTable;
 
   explicit GameTable(const Config& config);
 

@@ -14,6 +14,7 @@
 #include "shell/common/ShellHost.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -52,11 +53,7 @@ void SplashWindow::setRandom(Random random) {
 }
 
 std::shared_ptr<SplashWindow> SplashWindow::create() {
-  std::shared_ptr<SplashWindow> window(new SplashWindow);
-  window->configureSkin(kSkin, ZOrder::WINDOW);
-  window->setAllowBitmapCache(false);
-  window->init();
-  return window;
+  return make<SplashWindow>(onSkin(kSkin, ZOrder::WINDOW));
 }
 
 std::vector<std::string> SplashWindow::tips() {
@@ -66,7 +63,9 @@ std::vector<std::string> SplashWindow::tips() {
   return found;
 }
 
-void SplashWindow::init() {
+void SplashWindow::built() {
+  SkinnedWindow<Window>::built();
+  setAllowBitmapCache(false);
   auto manager = AppManager::managers().gameManager.instance;
   HeroAvatarTile::fill(manager ? manager->hero() : nullptr, part<MovieClip>("playerLeft.avatar"));
   HeroAvatarTile::fill(manager ? manager->opponent() : nullptr, part<MovieClip>("playerRight.avatar"));

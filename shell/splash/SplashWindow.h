@@ -19,6 +19,13 @@ class DisplayObject;
 class SplashWindow : public SkinnedWindow<Window> {
  public:
   static constexpr const char* kSkin = "SplashWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "favoredPlayer",          "playerLeft",  "playerLeft.avatar",
+      "playerLeft.playerName",  "playerRight", "playerRight.avatar",
+      "playerRight.playerName", "progress",    "progress.progressBar.fill",
+      "progress.progressLabel", "tipBox",      "tipBox.crudeMask",
+      "tipBox.tipText",         "versus"};
   static constexpr const char* kTipsKey = "splash_screen_tips";
   static constexpr const char* kDesktopTipsKey = "splash_screen_tips_desktop";
   static constexpr std::size_t kMaxTips = 200;
@@ -44,7 +51,7 @@ class SplashWindow : public SkinnedWindow<Window> {
 
  protected:
   SplashWindow() = default;
-  void init();
+  void built() override;
   void teardown() override;
 
  private:

@@ -6,8 +6,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "shell/common/SkinParts.h"
 #include "ui/UiTestFixture.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {

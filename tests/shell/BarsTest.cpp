@@ -9,12 +9,12 @@
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/bars/VerisonBar.h"
-#include "shell/common/SkinParts.h"
 #include "shell/login/AppLoginBottomBar.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/SocialBar.h"
 #include "shell/sections/GamePage.h"
 #include "ui/boxes/AlertWindow.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv {
@@ -82,11 +82,11 @@ TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {
   form->user().setValue("aldric");
   form->pass().setValue("s3cret");
   KeyboardEvent enter(KeyboardEvent::kKeyDown, KeyCode::kEnter);
-  form->pass().input()->dispatchEvent(enter);
+  form->pass().valueField()->dispatchEvent(enter);
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_EQ(logins[0], (std::pair<std::string, std::string>{"aldric", "s3cret"}));
   EXPECT_TRUE(form->busy());
-  EXPECT_TRUE(form->pass().input()->displayAsPassword());
+  EXPECT_TRUE(form->pass().valueField()->displayAsPassword());
   form->login();
   EXPECT_EQ(logins.size(), 1u) << "no second log-in while one runs";
 }

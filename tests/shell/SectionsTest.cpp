@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/section/NamedRegistry.h"
+#include "core/section/SectionNames.h"
 #include "game/finder/GameFinder.h"
 #include "game/service/Play.h"
 #include "platform/tween/TweenEngine.h"
@@ -42,6 +44,13 @@ class SectionsTest : public ShellTest {
 
 // Without UI animations no section change starts a tween: each section is displayed inside its
 // display step and closed inside its close step.
+TEST_F(SectionsTest, EverySectionNameTheLayersOpenIsRegistered) {
+  for (const char* name : SectionNames::kAll)
+    EXPECT_TRUE(
+        (NamedRegistry<BaseSection, BaseSection::Config>::has(std::string(BaseSection::kClassPrefix) + name)))
+        << name;
+}
+
 TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
   context().setAllowUIAnimations(false);
   const std::vector<std::pair<std::string, Params>> route = {

@@ -5,10 +5,13 @@
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
+#include "core/callbacks/CallLater.h"
+#include "core/section/SectionManager.h"
 #include "ui/app/AppUiContext.h"
 #include "ui/content/BitmapPanel.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
@@ -21,6 +24,14 @@ void UiRegistration::install() {
     auto library = AppManager::managers().imageLibrary.instance;
     return library ? library->getBitmapData(path) : nullptr;
   });
+  // A frame after each section change, what the old section left open is reported.
+  static const Callback reportOutlived([] {
+    CallLater::nextFrame(
+        Callback([] { WindowStack::current().reportOutlived(SectionManager::sectionName()); }));
+  });
+  auto& sections = SectionManager::callbackManager();
+  sections.remove("sectionClosing", reportOutlived);  // installed once however often this runs
+  sections.bind("sectionClosing", reportOutlived);
   Main::modalBackHandler() = [] {
     auto window = WindowManager::topModalWindow();
     if (!window) return false;

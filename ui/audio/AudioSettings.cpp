@@ -11,6 +11,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/controls/CheckField.h"
 #include "ui/controls/IncrementField.h"
 #include "ui/layout/ListLayout.h"
@@ -28,9 +29,7 @@ int wholeNumber(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<AudioSettings> AudioSettings::create(const Config& config) {
-  std::shared_ptr<AudioSettings> window(new AudioSettings);
-  window->configure(config);
-  return window;
+  return make<AudioSettings>(config);
 }
 
 std::shared_ptr<AudioSettings> AudioSettings::open(const Config& config) {

@@ -7,14 +7,13 @@
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
 #include "ui/boxes/BoxSkin.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<AlertWindow> AlertWindow::create(const Config& config) {
-  std::shared_ptr<AlertWindow> window(new AlertWindow);
-  window->configure(config);
-  return window;
+  return make<AlertWindow>(config);
 }
 
 AlertWindow::~AlertWindow() = default;
@@ -32,7 +31,6 @@ void AlertWindow::configure(const Config& config) {
   if (config.okOnly) okOnly_ = true;
   if (config.noButtons) noButtons_ = true;
   if (config.cancelOnBack) cancelOnBack_ = true;
-  init();
 }
 
 int AlertWindow::baseZIndex() const {
@@ -59,7 +57,8 @@ std::shared_ptr<SimpleButton> AlertWindow::closeButton() const {
   return BoxSkin::child<SimpleButton>(visual(), "cancel2");
 }
 
-void AlertWindow::init() {
+void AlertWindow::built() {
+  ModalWindow::built();
   auto clip = skin();
   if (!clip) return;
   if (auto field = messageField()) {

@@ -63,13 +63,13 @@ class AlertWindow : public ModalWindow {
 
  protected:
   AlertWindow() = default;
-  // Takes the class's own skin unless one is set, reads the keys, then runs init.
+  // Takes the class's own skin unless one is set and reads the keys.
   void configure(const Config& config);
   void teardown() override;
   int baseZIndex() const override;
   virtual const char* ownSkin() const { return kSkin; }
   // The message, the button labels, the heading and the button row.
-  virtual void init();
+  void built() override;
   virtual void createBackground();
   virtual void onOk();
   virtual void onCancel(bool clicked);

@@ -17,6 +17,7 @@
 #include "ui/base/UiContext.h"
 #include "ui/boxes/BoxSkin.h"
 #include "ui/boxes/DownloadProgress.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
@@ -30,9 +31,7 @@ constexpr double kBusyPulseAlpha = 0.55;
 }  // namespace
 
 std::shared_ptr<ProgressWindow> ProgressWindow::create(const Config& config) {
-  std::shared_ptr<ProgressWindow> window(new ProgressWindow);
-  window->configure(config);
-  return window;
+  return make<ProgressWindow>(config);
 }
 
 ProgressWindow::ProgressWindow() : busyPulse_(TweenGroup::create()) {}

@@ -7,6 +7,7 @@
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
 #include "ui/boxes/BoxSkin.h"
+#include "ui/component/Make.h"
 #include "ui/controls/TypeField.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
@@ -14,9 +15,7 @@
 namespace qv {
 
 std::shared_ptr<PromptWindow> PromptWindow::create(const Config& config) {
-  std::shared_ptr<PromptWindow> window(new PromptWindow);
-  window->configure(config);
-  return window;
+  return make<PromptWindow>(config);
 }
 
 PromptWindow::~PromptWindow() = default;
@@ -27,7 +26,6 @@ void PromptWindow::configure(const Config& config) {
   if (!config.header.empty()) header_ = config.header;
   if (!config.message.empty()) message_ = config.message;
   if (!config.value.empty()) defaultValue_ = config.value;
-  init();
 }
 
 int PromptWindow::baseZIndex() const {
@@ -52,7 +50,8 @@ std::shared_ptr<TypeField> PromptWindow::input() const {
   return std::dynamic_pointer_cast<TypeField>(item());
 }
 
-void PromptWindow::init() {
+void PromptWindow::built() {
+  ModalWindow::built();
   auto clip = skin();
   if (!clip) return;
   std::weak_ptr<PromptWindow> weak = selfAs<PromptWindow>();

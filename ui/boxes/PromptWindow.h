@@ -47,7 +47,8 @@ class PromptWindow : public ModalWindow {
   void configure(const Config& config);
   void teardown() override;
   int baseZIndex() const override;
-  virtual void init();
+  // The buttons, the labels and the input.
+  void built() override;
   // Makes the box's content: a text input stretched over `region`, holding the initial value.
   virtual void createControl();
   virtual void createBackground();

@@ -4,21 +4,20 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/boxes/BoxSkin.h"
+#include "ui/component/Make.h"
 #include "ui/panel/BorderPanel.h"
 
 namespace qv {
 
 std::shared_ptr<ResizeableAlertWindow> ResizeableAlertWindow::create(const Config& config) {
-  std::shared_ptr<ResizeableAlertWindow> window(new ResizeableAlertWindow);
-  window->configure(config);
-  return window;
+  return make<ResizeableAlertWindow>(config);
 }
 
 ResizeableAlertWindow::~ResizeableAlertWindow() = default;
 
 void ResizeableAlertWindow::configure(const Config& config) {
-  frame_ = BorderPanel::create({.y = kFrameY, .margin = {kFrameY, 0, 0, 0}, .padding = 5});
   AlertWindow::configure(config);
+  frame_ = BorderPanel::create({.y = kFrameY, .margin = {kFrameY, 0, 0, 0}, .padding = 5});
   // The box's width without scaling its skin.
   width_ = kWidth;
 }

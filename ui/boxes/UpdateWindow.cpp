@@ -2,28 +2,23 @@
 
 #include "core/app/AppManager.h"
 #include "core/build/PromotionProvider.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<UpdateWindow> UpdateWindow::create(const Config& config) {
-  std::shared_ptr<UpdateWindow> window(new UpdateWindow);
-  window->configure(config);
-  return window;
+  return make<UpdateWindow>(config);
 }
 
 UpdateWindow::~UpdateWindow() = default;
 
 void UpdateWindow::configure(const Config& config) {
-  optional_ = config.optional;
   ResizeableAlertWindow::configure(config);
-}
-
-void UpdateWindow::init() {
+  optional_ = config.optional;
   okOnly_ = !optional_;
   message_ = ClipUtil::languageText(optional_ ? "content_version_optional_update"
                                               : "content_version_required_update");
-  ResizeableAlertWindow::init();
 }
 
 void UpdateWindow::onOk() {

@@ -25,7 +25,6 @@ class UpdateWindow : public ResizeableAlertWindow {
   UpdateWindow() = default;
   void configure(const Config& config);
   const char* ownSkin() const override { return kSkin; }
-  void init() override;
   void onOk() override;
 
  private:

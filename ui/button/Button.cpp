@@ -21,6 +21,8 @@ std::shared_ptr<MovieClip> Button::skin() const {
 }
 
 void Button::configure(const Config& config) {
+  // The skin is the panel's graphic, which the panel's keys already act on.
+  if (!config.skin.empty()) setSkin(config.skin);
   Panel::configure(config);
   if (!config.heading.empty())
     heading_ = config.heading;
@@ -35,7 +37,8 @@ void Button::configure(const Config& config) {
   if (config.active) setActive(true);
 }
 
-void Button::init() {
+void Button::built() {
+  Panel::built();
   if (!heading_.empty()) setHeading(heading_);
   auto clip = skin();
   if (!clip) return;

@@ -31,6 +31,7 @@ class Button : public Panel {
     std::shared_ptr<Filter> activeFilter;
     std::uint32_t activeFilterColor = 0;  // 0: kDefaultActiveColor
     bool active = false;
+    std::string skin;  // the skin clip's name; a concrete button names its own
   };
 
   static constexpr std::uint32_t kDefaultActiveColor = 0xEDB24F;
@@ -63,18 +64,9 @@ class Button : public Panel {
   void teardown() override;
   // The skin set-up after the configuration: heading, frame 1, hand cursor, tab place, tool tip,
   // deaf children, roll listeners.
-  virtual void init();
+  void built() override;
   virtual void rollOver();
   virtual void rollOut();
-  // The skin is set, then the button configured, then init: the order every concrete button keeps.
-  template <class T>
-  static std::shared_ptr<T> assemble(std::shared_ptr<T> button, const std::string& skinName,
-                                     const Config& config) {
-    button->setSkin(skinName);
-    button->configure(config);
-    button->init();
-    return button;
-  }
   void setSkin(const std::string& skinName);
 
  private:

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "ui/button/Button.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
-// A concrete button: Derived names its skin (kSkin); create sets that skin, configures the button
-// and runs its set-up, in that order.
+// A concrete button: Derived names its skin (kSkin), which create gives unless the config names one.
 template <class Derived, class Base = Button>
 class SkinnedButton : public Base {
  public:
   static std::shared_ptr<Derived> create(const Button::Config& config) {
-    return Button::assemble(std::shared_ptr<Derived>(new Derived), Derived::kSkin, config);
+    Button::Config own = config;
+    if (own.skin.empty()) own.skin = Derived::kSkin;
+    return make<Derived>(own);
   }
   static std::shared_ptr<Derived> create() { return create(Button::Config{}); }
 };

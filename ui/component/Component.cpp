@@ -1,13 +1,12 @@
 #include "ui/component/Component.h"
 
 #include "platform/display/DisplayObject.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<Component> Component::create(const Config& config) {
-  std::shared_ptr<Component> component(new Component);
-  component->configure(config);
-  return component;
+  return make<Component>(config);
 }
 
 Component::~Component() = default;

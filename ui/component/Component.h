@@ -20,8 +20,9 @@ class DisplayObjectContainer;
 // (weakly) and the display container it draws into (`layer`). It goes through one lifecycle: the
 // two layout passes (doSize, then doWrap), render, clean, destroy. The base draws nothing.
 //
-// Construction runs in two steps so that subclasses' setters take part: the factory makes the
-// object, then configure() applies the keys of each class from the root down.
+// Built only through make<T>(config) (ui/component/Make.h): construct, configure() from the root
+// class down, then built() once, so subclasses' setters take part and the whole object is there
+// before anything needs its parts.
 class Component : public EventDispatcher, public std::enable_shared_from_this<Component> {
  public:
   // A zero number, an empty text or list, or a null pointer means "not given".
@@ -149,6 +150,9 @@ class Component : public EventDispatcher, public std::enable_shared_from_this<Co
   Component() = default;
   // Applies the configuration; every subclass calls its base's first, then reads its own keys.
   void configure(const Config& config);
+  // Runs once, after every class's configure: what needs the whole object (virtuals that reach
+  // a subclass's parts). Overrides call their base's first.
+  virtual void built() {}
   // What destroy() releases; overrides release their own parts and then call the base.
   virtual void teardown();
 

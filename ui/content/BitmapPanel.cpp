@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -18,9 +19,7 @@ void BitmapPanel::setImageSource(ImageSource source) {
 }
 
 std::shared_ptr<BitmapPanel> BitmapPanel::create(const Config& config) {
-  std::shared_ptr<BitmapPanel> panel(new BitmapPanel);
-  panel->configure(config);
-  return panel;
+  return make<BitmapPanel>(config);
 }
 
 void BitmapPanel::configure(const Config& config) {

@@ -1,21 +1,24 @@
 #include "ui/content/ElasticPanel.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
-std::shared_ptr<ElasticPanel> ElasticPanel::create(const Config& config, const std::string& skin,
+std::shared_ptr<ElasticPanel> ElasticPanel::create(const Panel::Config& config, const std::string& skin,
                                                    double inset) {
-  std::shared_ptr<ElasticPanel> panel(new ElasticPanel);
-  panel->configure(config, skin, inset);
-  return panel;
+  Config own;
+  static_cast<Panel::Config&>(own) = config;
+  own.skin = skin;
+  own.inset = inset;
+  return make<ElasticPanel>(own);
 }
 
-void ElasticPanel::configure(const Config& config, const std::string& skin, double inset) {
+void ElasticPanel::configure(const Config& config) {
   Panel::configure(config);
-  skin_ = UiSkins::instantiate(skin);
-  setPadding(inset);  // whatever the configuration says
+  skin_ = UiSkins::instantiate(config.skin);
+  setPadding(config.inset);  // whatever the padding key says
 }
 
 void ElasticPanel::doSize() {

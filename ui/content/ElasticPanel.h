@@ -10,8 +10,13 @@ namespace qv {
 // margins. ElasticCrudeRegion and ElasticLightRegion pick the frame and the margins.
 class ElasticPanel : public Panel {
  public:
-  // skin: the frame's skin name; inset: the item's margins on every side.
-  static std::shared_ptr<ElasticPanel> create(const Config& config, const std::string& skin, double inset);
+  struct Config : Panel::Config {
+    std::string skin;  // the frame's skin name
+    double inset = 0;  // the item's margins on every side
+  };
+
+  static std::shared_ptr<ElasticPanel> create(const Panel::Config& config, const std::string& skin,
+                                              double inset);
 
   const std::shared_ptr<DisplayObject>& skin() const { return skin_; }
   void doSize() override;
@@ -19,7 +24,7 @@ class ElasticPanel : public Panel {
 
  protected:
   ElasticPanel() = default;
-  void configure(const Config& config, const std::string& skin, double inset);
+  void configure(const Config& config);
   void teardown() override;
 
  private:

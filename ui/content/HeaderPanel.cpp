@@ -3,18 +3,17 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<HeaderPanel> HeaderPanel::create(const Config& config) {
-  std::shared_ptr<HeaderPanel> panel(new HeaderPanel);
-  panel->configure(config, kSkin);
-  return panel;
+  return make<HeaderPanel>(config);
 }
 
-void HeaderPanel::configure(const Config& config, const std::string& skin) {
-  auto clip = UiSkins::clip(skin);
+void HeaderPanel::configure(const Config& config) {
+  auto clip = UiSkins::clip(ownSkin());
   setGraphic(clip);
   Panel::configure(config);
   if (clip) clip->gotoAndStop(config.gradient && clip->totalFrames() > 1 ? 2 : 1);

@@ -36,7 +36,9 @@ class HeaderPanel : public Panel {
  protected:
   HeaderPanel() = default;
   // The skin, then the configuration and the text fields.
-  void configure(const Config& config, const std::string& skin);
+  // On the class's own skin.
+  void configure(const Config& config);
+  virtual const char* ownSkin() const { return kSkin; }
   void teardown() override;
   // Where the title starts.
   virtual double titleX() const { return padding().left; }

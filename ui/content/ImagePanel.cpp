@@ -3,15 +3,12 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<ImagePanel> ImagePanel::create(const Config& config) {
-  std::shared_ptr<ImagePanel> panel(new ImagePanel);
-  panel->configure(config);
-  panel->init();
-  panel->applyConfig(config);
-  return panel;
+  return make<ImagePanel>(config);
 }
 
 void ImagePanel::configure(const Config& config) {

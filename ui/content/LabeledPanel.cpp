@@ -3,13 +3,12 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<LabeledPanel> LabeledPanel::create(const Config& config) {
-  std::shared_ptr<LabeledPanel> panel(new LabeledPanel);
-  panel->configure(config);
-  return panel;
+  return make<LabeledPanel>(config);
 }
 
 void LabeledPanel::configure(const Config& config) {

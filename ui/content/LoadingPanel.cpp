@@ -3,14 +3,13 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/tween/TweenGroup.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/effects/SmallPreloader.h"
 
 namespace qv {
 
 std::shared_ptr<LoadingPanel> LoadingPanel::create(const Config& config) {
-  std::shared_ptr<LoadingPanel> panel(new LoadingPanel);
-  panel->configure(config);
-  return panel;
+  return make<LoadingPanel>(config);
 }
 
 LoadingPanel::~LoadingPanel() = default;

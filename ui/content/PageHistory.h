@@ -5,7 +5,8 @@
 namespace qv {
 
 // What a window header needs of the current section: whether there is a page to go back to, and
-// going there. The section manager provides the current one; until it exists nothing does.
+// going there. The current one is the section manager's current section, unless another was
+// installed; with neither there is none.
 class PageHistory {
  public:
   virtual ~PageHistory() = default;

@@ -4,13 +4,12 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<TextPanel> TextPanel::create(const Config& config) {
-  std::shared_ptr<TextPanel> panel(new TextPanel);
-  panel->configure(config);
-  return panel;
+  return make<TextPanel>(config);
 }
 
 void TextPanel::configure(const Config& config) {

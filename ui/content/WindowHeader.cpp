@@ -4,20 +4,19 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/content/PageHistory.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<WindowHeader> WindowHeader::create(const Config& config) {
-  std::shared_ptr<WindowHeader> header(new WindowHeader);
-  header->configure(config);
-  return header;
+  return make<WindowHeader>(config);
 }
 
 void WindowHeader::configure(const Config& config) {
+  HeaderPanel::configure(config);
   section_ = config.section ? config.section : PageHistory::current();
-  HeaderPanel::configure(config, kSkin);
   backButton_ = graphic()->getChildByName("backBtn");
   if (!backButton_) return;
   if (!withHistory()) {

@@ -26,6 +26,7 @@ class WindowHeader : public HeaderPanel {
  protected:
   WindowHeader() = default;
   void configure(const Config& config);
+  const char* ownSkin() const override { return kSkin; }
   void teardown() override;
   double titleX() const override;
 

@@ -2,15 +2,12 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<AreaField> AreaField::create(const Config& config) {
-  std::shared_ptr<AreaField> field(new AreaField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<AreaField>(config);
 }
 
 AreaField::~AreaField() = default;

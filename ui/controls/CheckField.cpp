@@ -5,21 +5,19 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<CheckField> CheckField::create(const Config& config) {
-  std::shared_ptr<CheckField> field(new CheckField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<CheckField>(config);
 }
 
 CheckField::~CheckField() = default;
 
 void CheckField::configure(const Config& config) {
   Control::configure(config);
+  keepKeys([this, config] { applyConfig(config); });
   initiallyChecked_ = config.checked;
 }
 

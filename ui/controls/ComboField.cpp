@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/scroll/ComboFieldList.h"
 #include "ui/scroll/ComboFieldOption.h"
 
@@ -20,11 +21,7 @@ std::weak_ptr<ComboField>& expandedCombo() {
 }  // namespace
 
 std::shared_ptr<ComboField> ComboField::create(const Config& config) {
-  std::shared_ptr<ComboField> field(new ComboField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<ComboField>(config);
 }
 
 ComboField::~ComboField() = default;
@@ -35,6 +32,7 @@ std::shared_ptr<ComboField> ComboField::currentExpandedCombo() {
 
 void ComboField::configure(const Config& config) {
   Control::configure(config);
+  keepKeys([this, config] { applyConfig(config); });
 }
 
 void ComboField::init() {

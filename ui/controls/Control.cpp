@@ -1,6 +1,7 @@
 #include "ui/controls/Control.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/KeyboardEvent.h"
@@ -31,6 +32,7 @@ Control::~Control() = default;
 
 void Control::configure(const Config& config) {
   Component::configure(config);
+  keepKeys([this, config] { applyConfig(config); });
   if (config.renderLabel) renderLabel_ = true;
   if (config.labelColor) labelColor_ = config.labelColor;
   if (config.skin) skin_ = config.skin;
@@ -43,6 +45,12 @@ void Control::takeSkin(const std::string& skinName) {
   if (skin_) return;
   skin_ = std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(skinName));
   if (!skin_) skin_ = Sprite::create();
+}
+
+void Control::built() {
+  Component::built();
+  init();
+  if (auto apply = std::exchange(keptKeys_, nullptr)) apply();
 }
 
 void Control::init() {

@@ -29,9 +29,9 @@ class TextField;
 // label) and `externalLabel` (a label above the skin proper: such a skin is a wrapper whose child
 // `skin` is the skin itself).
 //
-// A concrete control is built in three steps: configure (the component keys and the keys read at
-// construction), init (its own skin when none was given, the base set-up, then its own), and
-// applyConfig (disabled, label, htmlLabel, value and the listeners, in that order).
+// make<T> builds a concrete control: configure (the component keys and the keys read at
+// construction), then built(): init (its own skin when none was given, the base set-up, then its
+// own) and applyConfig (disabled, label, htmlLabel, value and the listeners, in that order).
 class Control : public Component {
  public:
   using MouseListener = std::function<void(MouseEvent&)>;
@@ -129,6 +129,11 @@ class Control : public Component {
   // its own skin first (takeSkin) and runs its own set-up after this.
   virtual void init();
   void applyConfig(const Config& config);
+  // init, then the keys that need the parts.
+  void built() final;
+  // The keys applied after init: each control with keys of its own keeps its applyConfig (which
+  // calls its base's first) from its configure; the most derived class's is the one kept.
+  void keepKeys(std::function<void()> apply) { keptKeys_ = std::move(apply); }
   void teardown() override;
 
   // Sets the skin unless one was configured.
@@ -148,6 +153,7 @@ class Control : public Component {
   static void formatText(TextField& field, double size, bool autoSize = false);
 
  private:
+  std::function<void()> keptKeys_;
   void setUpLabel();
   std::shared_ptr<DisplayObject> defaultTarget() const;
 

@@ -8,6 +8,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -39,11 +40,7 @@ int IncrementField::precisionOf(double step) {
 }
 
 std::shared_ptr<IncrementField> IncrementField::create(const Config& config) {
-  std::shared_ptr<IncrementField> field(new IncrementField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<IncrementField>(config);
 }
 
 IncrementField::~IncrementField() = default;

@@ -2,15 +2,12 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<LabelField> LabelField::create(const Config& config) {
-  std::shared_ptr<LabelField> field(new LabelField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<LabelField>(config);
 }
 
 LabelField::~LabelField() = default;

@@ -8,15 +8,12 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/tween/TweenProperty.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<ProgressField> ProgressField::create(const Config& config) {
-  std::shared_ptr<ProgressField> field(new ProgressField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<ProgressField>(config);
 }
 
 ProgressField::ProgressField() : tweens_(TweenGroup::create()) {}

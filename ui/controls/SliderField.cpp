@@ -8,6 +8,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -32,11 +33,7 @@ double uiX(const MouseEvent& event) {
 }  // namespace
 
 std::shared_ptr<SliderField> SliderField::create(const Config& config) {
-  std::shared_ptr<SliderField> slider(new SliderField);
-  slider->configure(config);
-  slider->init();
-  slider->applyConfig(config);
-  return slider;
+  return make<SliderField>(config);
 }
 
 SliderField::~SliderField() = default;

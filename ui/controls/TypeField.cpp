@@ -8,23 +8,32 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
+#include "ui/component/Make.h"
 #include "ui/controls/SoftKeyboardPan.h"
+#include "ui/skin/SkinParts.h"
 
 namespace qv {
 
 std::shared_ptr<TypeField> TypeField::create(const Config& config) {
-  std::shared_ptr<TypeField> field(new TypeField);
-  field->configure(config);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<TypeField>(config);
 }
 
 TypeField::TypeField() = default;
 TypeField::~TypeField() = default;
 
+std::shared_ptr<TypeField> TypeField::inForm(const std::shared_ptr<DisplayObject>& form,
+                                             const std::string& path, Config config) {
+  config.skin = SkinParts::find<DisplayObjectContainer>(form, path);
+  config.maxChars = 256;
+  config.drawnFormat = true;
+  return create(config);
+}
+
 void TypeField::configure(const Config& config) {
   Control::configure(config);
+  maxChars_ = config.maxChars;
+  drawnFormat_ = config.drawnFormat;
+  keepKeys([this, config] { applyConfig(config); });
   if (config.pass) pass_ = true;
 }
 
@@ -38,7 +47,8 @@ void TypeField::init() {
   valueField_->setText("");
   if (tabIndex()) valueField_->setTabIndex(tabIndex());
   if (pass_) valueField_->setDisplayAsPassword(true);
-  formatText(*valueField_, UiConfig::GENERAL_CONTROL_INPUT_SIZE());
+  if (maxChars_) valueField_->setMaxChars(maxChars_);
+  if (!drawnFormat_) formatText(*valueField_, UiConfig::GENERAL_CONTROL_INPUT_SIZE());
   // The input's edits bubble to the skin.
   editSubscription_ = skin()->on(DisplayEvents::kChange, std::weak_ptr<TypeField>(selfAs<TypeField>()),
                                  [](TypeField& self, Event&) { self.change(); });

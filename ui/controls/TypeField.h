@@ -22,12 +22,23 @@ class TypeField : public Control {
   struct Config : Control::Config {
     bool pass = false;  // shows the text as password dots
     EnterListener onenter;
+    int maxChars = 0;          // 0: no limit
+    bool drawnFormat = false;  // keeps the text format the input was drawn with
   };
 
   static constexpr const char* kSkin = "TypeField";
 
   static std::shared_ptr<TypeField> create(const Config& config);
   static std::shared_ptr<TypeField> create() { return create(Config{}); }
+  // A field over an input drawn inside a form's skin: the field skin at the path below the form
+  // (its own skin when the path is missing), in the form's place and text format, 256
+  // characters at most.
+  static std::shared_ptr<TypeField> inForm(const std::shared_ptr<DisplayObject>& form,
+                                           const std::string& path, Config config);
+  static std::shared_ptr<TypeField> inForm(const std::shared_ptr<DisplayObject>& form,
+                                           const std::string& path) {
+    return inForm(form, path, Config{});
+  }
   ~TypeField() override;
 
   const std::shared_ptr<TextField>& valueField() const { return valueField_; }
@@ -61,6 +72,8 @@ class TypeField : public Control {
 
   std::shared_ptr<TextField> valueField_;
   bool pass_ = false;
+  int maxChars_ = 0;
+  bool drawnFormat_ = false;
   double rightGap_ = 0;  // between the input and the skin's right edge, as drawn
   bool listensForEnter_ = false;
   Subscription editSubscription_;

@@ -3,16 +3,17 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<TypeFieldWithButton> TypeFieldWithButton::create(const Config& config) {
-  std::shared_ptr<TypeFieldWithButton> field(new TypeFieldWithButton);
-  field->configure(config);
-  if (config.button) field->setItem(config.button);
-  field->init();
-  field->applyConfig(config);
-  return field;
+  return make<TypeFieldWithButton>(config);
+}
+
+void TypeFieldWithButton::configure(const Config& config) {
+  TypeField::configure(config);
+  if (config.button) setItem(config.button);
 }
 
 TypeFieldWithButton::~TypeFieldWithButton() = default;

@@ -27,6 +27,7 @@ class TypeFieldWithButton : public TypeField {
 
  protected:
   TypeFieldWithButton() = default;
+  void configure(const Config& config);
   const char* ownSkin() const override { return kSkin; }
 };
 

@@ -1,13 +1,12 @@
 #include "ui/data/DataPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/effects/SmallPreloader.h"
 
 namespace qv {
 
 std::shared_ptr<DataPanel> DataPanel::create(const Config& config) {
-  std::shared_ptr<DataPanel> panel(new DataPanel);
-  panel->configure(config);
-  return panel;
+  return make<DataPanel>(config);
 }
 
 DataPanel::~DataPanel() = default;
@@ -77,10 +76,10 @@ void DataPanel::showPreloader() {
   if (!preloader_ || preloading_) return;
   preloader_->setX(width() / 2);
   preloader_->setY(height() / 2);
-  if (!preloader_->rendered() || preloader_->cleaned())
-    preloader_->renderTo(graphic());
-  else
-    preloader_->show();
+  // Its first render shows it at full opacity; later it comes back from the hide's fade, at 0.
+  const bool shownBefore = preloader_->rendered() || preloader_->cleaned();
+  if (!preloader_->rendered() || preloader_->cleaned()) preloader_->renderTo(graphic());
+  if (shownBefore) preloader_->show();
   preloading_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
@@ -22,9 +23,7 @@ TextAlign alignOf(const std::string& align) {
 }  // namespace
 
 std::shared_ptr<GridPanel> GridPanel::create(const Config& config) {
-  std::shared_ptr<GridPanel> grid(new GridPanel);
-  grid->configure(config);
-  return grid;
+  return make<GridPanel>(config);
 }
 
 GridPanel::~GridPanel() = default;

@@ -1,13 +1,12 @@
 #include "ui/data/ListPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/data/ListPanelEvent.h"
 
 namespace qv {
 
 std::shared_ptr<ListPanel> ListPanel::create(const Config& config) {
-  std::shared_ptr<ListPanel> panel(new ListPanel);
-  panel->configure(config);
-  return panel;
+  return make<ListPanel>(config);
 }
 
 void ListPanel::configure(const Config& config) {

@@ -1,13 +1,12 @@
 #include "ui/data/MatrixPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/data/ListPanelEvent.h"
 
 namespace qv {
 
 std::shared_ptr<MatrixPanel> MatrixPanel::create(const Config& config) {
-  std::shared_ptr<MatrixPanel> panel(new MatrixPanel);
-  panel->configure(config);
-  return panel;
+  return make<MatrixPanel>(config);
 }
 
 void MatrixPanel::configure(const Config& config) {

@@ -4,19 +4,25 @@
 #include <cmath>
 
 #include "ui/base/UiConfig.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<FlyNumber> FlyNumber::create(const Config& config) {
-  std::shared_ptr<FlyNumber> number(new FlyNumber);
-  number->font_ = UiConfig::NUMBER_FONT;
-  number->size_ = UiConfig::GENERAL_FLY_NUMBER_SIZE();
-  if (config.num) number->num_ = config.num;
+  return make<FlyNumber>(config);
+}
+
+FlyNumber::FlyNumber() {
+  font_ = UiConfig::NUMBER_FONT;
+  size_ = UiConfig::GENERAL_FLY_NUMBER_SIZE();
+}
+
+// The text the base draws is the number's.
+void FlyNumber::configure(const Config& config) {
+  if (config.num) num_ = config.num;
   FlyText::Config base = config;
-  base.text = numberText(number->num_, config.text);
-  number->configure(base);
-  number->init();
-  return number;
+  base.text = numberText(num_, config.text);
+  FlyText::configure(base);
 }
 
 void FlyNumber::show(const Config& config) {

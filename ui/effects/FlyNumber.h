@@ -19,9 +19,11 @@ class FlyNumber : public FlyText {
   // "+" for a positive number, the number as written (a fraction with its decimals), then the text.
   static std::string numberText(double num, const std::string& text);
 
- private:
-  FlyNumber() = default;
+ protected:
+  FlyNumber();
+  void configure(const Config& config);
 
+ private:
   double num_ = 0;
 };
 

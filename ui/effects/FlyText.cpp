@@ -11,24 +11,14 @@
 #include "platform/tween/Tween.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
-namespace {
-// Texts in flight keep themselves alive here until their flight ends. Never freed, so texts still
-// flying when the process ends are not torn down during static destruction.
-std::vector<std::shared_ptr<FlyText>>& flying() {
-  static auto* texts = new std::vector<std::shared_ptr<FlyText>>();
-  return *texts;
-}
-}  // namespace
-
 std::shared_ptr<FlyText> FlyText::create(const Config& config) {
-  std::shared_ptr<FlyText> text(new FlyText);
-  text->configure(config);
-  text->init();
-  return text;
+  return make<FlyText>(config);
 }
 
 void FlyText::show(const Config& config) {
@@ -59,7 +49,7 @@ void FlyText::configure(const Config& config) {
   layer_ = config.layer ? config.layer : UiContext::current().uiLayer();
 }
 
-void FlyText::init() {
+void FlyText::built() {
   if (font_.empty()) font_ = "Verdana";
   if (!size_) size_ = UiConfig::GENERAL_FLY_TEXT_SIZE();
   TextFormat format;
@@ -106,7 +96,7 @@ void FlyText::fly() {
   if (!textFldBitmap_ || !layer_ || animation_) return;
   textFldBitmap_->setPosition(x_ - textFldBitmap_->width() / 2, y_ - textFldBitmap_->height() / 2 + offset_);
   layer_->addChild(textFldBitmap_);
-  flying().push_back(shared_from_this());
+  WindowStack::current().hold(shared_from_this());
   std::weak_ptr<FlyText> weak = weak_from_this();
   const auto& bitmap = textFldBitmap_;
   animation_ = Tween::run(
@@ -128,7 +118,7 @@ void FlyText::destory() {
   auto keep = weak_from_this().lock();
   if (auto animation = std::exchange(animation_, nullptr)) {
     animation->kill();
-    std::erase(flying(), keep);
+    WindowStack::current().release(*this);
   }
   if (auto bitmap = std::exchange(textFldBitmap_, nullptr)) {
     bitmap->removeFromParent();

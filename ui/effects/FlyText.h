@@ -75,7 +75,7 @@ class FlyText : public std::enable_shared_from_this<FlyText> {
   FlyText() = default;
   void configure(const Config& config);
   // Renders the bitmap from the fields.
-  virtual void init();
+  virtual void built();
 
   std::string text_;
   std::string font_;

@@ -3,15 +3,18 @@
 #include "platform/display/MovieClip.h"
 #include "platform/tween/TweenGroup.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<SmallPreloader> SmallPreloader::create() {
-  std::shared_ptr<SmallPreloader> preloader(new SmallPreloader);
-  preloader->setGraphic(UiSkins::clip(kSkin));
-  preloader->configure(Config{});
-  return preloader;
+  return make<SmallPreloader>();
+}
+
+void SmallPreloader::configure(const Config& config) {
+  setGraphic(UiSkins::clip(kSkin));
+  Panel::configure(config);
 }
 
 SmallPreloader::~SmallPreloader() = default;

@@ -25,6 +25,8 @@ class SmallPreloader : public Panel {
 
  protected:
   SmallPreloader() = default;
+  // On its own skin.
+  void configure(const Config& config);
   void teardown() override;
 
  private:

@@ -3,32 +3,52 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/interaction/SwipeInteraction.h"
 #include "ui/skin/ClipUtil.h"
+
+#include <utility>
 
 namespace qv {
 
 namespace {
+// A panel over a graphic given by its caller.
 class PlainInteractivePanel : public InteractivePanel {
  public:
-  static std::shared_ptr<PlainInteractivePanel> make() {
-    return std::shared_ptr<PlainInteractivePanel>(new PlainInteractivePanel);
+  struct Config : InteractivePanel::Config {
+    std::shared_ptr<DisplayObjectContainer> graphic;
+    std::shared_ptr<Sprite> interactionClip;  // else the graphic, when it is a sprite
+  };
+
+ protected:
+  void configure(const Config& config) {
+    setGraphic(config.graphic);
+    InteractivePanel::configure(config);
+    setInteractionClip(config.interactionClip ? config.interactionClip
+                                              : std::dynamic_pointer_cast<Sprite>(config.graphic));
   }
-  using InteractivePanel::applyConfig;
-  using InteractivePanel::setInteractionClip;
 };
 }  // namespace
 
 std::shared_ptr<InteractivePanel> InteractivePanel::create(const Config& config,
                                                            std::shared_ptr<DisplayObjectContainer> graphic,
                                                            std::shared_ptr<Sprite> interactionClip) {
-  auto panel = PlainInteractivePanel::make();
-  if (!interactionClip) interactionClip = std::dynamic_pointer_cast<Sprite>(graphic);
-  panel->setGraphic(std::move(graphic));
-  panel->configure(config);
-  panel->setInteractionClip(std::move(interactionClip));
-  panel->applyConfig(config);
-  return panel;
+  PlainInteractivePanel::Config own;
+  static_cast<InteractivePanel::Config&>(own) = config;
+  own.graphic = std::move(graphic);
+  own.interactionClip = std::move(interactionClip);
+  return make<PlainInteractivePanel>(own);
+}
+
+void InteractivePanel::configure(const Config& config) {
+  Panel::configure(config);
+  keptKeys_ = [this, config] { applyConfig(config); };
+}
+
+void InteractivePanel::built() {
+  Panel::built();
+  init();
+  if (auto apply = std::exchange(keptKeys_, nullptr)) apply();
 }
 
 InteractivePanel::~InteractivePanel() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,20 +73,16 @@ class InteractivePanel : public Panel {
 
  protected:
   InteractivePanel() = default;
+  // Keeps this class's keys for built(): they bind to the interaction clip.
+  void configure(const Config& config);
   // The subclass's graphic and clip are set here; empty in the base.
   virtual void init() {}
   // Reads the keys of this class; runs after init.
   void applyConfig(const Config& config);
+  // init, then the kept keys.
+  void built() final;
   void setInteractionClip(std::shared_ptr<Sprite> clip) { interactionClip_ = std::move(clip); }
   void teardown() override;
-
-  template <class T>
-  static std::shared_ptr<T> assemble(std::shared_ptr<T> panel, const Config& config) {
-    panel->configure(config);
-    panel->init();
-    panel->applyConfig(config);
-    return panel;
-  }
 
  private:
   void makeButton();
@@ -98,6 +95,7 @@ class InteractivePanel : public Panel {
   void fitGraphic();
 
   std::shared_ptr<Sprite> interactionClip_;
+  std::function<void()> keptKeys_;
   bool hovering_ = false;
   bool active_ = false;
   bool fitContainer_ = false;

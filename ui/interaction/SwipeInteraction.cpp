@@ -11,14 +11,13 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenGroup.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<SwipeInteraction> SwipeInteraction::create(const Config& config) {
-  std::shared_ptr<SwipeInteraction> swipe(new SwipeInteraction);
-  swipe->configure(config);
-  return swipe;
+  return make<SwipeInteraction>(config);
 }
 
 SwipeInteraction::~SwipeInteraction() = default;

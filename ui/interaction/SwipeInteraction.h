@@ -69,10 +69,11 @@ class SwipeInteraction : public std::enable_shared_from_this<SwipeInteraction> {
   std::shared_ptr<DisplayObject> feedback() const;
   bool returning() const;
 
- private:
+ protected:
   SwipeInteraction() = default;
   void configure(const Config& config);
 
+ private:
   bool tracksHorizontal() const;
   bool tracksVertical() const;
   void onFrame();

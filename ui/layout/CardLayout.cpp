@@ -2,13 +2,12 @@
 
 #include "platform/display/Sprite.h"
 #include "ui/button/Button.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<CardLayout> CardLayout::create(const Config& config) {
-  std::shared_ptr<CardLayout> layout(new CardLayout);
-  layout->configure(config);
-  return layout;
+  return make<CardLayout>(config);
 }
 
 void CardLayout::configure(const Config& config) {

@@ -1,13 +1,12 @@
 #include "ui/layout/ColumnLayout.h"
 
 #include <cmath>
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<ColumnLayout> ColumnLayout::create(const Config& config) {
-  std::shared_ptr<ColumnLayout> layout(new ColumnLayout);
-  layout->configure(config);
-  return layout;
+  return make<ColumnLayout>(config);
 }
 
 void ColumnLayout::configure(const Config& config) {

@@ -3,19 +3,23 @@
 #include <algorithm>
 
 #include "platform/display/Sprite.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<Layout> Layout::create(const Config& config) {
-  std::shared_ptr<Layout> layout(new Layout);
-  layout->configure(config);
-  return layout;
+  return make<Layout>(config);
 }
+
+Layout::Layout() : layoutLayer_(Sprite::create()) {}
 
 Layout::~Layout() = default;
 
+std::shared_ptr<DisplayObject> Layout::effectDisplayObject() const {
+  return layoutLayer_;
+}
+
 void Layout::configure(const Config& config) {
-  layoutLayer_ = Sprite::create();
   Component::configure(config);
   for (const auto& item : config.items) add(item);
   if (config.maxLength) maxLength_ = config.maxLength;

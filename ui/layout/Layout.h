@@ -35,6 +35,8 @@ class Layout : public Component {
   int maxLength() const { return maxLength_; }
   void setMaxLength(int value) { maxLength_ = value; }
   const std::shared_ptr<Sprite>& layoutLayer() const { return layoutLayer_; }
+  // Blink and tint colour the items through their layer.
+  std::shared_ptr<DisplayObject> effectDisplayObject() const override;
   const std::shared_ptr<LayoutFilter>& filter() const { return filter_; }
   void setFilter(std::shared_ptr<LayoutFilter> filter) { filter_ = std::move(filter); }
   bool contains(const std::shared_ptr<Component>& component) const;
@@ -80,7 +82,7 @@ class Layout : public Component {
   bool onScreen() const { return rendered() && !cleaned(); }
 
  protected:
-  Layout() = default;
+  Layout();
   void configure(const Config& config);
   void teardown() override;
 
@@ -98,6 +100,7 @@ class Layout : public Component {
   Items items_;
   int maxLength_ = 0;
   std::shared_ptr<LayoutFilter> filter_;
+  // Made with the layout, so effects find it when the component keys are applied.
   std::shared_ptr<Sprite> layoutLayer_;
   std::unordered_map<const Component*, Subscription> itemListeners_;
 };

@@ -1,13 +1,12 @@
 #include "ui/layout/ListLayout.h"
 
 #include <cmath>
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<ListLayout> ListLayout::create(const Config& config) {
-  std::shared_ptr<ListLayout> layout(new ListLayout);
-  layout->configure(config);
-  return layout;
+  return make<ListLayout>(config);
 }
 
 void ListLayout::configure(const Config& config) {

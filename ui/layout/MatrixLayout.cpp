@@ -1,13 +1,12 @@
 #include "ui/layout/MatrixLayout.h"
 
 #include <cmath>
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<MatrixLayout> MatrixLayout::create(const Config& config) {
-  std::shared_ptr<MatrixLayout> layout(new MatrixLayout);
-  layout->configure(config);
-  return layout;
+  return make<MatrixLayout>(config);
 }
 
 void MatrixLayout::configure(const Config& config) {

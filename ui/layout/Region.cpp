@@ -1,4 +1,5 @@
 #include "ui/layout/Region.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
@@ -17,9 +18,7 @@ void applySizeRule(const Size& size, double& units, double& fraction) {
 }  // namespace
 
 std::shared_ptr<Region> Region::create(const Config& config) {
-  std::shared_ptr<Region> region(new Region);
-  region->configure(config);
-  return region;
+  return make<Region>(config);
 }
 
 void Region::configure(const Config& config) {

@@ -1,11 +1,10 @@
 #include "ui/layout/RegionLayout.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<RegionLayout> RegionLayout::create(const Config& config) {
-  std::shared_ptr<RegionLayout> layout(new RegionLayout);
-  layout->configure(config);
-  return layout;
+  return make<RegionLayout>(config);
 }
 
 void RegionLayout::configure(const Config& config) {

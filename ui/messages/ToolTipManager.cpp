@@ -3,6 +3,7 @@
 #include "core/util/StringUtil.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/loop/Loop.h"
 #include "ui/popups/ToolTip.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -37,7 +38,7 @@ void ToolTipManager::tip(const std::shared_ptr<DisplayObject>& target, const std
   entry.target = target;
   const DisplayObject* registered = target.get();
   entry.leaving = target->on(DisplayEvents::kRemovedFromStage, weak_from_this(),
-                             [registered](ToolTipManager& self, Event&) { self.forget(registered); });
+                             [registered](ToolTipManager& self, Event&) { self.left(registered); });
   entry.tip = ToolTip::create({.content = text, .target = target});
   entries_[target.get()] = std::move(entry);
 }
@@ -46,12 +47,30 @@ void ToolTipManager::removeTip(const std::shared_ptr<DisplayObject>& target) {
   if (target) forget(target.get());
 }
 
+void ToolTipManager::left(const DisplayObject* target) {
+  auto found = entries_.find(target);
+  if (found == entries_.end() || found->second.recheck.active()) return;
+  std::weak_ptr<ToolTipManager> weak = weak_from_this();
+  found->second.recheck = Loop::main().onFrame([weak, target] {
+    auto self = weak.lock();
+    if (!self) return;
+    auto entry = self->entries_.find(target);
+    if (entry == self->entries_.end()) return;
+    if (!entry->second.target->onStage()) {
+      self->forget(target);
+      return;
+    }
+    entry->second.recheck.cancel();
+  });
+}
+
 void ToolTipManager::forget(const DisplayObject* target) {
   auto found = entries_.find(target);
   if (found == entries_.end()) return;
   Entry entry = std::move(found->second);
   entries_.erase(found);
   entry.leaving.cancel();
+  entry.recheck.cancel();
   if (entry.tip) entry.tip->dispose();
 }
 

@@ -15,7 +15,9 @@ class ToolTip;
 
 // The registry of tool tips: one per target display object, its text a language key (position
 // 1 of a list entry, or the entry itself). The registry holds a target until its tip is removed,
-// by removeTip or when the target leaves the stage. A target given a new tip loses its old one.
+// by removeTip or when the target has left the stage and is still off it a frame later (a layout
+// laying itself out again takes its items off the stage for a moment). A target given a new tip
+// loses its old one.
 class ToolTipManager : public std::enable_shared_from_this<ToolTipManager> {
  public:
   static std::shared_ptr<ToolTipManager> create();
@@ -39,7 +41,9 @@ class ToolTipManager : public std::enable_shared_from_this<ToolTipManager> {
     std::shared_ptr<DisplayObject> target;
     std::shared_ptr<ToolTip> tip;
     Subscription leaving;
+    Subscription recheck;  // the frame after the target left the stage
   };
+  void left(const DisplayObject* target);
   void forget(const DisplayObject* target);
 
   std::map<const DisplayObject*, Entry> entries_;

@@ -2,17 +2,23 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<PageButton> PageButton::create(const Config& config) {
-  auto button = std::shared_ptr<PageButton>(new PageButton);
-  button->pageIndex_ = config.pageIndex;
-  return assemble(button, kSkin, config);
+  Config own = config;
+  if (own.skin.empty()) own.skin = kSkin;
+  return make<PageButton>(own);
 }
 
-void PageButton::init() {
-  Button::init();
+void PageButton::configure(const Config& config) {
+  Button::configure(config);
+  pageIndex_ = config.pageIndex;
+}
+
+void PageButton::built() {
+  Button::built();
   number_ = graphic()->getChild<TextField>("pageNumber");
   numberHover_ = graphic()->getChild<TextField>("pageNumberHover");
   for (const auto& field : {number_, numberHover_})

@@ -24,9 +24,9 @@ class PageButton : public Button {
   void setHeight(double value) override;
 
  protected:
-  friend class Button;  // its assembly runs init
   PageButton() = default;
-  void init() override;
+  void configure(const Config& config);
+  void built() override;
   void rollOver() override;
   void rollOut() override;
 

@@ -2,19 +2,18 @@
 
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<PageContainerPanel> PageContainerPanel::create(const Config& config) {
-  std::shared_ptr<PageContainerPanel> panel(new PageContainerPanel);
-  panel->configure(config);
-  return panel;
+  return make<PageContainerPanel>(config);
 }
 
 void PageContainerPanel::configure(const Config& config) {
+  Panel::configure(config);
   cover_ = Shape::create();
   background_ = Shape::create();
-  Panel::configure(config);
   graphic()->addChildAt(background_, 0);
 }
 

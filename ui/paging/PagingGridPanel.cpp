@@ -1,14 +1,14 @@
 #include "ui/paging/PagingGridPanel.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<PagingGridPanel> PagingGridPanel::create(const Config& config) {
-  std::shared_ptr<PagingGridPanel> panel(new PagingGridPanel);
-  panel->configure(config);
-  return panel;
+  return make<PagingGridPanel>(config);
 }
 
 void PagingGridPanel::configure(const Config& config) {
+  PagingPanelAbstract::configure(config);
   Json columns = config.store ? config.store->columns() : config.columns;
   GridPanel::Config grid;
   grid.store = std::make_shared<Store>(Store::Config{.columns = columns});
@@ -17,7 +17,6 @@ void PagingGridPanel::configure(const Config& config) {
   grid.autoload = false;
   grid.preloader = nullptr;
   grid_ = GridPanel::create(grid);
-  PagingPanelAbstract::configure(config);
 }
 
 void PagingGridPanel::populateList(const Json& records) {

@@ -1,16 +1,16 @@
 #include "ui/paging/PagingPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/layout/ListLayout.h"
 
 namespace qv {
 
 std::shared_ptr<PagingPanel> PagingPanel::create(const Config& config) {
-  std::shared_ptr<PagingPanel> panel(new PagingPanel);
-  panel->configure(config);
-  return panel;
+  return make<PagingPanel>(config);
 }
 
 void PagingPanel::configure(const Config& config) {
+  PagingPanelAbstract::configure(config);
   if (config.items.given()) objectVector_.emplace(config.items.vectorConfig());
   itemLayout_ = config.itemLayout;
   if (!itemLayout_) {
@@ -18,7 +18,6 @@ void PagingPanel::configure(const Config& config) {
     list.marginInside = 10;
     itemLayout_ = ListLayout::create(list);
   }
-  PagingPanelAbstract::configure(config);
 }
 
 void PagingPanel::addItem(const std::shared_ptr<Component>& component) {

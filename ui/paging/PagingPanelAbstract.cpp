@@ -1,14 +1,16 @@
 #include "ui/paging/PagingPanelAbstract.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/loop/Loop.h"
 #include "ui/base/UiConfig.h"
+#include "ui/interaction/SwipeInteraction.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/layout/RegionLayout.h"
 #include "ui/paging/PageButton.h"
 #include "ui/paging/PageContainerPanel.h"
-#include "ui/paging/PageSwipe.h"
 #include "ui/scroll/ScrollableLayout.h"
 
 namespace qv {
@@ -21,14 +23,21 @@ void PagingPanelAbstract::configure(const Config& config) {
   defaultPageIndex_ = config.defaultPageIndex;
   defaultToLastPage_ = config.defaultToLastPage;
   lightTheme_ = config.lightTheme;
+  noScroller_ = config.noScroller;
+  nonInteractiveContent_ = config.nonInteractiveContent;
+  scrollBar_ = config.scrollBar;
+}
 
+// The page area holds the subclass's content panel, so it is made once that panel exists.
+void PagingPanelAbstract::built() {
+  DataPanel::built();
   auto content = createContainerPanel();
   Panel::Config area;
-  if (!config.noScroller) {
+  if (!noScroller_) {
     ScrollableLayout::Config scroll;
     scroll.item = content;
-    scroll.nonInteractiveContent = config.nonInteractiveContent;
-    scroll.scrollBar = config.scrollBar;
+    scroll.nonInteractiveContent = nonInteractiveContent_;
+    scroll.scrollBar = std::exchange(scrollBar_, nullptr);
     scroller_ = ScrollableLayout::create(scroll);
     area.item = scroller_;
   } else {
@@ -56,12 +65,20 @@ void PagingPanelAbstract::configure(const Config& config) {
   regions_ = RegionLayout::create(layout);
   setItem(regions_);
 
-  swipe_ = PageSwipe::create(pageContainer_->graphic(),
-                             [weak = std::weak_ptr<PagingPanelAbstract>(selfAs<PagingPanelAbstract>())](
-                                 PageSwipe::Direction direction) {
-                               if (auto self = weak.lock(); self && !self->destroyed())
-                                 self->swiped(direction == PageSwipe::Direction::Left);
-                             });
+  // The page follows the finger; after a turn it glides back once the new page is in place.
+  SwipeInteraction::Config gesture;
+  gesture.target = pageContainer_->graphic();
+  gesture.visualFeedbackTarget = pageContainer_->graphic();
+  gesture.holdVfRetrunAnimation = true;
+  swipe_ = SwipeInteraction::create(gesture);
+  std::weak_ptr<PagingPanelAbstract> weak = selfAs<PagingPanelAbstract>();
+  auto turn = [weak](bool towardsNext) {
+    return Callback([weak, towardsNext](const Args&) {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->swiped(towardsNext);
+    });
+  };
+  swipe_->callbackManager().bind("left", turn(true));
+  swipe_->callbackManager().bind("right", turn(false));
 }
 
 int PagingPanelAbstract::lastPageIndex() const {
@@ -88,6 +105,11 @@ void PagingPanelAbstract::swiped(bool towardsNext) {
     selectPage(curPageIndex_ + 1);
   else if (!towardsNext && curPageIndex_ > 0)
     selectPage(curPageIndex_ - 1);
+  // The return step waits until the turn's handlers have run.
+  Loop::main().defer([weak = std::weak_ptr<PagingPanelAbstract>(selfAs<PagingPanelAbstract>())] {
+    auto self = weak.lock();
+    if (self && !self->destroyed() && self->swipe_) self->swipe_->doReturnAnimation();
+  });
 }
 
 void PagingPanelAbstract::render() {

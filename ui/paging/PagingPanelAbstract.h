@@ -6,7 +6,7 @@ namespace qv {
 
 class ListLayout;
 class PageContainerPanel;
-class PageSwipe;
+class SwipeInteraction;
 class RegionLayout;
 class ScrollableLayout;
 
@@ -51,6 +51,8 @@ class PagingPanelAbstract : public DataPanel {
   // Reads the keys, then builds the strip, the page area around createContainerPanel's content and
   // the swipe; variants have their own parts ready before calling it.
   void configure(const Config& config);
+  // The page area, the page buttons and the swipe, around the subclass's content panel.
+  void built() override;
   void teardown() override;
 
   virtual std::shared_ptr<Component> createContainerPanel() = 0;
@@ -65,13 +67,16 @@ class PagingPanelAbstract : public DataPanel {
   int defaultPageIndex_ = 0;
   bool defaultToLastPage_ = false;
   bool lightTheme_ = false;
+  bool noScroller_ = false;
+  bool nonInteractiveContent_ = false;
+  std::shared_ptr<DisplayObjectContainer> scrollBar_;
   int curPageIndex_ = 0;
   int itemsLength_ = 0;
   std::shared_ptr<ListLayout> pageButtonsList_;
   std::shared_ptr<PageContainerPanel> pageContainer_;
   std::shared_ptr<ScrollableLayout> scroller_;
   std::shared_ptr<RegionLayout> regions_;
-  std::shared_ptr<PageSwipe> swipe_;
+  std::shared_ptr<SwipeInteraction> swipe_;
 };
 
 }  // namespace qv

@@ -1,21 +1,20 @@
 #include "ui/paging/PagingTextPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/content/TextPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
 
 namespace qv {
 
 std::shared_ptr<PagingTextPanel> PagingTextPanel::create(const Config& config) {
-  std::shared_ptr<PagingTextPanel> panel(new PagingTextPanel);
-  panel->configure(config);
-  return panel;
+  return make<PagingTextPanel>(config);
 }
 
 void PagingTextPanel::configure(const Config& config) {
+  PagingPanelAbstract::configure(config);
   TextPanel::Config text;
   text.html = true;
   textPanel_ = TextPanel::create(text);
-  PagingPanelAbstract::configure(config);
 }
 
 std::shared_ptr<Component> PagingTextPanel::createContainerPanel() {

@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/panel/TileBorder.h"
 #include "ui/skin/UiSkins.h"
 
@@ -27,9 +28,7 @@ int whole(double value) {
 }  // namespace
 
 std::shared_ptr<BorderPanel> BorderPanel::create(const Config& config) {
-  std::shared_ptr<BorderPanel> panel(new BorderPanel);
-  panel->configure(config);
-  return panel;
+  return make<BorderPanel>(config);
 }
 
 BorderPanel::~BorderPanel() = default;

@@ -2,14 +2,13 @@
 
 #include "platform/display/Sprite.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<Panel> Panel::create(const Config& config) {
-  std::shared_ptr<Panel> panel(new Panel);
-  panel->configure(config);
-  return panel;
+  return make<Panel>(config);
 }
 
 Panel::~Panel() = default;

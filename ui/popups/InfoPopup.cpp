@@ -3,6 +3,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/content/TextPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
@@ -10,13 +11,16 @@
 namespace qv {
 
 std::shared_ptr<InfoPopup> InfoPopup::create(const Config& config) {
-  std::shared_ptr<InfoPopup> popup(new InfoPopup);
-  popup->header_ = config.header;
-  popup->content_ = config.content;
-  SmallPopup::Config base = config;
-  base.closeOnLostTarget = true;
-  base.closeOnClickOutside = true;
-  return assemble(popup, base, kSkin);
+  Config own = config;
+  own.closeOnLostTarget = true;
+  own.closeOnClickOutside = true;
+  return make<InfoPopup>(own);
+}
+
+void InfoPopup::configure(const Config& config) {
+  SmallPopup::configure(config);
+  header_ = config.header;
+  content_ = config.content;
 }
 
 std::shared_ptr<TextField> InfoPopup::field(const char* name) const {

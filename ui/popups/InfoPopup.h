@@ -32,6 +32,8 @@ class InfoPopup : public SmallPopup {
 
  protected:
   InfoPopup() = default;
+  void configure(const Config& config);
+  const char* ownSkin() const override { return kSkin; }
   void initSize() override;
 
  private:

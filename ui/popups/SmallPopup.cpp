@@ -10,22 +10,25 @@
 #include "platform/display/Stage.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
+// The popups by target and by sibling group, kept by the window stack.
 struct Repositories {
-  std::map<const void*, std::weak_ptr<SmallPopup>> popups;                      // by target
-  std::map<std::string, std::vector<std::weak_ptr<SmallPopup>>> siblingGroups;  // by group name
+  std::map<const void*, std::weak_ptr<SmallPopup>>& popups;
+  std::map<std::string, std::vector<std::weak_ptr<SmallPopup>>>& siblingGroups;
 };
-Repositories& repositories() {
-  static auto* repos = new Repositories();
-  return *repos;
+Repositories repositories() {
+  auto& stack = WindowStack::current();
+  return {stack.popupsByTarget(), stack.siblingGroups()};
 }
 }  // namespace
 
 std::shared_ptr<SmallPopup> SmallPopup::create(const Config& config) {
-  return assemble(std::shared_ptr<SmallPopup>(new SmallPopup), config, kSkin);
+  return make<SmallPopup>(config);
 }
 
 SmallPopup::~SmallPopup() = default;
@@ -48,10 +51,12 @@ std::vector<std::shared_ptr<SmallPopup>> SmallPopup::siblings(const std::string&
 }
 
 void SmallPopup::resetForTesting() {
-  repositories() = {};
+  repositories().popups.clear();
+  repositories().siblingGroups.clear();
 }
 
 void SmallPopup::configure(const Config& config) {
+  if (!config.visual && !visual()) setVisual(std::shared_ptr<DisplayObject>(UiSkins::clip(ownSkin())));
   Window::configure(config);
   if (config.closable) closable_ = *config.closable;
   if (config.target) target_ = config.target;
@@ -83,7 +88,8 @@ std::shared_ptr<DisplayObject> SmallPopup::skinChild(const std::string& path) co
   return node;
 }
 
-void SmallPopup::init() {
+void SmallPopup::built() {
+  Window::built();
   setZOrder(ZOrder::CLOSEUPS);
   std::weak_ptr<SmallPopup> weak = selfAs<SmallPopup>();
   if (auto closeButton = skinChild("closeTip"))

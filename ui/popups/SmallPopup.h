@@ -74,17 +74,11 @@ class SmallPopup : public Window {
 
  protected:
   SmallPopup() = default;
-  // Sets the skin, applies the keys and runs init; concrete popups set their own skin first.
-  template <class T>
-  static std::shared_ptr<T> assemble(std::shared_ptr<T> popup, const Config& config,
-                                     const std::string& skinName) {
-    if (!config.visual) popup->setVisual(std::shared_ptr<DisplayObject>(UiSkins::clip(skinName)));
-    popup->configure(config);
-    popup->init();
-    return popup;
-  }
+  // Takes the class's own skin unless one is given, then reads the keys.
   void configure(const Config& config);
-  virtual void init();
+  virtual const char* ownSkin() const { return kSkin; }
+  // The close button, the arrows, the target lock, the siblings, the timers.
+  void built() override;
   // The concrete popup fills its content and may set its height; runs at every lockTarget.
   virtual void initSize() {}
   virtual void doCloseSiblings();

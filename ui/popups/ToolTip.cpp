@@ -7,21 +7,20 @@
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<ToolTip> ToolTip::create(const Config& config) {
-  std::shared_ptr<ToolTip> tip(new ToolTip);
-  if (!config.visual) tip->setVisual(std::shared_ptr<DisplayObject>(UiSkins::clip(kSkin)));
-  tip->configure(config);
-  return tip;
+  return make<ToolTip>(config);
 }
 
 ToolTip::~ToolTip() = default;
 
 void ToolTip::configure(const Config& config) {
+  if (!config.visual && !visual()) setVisual(std::shared_ptr<DisplayObject>(UiSkins::clip(kSkin)));
   Window::configure(config);
   setZOrder(ZOrder::CONTROLS);
   if (!config.content.empty()) {

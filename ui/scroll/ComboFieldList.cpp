@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/scroll/ComboFieldOption.h"
 #include "ui/scroll/ComboListOwner.h"
@@ -17,9 +18,7 @@
 namespace qv {
 
 std::shared_ptr<ComboFieldList> ComboFieldList::create(const Config& config) {
-  std::shared_ptr<ComboFieldList> list(new ComboFieldList);
-  list->configure(config);
-  return list;
+  return make<ComboFieldList>(config);
 }
 
 ComboFieldList::~ComboFieldList() = default;

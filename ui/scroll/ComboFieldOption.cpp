@@ -5,14 +5,13 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<ComboFieldOption> ComboFieldOption::create(const Config& config) {
-  std::shared_ptr<ComboFieldOption> option(new ComboFieldOption);
-  option->configure(config);
-  return option;
+  return make<ComboFieldOption>(config);
 }
 
 void ComboFieldOption::configure(const Config& config) {

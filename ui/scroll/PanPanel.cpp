@@ -10,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/scroll/HolderSnapshot.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -25,9 +26,7 @@ Point whole(Point p) {
 }  // namespace
 
 std::shared_ptr<PanPanel> PanPanel::create(const Config& config) {
-  std::shared_ptr<PanPanel> panel(new PanPanel);
-  panel->configure(config);
-  return panel;
+  return make<PanPanel>(config);
 }
 
 PanPanel::~PanPanel() = default;

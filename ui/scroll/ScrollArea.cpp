@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/ComponentEvent.h"
+#include "ui/component/Make.h"
 #include "ui/scroll/HolderSnapshot.h"
 
 namespace qv {
@@ -31,14 +32,14 @@ int ScrollArea::msPerFrame() {
 }
 
 std::shared_ptr<ScrollArea> ScrollArea::create(const Config& config) {
-  return std::shared_ptr<ScrollArea>(new ScrollArea(config));
+  return make<ScrollArea>(config);
 }
 
-ScrollArea::ScrollArea(const Config& config)
-    : layout_(config.layout),
-      horizontal_(config.horizontal),
-      contentPadding_(config.contentPadding),
-      nonInteractive_(config.nonInteractiveContent) {
+void ScrollArea::configure(const Config& config) {
+  layout_ = config.layout;
+  horizontal_ = config.horizontal;
+  contentPadding_ = config.contentPadding;
+  nonInteractive_ = config.nonInteractiveContent;
   mask_ = Shape::create();
   holderBackground_ = Shape::create();
   bmpDisplay_ = Bitmap::create(nullptr, true, PixelSnapping::Auto);

@@ -69,8 +69,11 @@ class ScrollArea : public EventDispatcher, public std::enable_shared_from_this<S
   // Milliseconds per display frame, whole.
   static int msPerFrame();
 
+ protected:
+  ScrollArea() = default;
+  void configure(const Config& config);
+
  private:
-  explicit ScrollArea(const Config& config);
   Point pointer() const;
   double windowSize() const { return horizontal_ ? width : height; }
   double contentExtent() const { return horizontal_ ? contentWidth() : contentHeight(); }

@@ -8,18 +8,18 @@
 #include "platform/loop/Loop.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/ComponentEvent.h"
+#include "ui/component/Make.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<ScrollBar> ScrollBar::create(const Config& config) {
-  auto bar = std::shared_ptr<ScrollBar>(new ScrollBar(config));
-  bar->press_ = bar->skin_->on(MouseEvent::kMouseDown, std::weak_ptr<ScrollBar>(bar),
-                               [](ScrollBar& self, MouseEvent& event) { self.press(event); });
-  return bar;
+  return make<ScrollBar>(config);
 }
 
-ScrollBar::ScrollBar(const Config& config) : horizontal_(config.horizontal), skin_(config.scrollClip) {
+void ScrollBar::configure(const Config& config) {
+  horizontal_ = config.horizontal;
+  skin_ = config.scrollClip;
   if (!skin_)
     skin_ = std::dynamic_pointer_cast<DisplayObjectContainer>(
         UiSkins::instantiate(horizontal_ ? "ScrollerHorizontal" : "ScrollerVertical"));
@@ -33,6 +33,8 @@ ScrollBar::ScrollBar(const Config& config) : horizontal_(config.horizontal), ski
   else
     width = skin_->width();
   if (bar_) setBarPos(trackPos());
+  press_ = skin_->on(MouseEvent::kMouseDown, weak_from_this(),
+                     [](ScrollBar& self, MouseEvent& event) { self.press(event); });
 }
 
 ScrollBar::~ScrollBar() {

@@ -55,8 +55,11 @@ class ScrollBar : public EventDispatcher, public std::enable_shared_from_this<Sc
   void offsetTo(double step, int count = 1);
   void destroy();
 
+ protected:
+  ScrollBar() = default;
+  void configure(const Config& config);
+
  private:
-  explicit ScrollBar(const Config& config);
   void setScrollPercentage(double value);
   void setTrackSize(double value);
   void setBarSize(double value);

@@ -4,13 +4,12 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<ScrollableLayout> ScrollableLayout::create(const Config& config) {
-  std::shared_ptr<ScrollableLayout> layout(new ScrollableLayout);
-  layout->configure(config);
-  return layout;
+  return make<ScrollableLayout>(config);
 }
 
 ScrollableLayout::~ScrollableLayout() = default;

@@ -1,5 +1,6 @@
 #include "ui/tabs/TabPanel.h"
 
+#include "ui/component/Make.h"
 #include "ui/layout/CardLayout.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/layout/RegionLayout.h"
@@ -9,9 +10,7 @@
 namespace qv {
 
 std::shared_ptr<TabPanel> TabPanel::create(const Config& config) {
-  std::shared_ptr<TabPanel> panel(new TabPanel);
-  panel->configure(config);
-  return panel;
+  return make<TabPanel>(config);
 }
 
 void TabPanel::configure(const Config& config) {

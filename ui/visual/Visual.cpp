@@ -4,14 +4,13 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 std::shared_ptr<Visual> Visual::create(const Config& config) {
-  std::shared_ptr<Visual> visual(new Visual);
-  visual->configure(config);
-  return visual;
+  return make<Visual>(config);
 }
 
 Visual::~Visual() = default;

@@ -3,14 +3,13 @@
 #include "core/events/GameEvent.h"
 #include "platform/display/DisplayObject.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/component/Percent.h"
 
 namespace qv {
 
 std::shared_ptr<Widget> Widget::create(const Config& config) {
-  std::shared_ptr<Widget> widget(new Widget);
-  widget->configure(config);
-  return widget;
+  return make<Widget>(config);
 }
 
 Widget::~Widget() = default;
@@ -216,6 +215,16 @@ void Widget::teardown() {
   displayStateSubscription_.cancel();
   positionCalls_.clear();
   Visual::teardown();
+}
+
+void Widget::scaleDownToStageWidth(double skinWidth) {
+  if (!visual() || skinWidth <= 0 || stageWidth() >= skinWidth) return;
+  // Through the component's own size, so placement (centring) sees the scaled bar.
+  double scale = stageWidth() / skinWidth;
+  double width = visual()->width() * scale;
+  double height = visual()->height() * scale;
+  setWidth(width);
+  setHeight(height);
 }
 
 }  // namespace qv

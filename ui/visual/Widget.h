@@ -71,6 +71,8 @@ class Widget : public Visual {
   void teardown() override;
 
   double stageWidth() const;
+  // One skin serves every stage: on a stage narrower than the skin it is scaled down to fit.
+  void scaleDownToStageWidth(double skinWidth);
   double stageHeight() const;
   // Appends a call to the record while recording is on.
   void registerCall(std::string name, std::function<void()> replay);

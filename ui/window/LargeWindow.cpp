@@ -3,25 +3,24 @@
 #include "platform/display/Sprite.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/panel/BorderPanel.h"
 
 namespace qv {
 
 std::shared_ptr<LargeWindow> LargeWindow::create(const Config& config) {
-  std::shared_ptr<LargeWindow> window(new LargeWindow);
-  window->configure(config);
-  return window;
+  return make<LargeWindow>(config);
 }
 
 LargeWindow::~LargeWindow() = default;
 
 void LargeWindow::configure(const Config& config) {
-  border_ = BorderPanel::create();
   Window::configure(config);
-  init();
+  border_ = BorderPanel::create();
 }
 
-void LargeWindow::init() {
+void LargeWindow::built() {
+  Window::built();
   setVisual(Sprite::create());
   stretchWindow();
 }

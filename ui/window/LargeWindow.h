@@ -26,7 +26,7 @@ class LargeWindow : public Window {
   void configure(const Config& config);
   void teardown() override;
   // The display object becomes an empty container, then stretchWindow.
-  virtual void init();
+  void built() override;
   // y 90; x 8 (−10 on a low-res screen); the frame as wide as the stage less twice x and as high
   // as the stage less y and 20.
   virtual void adjustWindowSize();

@@ -1,15 +1,14 @@
 #include "ui/window/ModalWindow.h"
 
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/window/Overlay.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv {
 
 std::shared_ptr<ModalWindow> ModalWindow::create(const Config& config) {
-  std::shared_ptr<ModalWindow> window(new ModalWindow);
-  window->configure(config);
-  return window;
+  return make<ModalWindow>(config);
 }
 
 ModalWindow::~ModalWindow() = default;
@@ -17,22 +16,16 @@ ModalWindow::~ModalWindow() = default;
 void ModalWindow::configure(const Config& config) {
   Window::configure(config);
   overlay_ = Overlay::create();
-  windowIndex_ = ZOrder::getNextWindowIndex(baseZIndex());
-  std::weak_ptr<ModalWindow> weak = selfAs<ModalWindow>();
-  windowIndex_.setOnRenumber([weak](int value) {
-    if (auto self = weak.lock()) self->applyWindowIndex(value);
-  });
-  overlay_->setZOrder(windowIndex_.value());
-  setZOrder(windowIndex_.value() + 1);
+  takeWindowIndex(baseZIndex());
 }
 
-void ModalWindow::applyWindowIndex(int value) {
+// The overlay at the index, the window one above it.
+void ModalWindow::applyWindowIndex(int value, bool reorder) {
   if (overlay_) {
     overlay_->setZOrder(value);
-    ZOrder::order(overlay_->layer());
+    if (reorder) ZOrder::order(overlay_->layer());
   }
-  setZOrder(value + 1);
-  ZOrder::order(layer());
+  Window::applyWindowIndex(value + 1, reorder);
 }
 
 int ModalWindow::baseZIndex() const {
@@ -61,7 +54,6 @@ void ModalWindow::closeOverlay() {
 void ModalWindow::teardown() {
   WindowManager::remove(*this);
   closeOverlay();
-  windowIndex_.release();
   Window::teardown();
 }
 

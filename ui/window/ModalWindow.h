@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/base/WindowIndex.h"
 #include "ui/window/Window.h"
 
 namespace qv {
@@ -33,12 +32,10 @@ class ModalWindow : public Window {
   virtual int baseZIndex() const;
   // Closes the overlay and lets it go; later calls do nothing.
   void closeOverlay();
+  void applyWindowIndex(int value, bool reorder) override;
 
  private:
-  void applyWindowIndex(int value);
-
   std::shared_ptr<Overlay> overlay_;
-  WindowIndex windowIndex_;
   bool registered_ = false;
 };
 

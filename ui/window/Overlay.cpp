@@ -4,12 +4,14 @@
 
 #include "platform/display/Sprite.h"
 #include "ui/base/UiConfig.h"
+#include "ui/component/Make.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
 std::vector<std::weak_ptr<Overlay>>& registry() {
-  static std::vector<std::weak_ptr<Overlay>> overlays;
+  auto& overlays = WindowStack::current().overlays();
   std::erase_if(overlays, [](const auto& weak) { return weak.expired(); });
   return overlays;
 }
@@ -24,14 +26,16 @@ std::shared_ptr<Overlay> newest() {
 }  // namespace
 
 std::shared_ptr<Overlay> Overlay::create() {
-  std::shared_ptr<Overlay> overlay(new Overlay);
-  overlay->configure(Config{});
-  overlay->setAllowBitmapCache(false);
+  return make<Overlay>();
+}
+
+void Overlay::built() {
+  Window::built();
+  setAllowBitmapCache(false);
   auto cover = Sprite::create();
   cover->setAlpha(0);
-  overlay->setVisual(cover);
-  overlay->drawCover();
-  return overlay;
+  setVisual(cover);
+  drawCover();
 }
 
 Overlay::~Overlay() = default;

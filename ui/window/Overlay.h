@@ -30,6 +30,8 @@ class Overlay : public Window {
 
  protected:
   Overlay() = default;
+  // An unseen cover over the whole stage.
+  void built() override;
   void teardown() override;
   void afterResize() override;
 

@@ -5,22 +5,14 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenGroup.h"
 #include "ui/base/UiContext.h"
+#include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
-namespace {
-// Windows on screen keep themselves alive here until they are destroyed. Never freed, so windows
-// still open when the process ends are not torn down during static destruction.
-std::vector<std::shared_ptr<Window>>& openWindows() {
-  static auto* windows = new std::vector<std::shared_ptr<Window>>();
-  return *windows;
-}
-}  // namespace
-
 std::shared_ptr<Window> Window::create(const Config& config) {
-  std::shared_ptr<Window> window(new Window);
-  window->configure(config);
-  return window;
+  return make<Window>(config);
 }
 
 Window::Window() : windowTween_(TweenGroup::create()) {}
@@ -43,7 +35,7 @@ void Window::stretchWindow() {
 void Window::render() {
   if (destroyed()) return;
   if (!keptAlive_) {
-    openWindows().push_back(selfAs<Window>());
+    WindowStack::current().hold(selfAs<Window>());
     keptAlive_ = true;
   }
   Widget::render();
@@ -196,9 +188,23 @@ std::shared_ptr<Timeline> Window::startDelayed(std::shared_ptr<Animation> animat
   return timeline;
 }
 
+void Window::takeWindowIndex(int base, int step) {
+  windowIndex_ = ZOrder::getNextWindowIndex(base, step);
+  windowIndex_.setOnRenumber([weak = std::weak_ptr<Window>(selfAs<Window>())](int value) {
+    if (auto self = weak.lock()) self->applyWindowIndex(value, true);
+  });
+  applyWindowIndex(windowIndex_.value(), false);
+}
+
+void Window::applyWindowIndex(int value, bool reorder) {
+  setZOrder(value);
+  if (reorder) ZOrder::order(layer());
+}
+
 void Window::teardown() {
+  windowIndex_.release();
   auto keep = selfAs<Window>();
-  if (std::exchange(keptAlive_, false)) std::erase(openWindows(), keep);
+  if (std::exchange(keptAlive_, false)) WindowStack::current().release(*this);
   textSource_.reset();
   params_ = {};
   windowTween_->dispose();

@@ -5,6 +5,7 @@
 
 #include "core/callbacks/Callback.h"
 #include "platform/value/Params.h"
+#include "ui/base/WindowIndex.h"
 #include "ui/visual/Widget.h"
 
 namespace qv {
@@ -46,6 +47,8 @@ class Window : public Widget {
 
   const Params& params() const { return params_; }
   bool closed() const { return closed_; }
+  // The window's place in its band, when it took one (takeWindowIndex).
+  const WindowIndex& windowIndex() const { return windowIndex_; }
   bool isOpen() const { return open_; }
   bool showOnRender() const { return showOnRender_; }
   bool allowBitmapCache() const { return allowBitmapCache_; }
@@ -59,6 +62,12 @@ class Window : public Widget {
   Window();
   void configure(const Config& config);
   void teardown() override;
+
+  // Stands at the next window index of the band, above the windows that took one before; when
+  // the indices are renumbered the window moves with its own.
+  void takeWindowIndex(int base, int step = 2);
+  // Takes the index's value as zOrder; reorder: restacks its layer (after a renumbering).
+  virtual void applyWindowIndex(int value, bool reorder);
 
   void setShowOnRender(bool show) { showOnRender_ = show; }
   void setAllowBitmapCache(bool allow) { allowBitmapCache_ = allow; }
@@ -100,6 +109,7 @@ class Window : public Widget {
   std::shared_ptr<const TextSource> textSource_;
   bool allowUIAnimations_ = true;
   bool keptAlive_ = false;
+  WindowIndex windowIndex_;
 };
 
 }  // namespace qv

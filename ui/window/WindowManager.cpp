@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "ui/window/ModalWindow.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
 std::vector<std::weak_ptr<ModalWindow>>& listed() {
-  static std::vector<std::weak_ptr<ModalWindow>> windows;
+  auto& windows = WindowStack::current().modalStack();
   std::erase_if(windows, [](const auto& weak) { return weak.expired(); });
   return windows;
 }

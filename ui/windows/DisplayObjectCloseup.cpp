@@ -5,13 +5,12 @@
 #include "platform/display/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 
 std::shared_ptr<DisplayObjectCloseup> DisplayObjectCloseup::create(const Config& config) {
-  std::shared_ptr<DisplayObjectCloseup> closeup(new DisplayObjectCloseup);
-  closeup->configure(config);
-  return closeup;
+  return make<DisplayObjectCloseup>(config);
 }
 
 DisplayObjectCloseup::~DisplayObjectCloseup() = default;

@@ -1,15 +1,14 @@
 #include "ui/windows/FullScreenTabbedWindow.h"
 
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/panel/BorderPanel.h"
 #include "ui/windows/MainBars.h"
 
 namespace qv {
 
 std::shared_ptr<FullScreenTabbedWindow> FullScreenTabbedWindow::create(const Config& config) {
-  std::shared_ptr<FullScreenTabbedWindow> window(new FullScreenTabbedWindow);
-  window->configure(config);
-  return window;
+  return make<FullScreenTabbedWindow>(config);
 }
 
 void FullScreenTabbedWindow::configure(const Config& config) {

@@ -1,14 +1,13 @@
 #include "ui/windows/FullScreenWindow.h"
 
+#include "ui/component/Make.h"
 #include "ui/panel/BorderPanel.h"
 #include "ui/windows/MainBars.h"
 
 namespace qv {
 
 std::shared_ptr<FullScreenWindow> FullScreenWindow::create(const Config& config) {
-  std::shared_ptr<FullScreenWindow> window(new FullScreenWindow);
-  window->configure(config);
-  return window;
+  return make<FullScreenWindow>(config);
 }
 
 void FullScreenWindow::configure(const Config& config) {

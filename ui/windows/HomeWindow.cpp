@@ -1,11 +1,12 @@
 #include "ui/windows/HomeWindow.h"
+#include "ui/component/Make.h"
 
 #include "ui/panel/BorderPanel.h"
 
 namespace qv {
 
 std::shared_ptr<HomeWindow> HomeWindow::create(const Config& config) {
-  return assemble(std::shared_ptr<HomeWindow>(new HomeWindow), config);
+  return make<HomeWindow>(config);
 }
 
 void HomeWindow::placeWindow() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/section/SectionNames.h"
+
 namespace qv {
 
 class CallbackManager;
@@ -11,7 +13,7 @@ class CallbackManager;
 // the window covers the stage, and to bring them back. The lobby section implements it.
 class MainBars {
  public:
-  static constexpr const char* kLobbySection = "GamePage";
+  static constexpr const char* kLobbySection = SectionNames::kGamePage;
 
   virtual ~MainBars() = default;
   virtual void hideMainBars() = 0;

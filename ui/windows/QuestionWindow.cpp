@@ -7,15 +7,14 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 std::shared_ptr<QuestionWindow> QuestionWindow::create(const Config& config) {
-  std::shared_ptr<QuestionWindow> window(new QuestionWindow);
-  window->configure(config);
-  return window;
+  return make<QuestionWindow>(config);
 }
 
 QuestionWindow::~QuestionWindow() = default;

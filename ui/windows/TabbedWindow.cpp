@@ -1,4 +1,5 @@
 #include "ui/windows/TabbedWindow.h"
+#include "ui/component/Make.h"
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "ui/button/TabbedWindowTab.h"
@@ -9,21 +10,20 @@
 namespace qv {
 
 std::shared_ptr<TabbedWindow> TabbedWindow::create(const Config& config) {
-  return assemble(std::shared_ptr<TabbedWindow>(new TabbedWindow), config);
+  return make<TabbedWindow>(config);
 }
 
 TabbedWindow::~TabbedWindow() = default;
 
 void TabbedWindow::configure(const Config& config) {
+  LargeWindow::configure(config);
   ListLayout::Config column;
   column.marginInside = 1;
   tabColumn_ = ListLayout::create(column);
   CardLayout::Config cards;
   cards.buttonLayout = tabColumn_;
   cards_ = CardLayout::create(cards);
-  Config own = config;
-  own.item = cards_;
-  LargeWindow::configure(own);
+  setItem(cards_);
 }
 
 void TabbedWindow::placeWindow() {

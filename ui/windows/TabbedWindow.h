@@ -51,12 +51,6 @@ class TabbedWindow : public LargeWindow {
   // Where the window stands and how large its frame is, before the tab strip is taken off it.
   virtual void placeWindow();
 
-  template <class T>
-  static std::shared_ptr<T> assemble(std::shared_ptr<T> window, const Config& config) {
-    window->configure(config);
-    return window;
-  }
-
  private:
   std::shared_ptr<ListLayout> tabColumn_;
   std::shared_ptr<CardLayout> cards_;

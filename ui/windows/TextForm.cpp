@@ -8,6 +8,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
+#include "ui/component/Make.h"
 #include "ui/content/ElasticPanel.h"
 #include "ui/content/TextPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
@@ -56,9 +57,7 @@ std::string TextForm::foldLineBreaks(const std::string& text) {
 }
 
 std::shared_ptr<TextForm> TextForm::create(const Config& config) {
-  std::shared_ptr<TextForm> form(new TextForm);
-  form->configure(config);
-  return form;
+  return make<TextForm>(config);
 }
 
 TextForm::~TextForm() = default;

@@ -11,6 +11,7 @@
 #include "ui/button/InfoButton.h"
 #include "ui/button/SquareButtonField.h"
 #include "ui/button/WindowButton.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 namespace {
@@ -33,23 +34,33 @@ std::shared_ptr<MovieClip> handMadeSkin(double w, double h) {
 
 class TestButton : public Button {
  public:
-  static std::shared_ptr<TestButton> create(const Config& config, double w = 120, double h = 36) {
-    std::shared_ptr<TestButton> button(new TestButton);
-    button->setGraphic(handMadeSkin(w, h));
-    button->configure(config);
-    button->init();
-    return button;
+  struct Config : Button::Config {
+    double w = 120;
+    double h = 36;
+  };
+  static std::shared_ptr<TestButton> create(const Button::Config& config, double w = 120, double h = 36) {
+    Config own;
+    static_cast<Button::Config&>(own) = config;
+    own.w = w;
+    own.h = h;
+    return make<TestButton>(own);
+  }
+
+ protected:
+  void configure(const Config& config) {
+    setGraphic(handMadeSkin(config.w, config.h));
+    Button::configure(config);
   }
 };
 
 class TitleButton : public SquareButtonField {
  public:
-  static std::shared_ptr<TitleButton> create() {
-    std::shared_ptr<TitleButton> button(new TitleButton);
-    button->setGraphic(handMadeSkin(20, 10));
-    button->configure(Config{});
-    button->init();
-    return button;
+  static std::shared_ptr<TitleButton> create() { return make<TitleButton>(); }
+
+ protected:
+  void configure(const Config& config) {
+    setGraphic(handMadeSkin(20, 10));
+    SquareButtonField::configure(config);
   }
 };
 

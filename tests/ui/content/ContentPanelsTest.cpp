@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../scroll/ScrollFixture.h"
+#include "core/section/SectionManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
+#include "ui/TestSections.h"
 #include "ui/content/BitmapPanel.h"
 #include "ui/content/ElasticPanel.h"
 #include "ui/content/LabeledPanel.h"
@@ -153,6 +155,30 @@ TEST_F(ContentPanelsTest, WindowHeaderOffersBackOnlyWithHistoryAndOnce) {
   later->backButton()->dispatchEvent(click);
   EXPECT_EQ(history->backs, 1) << "the back button works once";
   EXPECT_EQ(context_.clickSounds(), 1);
+}
+
+TEST_F(ContentPanelsTest, WindowHeaderReadsTheCurrentSectionsHistory) {
+  test::TestSections sections{"GamePage"};
+  auto frames = [this] { loop().advance(std::chrono::milliseconds(100)); };
+  SectionManager::moveToSection("GamePage");
+  frames();
+  SectionManager::moveToPage("Second");
+  frames();
+  ASSERT_TRUE(SectionManager::section()->hasHistory());
+
+  WindowHeader::Config config;
+  config.width = 600;
+  config.height = 44;
+  auto header = WindowHeader::create(config);
+  header->doLayoutTo(layer);
+  ASSERT_TRUE(header->backButton());
+  EXPECT_TRUE(header->backButton()->visible());
+  MouseEvent click(MouseEvent::kClick, true);
+  header->backButton()->dispatchEvent(click);
+  frames();
+  EXPECT_EQ(SectionManager::section()->page()->name(), "First");
+
+  header->destroy();
 }
 
 TEST_F(ContentPanelsTest, ElasticRegionsStretchTheirFrameAndInsetTheItem) {

@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "ui/UiTestFixture.h"
+#include "ui/component/Make.h"
 
 namespace qv {
 namespace {
@@ -14,10 +15,7 @@ namespace {
 class WideImage : public ImagePanel {
  public:
   static std::shared_ptr<WideImage> make(const Config& config) {
-    std::shared_ptr<WideImage> panel(new WideImage);
-    panel->configure(config);
-    panel->init();
-    panel->applyConfig(config);
+    auto panel = qv::make<WideImage>(config);
     panel->setAspectRatio(2);
     return panel;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/app/AppManager.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/native/FakeSoftKeyboard.h"
@@ -13,6 +14,7 @@
 #include "support/TempDir.h"
 #include "ui/UiTestFixture.h"
 #include "ui/controls/TypeField.h"
+#include "ui/skin/UiSkins.h"
 
 namespace qv {
 namespace {
@@ -71,6 +73,26 @@ TEST_F(SoftKeyboardPanTest, TheKeyboardOpeningOverAFocusedFieldPansByAtMostItsHe
   keyboard_->requestHide();
   EXPECT_DOUBLE_EQ(pan(), 0);
   EXPECT_FALSE(panned());
+}
+
+TEST_F(SoftKeyboardPanTest, AFieldOverAnInputDrawnInAFormPansAndStaysInTheForm) {
+  auto form = Sprite::create();
+  auto drawn = UiSkins::instantiate(TypeField::kSkin);
+  drawn->setName("user");
+  drawn->setY(400);
+  form->addChild(drawn);
+  AppManager::instance().uiLayer()->addChild(form);
+  const auto drawnFormat = std::static_pointer_cast<DisplayObjectContainer>(drawn)
+                               ->getChild<TextField>("valueField")
+                               ->defaultTextFormat();
+  auto field = TypeField::inForm(form, "user");
+  fields_.push_back(field);
+  EXPECT_EQ(drawn->parent(), form) << "the input stays where the form drew it";
+  EXPECT_EQ(field->valueField()->maxChars(), 256u);
+  EXPECT_EQ(field->valueField()->defaultTextFormat().size, drawnFormat.size);
+  field->setFocus();
+  keyboard_->requestShow();
+  EXPECT_DOUBLE_EQ(pan(), -300);
 }
 
 TEST_F(SoftKeyboardPanTest, OnlyTheFocusedFieldPans) {

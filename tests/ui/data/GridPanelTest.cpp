@@ -112,6 +112,26 @@ TEST_F(GridPanelTest, DrawsTheHeaderOnceAndReplacesRowsOnEveryDelivery) {
   EXPECT_EQ(panel->headerChunks().size(), 2u);
 }
 
+TEST_F(GridPanelTest, TheSpinnerIsSeenOnEveryLoad) {
+  auto store = std::make_shared<ManualStore>();
+  GridPanel::Config config;
+  config.store = store;
+  config.gridColumns = {{.dataIndex = "name", .header = "Name"}};
+  auto panel = grid(config);
+  for (int load = 1; load <= 3; ++load) {
+    SCOPED_TRACE(load);
+    if (load > 1) store->load();
+    loop().advance(std::chrono::milliseconds(600));
+    auto spinner = panel->preloader()->graphic();
+    EXPECT_TRUE(panel->preloading());
+    EXPECT_NE(spinner->parent(), nullptr);
+    EXPECT_DOUBLE_EQ(spinner->alpha(), 1);
+    store->deliver(rows(2));
+    loop().advance(std::chrono::milliseconds(600));
+    EXPECT_EQ(spinner->parent(), nullptr) << "the hide fades it out and takes it away";
+  }
+}
+
 TEST_F(GridPanelTest, WithoutAutoloadNothingHappensUntilSomeoneLoads) {
   auto store = std::make_shared<ManualStore>();
   GridPanel::Config config;

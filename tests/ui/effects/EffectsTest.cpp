@@ -7,6 +7,7 @@
 #include "ui/effects/ComponentTint.h"
 #include "ui/effects/SmallPreloader.h"
 #include "ui/effects/TouchCircleFeedback.h"
+#include "ui/layout/ListLayout.h"
 #include "ui/panel/Panel.h"
 
 namespace qv {
@@ -80,6 +81,27 @@ TEST_F(EffectsTest, TintHoldsUntilStopped) {
   advanceMs(1010);
   EXPECT_DOUBLE_EQ(colors(panel).redOffset, 0);
   EXPECT_DOUBLE_EQ(colors(panel).greenOffset, 0);
+}
+
+TEST_F(EffectsTest, BlinkAndTintOnALayoutColourItsLayer) {
+  auto layered = [](std::shared_ptr<ComponentEffect> effect) {
+    ListLayout::Config config;
+    config.effects = {std::move(effect)};
+    return ListLayout::create(config);
+  };
+  auto blink = ComponentBlink::create();
+  auto blinking = layered(blink);
+  EXPECT_EQ(blink->displayObject(), blinking->layoutLayer());
+  blinking->startEffect();
+  advanceMs(760);
+  EXPECT_NEAR(blinking->layoutLayer()->colorTransform().redOffset, 70, 0.5);
+  blinking->stopEffect();
+
+  auto tinted = layered(ComponentTint::create({.redOffset = 50}));
+  tinted->startEffect();
+  advanceMs(1010);
+  EXPECT_DOUBLE_EQ(tinted->layoutLayer()->colorTransform().redOffset, 50);
+  tinted->stopEffect();
 }
 
 TEST_F(EffectsTest, TouchCircleBySreenClass) {

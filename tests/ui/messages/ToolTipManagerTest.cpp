@@ -78,14 +78,23 @@ TEST_F(ToolTipManagerTest, ANewTipReplacesTheOldAndRemovalDisposesIt) {
   EXPECT_FALSE(button->hasEventListener(DisplayEvents::kRemovedFromStage));
 }
 
-TEST_F(ToolTipManagerTest, LeavingTheStageRemovesTheTip) {
+TEST_F(ToolTipManagerTest, ATipGoesOnlyWhenItsTargetIsStillOffTheStageAFrameLater) {
   auto bar = Sprite::create();
   uiLayer()->addChild(bar);
   auto button = target();
   bar->addChild(button);
   manager->tip(button, "tip_market");
   auto tip = manager->tipOf(*button);
+  // A layout laying itself out again: its items leave and come back at once.
+  bar->removeChild(button);
+  bar->addChild(button);
+  advanceMs(40);
+  EXPECT_EQ(manager->tipOf(*button), tip);
+  EXPECT_FALSE(tip->destroyed());
+  // Leaving for good: the tip stays for the frame, then goes.
   bar->removeFromParent();
+  EXPECT_FALSE(tip->destroyed());
+  advanceMs(40);
   EXPECT_EQ(manager->size(), 0u);
   EXPECT_TRUE(tip->destroyed());
 }

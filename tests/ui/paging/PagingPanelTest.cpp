@@ -115,6 +115,21 @@ TEST_F(PagingPanelTest, SwipesTurnPagesWithinTheRange) {
   EXPECT_EQ(panel->curPageIndex(), 2) << "40 units or less is no swipe";
 }
 
+TEST_F(PagingPanelTest, TheSwipedPageFollowsTheFingerAndGlidesBackAfterTheTurn) {
+  auto panel = make(records(12));
+  auto page = panel->pageContainer()->graphic();
+  const double home = page->x();
+  auto origin = page->localToGlobal({100, 100});
+  press(origin.x, origin.y);
+  for (int i = 1; i <= 3; ++i) moveTo(origin.x - 10 * i, origin.y);
+  EXPECT_LT(page->x(), home) << "the page follows the finger";
+  for (int i = 4; i <= 6; ++i) moveTo(origin.x - 10 * i, origin.y);
+  releaseAt(origin.x - 60, origin.y);
+  EXPECT_EQ(panel->curPageIndex(), 1);
+  frame(40);
+  EXPECT_DOUBLE_EQ(page->x(), home) << "and glides back";
+}
+
 TEST_F(PagingPanelTest, PagedGridHandsThePageToItsGrid) {
   PagingGridPanel::Config config;
   config.width = 600;

@@ -4,6 +4,8 @@
 
 #include "platform/display/Shape.h"
 #include "ui/UiTestFixture.h"
+#include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/window/Overlay.h"
 #include "ui/window/WindowManager.h"
 
@@ -13,13 +15,25 @@ namespace {
 // Counts the back key's calls.
 class BackProbe : public ModalWindow {
  public:
-  static std::shared_ptr<BackProbe> create(const Config& config) {
-    std::shared_ptr<BackProbe> window(new BackProbe);
-    window->configure(config);
-    return window;
-  }
+  static std::shared_ptr<BackProbe> create(const Config& config) { return make<BackProbe>(config); }
   void goBack() override { ++backs; }
   int backs = 0;
+};
+
+// A window that is not modal but stacks by the window index, as the battle log does.
+class LogWindow : public Window {
+ public:
+  static std::shared_ptr<LogWindow> create() {
+    Config config;
+    config.visual = Shape::create();
+    return make<LogWindow>(config);
+  }
+
+ protected:
+  void configure(const Config& config) {
+    Window::configure(config);
+    takeWindowIndex(ZOrder::MODAL_WINDOW, 1);
+  }
 };
 
 class ModalWindowTest : public test::UiTest {
@@ -189,6 +203,21 @@ TEST_F(ModalWindowTest, ManyWindowsInALongSessionStayBelowTheImportantBand) {
     w->destroy();
   }
   resident->destroy();
+}
+
+TEST_F(ModalWindowTest, RenumberingMovesEveryWindowOfTheBandNotOnlyModalOnes) {
+  auto first = modal();
+  auto log = LogWindow::create();
+  log->doLayout();
+  const int before = log->zOrder();
+  first->destroy();  // frees the index below the log's
+  for (int i = 0; i < 5000; ++i) modal()->destroy();
+  EXPECT_LT(log->zOrder(), before) << "renumbered from the bottom";
+  EXPECT_EQ(log->zOrder(), log->windowIndex().value());
+  auto newest = modal();
+  EXPECT_GT(newest->overlay()->zOrder(), log->zOrder());
+  newest->destroy();
+  log->destroy();
 }
 
 }  // namespace

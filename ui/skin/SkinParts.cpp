@@ -1,8 +1,9 @@
-#include "shell/common/SkinParts.h"
+#include "ui/skin/SkinParts.h"
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/log/Log.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiContext.h"
 #include "ui/skin/ClipUtil.h"
@@ -21,6 +22,8 @@ std::shared_ptr<DisplayObject> SkinParts::findObject(const std::shared_ptr<Displ
     if (end == std::string::npos) break;
     begin = end + 1;
   }
+  // Skins and code drift apart quietly otherwise: the part's feature just does nothing.
+  if (!current && root) Log::debug("Skin part missing: \"" + path + "\" below \"" + root->name() + "\"");
   return current;
 }
 

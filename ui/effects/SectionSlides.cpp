@@ -1,4 +1,4 @@
-#include "shell/sections/SectionSlides.h"
+#include "ui/effects/SectionSlides.h"
 
 #include "core/section/BaseSection.h"
 #include "platform/tween/TweenGroup.h"
