@@ -4,6 +4,7 @@
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "game/service/Play.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -14,15 +15,16 @@ constexpr const char* kExperience = "receiveExp";
 }  // namespace
 
 std::shared_ptr<BattleEndWindow> BattleEndWindow::create(const ResultWindowConfig& config) {
-  std::shared_ptr<BattleEndWindow> window(new BattleEndWindow);
-  AlertWindow::Config box;
-  box.okOnly = true;
-  window->configureResult(config, box);
-  return window;
+  Config window;
+  window.okOnly = true;
+  window.result = config;
+  return make<BattleEndWindow>(window);
 }
 
-void BattleEndWindow::configureResult(const ResultWindowConfig& config, AlertWindow::Config window) {
+void BattleEndWindow::configure(const Config& given) {
+  const ResultWindowConfig& config = given.result;
   result_ = config;
+  AlertWindow::Config window = given;
   window.header = ClipUtil::languageText(config.headerKey);
   window.options.noClose2 = true;
   // The window's own callbacks: they never outlive it.
@@ -31,7 +33,7 @@ void BattleEndWindow::configureResult(const ResultWindowConfig& config, AlertWin
   window.onClose = Callback([leave = config.onClose] {
     if (leave) leave();
   });
-  configure(window);
+  AlertWindow::configure(window);
 }
 
 void BattleEndWindow::takeReward(const std::string&) {
@@ -47,15 +49,15 @@ void VictoryWindow::takeReward(const std::string& reward) {
 }
 
 std::shared_ptr<VictoryWindow> VictoryWindow::create(const ResultWindowConfig& config) {
-  std::shared_ptr<VictoryWindow> window(new VictoryWindow);
-  window->configureResult(config, {});
-  return window;
+  Config window;
+  window.result = config;
+  return make<VictoryWindow>(window);
 }
 
 std::shared_ptr<DefeatWindow> DefeatWindow::create(const ResultWindowConfig& config) {
-  std::shared_ptr<DefeatWindow> window(new DefeatWindow);
-  window->configureResult(config, {});
-  return window;
+  Config window;
+  window.result = config;
+  return make<DefeatWindow>(window);
 }
 
 }  // namespace qv

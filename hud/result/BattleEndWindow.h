@@ -14,13 +14,16 @@ namespace qv {
 class BattleEndWindow : public AlertWindow {
  public:
   static constexpr const char* kClassName = "BattleEndWindow";
+  struct Config : AlertWindow::Config {
+    ResultWindowConfig result;
+  };
 
   static std::shared_ptr<BattleEndWindow> create(const ResultWindowConfig& config);
   const ResultWindowConfig& result() const { return result_; }
 
  protected:
   BattleEndWindow() = default;
-  void configureResult(const ResultWindowConfig& config, AlertWindow::Config window);
+  void configure(const Config& config);
   virtual void takeReward(const std::string& reward);
 
   ResultWindowConfig result_;
