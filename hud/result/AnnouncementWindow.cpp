@@ -1,5 +1,6 @@
 #include "hud/result/AnnouncementWindow.h"
 
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -28,16 +29,21 @@ std::string subject(AnnouncementWindow::Kind kind, const Json& params) {
 }  // namespace
 
 std::shared_ptr<AnnouncementWindow> AnnouncementWindow::open(Kind kind, const Json& params) {
-  std::shared_ptr<AnnouncementWindow> window(new AnnouncementWindow);
-  window->kind_ = kind;
-  window->params_ = params;
-  AlertWindow::Config config;
+  Config config;
+  config.kind = kind;
+  config.params = params;
   config.header = ClipUtil::languageText(headerKey(kind));
   config.message = subject(kind, params);
   config.okOnly = true;
-  window->configure(config);
+  auto window = make<AnnouncementWindow>(config);
   window->doLayout();
   return window;
+}
+
+void AnnouncementWindow::configure(const Config& config) {
+  AlertWindow::configure(config);
+  kind_ = config.kind;
+  params_ = config.params;
 }
 
 }  // namespace qv

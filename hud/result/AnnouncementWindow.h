@@ -13,6 +13,10 @@ namespace qv {
 class AnnouncementWindow : public AlertWindow {
  public:
   enum class Kind { LevelUp, NewAchievement, QuestComplete };
+  struct Config : AlertWindow::Config {
+    Kind kind = Kind::LevelUp;
+    Json params;
+  };
 
   static std::shared_ptr<AnnouncementWindow> open(Kind kind, const Json& params);
   Kind kind() const { return kind_; }
@@ -20,6 +24,7 @@ class AnnouncementWindow : public AlertWindow {
 
  protected:
   AnnouncementWindow() = default;
+  void configure(const Config& config);
 
  private:
   Kind kind_ = Kind::LevelUp;

@@ -6,20 +6,17 @@
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "ui/base/ZOrder.h"
+#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
 const std::shared_ptr<TurnMessage>& TurnMessage::instance() {
-  static std::shared_ptr<TurnMessage> banner = [] {
-    std::shared_ptr<TurnMessage> made(new TurnMessage);
-    made->build();
-    return made;
-  }();
+  static std::shared_ptr<TurnMessage> banner = make<TurnMessage>();
   return banner;
 }
 
-void TurnMessage::build() {
+void TurnMessage::configure(const Config& given) {
   auto holder = Sprite::create();
   holder->setName("turnMessage");
   headerField_ = TextField::create();
@@ -33,10 +30,10 @@ void TurnMessage::build() {
     holder->addChild(field);
   }
   clicks_ = holder->on(MouseEvent::kClick, [](MouseEvent&) { TurnMessage::instance()->hide(); });
-  Window::Config config;
+  Config config = given;
   config.visual = holder;
   config.zOrder = ZOrder::WINDOW;
-  configure(config);
+  Window::configure(config);
 }
 
 void TurnMessage::setMessage(const std::string& header, const std::string& text, int rage, int calmness) {

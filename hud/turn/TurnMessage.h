@@ -30,7 +30,7 @@ class TurnMessage : public Window {
 
  protected:
   TurnMessage() = default;
-  void build();
+  void configure(const Config& config);
 
  private:
   std::shared_ptr<TextField> headerField_;
