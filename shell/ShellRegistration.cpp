@@ -49,7 +49,7 @@ void page() {
 // image library and music player (when they exist).
 void connectAssets() {
   ShellImages::install([](const std::string& path, ShellImages::Done done) {
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     if (!library) return;
     std::weak_ptr<ImageLibrary> weak = library;
     library->loadImage(path, [weak, path, done] {
@@ -58,14 +58,14 @@ void connectAssets() {
   });
   SectionMusic::install(
       [](const std::string& playlist) {
-        if (auto player = AppManager::managers().musicPlayer.instance) player->play(playlist);
+        if (auto player = AppManager::managers().get<Player>()) player->play(playlist);
       },
       [] {
-        if (auto player = AppManager::managers().musicPlayer.instance) player->stop();
+        if (auto player = AppManager::managers().get<Player>()) player->stop();
       });
   SplashWindow::setProgressFeed([](const std::shared_ptr<SplashWindow>& window) {
     std::vector<Subscription> feed;
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     if (!library) return feed;
     std::weak_ptr<SplashWindow> weak = window;
     auto follow = [weak](LoaderPoolEvent& event) {
@@ -127,7 +127,7 @@ void connectStartUp() {
     ResizeableAlertWindow::create(config)->doLayout();
   };
   screens.loadImages = [](const std::vector<std::string>& paths, std::function<void()> done) {
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     if (!library) {
       if (done) done();
       return;
@@ -156,7 +156,8 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
-  AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
+  AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
+                                             [] { return std::make_shared<ChatManager>(); });
   connectAssets();
   connectApplication();
 }

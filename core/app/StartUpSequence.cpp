@@ -117,14 +117,13 @@ void StartUpSequence::contentVersionAnnounced() {
   }
   firstConnect_ = false;
   auto& registry = AppManager::managers();
-  auto storage = registry.storageManager.instance;
-  registry.langManager.instance =
-      LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
-                           .callbacks = {{"setLang", {Callback([this, alive = alive_] {
-                                            if (*alive) firstLanguageLoaded();
-                                          })}}},
-                           .storage = storage});
-  TextSource::setCurrent(registry.langManager.instance);
+  auto storage = registry.get<StorageManager>();
+  registry.set<LangManager>(LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
+                                                 .callbacks = {{"setLang", {Callback([this, alive = alive_] {
+                                                                  if (*alive) firstLanguageLoaded();
+                                                                })}}},
+                                                 .storage = storage}));
+  TextSource::setCurrent(registry.get<LangManager>());
 }
 
 void StartUpSequence::firstLanguageLoaded() {
@@ -134,7 +133,7 @@ void StartUpSequence::firstLanguageLoaded() {
 }
 
 std::string StartUpSequence::text(const std::string& key) const {
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   return lang ? lang->text(key) : std::string();
 }
 
@@ -201,7 +200,7 @@ void StartUpSequence::sessionOpened(const Json& data) {
 
 void StartUpSequence::loadInitialData() {
   if (screens_.openImageProgress) closeStartUpProgress_ = screens_.openImageProgress();
-  auto repository = AppManager::managers().dataRepository.instance;
+  auto repository = AppManager::managers().get<DataRepository>();
   if (!repository) return;
   repository->loadMultiple(DataRepository::referenceSets(), Callback([this, alive = alive_, repository] {
                              if (!*alive) return;

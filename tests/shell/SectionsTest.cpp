@@ -32,7 +32,7 @@ class SectionsTest : public ShellTest {
         [](const BasePage::Config& c) { return std::make_shared<BasePage>(c); });
   }
   void foundGame(const std::string& groupChat) {
-    auto manager = AppManager::managers().gameManager.instance;
+    auto manager = AppManager::managers().get<GameManager>();
     manager->finder = std::make_shared<GameFinder>();
     manager->finder->groupChatName = groupChat;
   }
@@ -63,7 +63,7 @@ TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
 TEST_F(SectionsTest, LobbyAfterARegistrationOpensOnTheWelcomePageWithoutTips) {
   for (bool registered : {true, false}) {
     SCOPED_TRACE(registered ? "new registration" : "returning player");
-    AppManager::managers().tutorialManager.instance = std::make_shared<TutorialManager>();
+    AppManager::managers().set<TutorialManager>(std::make_shared<TutorialManager>());
     AppManager::switches().isNewRegistration = registered;
     open("GamePage", Params{{"openPage", registered ? "WelcomePage" : "HomePage"}});
     EXPECT_EQ(pageName(), registered ? "WelcomePage" : "HomePage");
@@ -187,12 +187,12 @@ TEST_F(SectionsTest, TheBattleJoinsItsFindersChatGroupAndPlaysTheBattleMusic) {
     auto table = sectionAs<GameTable>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(music, Names{"play battle"});
-    EXPECT_EQ(AppManager::managers().gameManager.instance->readyTableReports(), 1)
+    EXPECT_EQ(AppManager::managers().get<GameManager>()->readyTableReports(), 1)
         << "the table reports itself ready once displayed";
     open("GameLogin");
     EXPECT_TRUE(table->destroyed());
     EXPECT_EQ(chatCommands(), group.empty() ? Names{} : (Names{"joinGroup " + group, "leaveGroup " + group}));
-    AppManager::managers().gameManager.instance = GameManager::create();
+    AppManager::managers().set<GameManager>(GameManager::create());
   }
 }
 

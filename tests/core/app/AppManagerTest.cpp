@@ -49,8 +49,8 @@ TEST_F(AppManagerTest, InitBuildsTheTwoLayersWithTheUiLayerScaledAbove) {
   EXPECT_EQ(stage->getChildAt(1), app.uiLayer());
   EXPECT_DOUBLE_EQ(app.uiLayer()->scaleX(), 1.5);
   EXPECT_EQ(AppManager::stage(), stage);
-  EXPECT_TRUE(AppManager::managers().storageManager);
-  EXPECT_EQ(AppManager::managers().storageManager->ns(), "quarvyn");
+  EXPECT_TRUE(AppManager::managers().get<StorageManager>());
+  EXPECT_EQ(AppManager::managers().get<StorageManager>()->ns(), "quarvyn");
 }
 
 TEST_F(AppManagerTest, StoredDisplaySettingsOverrideTheTier) {
