@@ -9,8 +9,10 @@
 #include "core/app/AppManager.h"
 #include "core/app/StartUpSequence.h"
 #include "core/net/ServerLink.h"
+#include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
 #include "shell/bars/StartUpBackdrop.h"
+#include "shell/chat/Chat.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
@@ -156,6 +158,7 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
+  PushServices::define(Chat::FULL_NAME, Chat::handlers());
   AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
                                              [] { return std::make_shared<ChatManager>(); });
   connectAssets();

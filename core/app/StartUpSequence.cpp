@@ -4,7 +4,6 @@
 
 #include "core/app/AppManager.h"
 #include "core/build/ContentVersion.h"
-#include "core/build/Controllers.h"
 #include "core/callbacks/CallLater.h"
 #include "core/data/DataRepository.h"
 #include "core/events/GameEvent.h"
@@ -13,6 +12,7 @@
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
 #include "core/router/Auth.h"
+#include "core/router/PushServices.h"
 #include "core/router/Router.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
@@ -64,7 +64,7 @@ void StartUpSequence::start(const std::string& initialHost) {
   connectionConfig.referrer = config_.referrer;
   connectionConfig.keepalive = 35;
   if (!config_.ports.empty()) connectionConfig.ports = config_.ports;
-  connectionConfig.router = std::make_shared<Router>(Controllers::createRegistry());
+  connectionConfig.router = std::make_shared<Router>(PushServices::registry());
   connection_ = Connection::create(std::move(connectionConfig));
   ServerLink::setConnection(connection_);
 

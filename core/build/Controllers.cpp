@@ -1,44 +1,21 @@
 #include "core/build/Controllers.h"
 
 #include "core/router/Auth.h"
-#include "core/router/Chat.h"
-#include "core/router/Gift.h"
-#include "core/router/Market.h"
-#include "core/router/Play.h"
 #include "core/router/ServiceRegistry.h"
-#include "core/router/SlayTheBeastService.h"
-#include "core/router/TournamentService.h"
 
 namespace qv {
 
-namespace {
-struct Entry {
-  const char* fullName;
-  ServiceHandlers (*handlers)();
-};
-constexpr Entry kControllers[] = {
-    {Auth::FULL_NAME, &Auth::handlers},
-    {Chat::FULL_NAME, &Chat::handlers},
-    {Play::FULL_NAME, &Play::handlers},
-    {Market::FULL_NAME, &Market::handlers},
-    {Gift::FULL_NAME, &Gift::handlers},
-    {SlayTheBeastService::FULL_NAME, &SlayTheBeastService::handlers},
-    {TournamentService::FULL_NAME, &TournamentService::handlers},
-};
-}  // namespace
+static_assert(std::string_view(Controllers::kAuth) == Auth::FULL_NAME);
 
 const std::vector<std::string>& Controllers::names() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> names;
-    for (const auto& entry : kControllers) names.emplace_back(entry.fullName);
-    return names;
-  }();
+  static const std::vector<std::string> list{
+      kAuth, kChat, kPlay, kMarket, kGift, kSlayTheBeastService, kTournamentService};
   return list;
 }
 
 std::shared_ptr<ServiceRegistry> Controllers::createRegistry() {
   auto registry = std::make_shared<ServiceRegistry>(names());
-  for (const auto& entry : kControllers) registry->define(entry.fullName, entry.handlers());
+  registry->define(kAuth, Auth::handlers());
   return registry;
 }
 
