@@ -9,6 +9,7 @@
 #include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
+#include "core/net/UiHooks.h"
 #include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -26,10 +27,16 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/StageLayerImage.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/InstallFiles.h"
 
 namespace qv {
 
 namespace {
+const std::vector<std::filesystem::path> kRequiredData = {
+    "data/skins/theme.json", "data/fonts/DejaVuSans.ttf", "content/manifest/packaged-images.txt"};
+
+constexpr double kFailureShownMs = 8000;
+
 Loop& chooseLoop(bool virtualClock) {
   return virtualClock ? Loop::resetForTesting() : Loop::main();
 }
@@ -82,6 +89,10 @@ GameClient::~GameClient() = default;
 std::string GameClient::start() {
   Log::setVerbose(options_.verbose);
   if (!options_.dataDir.empty()) DataDirectory::set(options_.dataDir);
+  if (!options_.dataRoot.empty()) InstallFiles::setRoot(options_.dataRoot);
+  // Without its skins, fonts and pictures the client could only show an empty screen.
+  if (auto missing = InstallFiles::missing(kRequiredData); !missing.empty())
+    return InstallFiles::missingMessage(missing);
   applyServerOverrides();
   chooseLoop(options_.virtualClock);
   if (options_.headless) NativeWindow::selectHeadlessDrivers();
@@ -97,7 +108,10 @@ std::string GameClient::start() {
   stage_ = Stage::create({.width = width, .height = height, .color = 0x000000});
   stageImage_ = StageLayerImage::create(stage_);
   screen_->compositor().setImageLayer(ImageLayerSlot::Ui, stageImage_);
-  native_ = NativeApplication::create({.window = window_});
+  UrlOpener::Config opener;
+  if (!options_.urlOpener.empty()) opener.program = options_.urlOpener;
+  native_ = NativeApplication::create({.window = window_, .urlOpener = opener});
+  installBrowser();
   wireInput();
   screen_->start();
 
@@ -116,7 +130,8 @@ std::string GameClient::start() {
                             .fail =
                                 [this](const std::string& message) {
                                   std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
-                                  native_->exit(1);
+                                  // The launcher shows the reason for a while before the end.
+                                  Loop::main().setTimeout(kFailureShownMs, [this] { native_->exit(1); });
                                 }});
   scheduleTestHooks();
   return startScript();
@@ -168,6 +183,15 @@ std::string GameClient::startMainProgram() {
   softKeyboardFocus_ = std::make_unique<SoftKeyboardFocus>(stage_, native_->softKeyboardPtr());
   if (stage_->numChildren() > 0) stage_->setChildIndex(stage_->getChildAt(0), stage_->numChildren() - 1);
   return {};
+}
+
+void GameClient::installBrowser() {
+  UiHooks::setOpenUrl(
+      [native = std::weak_ptr<NativeApplication>(native_)](const std::string& url) -> std::string {
+        if (!UrlOpener::isAllowed(url)) return "This address cannot be opened.";
+        auto app = native.lock();
+        return app && app->openUrl(url) ? std::string() : "No browser is available.";
+      });
 }
 
 void GameClient::wireInput() {

@@ -37,6 +37,8 @@ class GameClient {
 
  private:
   void wireInput();
+  // Links open in the system browser through the native application.
+  void installBrowser();
   void applyServerOverrides();
   void scheduleTestHooks();
   std::string startMainProgram();
