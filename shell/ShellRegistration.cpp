@@ -117,6 +117,7 @@ void connectStartUp() {
                                  std::function<void()> pick) {
     StartUpBackdrop::show();
     ResizeableAlertWindow::Config config;
+    config.header = StartUpSequence::kUnreachableHeading;
     config.message = message;
     config.buttonLabels = {.ok = "Retry", .cancel = "Pick server"};
     config.options.noClose2 = true;

@@ -35,6 +35,8 @@ class StartUpSequence {
       "be "
       "present.";
   static constexpr const char* kPickServerHeading = "Connect to server";
+  // The server-unreachable box's own heading, in fixed English like its message.
+  static constexpr const char* kUnreachableHeading = "Connection failed";
   static constexpr double kUserPollMs = 250;
 
   StartUpSequence(StorageManager& storage, StartUpScreens& screens, Config config);

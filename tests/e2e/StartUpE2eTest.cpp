@@ -161,7 +161,8 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
       std::to_string(ClientRun::closedPort()) + "," + std::to_string(ClientRun::closedPort());
   auto result = run("unreachable",
                     std::string(kUntilLauncherGone) +
-                        "expect message Connection to server failed!\npause 500\nshot unreachable\n"
+                        "expect message Connection to server failed!\nexpect heading Connection failed\n"
+                        "pause 500\nshot unreachable\n"
                         // Retry tries again and ends on the same box.
                         "tap ok\ngone message 5000\nexpect message Connection to server failed!\n"
                         // The other choice opens the server picker.
@@ -174,9 +175,9 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
 TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
   startServer();
   ClientRun::storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});
-  auto result =
-      run("denied", std::string(kUntilLauncherGone) +
-                        "expect message The password is wrong.\nwait login\npause 500\nshot denied\n");
+  auto result = run("denied", std::string(kUntilLauncherGone) +
+                                  "expect message The password is wrong.\nexpect heading Warning\nwait "
+                                  "login\npause 500\nshot denied\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"denied"});
   EXPECT_TRUE(state()["sessions"].empty() || state()["sessions"][0]["user"].is_null());
