@@ -76,7 +76,7 @@ AppManager& AppManager::instance() {
   return *values.instance;
 }
 
-void AppManager::resetForTesting() {
+void AppManager::shutdown() {
   classWide() = ClassWide();
 }
 
@@ -166,9 +166,24 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
   AppHost::install(host_);
   std::string referrer = toPlainText(loadParams_.value("referUrl", Json()));
   if (referrer.empty()) referrer = toPlainText(loadParams_.value("serverHost", Json()));
-  startUp_ = std::make_unique<StartUpSequence>(*registry.get<StorageManager>(), screens_,
-                                               StartUpSequence::Config{serverPorts_, referrer});
+  startUp_ =
+      std::make_unique<StartUpSequence>(*registry.get<StorageManager>(), screens_,
+                                        StartUpSequence::Config{serverPorts_, referrer, deviceReport()});
   startUp_->start(initialHost(loadParams_, sw.allowChangeServer));
+}
+
+DeviceInfo AppManager::deviceReport() {
+  DeviceInfo info = DeviceInfo::fromSystem();
+  const auto& measured = device().measured();
+  if (measured.resolutionX > 0 && measured.resolutionY > 0)
+    info.screen = std::to_string(static_cast<int>(measured.resolutionX)) + "x" +
+                  std::to_string(static_cast<int>(measured.resolutionY));
+  if (measured.dpi > 0) info.dpi = measured.dpi;
+  if (!measured.osName.empty()) info.os = measured.osName;
+  if (!measured.manufacturer.empty()) info.manufacturer = measured.manufacturer;
+  if (!measured.processor.empty()) info.cpu = measured.processor;
+  info.platformCode = switches().platformCode;
+  return info;
 }
 
 std::string AppManager::initialHost(const Json& launchParams, bool allowChangeServer) {

@@ -10,7 +10,6 @@
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
 #include "core/net/UiHooks.h"
-#include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
@@ -38,7 +37,7 @@ const std::vector<std::filesystem::path> kRequiredData = {
 constexpr double kFailureShownMs = 8000;
 
 Loop& chooseLoop(bool virtualClock) {
-  return virtualClock ? Loop::resetForTesting() : Loop::main();
+  return virtualClock ? Loop::startVirtual() : Loop::main();
 }
 }  // namespace
 
@@ -59,34 +58,17 @@ int GameClient::run(int argc, const char* const* argv) {
     std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
     return 1;
   }
-  int code = client.loop();
-  client.shutdown();
-  return code;
-}
-
-void GameClient::shutdown() {
-  // Everything that holds the loop goes before the loop does at exit.
-  script_.reset();
-  softKeyboardFocus_.reset();
-  launcher_.reset();
-  main_.reset();
-  SectionManager::resetForTesting();
-  AppManager::shutdown();
-  ServerLink::shutdown();
-  subscriptions_.clear();
-  screen_.reset();
-  stageImage_.reset();
-  stage_.reset();
-  native_.reset();
-  window_.reset();
+  return client.loop();
 }
 
 GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)
     : options_(std::move(options)), started_(started) {}
 
+// The members end in the reverse of their order: everything that holds the loop before the loop.
 GameClient::~GameClient() = default;
 
 std::string GameClient::start() {
+  services_.emplace();
   Log::setVerbose(options_.verbose);
   if (!options_.dataDir.empty()) DataDirectory::set(options_.dataDir);
   if (!options_.dataRoot.empty()) InstallFiles::setRoot(options_.dataRoot);
@@ -115,8 +97,12 @@ std::string GameClient::start() {
   wireInput();
   screen_->start();
 
-  DeviceProfile::Measurement screen{double(device.resolutionX), double(device.resolutionY), device.dpi,
-                                    device.osName};
+  DeviceProfile::Measurement screen{double(device.resolutionX),
+                                    double(device.resolutionY),
+                                    device.dpi,
+                                    device.osName,
+                                    device.manufacturer,
+                                    device.processor};
   main_ = std::make_unique<Main>(
       stage_, Main::Environment{.screen = screen,
                                 .deviceLanguage = device.languages.empty() ? "en" : device.languages.front(),

@@ -63,6 +63,7 @@ void StartUpSequence::start(const std::string& initialHost) {
   connectionConfig.host.clear();
   connectionConfig.referrer = config_.referrer;
   connectionConfig.keepalive = 35;
+  if (config_.device) connectionConfig.device = *config_.device;
   if (!config_.ports.empty()) connectionConfig.ports = config_.ports;
   connectionConfig.router = std::make_shared<Router>(PushServices::registry());
   connection_ = Connection::create(std::move(connectionConfig));

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include "core/app/StartUpScreens.h"
+#include "core/net/DeviceInfo.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
 #include "platform/value/Params.h"
@@ -27,6 +28,7 @@ class StartUpSequence {
   struct Config {
     std::vector<int> ports;  // empty: the connection's own
     std::string referrer;
+    std::optional<DeviceInfo> device;  // none: the system's, without a screen
   };
   static constexpr const char* kUnreachableMessage =
       "Connection to server failed! Please, check your wi-fi/mobile data settings. Please, switch to mobile "

@@ -48,7 +48,7 @@ void ServerLink::setHttp(std::shared_ptr<HttpClient> http) {
   links().http = std::move(http);
 }
 
-void ServerLink::resetForTesting() {
+void ServerLink::shutdown() {
   links() = {};
 }
 

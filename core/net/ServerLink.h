@@ -23,8 +23,9 @@ class ServerLink {
   static int httpPort();
   static std::shared_ptr<HttpClient> http();
   static void setHttp(std::shared_ptr<HttpClient> http);
-  static void resetForTesting();
-  static void shutdown() { resetForTesting(); }
+  // Drops the connection and the HTTP client (the running client's end).
+  static void shutdown();
+  static void resetForTesting() { shutdown(); }
 };
 
 }  // namespace qv

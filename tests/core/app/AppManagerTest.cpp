@@ -78,6 +78,18 @@ TEST_F(AppManagerTest, LaunchParameters) {
   EXPECT_EQ(app.userAgent(), "agent");
 }
 
+TEST_F(AppManagerTest, TheDeviceReportCarriesTheMeasuredDevice) {
+  AppManager::device().measure({720, 1280, 320, "Android 13", "Maker Inc.", "arm64"});
+  AppManager::switches().platformCode = "android";
+  Json report = AppManager::deviceReport().toJson("", 0, "");
+  EXPECT_EQ(report["screen"], "720x1280");
+  EXPECT_EQ(report["dpi"], 320);
+  EXPECT_EQ(report["os"], "Android 13");
+  EXPECT_EQ(report["manufacturer"], "Maker Inc.");
+  EXPECT_EQ(report["cpu"], "arm64");
+  EXPECT_EQ(report["platform_code"], "android");
+}
+
 TEST_F(AppManagerTest, CoordinatesConvertInPlaceOrIntoANewPoint) {
   startPhone();
   Point point{30, 60};
