@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "ClientRun.h"
+#include "core/build/GooglePlayPromotionProvider.h"
 #include "platform/display/BitmapData.h"
 #include "support/net/TestServerProcess.h"
 
@@ -51,7 +52,7 @@ class StartUpE2e : public ::testing::Test {
     return ports;
   }
   ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
-                const std::string& device = "1280x720@320") {
+                const std::string& device = "1280x720@320", std::vector<std::string> extra = {}) {
     std::vector<std::string> arguments = {
         "--ports=" + (ports.empty() ? portList() : ports),
         "--httpPort=" + std::to_string(server->httpPort()),
@@ -60,6 +61,7 @@ class StartUpE2e : public ::testing::Test {
         "--device",
         device,
         "--exit-after=120000"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
     return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
   }
   static void expectShots(const ClientRun& result, std::initializer_list<const char*> names,
@@ -143,13 +145,33 @@ TEST_F(StartUpE2e, ARegistrationOpensTheLobbyOnTheWelcomePage) {
   expectNoAnomalies();
 }
 
-TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
+// An opener program that notes each address it is given, in place of the system browser.
+std::filesystem::path recordingOpener(const std::string& name, const std::filesystem::path& record) {
+  auto program = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opener.sh");
+  std::filesystem::create_directories(program.parent_path());
+  std::filesystem::remove(record);
+  std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string() << "'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  return program;
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindowWhoseOkOpensTheStore) {
   startServer({"--content-version", "4.0.0.1"});
   ClientRun::storeBefore("update", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
-  auto result = run("update", std::string(kUntilLauncherGone) +
-                                  "expect message new version\npause 500\nshot update-window\n");
+  auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / "update-opened.txt";
+  auto opener = recordingOpener("update", record);
+  auto result = run("update",
+                    std::string(kUntilLauncherGone) +
+                        "expect message new version\npause 500\nshot update-window\ntap ok\npause 3000\n",
+                    {}, "1280x720@320", {"--url-opener=" + opener.string()});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"update-window"});
+  EXPECT_EQ(contentsOf(record), std::string(GooglePlayPromotionProvider::kStorePage) + "\n");
   // The start stops there: nobody logged in.
   EXPECT_EQ(commandCount("auth:login"), 0);
 }
