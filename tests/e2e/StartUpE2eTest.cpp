@@ -6,6 +6,7 @@
 #include "ClientRun.h"
 #include "core/build/GooglePlayPromotionProvider.h"
 #include "platform/display/BitmapData.h"
+#include "shell/login/SocialBar.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv::test {
@@ -174,6 +175,18 @@ TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindowWhoseOkOpensTh
   EXPECT_EQ(contentsOf(record), std::string(GooglePlayPromotionProvider::kStorePage) + "\n");
   // The start stops there: nobody logged in.
   EXPECT_EQ(commandCount("auth:login"), 0);
+}
+
+TEST_F(StartUpE2e, ASocialButtonOfTheLoginScreenOpensItsPage) {
+  startServer();
+  ClientRun::storeBefore("social", {{"host", "127.0.0.1"}});
+  auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / "social-opened.txt";
+  auto opener = recordingOpener("social", record);
+  auto result = run(
+      "social", std::string(kUntilLauncherGone) + "wait login 10000\npause 800\ntap twitter\npause 3000\n",
+      {}, "1280x720@320", {"--url-opener=" + opener.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(contentsOf(record), SocialBar::Addresses{}.twitter + "\n");
 }
 
 TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
