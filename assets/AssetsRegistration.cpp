@@ -7,10 +7,11 @@
 namespace qv {
 
 void AssetsRegistration::install() {
-  AppManager::managers().imageLibrary.factory = [] { return EmbeddedImageLibrary::create(); };
+  AppManager::managers().define<ImageLibrary>(ManagerRegistry::Role::ImageLibrary,
+                                              [] { return EmbeddedImageLibrary::create(); });
   ImageLoaderOnListStoreFilter::setDefaultLoadMore(
       [](std::vector<std::string> paths, std::function<void()> done) {
-        if (auto library = AppManager::managers().imageLibrary.instance)
+        if (auto library = AppManager::managers().get<ImageLibrary>())
           library->loadMore(paths, std::move(done));
         else if (done)
           done();  // no library (yet): nothing to wait for

@@ -43,8 +43,8 @@ std::vector<std::shared_ptr<qv::Card>>& deck() {
       const auto entries = readJson(world / file);
       for (auto it = entries.begin(); it != entries.end(); ++it) data->setDataItem(set, it.key(), it.value());
     }
-    managers.imageLibrary.instance = images;
-    managers.dataRepository.instance = data;
+    managers.set<qv::ImageLibrary>(images);
+    managers.set<qv::DataRepository>(data);
     const fs::path art = qv::ImageResources::findContentDirectory() / "world";
     std::vector<std::shared_ptr<qv::Card>> made;
     for (const auto& row : readJson(world / "game/cards.json")) {

@@ -2,7 +2,8 @@
 
 #include "core/app/AppManager.h"
 #include "core/app/SignedInUser.h"
-#include "core/build/Controllers.h"
+#include "core/router/PushServices.h"
+#include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/finder/TutorialGameStarter.h"
@@ -18,34 +19,35 @@ void GameRegistration::install() {
   // The signed-in user is held as the game's typed record.
   SignedInUser::registerFactory([](const Json& row) { return std::make_shared<User>(row); });
   // The "play" pushes reach the battle manager and the finders through the play service.
-  Controllers::provide(Play::FULL_NAME, &Play::handlers);
+  PushServices::define(Play::FULL_NAME, Play::handlers());
   auto& managers = AppManager::managers();
   // The start order creates the battle manager first, then the loader, then the finders.
-  managers.gameManager.factory = [] { return GameManager::create(); };
-  managers.gameLoader.factory = [] {
-    return std::make_shared<GameLoader>(AppManager::managers().gameManager.instance);
-  };
-  managers.quickGameFinder.factory = [] {
+  using Role = ManagerRegistry::Role;
+  managers.define<GameManager>(Role::GameManager, [] { return GameManager::create(); });
+  managers.define<GameLoader>(Role::GameLoader, [] {
+    return std::make_shared<GameLoader>(AppManager::managers().get<GameManager>());
+  });
+  managers.define<QuickGame>(Role::QuickGameFinder, [] {
     auto& m = AppManager::managers();
-    return std::make_shared<QuickGame>(m.gameManager.instance, m.gameLoader.instance);
-  };
-  managers.tournamentGameFinder.factory = [] {
+    return std::make_shared<QuickGame>(m.get<GameManager>(), m.get<GameLoader>());
+  });
+  managers.define<TournamentFinder>(Role::TournamentGameFinder, [] {
     auto& m = AppManager::managers();
-    return std::make_shared<TournamentFinder>(m.gameManager.instance, m.gameLoader.instance);
-  };
-  managers.tutorialManager.factory = [] {
-    return std::make_shared<TutorialManager>(AppManager::managers().storageManager.instance);
-  };
+    return std::make_shared<TournamentFinder>(m.get<GameManager>(), m.get<GameLoader>());
+  });
+  managers.define<TutorialManager>(Role::TutorialManager, [] {
+    return std::make_shared<TutorialManager>(AppManager::managers().get<StorageManager>());
+  });
   auto& screens = AppManager::instance().startUpScreens();
   screens.initGame = [] {
-    if (auto manager = AppManager::managers().gameManager.instance) manager->init();
+    if (auto manager = AppManager::managers().get<GameManager>()) manager->init();
   };
   // The server signed the client out: nothing of the old session may linger.
   screens.resetGame = [] {
     auto& m = AppManager::managers();
-    if (m.tutorialManager.instance) m.tutorialManager.instance->reset();
-    if (m.gameManager.instance) m.gameManager.instance->reset();
-    if (m.tournamentGameFinder.instance) m.tournamentGameFinder.instance->reset();
+    if (auto tips = m.get<TutorialManager>()) tips->reset();
+    if (auto manager = m.get<GameManager>()) manager->reset();
+    if (auto finder = m.get<TournamentFinder>()) finder->reset();
     TutorialGameStarter::tutorialStarted = false;
   };
 }

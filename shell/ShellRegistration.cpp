@@ -9,8 +9,10 @@
 #include "core/app/AppManager.h"
 #include "core/app/StartUpSequence.h"
 #include "core/net/ServerLink.h"
+#include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
 #include "shell/bars/StartUpBackdrop.h"
+#include "shell/chat/Chat.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
@@ -49,7 +51,7 @@ void page() {
 // image library and music player (when they exist).
 void connectAssets() {
   ShellImages::install([](const std::string& path, ShellImages::Done done) {
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     if (!library) return;
     std::weak_ptr<ImageLibrary> weak = library;
     library->loadImage(path, [weak, path, done] {
@@ -58,14 +60,14 @@ void connectAssets() {
   });
   SectionMusic::install(
       [](const std::string& playlist) {
-        if (auto player = AppManager::managers().musicPlayer.instance) player->play(playlist);
+        if (auto player = AppManager::managers().get<Player>()) player->play(playlist);
       },
       [] {
-        if (auto player = AppManager::managers().musicPlayer.instance) player->stop();
+        if (auto player = AppManager::managers().get<Player>()) player->stop();
       });
   SplashWindow::setProgressFeed([](const std::shared_ptr<SplashWindow>& window) {
     std::vector<Subscription> feed;
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     if (!library) return feed;
     std::weak_ptr<SplashWindow> weak = window;
     auto follow = [weak](LoaderPoolEvent& event) {
@@ -115,6 +117,7 @@ void connectStartUp() {
                                  std::function<void()> pick) {
     StartUpBackdrop::show();
     ResizeableAlertWindow::Config config;
+    config.header = StartUpSequence::kUnreachableHeading;
     config.message = message;
     config.buttonLabels = {.ok = "Retry", .cancel = "Pick server"};
     config.options.noClose2 = true;
@@ -127,7 +130,7 @@ void connectStartUp() {
     ResizeableAlertWindow::create(config)->doLayout();
   };
   screens.loadImages = [](const std::vector<std::string>& paths, std::function<void()> done) {
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     if (!library) {
       if (done) done();
       return;
@@ -156,7 +159,9 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
-  AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
+  PushServices::define(Chat::FULL_NAME, Chat::handlers());
+  AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
+                                             [] { return std::make_shared<ChatManager>(); });
   connectAssets();
   connectApplication();
 }

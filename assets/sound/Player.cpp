@@ -16,7 +16,7 @@ std::shared_ptr<Player> Player::create(Config config) {
 }
 
 Player::Player(Config config) : config_(std::move(config)), fades_(TweenGroup::create()) {
-  if (!config_.library) config_.library = [] { return AppManager::managers().soundManager.create(); };
+  if (!config_.library) config_.library = [] { return AppManager::managers().create<SoundManager>(); };
 }
 
 Player::~Player() = default;

@@ -50,7 +50,7 @@ void SoundManager::attachLoader() {
 SoundManager::~SoundManager() = default;
 
 std::shared_ptr<SoundManager> SoundManager::current() {
-  return AppManager::managers().soundManager.instance;
+  return AppManager::managers().get<SoundManager>();
 }
 
 std::shared_ptr<SoundChannel> SoundManager::playSound(const std::string& path) {

@@ -9,16 +9,16 @@ namespace qv {
 
 void SoundRegistration::install() {
   auto& managers = AppManager::managers();
-  managers.soundManager.factory = [] {
+  managers.define<SoundManager>(ManagerRegistry::Role::SoundManager, [] {
     std::shared_ptr<SoundManager> library = EmbeddedSoundManager::create();
     library->listenForActivation(AppManager::instance());
     return library;
-  };
-  managers.musicPlayer.factory = [] {
+  });
+  managers.define<Player>(ManagerRegistry::Role::MusicPlayer, [] {
     auto player = Player::create();
     player->listenForActivation(AppManager::instance());
     return player;
-  };
+  });
   auto& screens = AppManager::instance().startUpScreens();
   screens.loadInterfaceSounds = [] {
     if (auto library = SoundManager::current()) library->loadMore(SoundAssets::all());
@@ -34,8 +34,7 @@ void SoundRegistration::install() {
     bool muteAll = whole("mute_all") != 0;
     if (auto library = SoundManager::current())
       library->setup(whole("sound_volume"), whole("mute_notfications") != 0, muteAll);
-    if (auto player = AppManager::managers().musicPlayer.instance)
-      player->setup(whole("music_volume"), muteAll);
+    if (auto player = AppManager::managers().get<Player>()) player->setup(whole("music_volume"), muteAll);
   };
 }
 

@@ -4,7 +4,11 @@
 
 #include "core/app/AppManagerHost.h"
 #include "core/app/StartUpSequence.h"
+#include "core/build/AuthenticationProvider.h"
 #include "core/build/ContentVersion.h"
+#include "core/build/InvitationProvider.h"
+#include "core/build/PromotionProvider.h"
+#include "core/build/SocialSharingProvider.h"
 #include "core/data/DataRepository.h"
 #include "core/events/GameEvent.h"
 #include "core/net/Connection.h"
@@ -27,12 +31,35 @@ struct ClassWide {
   DeviceProfile device;
   PlatformSwitches switches;
   DisplaySettings settings;
-  ManagerRegistry managers;
+  std::unique_ptr<ManagerRegistry> managers = std::make_unique<ManagerRegistry>();
   std::unique_ptr<AppManager> instance;
 };
 ClassWide& classWide() {
   static ClassWide values;
   return values;
+}
+
+// What the core owns, and the plain providers for the slots the entry point left empty.
+template <class T>
+void defineUnlessDefined(ManagerRegistry& registry, ManagerRegistry::Role role,
+                         std::function<std::shared_ptr<T>()> factory) {
+  if (!registry.defined<T>()) registry.define<T>(role, std::move(factory));
+}
+void defineCoreManagers(ManagerRegistry& registry) {
+  using Role = ManagerRegistry::Role;
+  defineUnlessDefined<StorageManager>(registry, Role::Storage, [] {
+    return std::make_shared<StorageManager>(StorageManager::Config{.ns = "quarvyn"});
+  });
+  defineUnlessDefined<DataRepository>(registry, Role::DataRepository,
+                                      [] { return DataRepository::create(); });
+  defineUnlessDefined<PromotionProvider>(registry, Role::PromotionProvider,
+                                         [] { return std::make_shared<PromotionProvider>(); });
+  defineUnlessDefined<InvitationProvider>(registry, Role::InvitationProvider,
+                                          [] { return std::make_shared<InvitationProvider>(); });
+  defineUnlessDefined<SocialSharingProvider>(registry, Role::SocialSharingProvider,
+                                             [] { return std::make_shared<SocialSharingProvider>(); });
+  defineUnlessDefined<AuthenticationProvider>(registry, Role::AuthenticationProvider,
+                                              [] { return std::make_shared<AuthenticationProvider>(); });
 }
 
 int wholeNumber(const Json& value) {
@@ -52,7 +79,7 @@ AppManager& AppManager::instance() {
   return *values.instance;
 }
 
-void AppManager::resetForTesting() {
+void AppManager::shutdown() {
   classWide() = ClassWide();
 }
 
@@ -66,7 +93,7 @@ DisplaySettings& AppManager::settings() {
   return classWide().settings;
 }
 ManagerRegistry& AppManager::managers() {
-  return classWide().managers;
+  return *classWide().managers;
 }
 const char* AppManager::contentVersion() {
   return ContentVersion::VERSION;
@@ -121,14 +148,10 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
   uiLayer_->setScaleY(device().scaleCoef());
 
   auto& registry = managers();
-  if (!registry.dataRepository.factory)
-    registry.dataRepository.factory = [] { return DataRepository::create(); };
   // Told on a later turn: the damage may be found in the middle of a screen's start-up.
   StorageDamage::onNotice([] { Loop::main().defer([] { UiHooks::warn(StorageDamage::kPlayerMessage); }); });
-  if (!registry.storageManager)
-    registry.storageManager.instance =
-        std::make_shared<StorageManager>(StorageManager::Config{.ns = "quarvyn"});
-  settings().applyStored(*registry.storageManager.instance);
+  defineCoreManagers(registry);
+  settings().applyStored(*registry.create<StorageManager>());
   registry.createInStartOrder();
 
   loadParams_ = launchParams.is_object() ? launchParams : Json::object();
@@ -148,9 +171,24 @@ void AppManager::init(const std::shared_ptr<DisplayObjectContainer>& root, const
   AppHost::install(host_);
   std::string referrer = toPlainText(loadParams_.value("referUrl", Json()));
   if (referrer.empty()) referrer = toPlainText(loadParams_.value("serverHost", Json()));
-  startUp_ = std::make_unique<StartUpSequence>(*registry.storageManager.instance, screens_,
-                                               StartUpSequence::Config{serverPorts_, referrer});
+  startUp_ =
+      std::make_unique<StartUpSequence>(*registry.get<StorageManager>(), screens_,
+                                        StartUpSequence::Config{serverPorts_, referrer, deviceReport()});
   startUp_->start(initialHost(loadParams_, sw.allowChangeServer));
+}
+
+DeviceInfo AppManager::deviceReport() {
+  DeviceInfo info = DeviceInfo::fromSystem();
+  const auto& measured = device().measured();
+  if (measured.resolutionX > 0 && measured.resolutionY > 0)
+    info.screen = std::to_string(static_cast<int>(measured.resolutionX)) + "x" +
+                  std::to_string(static_cast<int>(measured.resolutionY));
+  if (measured.dpi > 0) info.dpi = measured.dpi;
+  if (!measured.osName.empty()) info.os = measured.osName;
+  if (!measured.manufacturer.empty()) info.manufacturer = measured.manufacturer;
+  if (!measured.processor.empty()) info.cpu = measured.processor;
+  info.platformCode = switches().platformCode;
+  return info;
 }
 
 std::string AppManager::initialHost(const Json& launchParams, bool allowChangeServer) {

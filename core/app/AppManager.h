@@ -11,6 +11,7 @@
 #include "core/app/ManagerRegistry.h"
 #include "core/app/PlatformSwitches.h"
 #include "core/app/StartUpScreens.h"
+#include "core/net/DeviceInfo.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
 #include "platform/event/EventDispatcher.h"
@@ -37,9 +38,9 @@ class AppManager : public EventDispatcher {
  public:
   static AppManager& instance();
   static AppManager& getInstance() { return instance(); }
-  static void resetForTesting();
   // Releases the instance and every manager while the loop they use still runs.
-  static void shutdown() { resetForTesting(); }
+  static void shutdown();
+  static void resetForTesting() { shutdown(); }
 
   static DeviceProfile& device();
   static PlatformSwitches& switches();
@@ -103,6 +104,8 @@ class AppManager : public EventDispatcher {
   // The launch parameter naming a server, as the start-up takes it: none while server choice is
   // allowed, none for local pages, and only the host name of a web address.
   static std::string initialHost(const Json& launchParams, bool allowChangeServer);
+  // The device facts sent when a socket connects: the measured screen, density, maker and processor.
+  static DeviceInfo deviceReport();
 
   // Notifications of a hosting web page; there is none in this build, so they do nothing.
   void showNotification(const std::string& text, double seconds = 0);

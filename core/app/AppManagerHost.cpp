@@ -12,12 +12,12 @@ std::string AppManagerHost::platformCode() const {
 }
 
 std::string AppManagerHost::languageCode() const {
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   return lang ? lang->curLang() : std::string();
 }
 
 std::string AppManagerHost::productId() {
-  auto storage = AppManager::managers().storageManager.instance;
+  auto storage = AppManager::managers().get<StorageManager>();
   return storage ? ProductUtil::productID(*storage) : std::string();
 }
 

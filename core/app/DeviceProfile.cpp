@@ -6,6 +6,7 @@
 namespace qv {
 
 void DeviceProfile::measure(const Measurement& m) {
+  measured_ = m;
   if (m.dpi > 0) displayInches_ = std::hypot(m.resolutionX / m.dpi, m.resolutionY / m.dpi);
   double w = std::max(m.resolutionX, m.resolutionY);
   double h = std::min(m.resolutionX, m.resolutionY);

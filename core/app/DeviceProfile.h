@@ -20,6 +20,8 @@ class DeviceProfile {
     double resolutionY = 0;
     double dpi = 0;
     std::string osName;
+    std::string manufacturer;  // reported to the server with the screen
+    std::string processor;
   };
 
   // The entry point's scale rule for a measured screen.
@@ -29,6 +31,8 @@ class DeviceProfile {
   // kMinStageHeight for screens lower than that.
   void scaleUI(double width, double height, int floor = 0, double factor = 2);
 
+  // The last measurement, as the server's device report takes it.
+  const Measurement& measured() const { return measured_; }
   double screenWidth() const { return screenWidth_; }
   double screenHeight() const { return screenHeight_; }
   int stageWidth() const { return stageWidth_; }
@@ -55,6 +59,7 @@ class DeviceProfile {
   QualityTier qualityTier() const;
 
  private:
+  Measurement measured_;
   double screenWidth_ = 0;
   double screenHeight_ = 0;
   int stageWidth_ = 0;

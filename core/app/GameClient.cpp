@@ -9,7 +9,7 @@
 #include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
-#include "core/section/SectionManager.h"
+#include "core/net/UiHooks.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
@@ -27,12 +27,18 @@
 #include "platform/screen/StageLayerImage.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/InstallFiles.h"
 
 namespace qv {
 
 namespace {
+const std::vector<std::filesystem::path> kRequiredData = {
+    "data/skins/theme.json", "data/fonts/DejaVuSans.ttf", "content/manifest/packaged-images.txt"};
+
+constexpr double kFailureShownMs = 8000;
+
 Loop& chooseLoop(bool virtualClock) {
-  return virtualClock ? Loop::resetForTesting() : Loop::main();
+  return virtualClock ? Loop::startVirtual() : Loop::main();
 }
 }  // namespace
 
@@ -51,41 +57,32 @@ int GameClient::run(int argc, const char* const* argv) {
   std::string error = client.start();
   if (!error.empty()) {
     std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
-    client.shutdown();
     return 1;
   }
-  int code = client.loop();
-  client.shutdown();
-  return code;
-}
-
-void GameClient::shutdown() {
-  // Everything that holds the loop goes before the loop does at exit.
-  script_.reset();
-  softKeyboardFocus_.reset();
-  launcher_.reset();
-  main_.reset();
-  SectionManager::resetForTesting();
-  AppManager::shutdown();
-  ServerLink::shutdown();
-  subscriptions_.clear();
-  View3DHost::install({});
-  screen_.reset();
-  stageImage_.reset();
-  stage_.reset();
-  native_.reset();
-  window_.reset();
-  KeyValueStore::closeAll();  // whoever still holds a store, the settings reach the main file
+  return client.loop();
 }
 
 GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)
     : options_(std::move(options)), started_(started) {}
 
-GameClient::~GameClient() = default;
+GameClient::StoreCloser::~StoreCloser() {
+  KeyValueStore::closeAll();
+}
+
+// The members end in the reverse of their order: everything that holds the loop before the loop.
+GameClient::~GameClient() {
+  // The 3D views are drawn by the screen: they let go of it before the members end.
+  View3DHost::install({});
+}
 
 std::string GameClient::start() {
+  services_.emplace();
   Log::setVerbose(options_.verbose);
   if (!options_.dataDir.empty()) DataDirectory::set(options_.dataDir);
+  if (!options_.dataRoot.empty()) InstallFiles::setRoot(options_.dataRoot);
+  // Without its skins, fonts and pictures the client could only show an empty screen.
+  if (auto missing = InstallFiles::missing(kRequiredData); !missing.empty())
+    return InstallFiles::missingMessage(missing);
   applyServerOverrides();
   chooseLoop(options_.virtualClock);
   if (options_.headless) NativeWindow::selectHeadlessDrivers();
@@ -102,12 +99,19 @@ std::string GameClient::start() {
   stage_ = Stage::create({.width = width, .height = height, .color = 0x000000});
   stageImage_ = StageLayerImage::create(stage_);
   screen_->compositor().setImageLayer(ImageLayerSlot::Ui, stageImage_);
-  native_ = NativeApplication::create({.window = window_});
+  UrlOpener::Config opener;
+  if (!options_.urlOpener.empty()) opener.program = options_.urlOpener;
+  native_ = NativeApplication::create({.window = window_, .urlOpener = opener});
+  installBrowser();
   wireInput();
   screen_->start();
 
-  DeviceProfile::Measurement screen{double(device.resolutionX), double(device.resolutionY), device.dpi,
-                                    device.osName};
+  DeviceProfile::Measurement screen{double(device.resolutionX),
+                                    double(device.resolutionY),
+                                    device.dpi,
+                                    device.osName,
+                                    device.manufacturer,
+                                    device.processor};
   main_ = std::make_unique<Main>(
       stage_, Main::Environment{.screen = screen,
                                 .deviceLanguage = device.languages.empty() ? "en" : device.languages.front(),
@@ -121,7 +125,8 @@ std::string GameClient::start() {
                             .fail =
                                 [this](const std::string& message) {
                                   std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
-                                  native_->exit(1);
+                                  // The launcher shows the reason for a while before the end.
+                                  Loop::main().setTimeout(kFailureShownMs, [this] { native_->exit(1); });
                                 }});
   scheduleTestHooks();
   return startScript();
@@ -173,6 +178,15 @@ std::string GameClient::startMainProgram() {
   softKeyboardFocus_ = std::make_unique<SoftKeyboardFocus>(stage_, native_->softKeyboardPtr());
   if (stage_->numChildren() > 0) stage_->setChildIndex(stage_->getChildAt(0), stage_->numChildren() - 1);
   return {};
+}
+
+void GameClient::installBrowser() {
+  UiHooks::setOpenUrl(
+      [native = std::weak_ptr<NativeApplication>(native_)](const std::string& url) -> std::string {
+        if (!UrlOpener::isAllowed(url)) return "This address cannot be opened.";
+        auto app = native.lock();
+        return app && app->openUrl(url) ? std::string() : "No browser is available.";
+      });
 }
 
 void GameClient::wireInput() {

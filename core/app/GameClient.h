@@ -3,8 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/app/AppServices.h"
 #include "platform/event/Subscription.h"
 #include "platform/native/LaunchOptions.h"
 
@@ -33,29 +35,35 @@ class GameClient {
   // Builds everything; an error text when the window or the screen cannot be made.
   std::string start();
   int loop();
-  void shutdown();
 
  private:
   void wireInput();
+  // Links open in the system browser through the native application.
+  void installBrowser();
   void applyServerOverrides();
   void scheduleTestHooks();
   std::string startMainProgram();
   std::string startScript();
   std::filesystem::path screenshotDir() const;
 
+  // In dependency order: each member may use those above it, and they end in reverse order.
+  // Ends last: whoever still holds a store, the settings reach the main file.
+  struct StoreCloser {
+    ~StoreCloser();
+  } closeStores_;
   LaunchOptions options_;
   std::chrono::steady_clock::time_point started_;
   std::shared_ptr<NativeWindow> window_;
   std::shared_ptr<NativeApplication> native_;
-  std::shared_ptr<Screen> screen_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<StageLayerImage> stageImage_;
-  std::unique_ptr<MainPreloader> launcher_;
-  std::unique_ptr<Main> main_;
-  std::unique_ptr<TestScriptPlayer> script_;
-  std::unique_ptr<SoftKeyboardFocus> softKeyboardFocus_;
+  std::shared_ptr<Screen> screen_;
   std::vector<Subscription> subscriptions_;
-  bool quit_ = false;
+  std::optional<AppServices> services_;
+  std::unique_ptr<Main> main_;
+  std::unique_ptr<MainPreloader> launcher_;
+  std::unique_ptr<SoftKeyboardFocus> softKeyboardFocus_;
+  std::unique_ptr<TestScriptPlayer> script_;
 };
 
 }  // namespace qv

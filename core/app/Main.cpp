@@ -1,6 +1,7 @@
 #include "core/app/Main.h"
 
 #include "core/app/AppManager.h"
+#include "core/build/GooglePlayPromotionProvider.h"
 #include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -28,6 +29,10 @@ void Main::initialise(const std::shared_ptr<DisplayObjectContainer>& root, const
   device.setDesktop(false);
   AppManager::switches() = PlatformSwitches::phone(environment_.exit, environment_.deviceLanguage);
   AppManager::settings() = DisplaySettings::forTier(device.qualityTier());
+  // The phone build's variant: updating leads to the app's page in the store.
+  AppManager::managers().define<PromotionProvider>(ManagerRegistry::Role::PromotionProvider, [] {
+    return std::make_shared<GooglePlayPromotionProvider>();
+  });
   AppManager::instance().init(root, launchParams);
 }
 

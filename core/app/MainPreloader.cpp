@@ -7,6 +7,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFormat.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenProperty.h"
@@ -55,6 +57,7 @@ MainPreloader::~MainPreloader() {
 void MainPreloader::load() {
   std::string error = config_.loadMainProgram ? config_.loadMainProgram() : std::string();
   if (!error.empty()) {
+    showFailure(error);
     if (config_.fail) config_.fail(error);
     return;
   }
@@ -65,6 +68,20 @@ void MainPreloader::load() {
     doneTimer_ = true;
     hideLogo();
   });
+}
+
+void MainPreloader::showFailure(const std::string& message) {
+  auto text = TextField::create();
+  text->setName("failure");
+  TextFormat format;
+  format.size = std::max(14.0, height_ / 36);
+  format.color = 0x8A1C10;
+  format.align = TextAlign::Center;
+  text->setDefaultTextFormat(format);
+  text->setWidth(width_);
+  text->setText("The game could not start: " + message);
+  text->setY(logo_->y() + logo_->height() + format.size.value_or(14));
+  container_->addChild(text);
 }
 
 void MainPreloader::hideLogo() {

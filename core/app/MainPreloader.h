@@ -43,6 +43,8 @@ class MainPreloader {
 
  private:
   void load();
+  // The reason, in fixed English under the logo, for the moment before the program ends.
+  void showFailure(const std::string& message);
   void hideLogo();
   void finish();
 

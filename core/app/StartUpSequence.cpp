@@ -4,7 +4,6 @@
 
 #include "core/app/AppManager.h"
 #include "core/build/ContentVersion.h"
-#include "core/build/Controllers.h"
 #include "core/callbacks/CallLater.h"
 #include "core/data/DataRepository.h"
 #include "core/events/GameEvent.h"
@@ -13,6 +12,7 @@
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
 #include "core/router/Auth.h"
+#include "core/router/PushServices.h"
 #include "core/router/Router.h"
 #include "core/section/SectionManager.h"
 #include "core/section/SectionNames.h"
@@ -64,8 +64,9 @@ void StartUpSequence::start(const std::string& initialHost) {
   connectionConfig.host.clear();
   connectionConfig.referrer = config_.referrer;
   connectionConfig.keepalive = 35;
+  if (config_.device) connectionConfig.device = *config_.device;
   if (!config_.ports.empty()) connectionConfig.ports = config_.ports;
-  connectionConfig.router = std::make_shared<Router>(Controllers::createRegistry());
+  connectionConfig.router = std::make_shared<Router>(PushServices::registry());
   connection_ = Connection::create(std::move(connectionConfig));
   ServerLink::setConnection(connection_);
 
@@ -118,14 +119,13 @@ void StartUpSequence::contentVersionAnnounced() {
   }
   firstConnect_ = false;
   auto& registry = AppManager::managers();
-  auto storage = registry.storageManager.instance;
-  registry.langManager.instance =
-      LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
-                           .callbacks = {{"setLang", {Callback([this, alive = alive_] {
-                                            if (*alive) firstLanguageLoaded();
-                                          })}}},
-                           .storage = storage});
-  TextSource::setCurrent(registry.langManager.instance);
+  auto storage = registry.get<StorageManager>();
+  registry.set<LangManager>(LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
+                                                 .callbacks = {{"setLang", {Callback([this, alive = alive_] {
+                                                                  if (*alive) firstLanguageLoaded();
+                                                                })}}},
+                                                 .storage = storage}));
+  TextSource::setCurrent(registry.get<LangManager>());
 }
 
 void StartUpSequence::firstLanguageLoaded() {
@@ -135,7 +135,7 @@ void StartUpSequence::firstLanguageLoaded() {
 }
 
 std::string StartUpSequence::text(const std::string& key) const {
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   return lang ? lang->text(key) : std::string();
 }
 
@@ -202,7 +202,7 @@ void StartUpSequence::sessionOpened(const Json& data) {
 
 void StartUpSequence::loadInitialData() {
   if (screens_.openImageProgress) closeStartUpProgress_ = screens_.openImageProgress();
-  auto repository = AppManager::managers().dataRepository.instance;
+  auto repository = AppManager::managers().get<DataRepository>();
   if (!repository) return;
   repository->loadMultiple(DataRepository::referenceSets(), Callback([this, alive = alive_, repository] {
                              if (!*alive) return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include "core/app/SignedInUser.h"
 #include "core/app/StartUpScreens.h"
+#include "core/net/DeviceInfo.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
 #include "platform/value/Params.h"
@@ -28,6 +29,7 @@ class StartUpSequence {
   struct Config {
     std::vector<int> ports;  // empty: the connection's own
     std::string referrer;
+    std::optional<DeviceInfo> device;  // none: the system's, without a screen
   };
   static constexpr const char* kUnreachableMessage =
       "Connection to server failed! Please, check your wi-fi/mobile data settings. Please, switch to mobile "
@@ -39,6 +41,8 @@ class StartUpSequence {
   static constexpr const char* kDataTimedOutMessage =
       "The game data did not arrive from the server in time. Please, try again or pick another server.";
   static constexpr const char* kPickServerHeading = "Connect to server";
+  // The server-unreachable box's own heading, in fixed English like its message.
+  static constexpr const char* kUnreachableHeading = "Connection failed";
   static constexpr double kUserPollMs = 250;
 
   StartUpSequence(StorageManager& storage, StartUpScreens& screens, Config config);

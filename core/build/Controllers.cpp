@@ -1,59 +1,21 @@
 #include "core/build/Controllers.h"
 
 #include "core/router/Auth.h"
-#include "core/router/Chat.h"
-#include "core/router/Gift.h"
-#include "core/router/Market.h"
 #include "core/router/ServiceRegistry.h"
-#include "core/router/SlayTheBeastService.h"
-#include "core/router/TournamentService.h"
 
 namespace qv {
 
-namespace {
-struct Entry {
-  const char* fullName;
-  ServiceHandlers (*handlers)();
-};
-ServiceHandlers none() {
-  return {};
-}
-constexpr Entry kControllers[] = {
-    {Auth::FULL_NAME, &Auth::handlers},
-    {Chat::FULL_NAME, &Chat::handlers},
-    {Controllers::kPlay, &none},
-    {Market::FULL_NAME, &Market::handlers},
-    {Gift::FULL_NAME, &Gift::handlers},
-    {SlayTheBeastService::FULL_NAME, &SlayTheBeastService::handlers},
-    {TournamentService::FULL_NAME, &TournamentService::handlers},
-};
-}  // namespace
+static_assert(std::string_view(Controllers::kAuth) == Auth::FULL_NAME);
 
 const std::vector<std::string>& Controllers::names() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> names;
-    for (const auto& entry : kControllers) names.emplace_back(entry.fullName);
-    return names;
-  }();
+  static const std::vector<std::string> list{
+      kAuth, kChat, kPlay, kMarket, kGift, kSlayTheBeastService, kTournamentService};
   return list;
-}
-
-std::map<std::string, Controllers::HandlerTable>& Controllers::provided() {
-  static std::map<std::string, HandlerTable> tables;
-  return tables;
-}
-
-void Controllers::provide(const std::string& fullName, HandlerTable handlers) {
-  provided()[fullName] = std::move(handlers);
 }
 
 std::shared_ptr<ServiceRegistry> Controllers::createRegistry() {
   auto registry = std::make_shared<ServiceRegistry>(names());
-  for (const auto& entry : kControllers) {
-    auto given = provided().find(entry.fullName);
-    registry->define(entry.fullName,
-                     given != provided().end() && given->second ? given->second() : entry.handlers());
-  }
+  registry->define(kAuth, Auth::handlers());
   return registry;
 }
 

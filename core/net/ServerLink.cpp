@@ -51,10 +51,6 @@ void ServerLink::setHttp(std::shared_ptr<HttpClient> http) {
 
 void ServerLink::shutdown() {
   RpcPool::destroyRunning();
-  resetForTesting();
-}
-
-void ServerLink::resetForTesting() {
   links() = {};
 }
 

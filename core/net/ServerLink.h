@@ -23,9 +23,9 @@ class ServerLink {
   static int httpPort();
   static std::shared_ptr<HttpClient> http();
   static void setHttp(std::shared_ptr<HttpClient> http);
-  static void resetForTesting();
-  // At exit: the batches still running end, then the link objects are let go.
+  // Drops the connection and the HTTP client (the running client's end).
   static void shutdown();
+  static void resetForTesting() { shutdown(); }
 };
 
 }  // namespace qv

@@ -44,6 +44,10 @@ void UiHooks::install(Hooks hooks) {
   installed() = std::move(merged);
 }
 
+void UiHooks::setOpenUrl(std::function<std::string(const std::string& url)> openUrl) {
+  installed().openUrl = openUrl ? std::move(openUrl) : defaults().openUrl;
+}
+
 void UiHooks::resetForTesting() {
   installed() = defaults();
 }

@@ -26,6 +26,8 @@ class UiHooks {
   static const Hooks& current();
   // Installs the given hooks; those left empty keep the logging defaults.
   static void install(Hooks hooks);
+  // Replaces only the browser hook: the native application's, which the screens' hooks leave alone.
+  static void setOpenUrl(std::function<std::string(const std::string& url)> openUrl);
   static void resetForTesting();
 
   static std::function<void()> openWaitBox(const std::string& heading);

@@ -80,7 +80,7 @@ CallbackManager& SectionManager::callbackManager() {
   return *state().callbacks;
 }
 
-void SectionManager::resetForTesting() {
+void SectionManager::shutdown() {
   state() = State();
 }
 

@@ -22,7 +22,9 @@ class SectionManager {
   static const std::string& sectionName();
   static bool sectionTransitioning();
   static CallbackManager& callbackManager();
-  static void resetForTesting();
+  // Closes the section and forgets the state (the running client's end).
+  static void shutdown();
+  static void resetForTesting() { shutdown(); }
 
  private:
   static void build(const std::string& name, const Params& params);

@@ -133,7 +133,7 @@ bool Card::canPlay() const {
   PlayState state;
   if (playStateSource()) {
     state = playStateSource()();
-  } else if (auto manager = AppManager::managers().gameManager.instance) {
+  } else if (auto manager = AppManager::managers().get<GameManager>()) {
     state.hero = manager->hero();
     state.calmness = manager->calmness();
   }

@@ -54,7 +54,7 @@ std::shared_ptr<MovieClip> CardFace::draw(const Card& card, const Json& options)
   if (!inner) return face;
   const bool texture = CardFaceCache::isTextureFace(options);
   auto& managers = AppManager::managers();
-  ImageLibrary* images = managers.imageLibrary.instance.get();
+  ImageLibrary* images = managers.get<ImageLibrary>().get();
 
   CardIconSet::Config iconConfig = CardIconSet::Config::fromOptions(options);
   iconConfig.attributes = card.attributes;
@@ -106,7 +106,7 @@ std::shared_ptr<MovieClip> CardFace::draw(const Card& card, const Json& options)
   if (auto art = inner->getChild<DisplayObjectContainer>("artHolder")) placePicture(images, card.image, *art);
   auto frameHolder = inner->getChild<DisplayObjectContainer>("frameHolder");
   if (frameHolder && !card.frame.empty()) {
-    auto data = managers.dataRepository.instance;
+    auto data = managers.get<DataRepository>();
     const Json path = data ? data->getData("card_frames", card.frame) : Json();
     if (path.is_string()) placePicture(images, path.get<std::string>(), *frameHolder);
     if (auto mask = face->getChildByName("cradMask"); mask && frameHolder->numChildren() > 0) {

@@ -85,8 +85,8 @@ CardIconSet::CardIconSet(Config config) : config_(std::move(config)) {
 CardIconSet::~CardIconSet() = default;
 
 void CardIconSet::buildCells() {
-  auto data = config_.data ? config_.data : AppManager::managers().dataRepository.instance;
-  auto images = config_.images ? config_.images : AppManager::managers().imageLibrary.instance;
+  auto data = config_.data ? config_.data : AppManager::managers().get<DataRepository>();
+  auto images = config_.images ? config_.images : AppManager::managers().get<ImageLibrary>();
   const Json definitions = data ? data->getData("card_attribute") : Json();
   if (!definitions.is_object() || !config_.attributes.is_object()) return;
   for (auto it = config_.attributes.begin(); it != config_.attributes.end(); ++it) {

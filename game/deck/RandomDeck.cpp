@@ -17,7 +17,7 @@ void RandomDeck::requestRefill() {
     auto deck = self.lock();
     if (!deck || !cards.is_array()) return;
     deck->fillDeck(cards);
-    if (auto library = AppManager::managers().imageLibrary.instance) library->loadMoreItems(cards);
+    if (auto library = AppManager::managers().get<ImageLibrary>()) library->loadMoreItems(cards);
   });
 }
 

@@ -12,7 +12,7 @@
 namespace qv {
 
 GameFinder::GameFinder()
-    : GameFinder(AppManager::managers().gameManager.instance, AppManager::managers().gameLoader.instance) {}
+    : GameFinder(AppManager::managers().get<GameManager>(), AppManager::managers().get<GameLoader>()) {}
 
 GameFinder::GameFinder(std::shared_ptr<GameManager> manager, std::shared_ptr<GameLoader> loader)
     : gameManager_(manager), loader_(loader) {

@@ -101,7 +101,7 @@ void GameManager::fire(const char* type, std::optional<Params> params) {
 void GameManager::startGame() {
   fire(GameEvent::ON_START_GAME);
   gameRunning_ = true;
-  if (auto loader = AppManager::managers().gameLoader.instance) loader->load();
+  if (auto loader = AppManager::managers().get<GameLoader>()) loader->load();
 }
 
 void GameManager::changeTurn(int turn, int, int rage, int calmness) {

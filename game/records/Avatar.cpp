@@ -98,7 +98,7 @@ std::vector<std::string> Avatar::getImageUrls() const {
 }
 
 std::shared_ptr<ImageLibrary> Avatar::library() const {
-  return library_ ? library_ : AppManager::managers().imageLibrary.instance;
+  return library_ ? library_ : AppManager::managers().get<ImageLibrary>();
 }
 
 void Avatar::sortLayers() {

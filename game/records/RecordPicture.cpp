@@ -7,7 +7,7 @@
 namespace qv {
 
 std::shared_ptr<Bitmap> RecordPicture::of(const std::string& path) {
-  auto library = AppManager::managers().imageLibrary.instance;
+  auto library = AppManager::managers().get<ImageLibrary>();
   auto copy = library && !path.empty() ? library->getBitmapData(path) : nullptr;
   return copy ? Bitmap::create(copy, true) : nullptr;
 }

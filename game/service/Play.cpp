@@ -27,7 +27,7 @@ Play::Caller& caller() {
 }
 
 std::shared_ptr<GameManager> manager() {
-  return AppManager::managers().gameManager.instance;
+  return AppManager::managers().get<GameManager>();
 }
 
 std::shared_ptr<GameFinder> currentFinder() {
@@ -36,12 +36,12 @@ std::shared_ptr<GameFinder> currentFinder() {
 }
 
 std::shared_ptr<QuickGame> quickGameFinder() {
-  return std::dynamic_pointer_cast<QuickGame>(AppManager::managers().quickGameFinder.instance);
+  return std::dynamic_pointer_cast<QuickGame>(AppManager::managers().get<QuickGame>());
 }
 
 // Opens a window once its picture is in the image library (at once without a library).
 void afterImage(const std::string& image, std::function<void()> open) {
-  auto library = AppManager::managers().imageLibrary.instance;
+  auto library = AppManager::managers().get<ImageLibrary>();
   if (!library || image.empty()) {
     open();
     return;

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 std::shared_ptr<GameManager> battle() {
-  return AppManager::managers().gameManager.instance;
+  return AppManager::managers().get<GameManager>();
 }
 
 std::string label(const char* key, const char* fallback) {

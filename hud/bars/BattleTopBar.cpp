@@ -27,7 +27,7 @@ std::shared_ptr<BattleTopBar> BattleTopBar::create() {
 
 void BattleTopBar::built() {
   Widget::built();
-  auto manager = AppManager::managers().gameManager.instance;
+  auto manager = AppManager::managers().get<GameManager>();
   setName(visual(), "heroName", manager ? manager->hero() : nullptr);
   setName(visual(), "opponentName", manager ? manager->opponent() : nullptr);
   if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual()))

@@ -42,7 +42,7 @@ void BattleEndWindow::takeReward(const std::string&) {
 
 void VictoryWindow::takeReward(const std::string& reward) {
   Play::call("play.saveReward", {{"reward", reward}}, [](const Json& data) {
-    auto manager = AppManager::managers().gameManager.instance;
+    auto manager = AppManager::managers().get<GameManager>();
     if (manager && manager->hero() && data.is_object() && data.contains("hero"))
       manager->hero()->setData(data["hero"]);
   });

@@ -25,7 +25,7 @@ Loop& Loop::main() {
   return *loop;
 }
 
-Loop& Loop::resetForTesting() {
+Loop& Loop::startVirtual() {
   mainLoop() = std::make_unique<Loop>(std::make_shared<VirtualClock>());
   return *mainLoop();
 }

@@ -33,8 +33,10 @@ class Loop {
 
   // The process-wide loop, on the real clock unless a test replaced it.
   static Loop& main();
-  // Replaces the process-wide loop with a fresh one on a virtual clock and returns it.
-  static Loop& resetForTesting();
+  // Replaces the process-wide loop with a fresh one on a virtual clock and returns it: the
+  // client's --virtual-clock, and every test on virtual time.
+  static Loop& startVirtual();
+  static Loop& resetForTesting() { return startVirtual(); }
 
   std::int64_t nowMicros() const { return clock_->nowMicros(); }
   std::int64_t nowMs() const { return clock_->nowMicros() / 1000; }

@@ -185,6 +185,9 @@ const std::vector<OptionSpec>& optionSpecs() {
       {"coordinator", true, "host[:port] of the server list", hostAndPort(&LaunchOptions::coordinator)},
       {"contentHost", true, "host[:port] of the content files", hostAndPort(&LaunchOptions::contentHost)},
       {"data-dir", true, "directory of the local storage", text(&LaunchOptions::dataDir)},
+      {"data-root", true, "folder holding the game's data (data/, content/)", text(&LaunchOptions::dataRoot)},
+      {"url-opener", true, "program that opens addresses (default xdg-open)",
+       text(&LaunchOptions::urlOpener)},
       {"screenshot-dir", true, "directory screenshots are written to", text(&LaunchOptions::screenshotDir)},
       {"screenshot-at", true, "run times in ms at which to take screenshots: 500,4000",
        [](LaunchOptions& options, const std::string& value) -> std::optional<std::string> {

@@ -36,6 +36,8 @@ struct LaunchOptions {
   std::string coordinator;          // host or host:port of the server list
   std::string contentHost;          // host or host:port of the content files
   std::string dataDir;              // where local storage lives
+  std::string dataRoot;             // the folder of the game's own files, instead of searching
+  std::string urlOpener;            // the program given each address to open
   std::string screenshotDir;        // where screenshots are written
   std::vector<int> screenshotAtMs;  // run times at which a screenshot is taken
   int exitAfterMs = 0;              // quit after this much run time (0: never)

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/storage/InstallFiles.h"
+
 #ifndef QUARVYN_FONT_DIR
 #define QUARVYN_FONT_DIR "data/fonts"
 #endif
@@ -35,6 +37,8 @@ std::string lower(std::string_view text) {
   return out;
 }
 
+constexpr const char* kFontFolder = "data/fonts";
+constexpr const char* kSansFile = "DejaVuSans.ttf";
 constexpr const char* kSans = "DejaVu Sans";
 constexpr const char* kSerif = "DejaVu Serif";
 constexpr const char* kMono = "DejaVu Sans Mono";
@@ -51,7 +55,8 @@ void FontLibrary::resetForTesting() {
 
 std::string FontLibrary::bundledFontDirectory() {
   if (const char* dir = std::getenv("QUARVYN_FONT_DIR"); dir && *dir) return dir;
-  return QUARVYN_FONT_DIR;
+  auto root = InstallFiles::find(std::filesystem::path(kFontFolder) / kSansFile);
+  return root.empty() ? std::string(QUARVYN_FONT_DIR) : (root / kFontFolder).string();
 }
 
 FontLibrary::FontLibrary() {

@@ -21,7 +21,7 @@ void ShellBar::teardown() {
 }
 
 void ShellBar::tipAt(const std::string& code, const std::string& path) const {
-  auto tips = AppManager::managers().tutorialManager.instance;
+  auto tips = AppManager::managers().get<TutorialManager>();
   if (!tips) return;
   tips->tip(code, path.empty() ? nullptr : part(path));
 }

@@ -1,22 +1,38 @@
 #include "shell/common/ShellQuestion.h"
 
-#include "ui/boxes/AlertWindow.h"
-#include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/windows/QuestionWindow.h"
 
 namespace qv {
 
-std::shared_ptr<AlertWindow> ShellQuestion::open() const {
-  auto box = open_.lock();
-  return box && !box->destroyed() && !box->closed() ? box : nullptr;
+namespace {
+std::string textOf(ShellQuestion::Text text) {
+  std::string found = ClipUtil::languageText(text.key);
+  return found.empty() ? text.fallback : found;
 }
 
-void ShellQuestion::ask(const std::string& key, const std::string& fallback, std::function<void()> ok) {
+Callback run(std::function<void()> fn) {
+  return Callback([fn = std::move(fn)] {
+    if (fn) fn();
+  });
+}
+}  // namespace
+
+std::shared_ptr<QuestionWindow> ShellQuestion::open() const {
+  auto window = open_.lock();
+  return window && !window->destroyed() && !window->closed() ? window : nullptr;
+}
+
+void ShellQuestion::ask(Text message, Answer first, Answer second) {
   if (open()) return;
-  std::string text = ClipUtil::languageText(key);
-  open_ = MsgManager::confirm(text.empty() ? fallback : text, "", {{"ok", {Callback([ok = std::move(ok)] {
-                                                                      if (ok) ok();
-                                                                    })}}});
+  QuestionWindow::Config config;
+  config.header = textOf({"message_header_confirm", "Please confirm"});
+  config.message = textOf(message);
+  config.answers = {textOf(first.label), textOf(second.label)};
+  config.callbacks = {{"answer1", {run(std::move(first.run))}}, {"answer2", {run(std::move(second.run))}}};
+  auto window = QuestionWindow::create(config);
+  window->doLayout();
+  open_ = window;
 }
 
 }  // namespace qv

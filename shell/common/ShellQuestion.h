@@ -6,18 +6,29 @@
 
 namespace qv {
 
-class AlertWindow;
+class QuestionWindow;
 
-// A confirmation a bar asks (leave the game, log out): asked again only once the open one has
-// been answered, so the back key pressed twice does not stack two questions.
+// A question a bar asks (leave the game, log out) in the toolkit's question window: asked again
+// only once the open one has been answered, so the back key pressed twice does not stack two.
 class ShellQuestion {
  public:
-  // The text of the key (the fallback without a language), OK and Cancel; ok runs on OK.
-  void ask(const std::string& key, const std::string& fallback, std::function<void()> ok);
-  std::shared_ptr<AlertWindow> open() const;
+  // A text by its language key, with the fixed English used before any language is loaded.
+  struct Text {
+    const char* key;
+    const char* fallback;
+  };
+  struct Answer {
+    Text label;
+    std::function<void()> run;  // none: the answer only closes the question
+  };
+
+  void ask(Text message, Answer first, Answer second);
+  std::shared_ptr<QuestionWindow> open() const;
+
+  static constexpr Text kCancel = {"message_cancel_button", "Cancel"};
 
  private:
-  std::weak_ptr<AlertWindow> open_;
+  std::weak_ptr<QuestionWindow> open_;
 };
 
 }  // namespace qv

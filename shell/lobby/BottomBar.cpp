@@ -1,6 +1,9 @@
 #include "shell/lobby/BottomBar.h"
 
+#include "core/app/AppManager.h"
+#include "core/build/InvitationProvider.h"
 #include "shell/common/LobbyPages.h"
+#include "ui/audio/AudioSettings.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
 
@@ -22,11 +25,21 @@ void BottomBar::built() {
   toolTipAt("inviteFriends", "tip_invite_friends_button");
   toolTipAt("clock", "tip_hourglass_button");
   bindClick("getGold", &BottomBar::getGold);
+  bindClick("musicControl", &BottomBar::openAudioSettings);
+  bindClick("inviteFriends", &BottomBar::inviteFriends);
   alignBottom();
 }
 
 void BottomBar::getGold() {
   LobbyPages::open("MarketPage");
+}
+
+void BottomBar::openAudioSettings() {
+  AudioSettings::open();
+}
+
+void BottomBar::inviteFriends() {
+  if (auto provider = AppManager::managers().get<InvitationProvider>()) provider->inviteDialog();
 }
 
 void BottomBar::syncMessages() {

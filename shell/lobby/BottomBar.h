@@ -30,6 +30,8 @@ class BottomBar : public ShellBar {
 
  private:
   void getGold();
+  void openAudioSettings();
+  void inviteFriends();
   int syncs_ = 0;
 };
 

@@ -65,9 +65,14 @@ void TopBar::keyDown(KeyboardEvent& event) {
 }
 
 void TopBar::askLogout() {
-  question_.ask("promt_confirm_logout", "Do you want to log out?", [] {
-    if (auto& logout = ShellHost::current().logout) logout();
-  });
+  auto logout = [] {
+    if (auto& out = ShellHost::current().logout) out();
+  };
+  // With a way to quit, the second answer leaves the game; without, it only cancels.
+  ShellQuestion::Answer second{ShellQuestion::kCancel, {}};
+  if (auto exit = AppManager::switches().exitProcedure) second = {{"menu_exit_button", "Exit"}, exit};
+  question_.ask({"promt_confirm_logout", "Do you want to log out?"},
+                {{"menu_logout_button", "Log out"}, logout}, std::move(second));
 }
 
 void TopBar::showTips() {

@@ -38,9 +38,12 @@ void AppLoginBottomBar::keyDown(KeyboardEvent& event) {
 }
 
 void AppLoginBottomBar::askExit() {
-  question_.ask("promt_confirm_exit", "Do you want to leave the game?", [] {
-    if (auto& exit = AppManager::switches().exitProcedure) exit();
-  });
+  question_.ask({"promt_confirm_exit", "Do you want to leave the game?"},
+                {{"message_ok_button", "OK"},
+                 [] {
+                   if (auto& exit = AppManager::switches().exitProcedure) exit();
+                 }},
+                {ShellQuestion::kCancel, {}});
 }
 
 void AppLoginBottomBar::showTips() {

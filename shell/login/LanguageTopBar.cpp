@@ -21,7 +21,7 @@ std::shared_ptr<LanguageTopBar> LanguageTopBar::create() {
 void LanguageTopBar::built() {
   ShellBar::built();
   alignTop();
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
   auto region = part("region");
   if (!lang || !container || !region) return;
@@ -55,7 +55,7 @@ void LanguageTopBar::built() {
 }
 
 void LanguageTopBar::choose(const std::string& code) {
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   if (!lang || code == lang->curLang()) return;
   lang->setLang(code, Callback([] { rebuildCurrentSection(); }));
 }

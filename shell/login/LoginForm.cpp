@@ -20,7 +20,7 @@ namespace qv {
 
 namespace {
 std::string stored(const char* key) {
-  auto storage = AppManager::managers().storageManager.instance;
+  auto storage = AppManager::managers().get<StorageManager>();
   auto value = storage ? storage->getVar(key) : std::nullopt;
   return value ? toPlainText(*value) : std::string();
 }

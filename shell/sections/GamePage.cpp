@@ -27,7 +27,7 @@ GamePage::GamePage(const Config& config) : BaseSection(config) {
   versionBar_->alignBottom();
   versionBar_->onRightOf(feedbackBar_);
   SectionMusic::play(SectionMusic::kMenu);
-  chat_ = AppManager::managers().chatManager.instance;
+  chat_ = AppManager::managers().get<ChatManager>();
   if (chat_) {
     chat_->joinGroup(ChatManager::LOBBY);
     chat_->joinGroup(ChatManager::TOURNAMENT);
@@ -53,7 +53,7 @@ void GamePage::sectionDisplayed() {
   bottomBar_->syncMessages();
   BaseSection::sectionDisplayed();
   if (destroyed() || AppManager::switches().isNewRegistration) return;
-  if (auto tips = AppManager::managers().tutorialManager.instance) tips->tip("welcome");
+  if (auto tips = AppManager::managers().get<TutorialManager>()) tips->tip("welcome");
   feedbackBar_->showTips();
   topBar_->showTips();
   bottomBar_->showTips();

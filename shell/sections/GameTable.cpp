@@ -14,7 +14,7 @@
 namespace qv {
 
 std::string GameTable::finderChatGroup() {
-  auto manager = AppManager::managers().gameManager.instance;
+  auto manager = AppManager::managers().get<GameManager>();
   return manager && manager->finder() ? manager->finder()->groupChatName : std::string();
 }
 
@@ -25,7 +25,7 @@ GameTable::GameTable(const Config& config) : BaseSection(config) {
   if (AppManager::switches().fullScreenAvailable) fullScreenBar_ = FullScreenBar::create();
   scene_ = TableScene::create();
   SectionMusic::play(SectionMusic::kBattle);
-  chat_ = AppManager::managers().chatManager.instance;
+  chat_ = AppManager::managers().get<ChatManager>();
   if (chat_) chat_->joinGroup(finderChatGroup());
 }
 

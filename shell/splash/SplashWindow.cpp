@@ -66,7 +66,7 @@ std::vector<std::string> SplashWindow::tips() {
 void SplashWindow::built() {
   SkinnedWindow<Window>::built();
   setAllowBitmapCache(false);
-  auto manager = AppManager::managers().gameManager.instance;
+  auto manager = AppManager::managers().get<GameManager>();
   HeroAvatarTile::fill(manager ? manager->hero() : nullptr, part<MovieClip>("playerLeft.avatar"));
   HeroAvatarTile::fill(manager ? manager->opponent() : nullptr, part<MovieClip>("playerRight.avatar"));
   if (auto name = part<TextField>("playerLeft.playerName")) name->setText(ShellHost::userName());
@@ -78,7 +78,7 @@ void SplashWindow::built() {
   progress(0);
   if (progressFeed()) feed_ = progressFeed()(selfAs<SplashWindow>());
   layOut();
-  if (auto loader = AppManager::managers().gameLoader.instance) loader->startGameLoading();
+  if (auto loader = AppManager::managers().get<GameLoader>()) loader->startGameLoading();
 }
 
 void SplashWindow::layOut() {
@@ -133,7 +133,7 @@ void SplashWindow::placeTip(bool progressAtBottom) {
 void SplashWindow::placeFavoredMarker(double panelsY) {
   auto marker = part("favoredPlayer");
   if (!marker) return;
-  auto manager = AppManager::managers().gameManager.instance;
+  auto manager = AppManager::managers().get<GameManager>();
   const int favor = manager ? manager->favor() : 0;
   marker->setVisible(favor != 0);
   if (favor == 0) return;

@@ -28,12 +28,12 @@ TEST_F(AssetsRegistrationTest, TheStartMakesTheEmbeddedLibraryAndTheStoreFilterL
   EXPECT_EQ(done, 1);  // no library yet: nothing to wait for
 
   managers.createInStartOrder();
-  ASSERT_TRUE(std::dynamic_pointer_cast<EmbeddedImageLibrary>(managers.imageLibrary.instance));
-  EXPECT_TRUE(managers.imageLibrary->hasData("/data/card/art/fireball.jpg"));
+  ASSERT_TRUE(std::dynamic_pointer_cast<EmbeddedImageLibrary>(managers.get<ImageLibrary>()));
+  EXPECT_TRUE(managers.get<ImageLibrary>()->hasData("/data/card/art/fireball.jpg"));
 
   auto http = std::make_shared<test::ManualHttpClient>();
-  managers.imageLibrary.instance =
-      EmbeddedImageLibrary::create({.pool = {.http = http, .host = "cdn.test"}}, ImageResources::assetMap());
+  managers.set<ImageLibrary>(
+      EmbeddedImageLibrary::create({.pool = {.http = http, .host = "cdn.test"}}, ImageResources::assetMap()));
   ImageLoaderOnListStoreFilter::defaultLoadMore()({"/data/card/art/fireball.jpg", "/data/card/art/late.jpg"},
                                                   [&] { ++done; });
   EXPECT_EQ(done, 1);

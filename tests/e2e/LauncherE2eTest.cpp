@@ -76,5 +76,13 @@ TEST(LauncherE2e, RefusesABadCommandLine) {
   EXPECT_NE(run.output.find("quarvyn:"), std::string::npos);
 }
 
+TEST(LauncherE2e, MissingDataStopsTheStartWithItsReason) {
+  auto run = ClientRun::start("nodata", withArguments("nodata", {"--data-root=/nonexistent/quarvyn"}));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  for (const char* named :
+       {"data/skins/theme.json", "content/manifest/packaged-images.txt", "/nonexistent/quarvyn"})
+    EXPECT_NE(run.output.find(named), std::string::npos) << named << " in: " << run.output;
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "ClientRun.h"
+#include "core/build/GooglePlayPromotionProvider.h"
 #include "platform/display/BitmapData.h"
+#include "shell/login/SocialBar.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv::test {
@@ -51,7 +53,7 @@ class StartUpE2e : public ::testing::Test {
     return ports;
   }
   ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
-                const std::string& device = "1280x720@320") {
+                const std::string& device = "1280x720@320", std::vector<std::string> extra = {}) {
     std::vector<std::string> arguments = {
         "--ports=" + (ports.empty() ? portList() : ports),
         "--httpPort=" + std::to_string(server->httpPort()),
@@ -60,6 +62,7 @@ class StartUpE2e : public ::testing::Test {
         "--device",
         device,
         "--exit-after=120000"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
     return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
   }
   static void expectShots(const ClientRun& result, std::initializer_list<const char*> names,
@@ -147,15 +150,47 @@ TEST_F(StartUpE2e, ARegistrationOpensTheLobbyOnTheWelcomePage) {
   expectNoAnomalies();
 }
 
-TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindow) {
+// An opener program that notes each address it is given, in place of the system browser.
+std::filesystem::path recordingOpener(const std::string& name, const std::filesystem::path& record) {
+  auto program = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opener.sh");
+  std::filesystem::create_directories(program.parent_path());
+  std::filesystem::remove(record);
+  std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string() << "'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  return program;
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(StartUpE2e, AnOlderMajorContentVersionForcesTheUpdateWindowWhoseOkOpensTheStore) {
   startServer({"--content-version", "4.0.0.1"});
   ClientRun::storeBefore("update", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
-  auto result = run("update", std::string(kUntilLauncherGone) +
-                                  "expect message new version\npause 500\nshot update-window\n");
+  auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / "update-opened.txt";
+  auto opener = recordingOpener("update", record);
+  auto result = run("update",
+                    std::string(kUntilLauncherGone) +
+                        "expect message new version\npause 500\nshot update-window\ntap ok\npause 3000\n",
+                    {}, "1280x720@320", {"--url-opener=" + opener.string()});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"update-window"});
+  EXPECT_EQ(contentsOf(record), std::string(GooglePlayPromotionProvider::kStorePage) + "\n");
   // The start stops there: nobody logged in.
   EXPECT_EQ(commandCount("auth:login"), 0);
+}
+
+TEST_F(StartUpE2e, ASocialButtonOfTheLoginScreenOpensItsPage) {
+  startServer();
+  ClientRun::storeBefore("social", {{"host", "127.0.0.1"}});
+  auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / "social-opened.txt";
+  auto opener = recordingOpener("social", record);
+  auto result = run(
+      "social", std::string(kUntilLauncherGone) + "wait login 10000\npause 800\ntap twitter\npause 3000\n",
+      {}, "1280x720@320", {"--url-opener=" + opener.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(contentsOf(record), SocialBar::Addresses{}.twitter + "\n");
 }
 
 TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
@@ -165,7 +200,8 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
       std::to_string(ClientRun::closedPort()) + "," + std::to_string(ClientRun::closedPort());
   auto result = run("unreachable",
                     std::string(kUntilLauncherGone) +
-                        "expect message Connection to server failed!\npause 500\nshot unreachable\n"
+                        "expect message Connection to server failed!\nexpect heading Connection failed\n"
+                        "pause 500\nshot unreachable\n"
                         // Retry tries again and ends on the same box.
                         "tap ok\ngone message 5000\nexpect message Connection to server failed!\n"
                         // The other choice opens the server picker.
@@ -178,9 +214,9 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
 TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
   startServer();
   ClientRun::storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});
-  auto result =
-      run("denied", std::string(kUntilLauncherGone) +
-                        "expect message The password is wrong.\nwait login\npause 500\nshot denied\n");
+  auto result = run("denied", std::string(kUntilLauncherGone) +
+                                  "expect message The password is wrong.\nexpect heading Warning\nwait "
+                                  "login\npause 500\nshot denied\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"denied"});
   EXPECT_TRUE(state()["sessions"].empty() || state()["sessions"][0]["user"].is_null());

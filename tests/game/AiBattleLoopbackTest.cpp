@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "core/app/AppManager.h"
-#include "core/build/Controllers.h"
+#include "core/router/PushServices.h"
 #include "core/events/GameEvent.h"
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
@@ -191,10 +191,10 @@ TEST_F(AiBattleLoopbackTest, ADriverPlaysATrainingBattleToItsEnd) {
       std::vector<std::string>{"--phase-scale", "0.05", "--seed", "7"});
   ASSERT_TRUE(server->ready()) << "the test server did not start";
   connection = Connection::create(
-      {.ports = server->gamePorts(), .router = std::make_shared<Router>(Controllers::createRegistry())});
+      {.ports = server->gamePorts(), .router = std::make_shared<Router>(PushServices::registry())});
   ServerLink::setConnection(connection);
   manager = GameManager::create();
-  AppManager::managers().gameManager.instance = manager;
+  AppManager::managers().set<GameManager>(manager);
   manager->init();
   driver = std::make_unique<Driver>(manager);
 

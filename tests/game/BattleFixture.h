@@ -7,7 +7,7 @@
 
 #include "Texts.h"
 #include "core/app/AppManager.h"
-#include "core/build/Controllers.h"
+#include "core/router/PushServices.h"
 #include "core/events/GameEvent.h"
 #include "core/router/Router.h"
 #include "game/GameRegistration.h"
@@ -47,7 +47,7 @@ class BattleTest : public ControlTest {
   BattleTest() {
     AppManager::resetForTesting();
     GameRegistration::install();
-    router = std::make_unique<Router>(Controllers::createRegistry());
+    router = std::make_unique<Router>(PushServices::registry());
     context().setTextSource(std::make_shared<JsonTexts>(battleTexts()));
     TextSource::setCurrent(std::make_shared<JsonTexts>(battleTexts()));
     Play::setOutlet([this](const Json& body) { sent.push_back(body); });
@@ -56,7 +56,7 @@ class BattleTest : public ControlTest {
           calls.push_back({procedure, params, std::move(ok), std::move(no)});
         });
     manager = GameManager::create();
-    AppManager::managers().gameManager.instance = manager;
+    AppManager::managers().set<GameManager>(manager);
     manager->init();
     for (const char* type :
          {GameEvent::ON_START_GAME, GameEvent::ON_TURN_CHANGE, GameEvent::ON_PLAYER_CHANGE,

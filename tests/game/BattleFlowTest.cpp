@@ -136,7 +136,7 @@ TEST_F(BattleFlowTest, ADisconnectionKeepsThePhaseTimeAndTheRenewalResumesIt) {
   auto connection = Connection::create({.host = "127.0.0.1"});
   ServerLink::setConnection(connection);
   manager = GameManager::create();
-  AppManager::managers().gameManager.instance = manager;
+  AppManager::managers().set<GameManager>(manager);
   manager->init();
   startBattle();
   turn(1);

@@ -24,7 +24,7 @@ class BattleScreensTest : public test::ShellTest {
     useTexts({{"splash_screen_tips",
                {"A combo of two cards of one family deals double damage. Watch the hints at "
                 "the bottom of the table."}}});
-    auto manager = AppManager::managers().gameManager.instance;
+    auto manager = AppManager::managers().get<GameManager>();
     manager->setBattleHero(std::make_shared<Hero>(Json{{"name", "Aldric"},
                                                        {"characterName", "Human knight"},
                                                        {"level", 7},

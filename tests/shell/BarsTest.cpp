@@ -9,13 +9,17 @@
 #include "shell/bars/FeedbackBar.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/bars/VerisonBar.h"
+#include "shell/lobby/BottomBar.h"
+#include "shell/lobby/TopBar.h"
 #include "shell/login/AppLoginBottomBar.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/SocialBar.h"
 #include "shell/sections/GamePage.h"
+#include "ui/audio/AudioSettings.h"
 #include "ui/boxes/AlertWindow.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/window/WindowManager.h"
+#include "ui/windows/QuestionWindow.h"
 
 namespace qv {
 namespace {
@@ -32,8 +36,14 @@ class BarsTest : public test::ShellTest {
     MouseEvent event(MouseEvent::kClick, true);
     part->dispatchEvent(event);
   }
-  std::shared_ptr<AlertWindow> question() {
-    return std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
+  static std::string labelOf(const std::shared_ptr<SimpleButton>& button) {
+    auto up = button ? std::dynamic_pointer_cast<DisplayObjectContainer>(button->upState()) : nullptr;
+    auto label =
+        up && up->numChildren() > 1 ? std::dynamic_pointer_cast<TextField>(up->getChildAt(1)) : nullptr;
+    return label ? label->text() : "";
+  }
+  std::shared_ptr<QuestionWindow> question() {
+    return std::dynamic_pointer_cast<QuestionWindow>(WindowManager::topModalWindow());
   }
 };
 
@@ -46,13 +56,13 @@ TEST_F(BarsTest, ExitAsksFirstOnTheButtonAndOnTheBackKey) {
   auto first = question();
   pressBack();  // the question is open: the back key does not ask again
   EXPECT_EQ(question(), first);
-  click(SkinParts::findObject(first->visual(), "cancel"));
+  click(first->button("cancel"));
   advanceMs(1000);
   EXPECT_EQ(exits, 0);
   EXPECT_EQ(question(), nullptr);
   click(bar->part("exit"));
   ASSERT_NE(question(), nullptr);
-  click(question()->okButton());
+  click(question()->button("ok"));
   EXPECT_EQ(exits, 1);
 }
 
@@ -67,6 +77,41 @@ TEST_F(BarsTest, NoExitButtonWithoutAnExitOrOnIos) {
     pressBack();
     EXPECT_EQ(question(), nullptr);
   }
+}
+
+TEST_F(BarsTest, TheLobbyLogOutQuestionOffersToLeaveTheGameWhenItCan) {
+  struct Case {
+    bool exitable;
+    const char* secondAnswer;
+    int logouts, exits;
+  };
+  for (const Case& c : {Case{true, "ok", 1, 0}, Case{true, "cancel", 0, 1}, Case{false, "cancel", 0, 0}}) {
+    int logouts = 0;
+    exits = 0;
+    ShellHost::current().logout = [&logouts] { ++logouts; };
+    if (!c.exitable) AppManager::switches().exitProcedure = nullptr;
+    auto bar = TopBar::create();
+    bar->render();
+    click(bar->part("logout"));
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(labelOf(question()->button("cancel")), c.exitable ? "Exit" : "Cancel");
+    click(question()->button(c.secondAnswer));
+    advanceMs(1000);
+    EXPECT_EQ(logouts, c.logouts) << c.secondAnswer;
+    EXPECT_EQ(exits, c.exits) << c.secondAnswer;
+    EXPECT_EQ(question(), nullptr);
+    bar->dispose();
+  }
+}
+
+TEST_F(BarsTest, TheLobbyAudioButtonOpensTheAudioSettings) {
+  auto bar = BottomBar::create();
+  bar->doLayout();
+  ASSERT_FALSE(AudioSettings::opened());
+  click(bar->part("musicControl"));
+  advanceMs(1000);
+  EXPECT_TRUE(AudioSettings::opened());
+  EXPECT_TRUE(std::dynamic_pointer_cast<AudioSettings>(WindowManager::topModalWindow()));
 }
 
 TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {

@@ -35,7 +35,7 @@ class SectionsTest : public ShellTest {
         [](const BasePage::Config& c) { return std::make_shared<BasePage>(c); });
   }
   void foundGame(const std::string& groupChat) {
-    auto manager = AppManager::managers().gameManager.instance;
+    auto manager = AppManager::managers().get<GameManager>();
     auto finder = std::make_shared<GameFinder>();
     finder->groupChatName = groupChat;
     manager->setFinder(finder);
@@ -74,7 +74,7 @@ TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
 TEST_F(SectionsTest, LobbyAfterARegistrationOpensOnTheWelcomePageWithoutTips) {
   for (bool registered : {true, false}) {
     SCOPED_TRACE(registered ? "new registration" : "returning player");
-    AppManager::managers().tutorialManager.instance = std::make_shared<TutorialManager>();
+    AppManager::managers().set<TutorialManager>(std::make_shared<TutorialManager>());
     AppManager::switches().isNewRegistration = registered;
     open("GamePage", Params{{"openPage", registered ? "WelcomePage" : "HomePage"}});
     EXPECT_EQ(pageName(), registered ? "WelcomePage" : "HomePage");
@@ -206,7 +206,7 @@ TEST_F(SectionsTest, TheBattleJoinsItsFindersChatGroupAndPlaysTheBattleMusic) {
     open("GameLogin");
     EXPECT_TRUE(table->destroyed());
     EXPECT_EQ(chatCommands(), group.empty() ? Names{} : (Names{"joinGroup " + group, "leaveGroup " + group}));
-    AppManager::managers().gameManager.instance = GameManager::create();
+    AppManager::managers().set<GameManager>(GameManager::create());
   }
 }
 

@@ -36,7 +36,7 @@ class ShellScreensTest : public test::ShellTest {
                              {{"code", "de"}, {"name", "Deutsch"}, {"locale", "de_DE"}}}));
          }});
     advanceMs(50);
-    AppManager::managers().langManager.instance = lang;
+    AppManager::managers().set<LangManager>(lang);
     context().setTextSource(lang);
     ShellHost::current().user = [] { return Json{{"name", "Aldric"}}; };
   }
@@ -57,7 +57,7 @@ class ShellScreensTest : public test::ShellTest {
 
 // The packaged menu picture through the application's image library, as the shipped build shows it.
 TEST_F(ShellScreensTest, LoginOverThePackagedPicture) {
-  AppManager::managers().imageLibrary.instance = EmbeddedImageLibrary::create();
+  AppManager::managers().set<ImageLibrary>(EmbeddedImageLibrary::create());
   ShellRegistration::install();
   open("GameLogin");
   auto background = std::dynamic_pointer_cast<PageBackground>(section()->background);
@@ -163,7 +163,7 @@ class LoginLayoutTest : public ShellScreensTest, public ::testing::WithParamInte
 TEST_P(LoginLayoutTest, NothingOverlaps) {
   const LoginStage& stage = GetParam();
   context().setStage(stage.width, stage.height);
-  if (stage.packagedPicture) AppManager::managers().imageLibrary.instance = EmbeddedImageLibrary::create();
+  if (stage.packagedPicture) AppManager::managers().set<ImageLibrary>(EmbeddedImageLibrary::create());
   ShellRegistration::install();
   open("GameLogin");
   auto background = std::dynamic_pointer_cast<PageBackground>(section()->background);

@@ -59,11 +59,11 @@ class ShellTest : public UiTest {
     switches.exitProcedure = [this] { ++exits; };
     context().mutableDevice().setDesktop(false);
     auto& managers = AppManager::managers();
-    managers.tutorialManager.instance = std::make_shared<TutorialManager>();
+    managers.set<TutorialManager>(std::make_shared<TutorialManager>());
     chat = std::make_shared<ChatManager>([this](const Json& body) { said.push_back(body); });
-    managers.chatManager.instance = chat;
-    managers.gameManager.instance = GameManager::create();
-    managers.gameLoader.instance = std::make_shared<GameLoader>(managers.gameManager.instance);
+    managers.set<ChatManager>(chat);
+    managers.set<GameManager>(GameManager::create());
+    managers.set<GameLoader>(std::make_shared<GameLoader>(managers.get<GameManager>()));
   }
   ~ShellTest() override {
     SectionManager::resetForTesting();
@@ -91,8 +91,7 @@ class ShellTest : public UiTest {
   }
   std::vector<std::string> queuedTips() {
     std::vector<std::string> codes;
-    for (const auto& tip : AppManager::managers().tutorialManager.instance->queue())
-      codes.push_back(tip.code);
+    for (const auto& tip : AppManager::managers().get<TutorialManager>()->queue()) codes.push_back(tip.code);
     return codes;
   }
   std::vector<std::string> chatCommands() {

@@ -14,7 +14,7 @@ namespace {
 class SplashWindowTest : public test::ShellTest {
  protected:
   SplashWindowTest() {
-    auto manager = AppManager::managers().gameManager.instance;
+    auto manager = AppManager::managers().get<GameManager>();
     manager->setBattleHero(std::make_shared<Hero>(Json{{"name", "Aldric"}, {"level", 7}}));
     manager->setOpponent(std::make_shared<Hero>(Json{{"name", "Grukk"}, {"level", 9}}));
     enemy = std::make_shared<User>();
@@ -25,7 +25,7 @@ class SplashWindowTest : public test::ShellTest {
   }
   ~SplashWindowTest() override { SplashWindow::setRandom(nullptr); }
   std::shared_ptr<SplashWindow> build(int favor = 0) {
-    AppManager::managers().gameManager.instance->setFavor(favor);
+    AppManager::managers().get<GameManager>()->setFavor(favor);
     return SplashWindow::create();
   }
   double y(const std::shared_ptr<SplashWindow>& window, const std::string& part) {
@@ -44,7 +44,7 @@ TEST_F(SplashWindowTest, ShowsBothPlayersAndStartsTheLoading) {
   EXPECT_EQ(window->part<TextField>("playerLeft.playerName")->text(), "Hero player");
   EXPECT_EQ(window->part<TextField>("playerRight.playerName")->text(), "Rival");
   EXPECT_DOUBLE_EQ(window->fillScale(), 0);
-  EXPECT_EQ(AppManager::managers().gameLoader.instance->loadingsStarted(), 1);
+  EXPECT_EQ(AppManager::managers().get<GameLoader>()->loadingsStarted(), 1);
 }
 
 TEST_F(SplashWindowTest, TheFavouredMarkerStandsOverTheFavouredSide) {

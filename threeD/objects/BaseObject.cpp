@@ -43,7 +43,7 @@ std::shared_ptr<Mesh> BaseObject::object3d() const {
 }
 
 std::shared_ptr<BitmapTexture> BaseObject::getTexture(const std::string& path, double scale) {
-  auto library = AppManager::managers().imageLibrary.instance;
+  auto library = AppManager::managers().get<ImageLibrary>();
   return library ? library->getTexture(path, scale) : nullptr;
 }
 

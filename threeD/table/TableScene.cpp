@@ -39,7 +39,7 @@ void deck(Graphics& g, double x, double y, double unit) {
 std::shared_ptr<TableScene> TableScene::create() {
   auto scene = std::shared_ptr<TableScene>(new TableScene());
   scene->build();
-  if (auto manager = AppManager::managers().gameManager.instance) manager->reportInitializedTable(scene);
+  if (auto manager = AppManager::managers().get<GameManager>()) manager->reportInitializedTable(scene);
   return scene;
 }
 
@@ -92,7 +92,7 @@ void TableScene::render() {
 
 void TableScene::ready() {
   if (disposed_) return;
-  if (auto manager = AppManager::managers().gameManager.instance) manager->reportReadyTable();
+  if (auto manager = AppManager::managers().get<GameManager>()) manager->reportReadyTable();
 }
 
 std::shared_ptr<Animation> TableScene::fade(bool out) {
@@ -109,7 +109,7 @@ std::shared_ptr<Animation> TableScene::fade(bool out) {
 void TableScene::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  if (auto manager = AppManager::managers().gameManager.instance)
+  if (auto manager = AppManager::managers().get<GameManager>())
     if (manager->table().get() == this) manager->removeTable();
   if (board_) board_->removeFromParent();
   board_.reset();

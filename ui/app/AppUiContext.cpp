@@ -39,12 +39,12 @@ void AppUiContext::addToolTip(const std::shared_ptr<DisplayObject>& target, cons
 }
 
 std::shared_ptr<const TextSource> AppUiContext::textSource() const {
-  if (auto lang = AppManager::managers().langManager.instance) return lang;
+  if (auto lang = AppManager::managers().get<LangManager>()) return lang;
   return TextSource::current();
 }
 
 bool AppUiContext::languageEmbedsFonts() const {
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   return lang && lang->embeded();
 }
 

@@ -21,7 +21,7 @@ void UiRegistration::install() {
   UiContext::setCurrent(context);
   // Pictures of bitmap panels are copies: the panel frees its pixels when destroyed.
   BitmapPanel::setImageSource([](const std::string& path) -> std::shared_ptr<BitmapData> {
-    auto library = AppManager::managers().imageLibrary.instance;
+    auto library = AppManager::managers().get<ImageLibrary>();
     return library ? library->getBitmapData(path) : nullptr;
   });
   // A frame after each section change, what the old section left open is reported.

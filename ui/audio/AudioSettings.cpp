@@ -44,8 +44,8 @@ bool AudioSettings::opened() {
 }
 
 void AudioSettings::configure(const Config& config) {
-  soundManager_ = config.soundManager ? config.soundManager : AppManager::managers().soundManager.instance;
-  musicPlayer_ = config.musicPlayer ? config.musicPlayer : AppManager::managers().musicPlayer.instance;
+  soundManager_ = config.soundManager ? config.soundManager : AppManager::managers().get<SoundManager>();
+  musicPlayer_ = config.musicPlayer ? config.musicPlayer : AppManager::managers().get<Player>();
   skin_ = UiSkins::clip(kSkin);
   Config own = config;
   own.visual = skin_;

@@ -25,7 +25,7 @@ void UpdateWindow::onOk() {
   bool answered = closed();
   ResizeableAlertWindow::onOk();
   if (answered) return;
-  if (auto provider = AppManager::managers().promotionProvider.instance) provider->updateMe();
+  if (auto provider = AppManager::managers().get<PromotionProvider>()) provider->updateMe();
 }
 
 }  // namespace qv

@@ -42,7 +42,7 @@ void prompt(const std::string& message, const std::string& header,
 // A progress window that follows the image library's downloads.
 StartUpScreens::Closer imageProgress() {
   ProgressWindow::Config config;
-  if (auto library = AppManager::managers().imageLibrary.instance)
+  if (auto library = AppManager::managers().get<ImageLibrary>())
     config.loaderPool = std::make_shared<LoaderPoolProgress>(library->imageLoader());
   return showProgress(config);
 }
@@ -76,11 +76,13 @@ void MessageServices::install() {
   screens.openProgress = sharedProgress;
   screens.openImageProgress = imageProgress;
 
-  auto& toolTips = AppManager::managers().toolTipManager;
-  if (!toolTips.factory) toolTips.factory = [] { return ToolTipManager::create(); };
+  auto& managers = AppManager::managers();
+  if (!managers.defined<ToolTipManager>())
+    managers.define<ToolTipManager>(ManagerRegistry::Role::ToolTipManager,
+                                    [] { return ToolTipManager::create(); });
   if (auto* context = dynamic_cast<AppUiContext*>(&UiContext::current()))
     context->setToolTipRegistry([](const std::shared_ptr<DisplayObject>& target, const std::string& key) {
-      if (auto manager = AppManager::managers().toolTipManager.create()) manager->tip(target, key);
+      if (auto manager = AppManager::managers().create<ToolTipManager>()) manager->tip(target, key);
     });
 }
 

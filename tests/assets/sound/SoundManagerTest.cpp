@@ -12,7 +12,7 @@ namespace {
 class SoundManagerTest : public SoundTest {
  protected:
   SoundManagerTest() : library_(makeLibrary()) {
-    AppManager::managers().soundManager.instance = library_;
+    AppManager::managers().set<SoundManager>(library_);
     library_->fill({{SoundAssets::CLICK, tone(300)}, {SoundAssets::HORN, tone(300)}});
   }
   std::shared_ptr<SoundManager> library_;
@@ -71,7 +71,7 @@ TEST_F(SoundManagerTest, NotificationsHaveASwitchOfTheirOwn) {
 
 TEST_F(SoundManagerTest, NothingPlaysWithoutALibraryOrASoundHeld) {
   EXPECT_FALSE(SoundManager::playSound(SoundAssets::GONG));  // never loaded
-  AppManager::managers().soundManager.instance.reset();
+  AppManager::managers().set<SoundManager>(nullptr);
   EXPECT_FALSE(SoundManager::playSound(SoundAssets::CLICK));
   EXPECT_TRUE(starts().empty());
 }

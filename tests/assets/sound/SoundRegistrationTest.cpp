@@ -15,19 +15,19 @@ TEST_F(SoundRegistrationTest, TheStartMakesThePackagedLibraryAndThePlayerThatFol
   SoundRegistration::install();
   auto& managers = AppManager::managers();
   managers.createInStartOrder();
-  ASSERT_TRUE(managers.soundManager);
-  ASSERT_TRUE(managers.musicPlayer);
-  EXPECT_TRUE(std::dynamic_pointer_cast<EmbeddedSoundManager>(managers.soundManager.instance));
-  EXPECT_EQ(SoundManager::current(), managers.soundManager.instance);
+  ASSERT_TRUE(managers.get<SoundManager>());
+  ASSERT_TRUE(managers.get<Player>());
+  EXPECT_TRUE(std::dynamic_pointer_cast<EmbeddedSoundManager>(managers.get<SoundManager>()));
+  EXPECT_EQ(SoundManager::current(), managers.get<SoundManager>());
 
   Event deactivate(Main::kDeactivate);
   AppManager::instance().dispatchEvent(deactivate);
   EXPECT_TRUE(SoundManager::soundsSuppresed());
-  EXPECT_TRUE(managers.musicPlayer->paused());
+  EXPECT_TRUE(managers.get<Player>()->paused());
   Event activate(Main::kActivate);
   AppManager::instance().dispatchEvent(activate);
   EXPECT_FALSE(SoundManager::soundsSuppresed());
-  EXPECT_FALSE(managers.musicPlayer->paused());
+  EXPECT_FALSE(managers.get<Player>()->paused());
 }
 
 TEST_F(SoundRegistrationTest, TheSignedInUsersAudioSettingsReachTheLibraryAndThePlayer) {
@@ -38,13 +38,13 @@ TEST_F(SoundRegistrationTest, TheSignedInUsersAudioSettingsReachTheLibraryAndThe
   ASSERT_TRUE(screens.applyUserAudio);
   screens.applyUserAudio(
       {{"sound_volume", 3}, {"music_volume", "8"}, {"mute_notfications", 1}, {"mute_all", 0}});
-  EXPECT_EQ(managers.soundManager->volume(), 3);
-  EXPECT_TRUE(managers.soundManager->muteNotifications());
-  EXPECT_FALSE(managers.soundManager->mute());
-  EXPECT_EQ(managers.musicPlayer->volume(), 8);
+  EXPECT_EQ(managers.get<SoundManager>()->volume(), 3);
+  EXPECT_TRUE(managers.get<SoundManager>()->muteNotifications());
+  EXPECT_FALSE(managers.get<SoundManager>()->mute());
+  EXPECT_EQ(managers.get<Player>()->volume(), 8);
   screens.applyUserAudio({{"sound_volume", 3}, {"music_volume", 8}, {"mute_all", 1}});
-  EXPECT_TRUE(managers.soundManager->mute());
-  EXPECT_TRUE(managers.musicPlayer->mute());
+  EXPECT_TRUE(managers.get<SoundManager>()->mute());
+  EXPECT_TRUE(managers.get<Player>()->mute());
   EXPECT_TRUE(screens.loadInterfaceSounds);
 }
 
@@ -52,8 +52,8 @@ TEST_F(SoundRegistrationTest, ThePlayerPlaysPackagedTracksWithoutDownloading) {
   SoundResources::setContentRoot(std::string(QUARVYN_BINARY_DIR) + "/content");
   SoundRegistration::install();
   auto& managers = AppManager::managers();
-  auto player = managers.musicPlayer.create();  // made before the library in the start order
-  managers.soundManager.instance = makeLibrary<EmbeddedSoundManager>();
+  auto player = managers.create<Player>();  // made before the library in the start order
+  managers.set<SoundManager>(makeLibrary<EmbeddedSoundManager>());
   playlists_["battle_sounds"] = {{"name", "battle_sounds"},
                                  {"tracks",
                                   {{{"code", "victory"}, {"url", "/data/music/battle/victory.mp3"}},

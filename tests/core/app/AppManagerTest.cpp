@@ -53,8 +53,8 @@ TEST_F(AppManagerTest, InitBuildsTheTwoLayersWithTheUiLayerScaledAbove) {
   EXPECT_EQ(stage->getChildAt(1), app.uiLayer());
   EXPECT_DOUBLE_EQ(app.uiLayer()->scaleX(), 1.5);
   EXPECT_EQ(AppManager::stage(), stage);
-  EXPECT_TRUE(AppManager::managers().storageManager);
-  EXPECT_EQ(AppManager::managers().storageManager->ns(), "quarvyn");
+  EXPECT_TRUE(AppManager::managers().get<StorageManager>());
+  EXPECT_EQ(AppManager::managers().get<StorageManager>()->ns(), "quarvyn");
 }
 
 TEST_F(AppManagerTest, StoredDisplaySettingsOverrideTheTier) {
@@ -95,6 +95,18 @@ TEST_F(AppManagerTest, LaunchParameters) {
   EXPECT_TRUE(AppManager::switches().isNewRegistration);
   EXPECT_FALSE(AppManager::switches().allowFacebookConnect);
   EXPECT_EQ(app.userAgent(), "agent");
+}
+
+TEST_F(AppManagerTest, TheDeviceReportCarriesTheMeasuredDevice) {
+  AppManager::device().measure({720, 1280, 320, "Android 13", "Maker Inc.", "arm64"});
+  AppManager::switches().platformCode = "android";
+  Json report = AppManager::deviceReport().toJson("", 0, "");
+  EXPECT_EQ(report["screen"], "720x1280");
+  EXPECT_EQ(report["dpi"], 320);
+  EXPECT_EQ(report["os"], "Android 13");
+  EXPECT_EQ(report["manufacturer"], "Maker Inc.");
+  EXPECT_EQ(report["cpu"], "arm64");
+  EXPECT_EQ(report["platform_code"], "android");
 }
 
 TEST_F(AppManagerTest, CoordinatesConvertInPlaceOrIntoANewPoint) {

@@ -92,7 +92,7 @@ TEST_F(StartUpSequenceTest, FirstStartPicksAServerLoadsTheLanguageAndOpensTheLog
   ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); }));
   EXPECT_EQ(picks, 1);
   EXPECT_EQ(StorageManager({.ns = "quarvyn"}).getVar("host"), Json("127.0.0.1"));
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   ASSERT_TRUE(lang);
   EXPECT_EQ(lang->curLang(), "en");
   EXPECT_FALSE(app.logedIn());
@@ -109,7 +109,7 @@ TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenThe
   EXPECT_EQ(picks, 0);
   EXPECT_TRUE(app.logedIn());
   EXPECT_EQ(app.user().value("name", ""), "alice");
-  auto repository = AppManager::managers().dataRepository.instance;
+  auto repository = AppManager::managers().get<DataRepository>();
   ASSERT_TRUE(repository);
   EXPECT_TRUE(repository->getData("card_frames").is_object());
   EXPECT_TRUE(repository->getData("attribute_effects_icons", "icon_order").is_array());

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/build/Controllers.h"
-#include "core/router/TournamentService.h"
 
 namespace qv {
 namespace {
@@ -17,9 +16,9 @@ class RouterTest : public ::testing::Test {
     auto record = [this](std::string name) {
       return [this, name](const Json& data) { calls.push_back(name + " " + data.dump()); };
     };
-    registry->define(kPlay, {{"startGame", record("Play.startGame")},
-                             {"fail", [](const Json&) { throw std::runtime_error("x"); }}});
-    registry->define(TournamentService::FULL_NAME,
+    registry->define(Controllers::kPlay, {{"startGame", record("Play.startGame")},
+                                          {"fail", [](const Json&) { throw std::runtime_error("x"); }}});
+    registry->define(Controllers::kTournamentService,
                      {{"updateStats", record("TournamentService.updateStats")}});
   }
   std::shared_ptr<ServiceRegistry> registry = Controllers::createRegistry();

@@ -29,8 +29,8 @@ class CardFixture : public UiTest {
     auto& managers = AppManager::managers();
     data_ = DataRepository::create();
     images_ = ImageLibrary::create();
-    managers.dataRepository.instance = data_;
-    managers.imageLibrary.instance = images_;
+    managers.set<DataRepository>(data_);
+    managers.set<ImageLibrary>(images_);
     const struct {
       const char *code, *sign, *icon;
       int order;

@@ -167,7 +167,7 @@ TEST_F(BaseObjectTest, ProjectionsLandWhereTheViewShowsTheirPoints) {
 TEST_F(BaseObjectTest, TexturesComeFromTheImageLibrarysCache) {
   EXPECT_FALSE(BaseObject::getTexture("/data/card/textures/card_back.png"));  // no library yet
   auto library = ImageLibrary::create();
-  AppManager::managers().imageLibrary.instance = library;
+  AppManager::managers().set<ImageLibrary>(library);
   library->put("/data/card/art/a.png", BitmapData::create(300, 200));
   auto texture = BaseObject::getTexture("/data/card/art/a.png", 0.5);
   ASSERT_TRUE(texture);

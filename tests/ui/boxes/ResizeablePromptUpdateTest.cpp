@@ -132,8 +132,8 @@ class UpdateWindowTest : public test::BoxTest {
       opened.push_back(url);
       return std::string();
     }});
-    AppManager::managers().promotionProvider.instance = std::make_shared<PromotionProvider>(
-        PromotionProvider::Config{.supportsUpdate = true, .updateUrl = "https://store.example/quarvyn"});
+    AppManager::managers().set<PromotionProvider>(std::make_shared<PromotionProvider>(
+        PromotionProvider::Config{.supportsUpdate = true, .updateUrl = "https://store.example/quarvyn"}));
   }
   ~UpdateWindowTest() override {
     UiHooks::resetForTesting();

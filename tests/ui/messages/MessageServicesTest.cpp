@@ -116,7 +116,7 @@ TEST(MessageServicesToolTips, TheToolkitsToolTipsReachTheApplicationsRegistry) {
   MessageServices::install();
   auto icon = Sprite::create();
   UiContext::current().addToolTip(icon, "tip_market");  // no language: no text, no tip
-  auto manager = AppManager::managers().toolTipManager.instance;
+  auto manager = AppManager::managers().get<ToolTipManager>();
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->size(), 0u);
   TextSource::setCurrent(std::make_shared<test::TableTexts>(Json{{"tip_market", {"Market", "Buy packs"}}}));

@@ -116,8 +116,9 @@ class TipTexts : public TextSource {
 TEST_F(ToolTipTest, TheRegistryMakesTheseTips) {
   context().setTextSource(std::make_shared<TipTexts>());
   AppManager::resetForTesting();
-  AppManager::managers().toolTipManager.factory = [] { return ToolTipManager::create(); };
-  auto registry = AppManager::managers().toolTipManager.create();
+  AppManager::managers().define<ToolTipManager>(ManagerRegistry::Role::ToolTipManager,
+                                                [] { return ToolTipManager::create(); });
+  auto registry = AppManager::managers().create<ToolTipManager>();
   ASSERT_TRUE(registry);
   auto target = tile(100, 100, 80, 30);
   registry->tip(target, "tip_market");

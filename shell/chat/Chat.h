@@ -4,12 +4,12 @@
 
 namespace qv {
 
-// Stands in for the shell screens' chat service until its layer registers the real handlers under the same
-// name.
+// The chat service class that pushes reach under "quarvyn.service.Chat": each handler hands its
+// data to the running client's chat manager.
 class Chat {
  public:
   static constexpr const char* FULL_NAME = "quarvyn.service.Chat";
-  static ServiceHandlers handlers() { return {}; }
+  static ServiceHandlers handlers();
 };
 
 }  // namespace qv

@@ -1,0 +1,25 @@
+#include "app/ClientRegistrations.h"
+
+#include "assets/AssetsRegistration.h"
+#include "assets/sound/SoundRegistration.h"
+#include "game/GameRegistration.h"
+#include "heroes/HeroesRegistration.h"
+#include "hud/HudRegistration.h"
+#include "shell/ShellRegistration.h"
+#include "ui/app/UiRegistration.h"
+#include "ui/messages/MessageServices.h"
+
+namespace qv {
+
+void ClientRegistrations::install() {
+  AssetsRegistration::install();
+  SoundRegistration::install();
+  UiRegistration::install();
+  MessageServices::install();
+  GameRegistration::install();
+  HudRegistration::install();
+  ShellRegistration::install();
+  HeroesRegistration::install();
+}
+
+}  // namespace qv

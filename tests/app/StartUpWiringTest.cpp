@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "app/ClientRegistrations.h"
+#include "assets/images/EmbeddedImageLibrary.h"
+#include "assets/sound/EmbeddedSoundManager.h"
+#include "assets/sound/Player.h"
+#include "core/app/AppManager.h"
+#include "core/app/Main.h"
+#include "core/build/AuthenticationProvider.h"
+#include "core/build/Controllers.h"
+#include "core/build/GooglePlayPromotionProvider.h"
+#include "core/build/InvitationProvider.h"
+#include "core/build/Servers.h"
+#include "core/build/SocialSharingProvider.h"
+#include "core/data/DataRepository.h"
+#include "core/net/ServerLink.h"
+#include "core/router/PushServices.h"
+#include "core/section/SectionManager.h"
+#include "core/storage/StorageManager.h"
+#include "game/finder/QuickGame.h"
+#include "game/finder/TournamentFinder.h"
+#include "game/manager/GameLoader.h"
+#include "game/manager/GameManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/DataDirectory.h"
+#include "shell/chat/ChatManager.h"
+#include "support/TempDir.h"
+#include "support/VirtualLoopTest.h"
+#include "ui/messages/ToolTipManager.h"
+
+namespace qv {
+namespace {
+
+// The client's own registrations and entry point, as main() runs them, on the virtual clock:
+// nothing here installs a stand-in.
+class StartUpWiringTest : public test::VirtualLoopTest {
+ protected:
+  StartUpWiringTest() {
+    DataDirectory::set(dir.path());
+    AppManager::resetForTesting();
+    PushServices::clear();
+    // Nothing answers here, so the start waits at its first step.
+    Servers::Settings servers;
+    servers.gameServers = {"127.0.0.1"};
+    servers.coordinatorHost = "127.0.0.1";
+    servers.coordinatorPort = 9;
+    servers.cdnHost = "127.0.0.1";
+    Servers::configure(servers);
+    ClientRegistrations::install();
+    main_.initialise(stage, Json::object());
+  }
+  ~StartUpWiringTest() override {
+    AppManager::shutdown();
+    SectionManager::resetForTesting();
+    ServerLink::resetForTesting();
+    PushServices::clear();
+    Servers::resetForTesting();
+    DataDirectory::set({});
+  }
+
+  test::TempDir dir;
+  std::shared_ptr<Stage> stage = Stage::create({.width = 1280, .height = 720});
+  Main main_{stage, {.screen = {1280, 720, 320, "Android"}, .deviceLanguage = "en"}};
+};
+
+template <class T>
+bool made() {
+  return AppManager::managers().get<T>() != nullptr;
+}
+
+TEST_F(StartUpWiringTest, EveryManagerAndProviderOfTheStartIsLive) {
+  struct Case {
+    const char* name;
+    bool present;
+  };
+  const Case cases[] = {
+      {"chatManager", made<ChatManager>()},
+      {"storageManager", made<StorageManager>()},
+      {"gameManager", made<GameManager>()},
+      {"gameLoader", made<GameLoader>()},
+      {"quickGameFinder", made<QuickGame>()},
+      {"tournamentGameFinder", made<TournamentFinder>()},
+      {"musicPlayer", made<Player>()},
+      {"toolTipManager", made<ToolTipManager>()},
+      {"tutorialManager", made<TutorialManager>()},
+      {"dataRepository", made<DataRepository>()},
+      {"imageLibrary", made<ImageLibrary>()},
+      {"soundManager", made<SoundManager>()},
+      {"promotionProvider", made<PromotionProvider>()},
+      {"invitationProvider", made<InvitationProvider>()},
+      {"socialSharingProvider", made<SocialSharingProvider>()},
+      {"authenticationProvider", made<AuthenticationProvider>()},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(c.present) << c.name;
+  auto& managers = AppManager::managers();
+  EXPECT_TRUE(std::dynamic_pointer_cast<EmbeddedImageLibrary>(managers.get<ImageLibrary>()));
+  EXPECT_TRUE(std::dynamic_pointer_cast<EmbeddedSoundManager>(managers.get<SoundManager>()));
+  auto promotion = managers.get<PromotionProvider>();
+  ASSERT_TRUE(promotion);
+  EXPECT_TRUE(promotion->supportsUpdate()) << "the phone build installs the store variant";
+  EXPECT_EQ(promotion->updateUrl(), GooglePlayPromotionProvider::kStorePage);
+}
+
+TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
+  EXPECT_TRUE(PushServices::has(Controllers::kAuth));
+  EXPECT_TRUE(PushServices::has(Controllers::kChat));
+  const auto* receive = PushServices::registry()->find(Controllers::kChat, "receive");
+  ASSERT_TRUE(receive);
+  (*receive)(Json{{"sender", "ana"}, {"content", "hi"}});
+  auto chat = AppManager::managers().get<ChatManager>();
+  ASSERT_TRUE(chat);
+  auto pending = chat->takePending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].value("content", ""), "hi");
+}
+
+}  // namespace
+}  // namespace qv
