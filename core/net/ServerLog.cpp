@@ -4,6 +4,8 @@
 
 #include "core/net/Rpc.h"
 #include "core/net/Utf8Text.h"
+#include "platform/log/FailureBoundary.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -71,6 +73,14 @@ std::string ServerLog::prepare(std::string_view text) {
 void ServerLog::send(const std::shared_ptr<Connection>& connection, std::string_view text) {
   Rpc::execute(
       {.procedure = "feedback.serverLog", .params = {{"msg", prepare(text)}}, .connection = connection});
+}
+
+void ServerLog::installFailureReporter() {
+  FailureBoundary::setReporter([](const std::string& where, const std::string& what) {
+    std::string text = "Uncaught failure in " + where + ": " + what;
+    Log::error(redact(text));
+    send(nullptr, text);
+  });
 }
 
 }  // namespace qv

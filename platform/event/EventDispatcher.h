@@ -63,8 +63,10 @@ class EventDispatcher {
   std::size_t listenerCount(const std::string& type) const;
   void removeAllListeners();
 
-  // Dispatches to this object's listeners only; returns false when a listener prevented the default.
-  bool dispatchEvent(Event& event);
+  // Dispatches to this object's listeners (a display object: along the display list); returns
+  // false when a listener prevented the default. A listener that throws is reported and the
+  // dispatch goes on with the next.
+  virtual bool dispatchEvent(Event& event);
   // One phase of a propagated dispatch (used by the display list's capture and bubble walk).
   void invokeListeners(Event& event, bool capturePhase);
 

@@ -141,5 +141,18 @@ TEST_F(DisplayObjectContainerTest, RemoveChildrenAndSwaps) {
   EXPECT_EQ(parent->numChildren(), 0);
 }
 
+TEST_F(DisplayObjectContainerTest, ADisplayObjectSeenAsADispatcherStillCapturesAndBubbles) {
+  auto parent = Sprite::create();
+  auto child = Sprite::create();
+  parent->addChild(child);
+  std::vector<std::string> heard;
+  auto capture = parent->on("ping", [&](Event&) { heard.push_back("capture"); }, {.capture = true});
+  auto bubble = parent->on("ping", [&](Event&) { heard.push_back("bubble"); });
+  Event event("ping", true);
+  EventDispatcher& asDispatcher = *child;
+  asDispatcher.dispatchEvent(event);
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture", "bubble"}));
+}
+
 }  // namespace
 }  // namespace qv
