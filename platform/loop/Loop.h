@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Clock.h"
+#include "platform/loop/TimerHandle.h"
 
 namespace qv {
 
@@ -42,6 +44,10 @@ class Loop {
 
   // One-shot timers at a delay from now; a cancelled or fired id is forgotten.
   TimerId setTimeout(double delayMs, std::function<void()> fn);
+  // The same, cleared when the returned handle goes: the form for timers an object holds.
+  TimerHandle after(double delayMs, std::function<void()> fn) {
+    return {*this, setTimeout(delayMs, std::move(fn))};
+  }
   void clearTimeout(TimerId id);
   bool isPending(TimerId id) const { return timers_.count(id) != 0; }
 
@@ -63,6 +69,9 @@ class Loop {
   // Called when poll() reports the descriptor ready for the given events (POLLIN, POLLOUT...).
   Subscription watchFd(int fd, short events, std::function<void(short revents)> fn);
   void setWatchedEvents(int fd, short events);
+
+  // Ends with the loop; what may outlive the loop (a timer handle) watches it.
+  LifetimeToken::Watch lifetime() const { return lifetime_.watch(); }
 
   // Real clock: runs until quit(). runFor and runUntil bound the run for tools and loopback tests.
   void run();
@@ -111,6 +120,7 @@ class Loop {
   std::uint64_t frameCount_ = 0;
   std::uint64_t framesSinceOrigin_ = 0;
   bool quitting_ = false;
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv
