@@ -68,7 +68,7 @@ void StartUpSequence::start(const std::string& initialHost) {
   connection_ = Connection::create(std::move(connectionConfig));
   ServerLink::setConnection(connection_);
 
-  auto on = [this](const char* type, auto handler) {
+  auto on = [this](EventType<ConnectionEvent> type, auto handler) {
     listeners_.push_back(
         connection_->on(type, [this, handler](ConnectionEvent& event) { handler(*this, event); }));
   };

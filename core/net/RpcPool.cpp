@@ -19,9 +19,9 @@ std::shared_ptr<RpcPool> RpcPool::execute(Config config) {
 
 RpcPool::RpcPool(Config& config)
     : maxConnections_(std::max(1, config.maxConnections)), autoDestroy_(config.autoDestroy) {
-  std::pair<const char*, Rpc::Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
-                                                       {RpcEvent::ON_FAIL, &config.fail},
-                                                       {RpcEvent::ON_SUCCESS, &config.success}};
+  std::pair<EventType<RpcEvent>, Rpc::Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
+                                                               {RpcEvent::ON_FAIL, &config.fail},
+                                                               {RpcEvent::ON_SUCCESS, &config.success}};
   for (auto& [type, callback] : bindings)
     if (*callback)
       callbacks_.push_back(on(type, [fn = std::move(*callback)](RpcEvent& event) { fn(event); }));
@@ -32,7 +32,7 @@ std::shared_ptr<Rpc> RpcPool::getRpc(Rpc::Config config) {
   std::weak_ptr<RpcPool> self = weak_from_this();
   memberListeners_.push_back(
       rpc->on(RpcEvent::ON_FAIL, self, [](RpcPool& pool, RpcEvent&) { ++pool.failed_; }));
-  for (const char* done : {RpcEvent::ON_COMPLETE, RpcEvent::ON_ERROR})
+  for (EventType<RpcEvent> done : {RpcEvent::ON_COMPLETE, RpcEvent::ON_ERROR})
     memberListeners_.push_back(rpc->on(done, self, [](RpcPool& pool, RpcEvent&) { pool.memberCompleted(); }));
   members_.push_back(rpc);
   return rpc;
@@ -79,7 +79,7 @@ void RpcPool::finish() {
   auto self = std::move(keepAlive_);
   Json result = {{"success", failed_ == 0}};
   completed_ = failed_ = 0;
-  for (const char* type :
+  for (EventType<RpcEvent> type :
        {result["success"].get<bool>() ? RpcEvent::ON_SUCCESS : RpcEvent::ON_FAIL, RpcEvent::ON_COMPLETE}) {
     RpcEvent event(type, result);
     try {

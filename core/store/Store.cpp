@@ -16,7 +16,7 @@ void Store::load(const Json&) {
   announce(StoreEvent::ON_LOAD);
 }
 
-void Store::announce(const char* type, Json params) {
+void Store::announce(EventType<StoreEvent> type, Json params) {
   StoreEvent event(type, std::move(params));
   dispatchEvent(event);
 }

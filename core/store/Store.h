@@ -39,7 +39,7 @@ class Store : public EventDispatcher {
   void onReceive(Json data);
   virtual void onDataReady(Json data);
   void onFailReceive(const Json& errors = Json());
-  void announce(const char* type, Json params = Json::object());
+  void announce(EventType<StoreEvent> type, Json params = Json::object());
 
   bool async_ = false;
 

@@ -27,8 +27,8 @@ constexpr int kRender = -1000;
 class Loop {
  public:
   using TimerId = std::uint64_t;
-  static constexpr const char* kFrameEvent = "enterFrame";
-  static constexpr const char* kPollEvent = "poll";
+  static constexpr EventType<Event> kFrameEvent{"enterFrame"};
+  static constexpr EventType<Event> kPollEvent{"poll"};
 
   explicit Loop(std::shared_ptr<Clock> clock);
   ~Loop();

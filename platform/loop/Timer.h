@@ -9,8 +9,8 @@ namespace qv {
 
 class TimerEvent : public Event {
  public:
-  static constexpr const char* TIMER = "timer";
-  static constexpr const char* TIMER_COMPLETE = "timerComplete";
+  static constexpr EventType<TimerEvent> TIMER{"timer"};
+  static constexpr EventType<TimerEvent> TIMER_COMPLETE{"timerComplete"};
   using Event::Event;
   std::unique_ptr<Event> clone() const override { return std::make_unique<TimerEvent>(type()); }
 };

@@ -101,8 +101,9 @@ TEST_F(DisplayObjectContainerTest, StageNotificationsReachTheWholeSubtree) {
   auto leaf = named("leaf");
   branch->addChild(leaf);
   std::vector<std::string> log;
-  auto listen = [&](const DisplayObjectPtr& object, const char* type) {
-    return object->on(type, [&log, object, type](Event&) { log.push_back(object->name() + " " + type); });
+  auto listen = [&](const DisplayObjectPtr& object, EventType<Event> type) {
+    return object->on(type,
+                      [&log, object, type](Event&) { log.push_back(object->name() + " " + type.name()); });
   };
   auto s1 = listen(branch, DisplayEvents::kAdded);
   auto s2 = listen(branch, DisplayEvents::kAddedToStage);
