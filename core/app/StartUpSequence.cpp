@@ -54,7 +54,7 @@ StartUpSequence::StartUpSequence(StorageManager& storage, StartUpScreens& screen
     : storage_(storage), screens_(screens), config_(std::move(config)) {}
 
 StartUpSequence::~StartUpSequence() {
-  *alive_ = false;
+  lifetime_.end();
   if (connection_) connection_->destroy();
 }
 
@@ -81,9 +81,10 @@ void StartUpSequence::start(const std::string& initialHost) {
   on(ConnectionEvent::ON_SESSION_DENIED,
      [](StartUpSequence& self, ConnectionEvent& e) { self.denied(e.params); });
   on(ConnectionEvent::ON_SERVER_UNREACHABLE, [](StartUpSequence& self, ConnectionEvent&) {
-    callIf(
-        self.screens_.serverUnreachable, kUnreachableMessage, [&self] { self.connectToServer(); },
-        [&self] { self.chooseServer(); });
+    // The box outlives the sequence when the client shuts down while it is open.
+    callIf(self.screens_.serverUnreachable, kUnreachableMessage,
+           self.lifetime_.guard([&self] { self.connectToServer(); }),
+           self.lifetime_.guard([&self] { self.chooseServer(); }));
   });
   callIf(screens_.initGame);
   connectToServer(initialHost);
@@ -92,8 +93,8 @@ void StartUpSequence::start(const std::string& initialHost) {
 void StartUpSequence::connectToServer(std::string host) {
   if (host.empty()) host = storedText(storage_, "host");
   if (host.empty()) {
-    callIf(screens_.pickServer, [this, alive = alive_](const std::string& chosen) {
-      if (*alive && !chosen.empty()) connectToServer(chosen);
+    callIf(screens_.pickServer, [this, alive = lifetime_.watch()](const std::string& chosen) {
+      if (alive && !chosen.empty()) connectToServer(chosen);
     });
     return;
   }
@@ -120,8 +121,8 @@ void StartUpSequence::contentVersionAnnounced() {
   auto storage = registry.storageManager.instance;
   registry.langManager.instance =
       LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
-                           .callbacks = {{"setLang", {Callback([this, alive = alive_] {
-                                            if (*alive) firstLanguageLoaded();
+                           .callbacks = {{"setLang", {Callback([this, alive = lifetime_.watch()] {
+                                            if (alive) firstLanguageLoaded();
                                           })}}},
                            .storage = storage});
   TextSource::setCurrent(registry.langManager.instance);
@@ -203,8 +204,9 @@ void StartUpSequence::loadInitialData() {
   if (screens_.openImageProgress) closeStartUpProgress_ = screens_.openImageProgress();
   auto repository = AppManager::managers().dataRepository.instance;
   if (!repository) return;
-  repository->loadMultiple(DataRepository::referenceSets(), Callback([this, alive = alive_, repository] {
-                             if (!*alive) return;
+  repository->loadMultiple(DataRepository::referenceSets(),
+                           Callback([this, alive = lifetime_.watch(), repository] {
+                             if (!alive) return;
                              std::vector<std::string> paths;
                              auto add = [&paths](const Json& value) {
                                if (value.is_string() && !value.get<std::string>().empty())
@@ -215,7 +217,7 @@ void StartUpSequence::loadInitialData() {
                              for (const Json& frame : repository->getData("card_frames")) add(frame);
                              for (const Json& icon : repository->getData("character_icons")) add(icon);
                              auto close = [this, alive] {
-                               if (!*alive) return;
+                               if (!alive) return;
                                if (auto closer = std::exchange(closeStartUpProgress_, nullptr)) closer();
                              };
                              if (screens_.loadImages)
@@ -275,8 +277,8 @@ void StartUpSequence::showSection(const std::string& name, const Params& params)
     SectionManager::moveToSection(next, nextParams);
     return;
   }
-  waitingForSection_ = CallLater::nextFrame(Callback([this, alive = alive_] {
-    if (!*alive) return;
+  waitingForSection_ = CallLater::nextFrame(Callback([this, alive = lifetime_.watch()] {
+    if (!alive) return;
     waitingForSection_.reset();
     if (pendingSection_) {
       auto [next, nextParams] = std::move(*pendingSection_);

@@ -8,6 +8,7 @@
 #include <optional>
 #include "core/app/StartUpScreens.h"
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/value/Json.h"
 #include "platform/value/Params.h"
 
@@ -91,7 +92,7 @@ class StartUpSequence {
   bool initialDataLoaded_ = false;
   bool logedIn_ = false;
   bool logedOut_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

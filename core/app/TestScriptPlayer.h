@@ -8,6 +8,7 @@
 
 #include "core/app/TestScript.h"
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 
 namespace qv {
 
@@ -52,7 +53,7 @@ class TestScriptPlayer {
   std::size_t index_ = 0;
   std::int64_t deadlineMs_ = 0;
   Subscription frame_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -68,7 +68,7 @@ Connection::Connection(Config config)
 Connection::~Connection() {
   destroyed_ = true;
   stopKeepAlive();
-  if (resendTimer_) loop_.clearTimeout(resendTimer_);
+  resendTimer_.cancel();
   if (sock_) sock_->destroy();
 }
 
@@ -166,18 +166,17 @@ void Connection::answerPing() {
 void Connection::restartKeepAlive() {
   stopKeepAlive();
   if (config_.keepalive <= 0) return;
-  keepAliveTimer_ = loop_.setTimeout(config_.keepalive * 1000.0, [weak = weak_from_this()] {
+  keepAliveTimer_ = loop_.after(config_.keepalive * 1000.0, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
-    self->keepAliveTimer_ = 0;
+    self->keepAliveTimer_.cancel();
     self->raise(ConnectionEvent::ON_TIMEOUT);
     self->lostLink(true);
   });
 }
 
 void Connection::stopKeepAlive() {
-  if (keepAliveTimer_) loop_.clearTimeout(keepAliveTimer_);
-  keepAliveTimer_ = 0;
+  keepAliveTimer_.cancel();
 }
 
 void Connection::lostLink(bool reconnect) {
@@ -295,10 +294,10 @@ void Connection::deliver(IncomingQueue::Message& message) {
 
 void Connection::startResendTimer() {
   if (resendTimer_) return;
-  resendTimer_ = loop_.setTimeout(config_.resendDelayMs, [weak = weak_from_this()] {
+  resendTimer_ = loop_.after(config_.resendDelayMs, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
-    self->resendTimer_ = 0;
+    self->resendTimer_.cancel();
     self->requestResend();
   });
 }
@@ -367,16 +366,14 @@ void Connection::resetMessageCache() {
   lost.insert(lost.end(), sessionCalls_.begin(), sessionCalls_.end());
   sessionCalls_.clear();
   callsLost(lost);
-  if (resendTimer_) loop_.clearTimeout(resendTimer_);
-  resendTimer_ = 0;
+  resendTimer_.cancel();
   resendRetry_ = false;
 }
 
 void Connection::destroy() {
   if (destroyed_) return;
   stopKeepAlive();
-  if (resendTimer_) loop_.clearTimeout(resendTimer_);
-  resendTimer_ = 0;
+  resendTimer_.cancel();
   router_.reset();
   releaseSocket();
   closeWaiter();

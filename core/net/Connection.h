@@ -144,8 +144,8 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   DeviceInfo device_;
   std::unique_ptr<JsonSocket> sock_;
   std::function<void()> closeWaiter_;
-  Loop::TimerId keepAliveTimer_ = 0;
-  Loop::TimerId resendTimer_ = 0;
+  TimerHandle keepAliveTimer_;
+  TimerHandle resendTimer_;
   bool resendRetry_ = false;  // the resend timer was armed again for a gap still open
   IncomingQueue incoming_;
   OutgoingStore outgoing_;

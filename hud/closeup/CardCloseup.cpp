@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/lifetime/LiveList.h"
 #include "platform/text/TextField.h"
 #include "ui/base/ZOrder.h"
 #include "ui/skin/UiSkins.h"
@@ -10,8 +11,8 @@
 namespace qv {
 
 namespace {
-std::vector<std::weak_ptr<CardCloseup>>& opened() {
-  static std::vector<std::weak_ptr<CardCloseup>> list;
+LiveList<CardCloseup>& opened() {
+  static LiveList<CardCloseup> list;
   return list;
 }
 }  // namespace
@@ -26,30 +27,22 @@ std::shared_ptr<CardCloseup> CardCloseup::open(const std::string& cardName) {
     if (auto name = container->getChild<TextField>("cardName")) name->setText(cardName);
   closeup->alignCenter();
   closeup->render();
-  opened().push_back(closeup);
+  opened().add(closeup);
   return closeup;
 }
 
 void CardCloseup::closeAll() {
-  auto list = std::move(opened());
-  opened().clear();
-  for (const auto& weak : list)
-    if (auto closeup = weak.lock(); closeup && !closeup->destroyed()) closeup->close();
+  for (const auto& closeup : opened().take())
+    if (!closeup->destroyed()) closeup->close();
 }
 
 std::size_t CardCloseup::openCount() {
-  std::erase_if(opened(), [](const auto& weak) {
-    auto closeup = weak.lock();
-    return !closeup || closeup->destroyed() || closeup->closed();
-  });
+  opened().removeIf([](const auto& closeup) { return closeup->destroyed() || closeup->closed(); });
   return opened().size();
 }
 
 void CardCloseup::teardown() {
-  std::erase_if(opened(), [this](const auto& weak) {
-    auto closeup = weak.lock();
-    return !closeup || closeup.get() == this;
-  });
+  opened().removeIf([this](const auto& closeup) { return closeup.get() == this; });
   Window::teardown();
 }
 

@@ -20,6 +20,7 @@ class [[nodiscard]] TimerHandle {
   TimerHandle& operator=(const TimerHandle&) = delete;
   ~TimerHandle() { cancel(); }
 
+  // Clears the timer if it has not fired yet, and forgets it (so a handler may call it on its own).
   void cancel();
   // Still waiting to fire.
   bool pending() const;

@@ -64,7 +64,7 @@ void ToolTip::onRollOver(Point stagePixels) {
   pointer_ = {stagePixels.x / scale, stagePixels.y / scale};
   stopTimer();
   std::weak_ptr<ToolTip> weak = selfAs<ToolTip>();
-  hoverTimer_ = Loop::main().setTimeout(kHoverMs, [weak] {
+  hoverTimer_ = Loop::main().after(kHoverMs, [weak] {
     if (auto self = weak.lock()) self->onHoverTimer();
   });
 }
@@ -76,7 +76,7 @@ void ToolTip::onLeave() {
 }
 
 void ToolTip::onHoverTimer() {
-  hoverTimer_ = 0;
+  hoverTimer_.cancel();
   if (destroyed()) return;
   lockTarget();
   if (!rendered())
@@ -95,7 +95,7 @@ void ToolTip::lockTarget() {
 }
 
 void ToolTip::stopTimer() {
-  if (hoverTimer_) Loop::main().clearTimeout(std::exchange(hoverTimer_, 0));
+  hoverTimer_.cancel();
 }
 
 void ToolTip::teardown() {
