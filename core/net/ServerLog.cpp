@@ -76,10 +76,11 @@ void ServerLog::send(const std::shared_ptr<Connection>& connection, std::string_
 }
 
 void ServerLog::installFailureReporter() {
+  // As with every error report, the failure's own text stays on the device.
   FailureBoundary::setReporter([](const std::string& where, const std::string& what) {
-    std::string text = "Uncaught failure in " + where + ": " + what;
-    Log::error(redact(text));
-    send(nullptr, text);
+    std::string message = "Uncaught failure in " + where;
+    Log::error(redact(message + ": " + what));
+    send(nullptr, message);
   });
 }
 
