@@ -21,9 +21,13 @@ function(quarvyn_precompile target)
     <nlohmann/json.hpp> <string> <vector> <map> <memory> <functional> <optional> <algorithm>)
 endfunction()
 
-# The layer below a given layer, so each library links the ones it builds on.
+# The layer below a given layer, so each library links the ones it builds on; a feature folder
+# builds on the top layer.
 function(quarvyn_layer_below layer out)
   list(FIND QUARVYN_LAYERS ${layer} index)
+  if(index LESS 0 AND ${layer} IN_LIST QUARVYN_FEATURES)
+    list(LENGTH QUARVYN_LAYERS index)
+  endif()
   set(result "")
   while(index GREATER 0)
     math(EXPR index "${index} - 1")

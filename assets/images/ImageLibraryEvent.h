@@ -11,7 +11,7 @@ namespace qv {
 // The image library's notice that a batch found nothing to request while no run was under way.
 class ImageLibraryEvent : public Event {
  public:
-  static constexpr const char* ON_NOTHING_TO_LOAD = "onNothingToLoad";
+  static constexpr EventType<ImageLibraryEvent> ON_NOTHING_TO_LOAD{"onNothingToLoad"};
 
   explicit ImageLibraryEvent(std::string type, Params params = {}, bool bubbles = false,
                              bool cancelable = false)

@@ -19,7 +19,7 @@ bool ContentTransfer::start(const std::string& url) {
   url_ = url;
   dropBody();
   // A transfer object that is gone hears nothing (the client may call after it was freed).
-  auto live = [alive = std::weak_ptr<bool>(alive_)] { return !alive.expired(); };
+  auto live = [alive = lifetime_.watch()] { return alive.alive(); };
   HttpClient::Handlers handlers{
       .progress =
           [this, live](std::uint64_t loaded, std::uint64_t total) {

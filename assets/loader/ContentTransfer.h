@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/net/HttpClient.h"
 
 namespace qv {
@@ -57,7 +58,7 @@ class ContentTransfer {
   HttpClient::TransferId transfer_ = 0;
   std::string url_;
   std::string body_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -130,7 +130,7 @@ void LoaderPool::onAllComplete() {
   raise(LoaderPoolEvent::ON_SUCCESS, {{"data", std::shared_ptr<const LoaderData>(data_)}, {"progress", 100}});
 }
 
-void LoaderPool::raise(const char* type, Params params) {
+void LoaderPool::raise(EventType<LoaderPoolEvent> type, Params params) {
   LoaderPoolEvent event(type, std::move(params));
   dispatchEvent(event);
 }

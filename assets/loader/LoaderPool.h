@@ -89,7 +89,7 @@ class LoaderPool : public EventDispatcher, public std::enable_shared_from_this<L
 
  private:
   void onAllComplete();
-  void raise(const char* type, Params params);
+  void raise(EventType<LoaderPoolEvent> type, Params params);
 
   std::shared_ptr<HttpClient> http_;
   std::string host_;

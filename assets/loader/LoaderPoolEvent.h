@@ -19,10 +19,10 @@ using LoaderData = std::map<std::string, Value>;
 // `error`; a key the parameters do not hold leaves its field unset (NaN, nothing, null).
 class LoaderPoolEvent : public Event {
  public:
-  static constexpr const char* ON_ITEM_SUCCESS = "onItemLoaderSuccess";
-  static constexpr const char* ON_ITEM_ERROR = "onItemLoaderError";
-  static constexpr const char* ON_SUCCESS = "onAllLoaderSuccess";
-  static constexpr const char* ON_PROGRESS = "onAllLoaderProgress";
+  static constexpr EventType<LoaderPoolEvent> ON_ITEM_SUCCESS{"onItemLoaderSuccess"};
+  static constexpr EventType<LoaderPoolEvent> ON_ITEM_ERROR{"onItemLoaderError"};
+  static constexpr EventType<LoaderPoolEvent> ON_SUCCESS{"onAllLoaderSuccess"};
+  static constexpr EventType<LoaderPoolEvent> ON_PROGRESS{"onAllLoaderProgress"};
 
   explicit LoaderPoolEvent(std::string type, Params params = {}, bool bubbles = false,
                            bool cancelable = false);

@@ -141,17 +141,16 @@ void Player::nextTrack() {
 
 void Player::startTrackPause() {
   stopTrackPause();
-  trackPause_ = Loop::main().setTimeout(kTrackPauseMs, [weak = weak_from_this()] {
+  trackPause_ = Loop::main().after(kTrackPauseMs, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
-    self->trackPause_ = 0;
+    self->trackPause_.cancel();
     self->nextTrack();
   });
 }
 
 void Player::stopTrackPause() {
-  if (trackPause_) Loop::main().clearTimeout(trackPause_);
-  trackPause_ = 0;
+  trackPause_.cancel();
 }
 
 void Player::fadeOut() {

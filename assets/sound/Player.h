@@ -66,7 +66,7 @@ class Player : public std::enable_shared_from_this<Player> {
   const std::string& trackCode() const { return trackCode_; }
   const std::shared_ptr<Playlist>& currentPlaylist() const { return playlist_; }
   const std::shared_ptr<SoundChannel>& channel() const { return channel_; }
-  bool waitingBetweenTracks() const { return trackPause_ != 0; }
+  bool waitingBetweenTracks() const { return trackPause_.pending(); }
 
   void destroy();
   bool destroyed() const { return destroyed_; }
@@ -105,7 +105,7 @@ class Player : public std::enable_shared_from_this<Player> {
   std::shared_ptr<SoundChannel> channel_;
   Subscription channelEnd_;
   double pausedPosition_ = -1;
-  Loop::TimerId trackPause_ = 0;
+  TimerHandle trackPause_;
   std::shared_ptr<TweenGroup> fades_;
   std::vector<std::shared_ptr<SoundChannel>> fading_;
   std::vector<Subscription> activation_;

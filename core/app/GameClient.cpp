@@ -9,7 +9,9 @@
 #include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
+#include "core/net/ServerLog.h"
 #include "core/net/UiHooks.h"
+#include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
@@ -26,8 +28,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/screen/StageLayerImage.h"
 #include "platform/storage/DataDirectory.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/InstallFiles.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace qv {
 
@@ -53,6 +55,8 @@ int GameClient::run(int argc, const char* const* argv) {
     std::fprintf(stderr, "quarvyn: %s\n%s", parsed.error.c_str(), LaunchOptions::usage().c_str());
     return 2;
   }
+  // A handler that fails on a bad server record is reported to the server; the client goes on.
+  ServerLog::installFailureReporter();
   GameClient client(*parsed.options, started);
   std::string error = client.start();
   if (!error.empty()) {

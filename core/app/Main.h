@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app/DeviceProfile.h"
+#include "platform/event/Event.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
 
@@ -28,8 +29,8 @@ class Main {
   };
   // Raised on the application object when the application goes to the background and back; the
   // sound effects and the music player listen there.
-  static constexpr const char* kDeactivate = "deactivate";
-  static constexpr const char* kActivate = "activate";
+  static constexpr EventType<Event> kDeactivate{"deactivate"};
+  static constexpr EventType<Event> kActivate{"activate"};
 
   // Where the back key goes: the newest modal window when one is open (returns true), else the
   // current section's page history. The UI layer installs the modal part.

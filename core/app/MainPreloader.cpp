@@ -49,8 +49,8 @@ MainPreloader::MainPreloader(Config config) : config_(std::move(config)) {
 }
 
 MainPreloader::~MainPreloader() {
-  *alive_ = false;
-  if (holdTimer_) Loop::main().clearTimeout(holdTimer_);
+  lifetime_.end();
+  holdTimer_.cancel();
   if (fade_) fade_->kill();
 }
 
@@ -62,9 +62,9 @@ void MainPreloader::load() {
     return;
   }
   doneLoading_ = true;
-  holdTimer_ = Loop::main().setTimeout(kHoldMs, [this, alive = alive_] {
-    if (!*alive) return;
-    holdTimer_ = 0;
+  holdTimer_ = Loop::main().after(kHoldMs, [this, alive = lifetime_.watch()] {
+    if (!alive) return;
+    holdTimer_.cancel();
     doneTimer_ = true;
     hideLogo();
   });
@@ -88,8 +88,8 @@ void MainPreloader::hideLogo() {
   if (!doneTimer_ || !doneLoading_) return;
   fade_ = Timeline::sequence({Tween::create({fadeOut(logo_)}, {.duration = 0.5}),
                               Tween::create({fadeOut(container_)}, {.duration = 0.5})},
-                             {.onComplete = [this, alive = alive_] {
-                               if (*alive) finish();
+                             {.onComplete = [this, alive = lifetime_.watch()] {
+                               if (alive) finish();
                              }});
   fade_->start();
 }

@@ -6,6 +6,7 @@
 
 #include "core/app/DeviceProfile.h"
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Loop.h"
 
 namespace qv {
@@ -54,12 +55,12 @@ class MainPreloader {
   std::shared_ptr<Sprite> container_;
   std::shared_ptr<Sprite> logo_;
   Subscription firstFrame_;
-  Loop::TimerId holdTimer_ = 0;
+  TimerHandle holdTimer_;
   std::shared_ptr<Animation> fade_;
   bool doneLoading_ = false;
   bool doneTimer_ = false;
   bool handedOver_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

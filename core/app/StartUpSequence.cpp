@@ -55,7 +55,7 @@ StartUpSequence::StartUpSequence(StorageManager& storage, StartUpScreens& screen
     : storage_(storage), screens_(screens), config_(std::move(config)) {}
 
 StartUpSequence::~StartUpSequence() {
-  *alive_ = false;
+  lifetime_.end();
   if (connection_) connection_->destroy();
 }
 
@@ -70,7 +70,7 @@ void StartUpSequence::start(const std::string& initialHost) {
   connection_ = Connection::create(std::move(connectionConfig));
   ServerLink::setConnection(connection_);
 
-  auto on = [this](const char* type, auto handler) {
+  auto on = [this](EventType<ConnectionEvent> type, auto handler) {
     listeners_.push_back(
         connection_->on(type, [this, handler](ConnectionEvent& event) { handler(*this, event); }));
   };
@@ -83,9 +83,10 @@ void StartUpSequence::start(const std::string& initialHost) {
   on(ConnectionEvent::ON_SESSION_DENIED,
      [](StartUpSequence& self, ConnectionEvent& e) { self.denied(e.params); });
   on(ConnectionEvent::ON_SERVER_UNREACHABLE, [](StartUpSequence& self, ConnectionEvent&) {
-    callIf(
-        self.screens_.serverUnreachable, kUnreachableMessage, [&self] { self.connectToServer(); },
-        [&self] { self.chooseServer(); });
+    // The box outlives the sequence when the client shuts down while it is open.
+    callIf(self.screens_.serverUnreachable, kUnreachableMessage,
+           self.lifetime_.guard([&self] { self.connectToServer(); }),
+           self.lifetime_.guard([&self] { self.chooseServer(); }));
   });
   callIf(screens_.initGame);
   connectToServer(initialHost);
@@ -94,8 +95,8 @@ void StartUpSequence::start(const std::string& initialHost) {
 void StartUpSequence::connectToServer(std::string host) {
   if (host.empty()) host = storedText(storage_, "host");
   if (host.empty()) {
-    callIf(screens_.pickServer, [this, alive = alive_](const std::string& chosen) {
-      if (*alive && !chosen.empty()) connectToServer(chosen);
+    callIf(screens_.pickServer, [this, alive = lifetime_.watch()](const std::string& chosen) {
+      if (alive && !chosen.empty()) connectToServer(chosen);
     });
     return;
   }
@@ -120,11 +121,12 @@ void StartUpSequence::contentVersionAnnounced() {
   firstConnect_ = false;
   auto& registry = AppManager::managers();
   auto storage = registry.get<StorageManager>();
-  registry.set<LangManager>(LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
-                                                 .callbacks = {{"setLang", {Callback([this, alive = alive_] {
-                                                                  if (*alive) firstLanguageLoaded();
-                                                                })}}},
-                                                 .storage = storage}));
+  registry.set<LangManager>(
+      LangManager::create({.defaultLang = AppManager::switches().defaultLanguage,
+                           .callbacks = {{"setLang", {Callback([this, alive = lifetime_.watch()] {
+                                            if (alive) firstLanguageLoaded();
+                                          })}}},
+                           .storage = storage}));
   TextSource::setCurrent(registry.get<LangManager>());
 }
 
@@ -204,8 +206,9 @@ void StartUpSequence::loadInitialData() {
   if (screens_.openImageProgress) closeStartUpProgress_ = screens_.openImageProgress();
   auto repository = AppManager::managers().get<DataRepository>();
   if (!repository) return;
-  repository->loadMultiple(DataRepository::referenceSets(), Callback([this, alive = alive_, repository] {
-                             if (!*alive) return;
+  repository->loadMultiple(DataRepository::referenceSets(),
+                           Callback([this, alive = lifetime_.watch(), repository] {
+                             if (!alive) return;
                              if (repository->timedOut()) return initialDataTimedOut();
                              std::vector<std::string> paths;
                              auto add = [&paths](const Json& value) {
@@ -217,7 +220,7 @@ void StartUpSequence::loadInitialData() {
                              for (const Json& frame : repository->getData("card_frames")) add(frame);
                              for (const Json& icon : repository->getData("character_icons")) add(icon);
                              auto close = [this, alive] {
-                               if (!*alive) return;
+                               if (!alive) return;
                                if (auto closer = std::exchange(closeStartUpProgress_, nullptr)) closer();
                              };
                              if (screens_.loadImages)
@@ -229,14 +232,8 @@ void StartUpSequence::loadInitialData() {
 
 void StartUpSequence::initialDataTimedOut() {
   if (auto closer = std::exchange(closeStartUpProgress_, nullptr)) closer();
-  callIf(
-      screens_.serverUnreachable, kDataTimedOutMessage,
-      [this, alive = alive_] {
-        if (*alive) loadInitialData();
-      },
-      [this, alive = alive_] {
-        if (*alive) chooseServer();
-      });
+  callIf(screens_.serverUnreachable, kDataTimedOutMessage, lifetime_.guard([this] { loadInitialData(); }),
+         lifetime_.guard([this] { chooseServer(); }));
 }
 
 void StartUpSequence::signedIn(const Json& data) {
@@ -290,8 +287,8 @@ void StartUpSequence::showSection(const std::string& name, const Params& params)
     SectionManager::moveToSection(next, nextParams);
     return;
   }
-  waitingForSection_ = CallLater::nextFrame(Callback([this, alive = alive_] {
-    if (!*alive) return;
+  waitingForSection_ = CallLater::nextFrame(Callback([this, alive = lifetime_.watch()] {
+    if (!alive) return;
     waitingForSection_.reset();
     if (pendingSection_) {
       auto [next, nextParams] = std::move(*pendingSection_);

@@ -10,6 +10,7 @@
 #include "core/app/StartUpScreens.h"
 #include "core/net/DeviceInfo.h"
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/value/Json.h"
 #include "platform/value/Params.h"
 
@@ -102,7 +103,7 @@ class StartUpSequence {
   bool initialDataLoaded_ = false;
   bool logedIn_ = false;
   bool logedOut_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -50,12 +50,12 @@ TestScriptPlayer::TestScriptPlayer(Config config)
     : config_(std::move(config)), startMs_(Loop::main().nowMs()) {}
 
 TestScriptPlayer::~TestScriptPlayer() {
-  *alive_ = false;
+  lifetime_.end();
 }
 
 void TestScriptPlayer::start() {
-  Loop::main().defer([this, alive = alive_] {
-    if (*alive) nextStep();
+  Loop::main().defer([this, alive = lifetime_.watch()] {
+    if (alive) nextStep();
   });
 }
 
@@ -110,16 +110,16 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       return afterFrame(next);
     }
     case Action::Pause:
-      Loop::main().setTimeout(step.ms, [this, alive = alive_] {
-        if (*alive) nextStep();
+      Loop::main().setTimeout(step.ms, [this, alive = lifetime_.watch()] {
+        if (alive) nextStep();
       });
       return;
     case Action::Shot:
       // The shot is of the next presented frame; the script goes on once it is written.
       // A shot that cannot be written fails the run: whoever reads the screenshots would find none.
       config_.screenshot(config_.screenshotDir / (step.text + ".png"),
-                         [this, alive = alive_, line = step.line, name = step.text](bool written) {
-                           if (!*alive) return;
+                         [this, alive = lifetime_.watch(), line = step.line, name = step.text](bool written) {
+                           if (!alive) return;
                            if (!written)
                              return fail("line " + std::to_string(line) + ": the screenshot " + name +
                                          " could not be written");
@@ -197,8 +197,8 @@ std::string TestScriptPlayer::showingLine() const {
 void TestScriptPlayer::fail(const std::string& why) {
   print("script: " + why);
   print(showingLine());
-  config_.screenshot(config_.screenshotDir / "timeout.png", [this, alive = alive_](bool) {
-    if (*alive) config_.exit(kFailedExitCode);
+  config_.screenshot(config_.screenshotDir / "timeout.png", [this, alive = lifetime_.watch()](bool) {
+    if (alive) config_.exit(kFailedExitCode);
   });
 }
 

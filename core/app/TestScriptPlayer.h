@@ -8,6 +8,7 @@
 
 #include "core/app/TestScript.h"
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 
 namespace qv {
 
@@ -53,7 +54,7 @@ class TestScriptPlayer {
   std::int64_t deadlineMs_ = 0;
   std::int64_t startMs_ = 0;  // loop time when the run began: marks count from here
   Subscription frame_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -46,11 +46,11 @@ void CallLater::afterDelay(double seconds, Callback fn, Args args) {
   fn_ = std::move(fn);
   args_ = std::move(args);
   pendingCalls().insert(shared_from_this());
-  if (timer_) loop_.clearTimeout(timer_);
+  timer_.cancel();
   double ms = std::isfinite(seconds) ? seconds * 1000.0 : 0.0;
-  timer_ = loop_.setTimeout(ms, [weak = weak_from_this()] {
+  timer_ = loop_.after(ms, [weak = weak_from_this()] {
     if (auto self = weak.lock()) {
-      self->timer_ = 0;
+      self->timer_.cancel();
       self->call();
     }
   });
@@ -77,8 +77,7 @@ void CallLater::call() {
 void CallLater::cancelWaits() {
   frameListener_.cancel();
   framesLeft_ = -1;
-  if (timer_) loop_.clearTimeout(timer_);
-  timer_ = 0;
+  timer_.cancel();
 }
 
 void CallLater::destroy() {

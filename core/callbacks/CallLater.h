@@ -38,7 +38,7 @@ class CallLater : public std::enable_shared_from_this<CallLater> {
   Args args_;
   int framesLeft_ = -1;
   Subscription frameListener_;
-  Loop::TimerId timer_ = 0;
+  TimerHandle timer_;
 };
 
 }  // namespace qv

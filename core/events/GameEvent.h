@@ -16,31 +16,31 @@ class Hero;
 // battle manager). The common parameter keys are copied into typed fields when present and truthy.
 class GameEvent : public Event {
  public:
-  static constexpr const char* ON_SERVER_ERROR = "onServerError";
-  static constexpr const char* ON_DATABASE_ERROR = "onDatabaseError";
-  static constexpr const char* ON_DISPLAY_STATE_CHANGE = "onDisplayStateChange";
-  static constexpr const char* ON_SUCCESSFUL_REGISTRATION = "onSuccessfulRegistration";
-  static constexpr const char* ON_FAILED_REGISTRATION = "onFailedRegistration";
-  static constexpr const char* ON_START_GAME = "onStartGame";
-  static constexpr const char* ON_END_GAME = "onEndGame";
-  static constexpr const char* ON_PAUSE_GAME = "onPauseGame";
-  static constexpr const char* ON_RESUME_GAME = "onResumeGame";
-  static constexpr const char* ON_PROCEED_CONTROL_STATE = "onProceedControlState";
-  static constexpr const char* ON_TURN_CHANGE = "onTurnChange";
-  static constexpr const char* ON_PLAYER_CHANGE = "onPlayerChange";
-  static constexpr const char* ON_PHASE_CHANGE = "onPhaseChange";
-  static constexpr const char* ON_PHASE_START = "onPhaseStart";
-  static constexpr const char* ON_PHASE_TICK = "onPhaseTick";
-  static constexpr const char* ON_PHASE_END = "onPhaseEnd";
-  static constexpr const char* ON_COLLIDE_CARDS = "onCollideCards";
-  static constexpr const char* ON_COLLECT_CARDS = "onCollectCards";
-  static constexpr const char* ON_TAKE_DAMAGE = "onTakeDamage";
-  static constexpr const char* ON_INFLICT_DAMAGE = "onInflictDamage";
-  static constexpr const char* ON_UPDATE_HERO_MANA = "onUpdateHeroMana";
-  static constexpr const char* ON_UPDATE_OPPONENT_MANA = "onUpdateOpponentMana";
-  static constexpr const char* ON_BATTLE_LOG_UPDATE = "onBattleLogUpdate";
-  static constexpr const char* ON_UPDATE_SLAY_THE_BEAST_STATUS = "onUpdateSlayTheBeastStatus";
-  static constexpr const char* ON_UPDATE_TOURNAMENT_STATUS = "onUpdateTournamentStatus";
+  static constexpr EventType<GameEvent> ON_SERVER_ERROR{"onServerError"};
+  static constexpr EventType<GameEvent> ON_DATABASE_ERROR{"onDatabaseError"};
+  static constexpr EventType<GameEvent> ON_DISPLAY_STATE_CHANGE{"onDisplayStateChange"};
+  static constexpr EventType<GameEvent> ON_SUCCESSFUL_REGISTRATION{"onSuccessfulRegistration"};
+  static constexpr EventType<GameEvent> ON_FAILED_REGISTRATION{"onFailedRegistration"};
+  static constexpr EventType<GameEvent> ON_START_GAME{"onStartGame"};
+  static constexpr EventType<GameEvent> ON_END_GAME{"onEndGame"};
+  static constexpr EventType<GameEvent> ON_PAUSE_GAME{"onPauseGame"};
+  static constexpr EventType<GameEvent> ON_RESUME_GAME{"onResumeGame"};
+  static constexpr EventType<GameEvent> ON_PROCEED_CONTROL_STATE{"onProceedControlState"};
+  static constexpr EventType<GameEvent> ON_TURN_CHANGE{"onTurnChange"};
+  static constexpr EventType<GameEvent> ON_PLAYER_CHANGE{"onPlayerChange"};
+  static constexpr EventType<GameEvent> ON_PHASE_CHANGE{"onPhaseChange"};
+  static constexpr EventType<GameEvent> ON_PHASE_START{"onPhaseStart"};
+  static constexpr EventType<GameEvent> ON_PHASE_TICK{"onPhaseTick"};
+  static constexpr EventType<GameEvent> ON_PHASE_END{"onPhaseEnd"};
+  static constexpr EventType<GameEvent> ON_COLLIDE_CARDS{"onCollideCards"};
+  static constexpr EventType<GameEvent> ON_COLLECT_CARDS{"onCollectCards"};
+  static constexpr EventType<GameEvent> ON_TAKE_DAMAGE{"onTakeDamage"};
+  static constexpr EventType<GameEvent> ON_INFLICT_DAMAGE{"onInflictDamage"};
+  static constexpr EventType<GameEvent> ON_UPDATE_HERO_MANA{"onUpdateHeroMana"};
+  static constexpr EventType<GameEvent> ON_UPDATE_OPPONENT_MANA{"onUpdateOpponentMana"};
+  static constexpr EventType<GameEvent> ON_BATTLE_LOG_UPDATE{"onBattleLogUpdate"};
+  static constexpr EventType<GameEvent> ON_UPDATE_SLAY_THE_BEAST_STATUS{"onUpdateSlayTheBeastStatus"};
+  static constexpr EventType<GameEvent> ON_UPDATE_TOURNAMENT_STATUS{"onUpdateTournamentStatus"};
 
   explicit GameEvent(std::string type, std::optional<Params> params = std::nullopt, bool bubbles = false,
                      bool cancelable = false);

@@ -70,7 +70,7 @@ Connection::~Connection() {
   destroyed_ = true;
   stopKeepAlive();
   cancelReconnect();
-  if (resendTimer_) loop_.clearTimeout(resendTimer_);
+  resendTimer_.cancel();
   if (sock_) sock_->destroy();
 }
 
@@ -116,17 +116,16 @@ void Connection::scheduleReconnect() {
   releaseSocket();
   if (!closeWaiter_) closeWaiter_ = UiHooks::openWaitBox(kConnectingHeading);
   Log::debug("connection: reconnecting in " + std::to_string(delayMs) + " ms");
-  reconnectTimer_ = loop_.setTimeout(delayMs, [weak = weak_from_this()] {
+  reconnectTimer_ = loop_.after(delayMs, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
-    self->reconnectTimer_ = 0;
+    self->reconnectTimer_.cancel();
     self->attempt();
   });
 }
 
 void Connection::cancelReconnect() {
-  if (reconnectTimer_) loop_.clearTimeout(reconnectTimer_);
-  reconnectTimer_ = 0;
+  reconnectTimer_.cancel();
 }
 
 bool Connection::disconnect() {
@@ -200,18 +199,17 @@ void Connection::answerPing() {
 void Connection::restartKeepAlive() {
   stopKeepAlive();
   if (config_.keepalive <= 0) return;
-  keepAliveTimer_ = loop_.setTimeout(config_.keepalive * 1000.0, [weak = weak_from_this()] {
+  keepAliveTimer_ = loop_.after(config_.keepalive * 1000.0, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
-    self->keepAliveTimer_ = 0;
+    self->keepAliveTimer_.cancel();
     self->raise(ConnectionEvent::ON_TIMEOUT);
     self->lostLink(Reconnect::AfterPause);
   });
 }
 
 void Connection::stopKeepAlive() {
-  if (keepAliveTimer_) loop_.clearTimeout(keepAliveTimer_);
-  keepAliveTimer_ = 0;
+  keepAliveTimer_.cancel();
 }
 
 void Connection::lostLink(Reconnect reconnect) {
@@ -344,10 +342,10 @@ void Connection::deliver(IncomingQueue::Message& message) {
 
 void Connection::startResendTimer() {
   if (resendTimer_) return;
-  resendTimer_ = loop_.setTimeout(config_.resendDelayMs, [weak = weak_from_this()] {
+  resendTimer_ = loop_.after(config_.resendDelayMs, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || self->destroyed_) return;
-    self->resendTimer_ = 0;
+    self->resendTimer_.cancel();
     self->requestResend();
   });
 }
@@ -416,8 +414,7 @@ void Connection::resetMessageCache() {
   lost.insert(lost.end(), sessionCalls_.begin(), sessionCalls_.end());
   sessionCalls_.clear();
   callsLost(lost);
-  if (resendTimer_) loop_.clearTimeout(resendTimer_);
-  resendTimer_ = 0;
+  resendTimer_.cancel();
   resendRetry_ = false;
 }
 
@@ -425,8 +422,7 @@ void Connection::destroy() {
   if (destroyed_) return;
   stopKeepAlive();
   cancelReconnect();
-  if (resendTimer_) loop_.clearTimeout(resendTimer_);
-  resendTimer_ = 0;
+  resendTimer_.cancel();
   router_.reset();
   releaseSocket();
   closeWaiter();

@@ -91,7 +91,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   unsigned contentMinorVersion() const { return contentMinor_; }
   unsigned contentMinorRevison() const { return contentRevision_; }
   bool waiterOpen() const { return static_cast<bool>(closeWaiter_); }
-  bool reconnectPending() const { return reconnectTimer_ != 0; }
+  bool reconnectPending() const { return static_cast<bool>(reconnectTimer_); }
   void setRouter(std::shared_ptr<PushRouter> router) { router_ = std::move(router); }
 
   const IncomingQueue& incoming() const { return incoming_; }
@@ -158,9 +158,9 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   DeviceInfo device_;
   std::unique_ptr<JsonSocket> sock_;
   std::function<void()> closeWaiter_;
-  Loop::TimerId keepAliveTimer_ = 0;
-  Loop::TimerId resendTimer_ = 0;
-  Loop::TimerId reconnectTimer_ = 0;
+  TimerHandle keepAliveTimer_;
+  TimerHandle resendTimer_;
+  TimerHandle reconnectTimer_;
   RetryBackoff backoff_;
   std::int64_t attemptStartedMs_ = 0;
   std::string lastRefusal_;  // the last protocol error's report, and how often in a row

@@ -86,13 +86,13 @@ void Request::failed(HttpResponse& response) {
   raise(RequestEvent::ON_FAIL, std::move(params));
 }
 
-void Request::raise(const char* type, Json params) {
+void Request::raise(EventType<RequestEvent> type, Json params) {
   auto self = shared_from_this();
   RequestEvent event(type, std::move(params));
   try {
     dispatchEvent(event);
   } catch (const std::exception& failure) {
-    Log::debug(std::string("request: ") + type + " handler failed: " + failure.what());
+    Log::debug(std::string("request: ") + type.name() + " handler failed: " + failure.what());
   }
   if (autoDestroy_) destroy();
 }

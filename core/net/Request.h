@@ -65,7 +65,7 @@ class Request : public EventDispatcher, public std::enable_shared_from_this<Requ
   void cancelTransfer();
   void arrived(HttpResponse& response);
   void failed(HttpResponse& response);
-  void raise(const char* type, Json params);
+  void raise(EventType<RequestEvent> type, Json params);
 
   std::string host_;
   std::string url_;

@@ -13,8 +13,8 @@ namespace qv {
 class RequestEvent : public JsonParamsEvent<RequestEvent> {
  public:
   static constexpr const char* kClassName = "RequestEvent";
-  static constexpr const char* ON_SUCCESS = "onRequestSuccess";
-  static constexpr const char* ON_FAIL = "onRequestFail";
+  static constexpr EventType<RequestEvent> ON_SUCCESS{"onRequestSuccess"};
+  static constexpr EventType<RequestEvent> ON_FAIL{"onRequestFail"};
 
   explicit RequestEvent(std::string type, Json params = Json::object(), bool bubbles = false,
                         bool cancelable = false);

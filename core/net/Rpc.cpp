@@ -55,10 +55,10 @@ Rpc::~Rpc() = default;
 
 void Rpc::bindCallbacks(Config& config) {
   // Bound first, so they run before listeners added later (a batch's).
-  std::pair<const char*, Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
-                                                  {RpcEvent::ON_SUCCESS, &config.success},
-                                                  {RpcEvent::ON_FAIL, &config.fail},
-                                                  {RpcEvent::ON_ERROR, &config.error}};
+  std::pair<EventType<RpcEvent>, Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
+                                                          {RpcEvent::ON_SUCCESS, &config.success},
+                                                          {RpcEvent::ON_FAIL, &config.fail},
+                                                          {RpcEvent::ON_ERROR, &config.error}};
   for (auto& [type, callback] : bindings)
     if (*callback)
       callbacks_.push_back(on(type, [fn = std::move(*callback)](RpcEvent& event) { fn(event); }));
@@ -121,12 +121,12 @@ void Rpc::finish(bool success, Json result) {
   if (!destroyed_ && autoDestroy_) destroy();
 }
 
-void Rpc::raise(const char* type, const Json& result) {
+void Rpc::raise(EventType<RpcEvent> type, const Json& result) {
   RpcEvent event(type, result);
   try {
     dispatchEvent(event);
   } catch (const std::exception& failure) {
-    Log::debug(std::string("rpc: ") + action_ + " " + type + " handler failed: " + failure.what());
+    Log::debug(std::string("rpc: ") + action_ + " " + type.name() + " handler failed: " + failure.what());
   }
 }
 

@@ -63,7 +63,7 @@ class Rpc : public EventDispatcher, public std::enable_shared_from_this<Rpc> {
   void replied(const ConnectionEvent& event);
   void lost(const ConnectionEvent& event);
   void finish(bool success, Json result);
-  void raise(const char* type, const Json& result);
+  void raise(EventType<RpcEvent> type, const Json& result);
 
   std::int64_t rpcId_;
   std::string action_;

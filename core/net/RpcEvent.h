@@ -14,11 +14,11 @@ namespace qv {
 class RpcEvent : public JsonParamsEvent<RpcEvent> {
  public:
   static constexpr const char* kClassName = "RpcEvent";
-  static constexpr const char* ON_SUCCESS = "onRpcSuccess";
-  static constexpr const char* ON_FAIL = "onRpcFail";
-  static constexpr const char* ON_COMPLETE = "onRpcComplete";
-  static constexpr const char* ON_ERROR = "onRpcError";
-  static constexpr const char* ON_DROP = "onRpcDrop";
+  static constexpr EventType<RpcEvent> ON_SUCCESS{"onRpcSuccess"};
+  static constexpr EventType<RpcEvent> ON_FAIL{"onRpcFail"};
+  static constexpr EventType<RpcEvent> ON_COMPLETE{"onRpcComplete"};
+  static constexpr EventType<RpcEvent> ON_ERROR{"onRpcError"};
+  static constexpr EventType<RpcEvent> ON_DROP{"onRpcDrop"};
 
   explicit RpcEvent(std::string type, Json params = Json::object(), bool bubbles = false,
                     bool cancelable = false);

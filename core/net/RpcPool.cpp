@@ -37,9 +37,9 @@ RpcPool::RpcPool(Config& config)
     : maxConnections_(std::max(1, config.maxConnections)),
       autoDestroy_(config.autoDestroy),
       timeoutMs_(config.timeoutMs) {
-  std::pair<const char*, Rpc::Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
-                                                       {RpcEvent::ON_FAIL, &config.fail},
-                                                       {RpcEvent::ON_SUCCESS, &config.success}};
+  std::pair<EventType<RpcEvent>, Rpc::Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
+                                                               {RpcEvent::ON_FAIL, &config.fail},
+                                                               {RpcEvent::ON_SUCCESS, &config.success}};
   for (auto& [type, callback] : bindings)
     if (*callback)
       callbacks_.push_back(on(type, [fn = std::move(*callback)](RpcEvent& event) { fn(event); }));
@@ -54,7 +54,7 @@ std::shared_ptr<Rpc> RpcPool::getRpc(Rpc::Config config) {
   std::weak_ptr<RpcPool> self = weak_from_this();
   memberListeners_.push_back(
       rpc->on(RpcEvent::ON_FAIL, self, [](RpcPool& pool, RpcEvent&) { ++pool.failed_; }));
-  for (const char* done : {RpcEvent::ON_COMPLETE, RpcEvent::ON_ERROR})
+  for (EventType<RpcEvent> done : {RpcEvent::ON_COMPLETE, RpcEvent::ON_ERROR})
     memberListeners_.push_back(rpc->on(done, self, [](RpcPool& pool, RpcEvent&) { pool.memberCompleted(); }));
   members_.push_back(rpc);
   return rpc;
@@ -71,7 +71,7 @@ void RpcPool::request() {
   runningPools().insert(this);
   timedOut_ = false;
   if (timeoutMs_ > 0)
-    timer_ = Loop::main().setTimeout(timeoutMs_, [weak = weak_from_this()] {
+    timer_ = Loop::main().after(timeoutMs_, [weak = weak_from_this()] {
       if (auto self = weak.lock()) self->timedOut();
     });
   queue_.assign(members_.begin(), members_.end());
@@ -101,7 +101,7 @@ void RpcPool::memberCompleted() {
 }
 
 void RpcPool::timedOut() {
-  timer_ = 0;
+  timer_.cancel();
   if (!running_) return;
   Log::warn("rpc: a batch had no answer in " + std::to_string(timeoutMs_) + " ms");
   timedOut_ = true;
@@ -114,8 +114,7 @@ void RpcPool::timedOut() {
 }
 
 void RpcPool::stopTimer() {
-  if (timer_) Loop::main().clearTimeout(timer_);
-  timer_ = 0;
+  timer_.cancel();
   runningPools().erase(this);
 }
 
@@ -128,7 +127,7 @@ void RpcPool::finish() {
   Json result = {{"success", failed_ == 0 && !timedOut_}};
   if (timedOut_) result["timedOut"] = true;
   completed_ = failed_ = 0;
-  for (const char* type :
+  for (EventType<RpcEvent> type :
        {result["success"].get<bool>() ? RpcEvent::ON_SUCCESS : RpcEvent::ON_FAIL, RpcEvent::ON_COMPLETE}) {
     RpcEvent event(type, result);
     try {

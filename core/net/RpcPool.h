@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/net/Rpc.h"
+#include "platform/loop/TimerHandle.h"
 
 namespace qv {
 
@@ -61,7 +62,7 @@ class RpcPool : public EventDispatcher, public std::enable_shared_from_this<RpcP
   std::vector<Subscription> callbacks_;
   std::shared_ptr<RpcPool> keepAlive_;
   int timeoutMs_;
-  std::uint64_t timer_ = 0;
+  TimerHandle timer_;
   bool timedOut_ = false;
 };
 

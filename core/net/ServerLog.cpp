@@ -4,6 +4,8 @@
 
 #include "core/net/Rpc.h"
 #include "core/net/Utf8Text.h"
+#include "platform/log/FailureBoundary.h"
+#include "platform/log/Log.h"
 
 namespace qv {
 
@@ -71,6 +73,15 @@ std::string ServerLog::prepare(std::string_view text) {
 void ServerLog::send(const std::shared_ptr<Connection>& connection, std::string_view text) {
   Rpc::execute(
       {.procedure = "feedback.serverLog", .params = {{"msg", prepare(text)}}, .connection = connection});
+}
+
+void ServerLog::installFailureReporter() {
+  // As with every error report, the failure's own text stays on the device.
+  FailureBoundary::setReporter([](const std::string& where, const std::string& what) {
+    std::string message = "Uncaught failure in " + where;
+    Log::error(redact(message + ": " + what));
+    send(nullptr, message);
+  });
 }
 
 }  // namespace qv

@@ -24,6 +24,9 @@ class ServerLog {
   static std::string prepare(std::string_view text);
   // Sends the prepared text as the remote call "feedback.serverLog" with no callbacks.
   static void send(const std::shared_ptr<Connection>& connection, std::string_view text);
+  // Makes this report the destination of the failures the loop and the dispatchers catch: the
+  // server hears "Uncaught failure in <where>", the failure's text goes to the error log.
+  static void installFailureReporter();
 };
 
 }  // namespace qv

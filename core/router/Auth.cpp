@@ -16,7 +16,7 @@ std::string textField(const Json& data, const char* key) {
   return it == data.end() ? std::string() : toPlainText(*it);
 }
 
-void raiseOnApplication(const char* type) {
+void raiseOnApplication(EventType<GameEvent> type) {
   GameEvent event(type, Params{});
   AppHost::current()->events().dispatchEvent(event);
 }
@@ -84,7 +84,7 @@ void Auth::registrationFail(const Json& data) {
   raiseOnApplication(GameEvent::ON_FAILED_REGISTRATION);
 }
 
-void Auth::warnWithErrorText(const Json& data, const char* eventType) {
+void Auth::warnWithErrorText(const Json& data, EventType<GameEvent> eventType) {
   // The message is the list of format arguments; a plain text message gives none.
   Json message = data.is_object() ? data.value("message", Json()) : Json();
   UiHooks::warn(AppHost::text(textField(data, "code"), 0, message.is_array() ? message : Json()));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/GameEvent.h"
 #include "core/router/ServiceRegistry.h"
 #include "platform/value/Json.h"
 
@@ -32,7 +33,7 @@ class Auth {
  private:
   static void send(const std::string& command, const Json* data);
   static Json accountFields();
-  static void warnWithErrorText(const Json& data, const char* eventType);
+  static void warnWithErrorText(const Json& data, EventType<GameEvent> eventType);
 };
 
 }  // namespace qv

@@ -21,7 +21,7 @@ ImageLoaderOnListStoreFilter::ImageLoaderOnListStoreFilter(Config config)
     : loadMore_(std::move(config.loadMore)) {}
 
 ImageLoaderOnListStoreFilter::~ImageLoaderOnListStoreFilter() {
-  *alive_ = false;
+  lifetime_.end();
 }
 
 void ImageLoaderOnListStoreFilter::setDefaultLoadMore(LoadMore loadMore) {
@@ -58,9 +58,8 @@ void ImageLoaderOnListStoreFilter::apply(Json data, Done done) {
     onFinishedLoading();
     return;
   }
-  loadMore(std::move(paths), [this, alive = std::weak_ptr<bool>(alive_)] {
-    auto live = alive.lock();
-    if (live && *live && done_) onFinishedLoading();
+  loadMore(std::move(paths), [this, alive = lifetime_.watch()] {
+    if (alive && done_) onFinishedLoading();
   });
 }
 
@@ -76,7 +75,7 @@ void ImageLoaderOnListStoreFilter::onFinishedLoading() {
 }
 
 void ImageLoaderOnListStoreFilter::destroy() {
-  *alive_ = false;
+  lifetime_.end();
   done_ = nullptr;
   dataList_ = Json();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/store/StoreFilter.h"
+#include "platform/lifetime/LifetimeToken.h"
 
 namespace qv {
 
@@ -46,7 +47,7 @@ class ImageLoaderOnListStoreFilter : public StoreFilter {
 
  private:
   LoadMore loadMore_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -9,14 +9,14 @@ Store::Store(const Config& config) : filter_(config.filter) {
 }
 
 Store::~Store() {
-  *alive_ = false;
+  lifetime_.end();
 }
 
 void Store::load(const Json&) {
   announce(StoreEvent::ON_LOAD);
 }
 
-void Store::announce(const char* type, Json params) {
+void Store::announce(EventType<StoreEvent> type, Json params) {
   StoreEvent event(type, std::move(params));
   dispatchEvent(event);
 }
@@ -28,8 +28,8 @@ void Store::onReceive(Json data) {
     return;
   }
   // The filter may answer after the store is gone.
-  filter_->apply(std::move(data), [this, alive = alive_](Json kept) {
-    if (*alive && !destroyed_) onDataReady(std::move(kept));
+  filter_->apply(std::move(data), [this, alive = lifetime_.watch()](Json kept) {
+    if (alive && !destroyed_) onDataReady(std::move(kept));
   });
 }
 

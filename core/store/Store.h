@@ -5,6 +5,7 @@
 #include "core/store/StoreEvent.h"
 #include "core/store/StoreFilter.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 
 namespace qv {
 
@@ -39,7 +40,7 @@ class Store : public EventDispatcher {
   void onReceive(Json data);
   virtual void onDataReady(Json data);
   void onFailReceive(const Json& errors = Json());
-  void announce(const char* type, Json params = Json::object());
+  void announce(EventType<StoreEvent> type, Json params = Json::object());
 
   bool async_ = false;
 
@@ -49,7 +50,7 @@ class Store : public EventDispatcher {
   Json params_ = Json::object();
   std::shared_ptr<StoreFilter> filter_;
   bool destroyed_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -11,9 +11,9 @@ namespace qv {
 class StoreEvent : public JsonParamsEvent<StoreEvent> {
  public:
   static constexpr const char* kClassName = "StoreEvent";
-  static constexpr const char* ON_LOAD = "onLoad";
-  static constexpr const char* ON_DATA_RECEIVE = "onDataReceive";
-  static constexpr const char* ON_DATA_ERROR = "onDataError";
+  static constexpr EventType<StoreEvent> ON_LOAD{"onLoad"};
+  static constexpr EventType<StoreEvent> ON_DATA_RECEIVE{"onDataReceive"};
+  static constexpr EventType<StoreEvent> ON_DATA_ERROR{"onDataError"};
 
   // params: {"data": ...} for a delivery, {"errors": ...} for a failure, empty for a load.
   explicit StoreEvent(std::string type, Json params = Json::object(), bool bubbles = false,

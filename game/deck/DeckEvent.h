@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/event/Event.h"
+#include "platform/event/EventType.h"
 #include "platform/value/Json.h"
 
 namespace qv {
@@ -12,11 +13,11 @@ class Card;
 // What a deck announces on itself: draws, the drawn card, lock and highlight changes, and pushes.
 class DeckEvent : public Event {
  public:
-  static constexpr const char* ON_DRAW_CARD = "onDrawCard";
-  static constexpr const char* ON_CARD_READY = "onCardReady";
-  static constexpr const char* ON_LOCK_CHANGE = "onDeckLockChange";
-  static constexpr const char* ON_HIGHLIGHT_CHANGE = "onDeckHighlightChange";
-  static constexpr const char* ON_CARD_PUSH = "onCardPush";
+  static constexpr EventType<DeckEvent> ON_DRAW_CARD{"onDrawCard"};
+  static constexpr EventType<DeckEvent> ON_CARD_READY{"onCardReady"};
+  static constexpr EventType<DeckEvent> ON_LOCK_CHANGE{"onDeckLockChange"};
+  static constexpr EventType<DeckEvent> ON_HIGHLIGHT_CHANGE{"onDeckHighlightChange"};
+  static constexpr EventType<DeckEvent> ON_CARD_PUSH{"onCardPush"};
 
   explicit DeckEvent(std::string type, std::shared_ptr<Card> card = nullptr, bool bubbles = false,
                      bool cancelable = false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/event/Event.h"
+#include "platform/event/EventType.h"
 
 namespace qv {
 
@@ -24,9 +25,9 @@ struct OpponentMove {
 // An opponent's move relayed by the server, raised on the battle manager.
 class OpponentEvent : public Event, public OpponentMove {
  public:
-  static constexpr const char* ON_OPPONENT_DRAW_CARD = "onOpponentDrawCard";
-  static constexpr const char* ON_OPPONENT_MOVE_CARD = "onOpponentMoveCard";
-  static constexpr const char* ON_OPPONENT_SWAP_CARD = "onOpponentSwapCard";
+  static constexpr EventType<OpponentEvent> ON_OPPONENT_DRAW_CARD{"onOpponentDrawCard"};
+  static constexpr EventType<OpponentEvent> ON_OPPONENT_MOVE_CARD{"onOpponentMoveCard"};
+  static constexpr EventType<OpponentEvent> ON_OPPONENT_SWAP_CARD{"onOpponentSwapCard"};
 
   OpponentEvent(std::string type, OpponentMove move, bool bubbles = false, bool cancelable = false);
 

@@ -24,9 +24,9 @@ GameFinder::GameFinder(std::shared_ptr<GameManager> manager, std::shared_ptr<Gam
 
 GameFinder::~GameFinder() = default;
 
-void GameFinder::fireOnManager(const char* type, std::optional<Params> params) {
+void GameFinder::fireOnManager(EventType<GameFinderEvent> type, std::optional<Params> params) {
   if (auto manager = gameManager()) {
-    GameFinderEvent event(type, std::move(params));
+    GameFinderEvent event(type.name(), std::move(params));
     manager->dispatchEvent(event);
   }
 }

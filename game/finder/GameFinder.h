@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/finder/GameFinderEvent.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/value/Json.h"
 #include "platform/value/Params.h"
@@ -58,7 +59,7 @@ class GameFinder : public EventDispatcher, public std::enable_shared_from_this<G
 
  private:
   void countDownTick();
-  void fireOnManager(const char* type, std::optional<Params> params = std::nullopt);
+  void fireOnManager(EventType<GameFinderEvent> type, std::optional<Params> params = std::nullopt);
 
   std::weak_ptr<GameManager> gameManager_;
   std::weak_ptr<GameLoader> loader_;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/event/Event.h"
+#include "platform/event/EventType.h"
 #include "platform/value/Params.h"
 
 namespace qv {
@@ -15,23 +16,23 @@ class User;
 // the kinds' own), or on the battle manager (the search and the start countdown).
 class GameFinderEvent : public Event {
  public:
-  static constexpr const char* ON_QUICK_GAME_AVAILABLE = "onQuickGameAvailable";
-  static constexpr const char* ON_QUICK_GAME_AVAILABLE_EXPIRE = "onQuickGameAvailableExpire";
-  static constexpr const char* ON_START_QUICK_GAME_SEARCH = "onStartQuickGameSearch";
-  static constexpr const char* ON_STOP_QUICK_GAME_SEARCH = "onStopQuickGameSearch";
-  static constexpr const char* ON_QUICK_GAME_EXPAND_SEARCH = "onQuickGameExpandSearch";
-  static constexpr const char* ON_QUICK_GAME_OPPONENT_LOADED = "onQuickGameOpponentLoaded";
-  static constexpr const char* ON_START_GAME_SEARCH = "onStrartGameSearch";
-  static constexpr const char* ON_COUNTDOWN_CHANGE = "onCountdownChange";
-  static constexpr const char* ON_COUNTDOWN_FINISH = "onCountdownFinish";
-  static constexpr const char* ON_COUNTDOWN_STOP = "onCountdownStop";
-  static constexpr const char* ON_GAME_AVAILABLE = "onGameAvailable";
-  static constexpr const char* ON_GAME_FOUND = "onGameFound";
-  static constexpr const char* ON_GAME_NOT_FOUND = "onGameNotFound";
-  static constexpr const char* ON_GAME_CANCELED = "onGameCanceled";
-  static constexpr const char* ON_GAME_DROPPED = "onGameDropped";
-  static constexpr const char* ON_OPPONENT_HERO_CHANGE = "onOpponentHeroChange";
-  static constexpr const char* ON_DISQUALIFY = "onDisqualify";
+  static constexpr EventType<GameFinderEvent> ON_QUICK_GAME_AVAILABLE{"onQuickGameAvailable"};
+  static constexpr EventType<GameFinderEvent> ON_QUICK_GAME_AVAILABLE_EXPIRE{"onQuickGameAvailableExpire"};
+  static constexpr EventType<GameFinderEvent> ON_START_QUICK_GAME_SEARCH{"onStartQuickGameSearch"};
+  static constexpr EventType<GameFinderEvent> ON_STOP_QUICK_GAME_SEARCH{"onStopQuickGameSearch"};
+  static constexpr EventType<GameFinderEvent> ON_QUICK_GAME_EXPAND_SEARCH{"onQuickGameExpandSearch"};
+  static constexpr EventType<GameFinderEvent> ON_QUICK_GAME_OPPONENT_LOADED{"onQuickGameOpponentLoaded"};
+  static constexpr EventType<GameFinderEvent> ON_START_GAME_SEARCH{"onStrartGameSearch"};
+  static constexpr EventType<GameFinderEvent> ON_COUNTDOWN_CHANGE{"onCountdownChange"};
+  static constexpr EventType<GameFinderEvent> ON_COUNTDOWN_FINISH{"onCountdownFinish"};
+  static constexpr EventType<GameFinderEvent> ON_COUNTDOWN_STOP{"onCountdownStop"};
+  static constexpr EventType<GameFinderEvent> ON_GAME_AVAILABLE{"onGameAvailable"};
+  static constexpr EventType<GameFinderEvent> ON_GAME_FOUND{"onGameFound"};
+  static constexpr EventType<GameFinderEvent> ON_GAME_NOT_FOUND{"onGameNotFound"};
+  static constexpr EventType<GameFinderEvent> ON_GAME_CANCELED{"onGameCanceled"};
+  static constexpr EventType<GameFinderEvent> ON_GAME_DROPPED{"onGameDropped"};
+  static constexpr EventType<GameFinderEvent> ON_OPPONENT_HERO_CHANGE{"onOpponentHeroChange"};
+  static constexpr EventType<GameFinderEvent> ON_DISQUALIFY{"onDisqualify"};
 
   explicit GameFinderEvent(std::string type, std::optional<Params> params = std::nullopt,
                            bool bubbles = false, bool cancelable = false);

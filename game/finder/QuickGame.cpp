@@ -5,7 +5,7 @@
 namespace qv {
 
 namespace {
-void announce(GameFinder& finder, const char* type, const Json& data) {
+void announce(GameFinder& finder, EventType<GameFinderEvent> type, const Json& data) {
   GameFinderEvent event(type, Params{{"data", data}});
   finder.dispatchEvent(event);
 }

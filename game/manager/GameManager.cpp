@@ -91,8 +91,8 @@ void GameManager::init() {
   }
 }
 
-void GameManager::fire(const char* type, std::optional<Params> params) {
-  GameEvent event(type, std::move(params));
+void GameManager::fire(EventType<GameEvent> type, std::optional<Params> params) {
+  GameEvent event(type.name(), std::move(params));
   dispatchEvent(event);
 }
 
@@ -351,17 +351,17 @@ void GameManager::opponentSwapCard(const Json& card, const std::string& fromZone
   relay(OpponentEvent::ON_OPPONENT_SWAP_CARD, turnInfo, card, card2, {}, fromZone, toZone);
 }
 
-void GameManager::relay(const char* type, const play::TurnInfo& info, const Json& card, const Json& card2,
-                        std::string deck, std::string fromZone, std::string toZone) {
+void GameManager::relay(EventType<OpponentEvent> type, const play::TurnInfo& info, const Json& card,
+                        const Json& card2, std::string deck, std::string fromZone, std::string toZone) {
   // Stale only when both the turn and the phase differ (a move without a turn always passes).
   if (info.turn > 0 && info.turn != turn_ && info.phase != phase_) return;
-  OpponentEvent event(type, {.card = std::make_shared<Card>(card),
-                             .card2 = card2.is_null() ? nullptr : std::make_shared<Card>(card2),
-                             .deck = std::move(deck),
-                             .fromZone = std::move(fromZone),
-                             .toZone = std::move(toZone),
-                             .phase = info.phase,
-                             .turn = info.turn});
+  OpponentEvent event(type.name(), {.card = std::make_shared<Card>(card),
+                                    .card2 = card2.is_null() ? nullptr : std::make_shared<Card>(card2),
+                                    .deck = std::move(deck),
+                                    .fromZone = std::move(fromZone),
+                                    .toZone = std::move(toZone),
+                                    .phase = info.phase,
+                                    .turn = info.turn});
   dispatchEvent(event);
 }
 

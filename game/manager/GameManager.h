@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events/GameEvent.h"
+#include "game/deck/OpponentEvent.h"
 #include "game/manager/BattleDecks.h"
 #include "game/manager/ConnectionPause.h"
 #include "game/manager/HeroRegistry.h"
@@ -184,9 +186,9 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void openResultWindow(bool won, const Json& data);
   void connectionLost();
   void sessionRenewed();
-  void fire(const char* type, std::optional<Params> params = std::nullopt);
+  void fire(EventType<GameEvent> type, std::optional<Params> params = std::nullopt);
   void fireMana(bool hero, std::optional<int> epDiff);
-  void relay(const char* type, const play::TurnInfo& info, const Json& card, const Json& card2,
+  void relay(EventType<OpponentEvent> type, const play::TurnInfo& info, const Json& card, const Json& card2,
              std::string deck, std::string fromZone, std::string toZone);
   std::string movingHeroName() const;
   void logLine(const std::string& key, const std::vector<std::string>& fragments, bool underline = false);

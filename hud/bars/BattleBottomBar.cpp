@@ -73,7 +73,7 @@ void BattleBottomBar::buildControls() {
 
 void BattleBottomBar::follow(const std::shared_ptr<GameManager>& manager) {
   std::weak_ptr<BattleBottomBar> self = selfAs<BattleBottomBar>();
-  auto on = [&](const char* type, std::function<void(BattleBottomBar&)> react) {
+  auto on = [&](EventType<GameEvent> type, std::function<void(BattleBottomBar&)> react) {
     listeners_.push_back(manager->on(type, self, [react](BattleBottomBar& bar, GameEvent&) { react(bar); }));
   };
   on(GameEvent::ON_PLAYER_CHANGE, [](BattleBottomBar& bar) { bar.refresh(); });

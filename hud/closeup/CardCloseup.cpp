@@ -1,6 +1,7 @@
 #include "hud/closeup/CardCloseup.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/lifetime/LiveList.h"
 #include "platform/text/TextField.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"

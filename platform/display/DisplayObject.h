@@ -118,7 +118,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   // Dispatches through the display list: capture from the root down to the parent, at target,
   // then bubbling back up when the event bubbles. Returns false when the default was prevented.
-  bool dispatchEvent(Event& event);
+  bool dispatchEvent(Event& event) override;
   // The display object an event was dispatched to, or null.
   static DisplayObject* targetOf(const Event& event);
   static DisplayObject* currentTargetOf(const Event& event);

@@ -13,7 +13,7 @@ void collectSubtree(const DisplayObjectPtr& object, std::vector<DisplayObjectPtr
   for (const auto& child : object->ownedChildren()) collectSubtree(child, out);
 }
 
-void broadcast(const DisplayObjectPtr& root, const char* type) {
+void broadcast(const DisplayObjectPtr& root, EventType<Event> type) {
   std::vector<DisplayObjectPtr> subtree;
   collectSubtree(root, subtree);
   for (const auto& object : subtree) {

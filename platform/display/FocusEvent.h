@@ -12,8 +12,8 @@ class DisplayObject;
 // Keyboard focus moving between objects; both bubble.
 class FocusEvent : public Event {
  public:
-  static constexpr const char* kFocusIn = "focusIn";    // relatedObject: the one that lost it
-  static constexpr const char* kFocusOut = "focusOut";  // relatedObject: the one that gains it
+  static constexpr EventType<FocusEvent> kFocusIn{"focusIn"};    // relatedObject: the one that lost it
+  static constexpr EventType<FocusEvent> kFocusOut{"focusOut"};  // relatedObject: the one that gains it
 
   FocusEvent(std::string type, std::weak_ptr<DisplayObject> related)
       : Event(std::move(type), true, false), related_(std::move(related)) {}

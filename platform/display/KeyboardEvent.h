@@ -43,8 +43,8 @@ struct KeyModifiers {
 // Cancelable: preventing the default stops the focused text field's editing and the tab move.
 class KeyboardEvent : public Event {
  public:
-  static constexpr const char* kKeyDown = "keyDown";
-  static constexpr const char* kKeyUp = "keyUp";
+  static constexpr EventType<KeyboardEvent> kKeyDown{"keyDown"};
+  static constexpr EventType<KeyboardEvent> kKeyUp{"keyUp"};
 
   KeyboardEvent(std::string type, int keyCode, std::uint32_t charCode = 0, KeyModifiers modifiers = {})
       : Event(std::move(type), true, true), keyCode_(keyCode), charCode_(charCode), modifiers_(modifiers) {}

@@ -21,18 +21,18 @@ struct MouseEventFields {
 // Pointer events. There is one pointer: touches arrive as presses, moves and releases.
 class MouseEvent : public Event {
  public:
-  static constexpr const char* kMouseDown = "mouseDown";
-  static constexpr const char* kMouseUp = "mouseUp";
-  static constexpr const char* kClick = "click";
-  static constexpr const char* kDoubleClick = "doubleClick";
-  static constexpr const char* kMouseMove = "mouseMove";
-  static constexpr const char* kMouseOver = "mouseOver";  // bubbles; relatedObject: the one left
-  static constexpr const char* kMouseOut = "mouseOut";    // bubbles; relatedObject: the one entered
-  static constexpr const char* kRollOver = "rollOver";    // does not bubble; each object entered
-  static constexpr const char* kRollOut = "rollOut";      // does not bubble; each object left
-  static constexpr const char* kMouseWheel = "mouseWheel";
-  static constexpr const char* kReleaseOutside =
-      "releaseOutside";  // to the pressed object, released elsewhere
+  static constexpr EventType<MouseEvent> kMouseDown{"mouseDown"};
+  static constexpr EventType<MouseEvent> kMouseUp{"mouseUp"};
+  static constexpr EventType<MouseEvent> kClick{"click"};
+  static constexpr EventType<MouseEvent> kDoubleClick{"doubleClick"};
+  static constexpr EventType<MouseEvent> kMouseMove{"mouseMove"};
+  static constexpr EventType<MouseEvent> kMouseOver{"mouseOver"};  // bubbles; relatedObject: the one left
+  static constexpr EventType<MouseEvent> kMouseOut{"mouseOut"};    // bubbles; relatedObject: the one entered
+  static constexpr EventType<MouseEvent> kRollOver{"rollOver"};    // does not bubble; each object entered
+  static constexpr EventType<MouseEvent> kRollOut{"rollOut"};      // does not bubble; each object left
+  static constexpr EventType<MouseEvent> kMouseWheel{"mouseWheel"};
+  static constexpr EventType<MouseEvent> kReleaseOutside{
+      "releaseOutside"};  // to the pressed object, released elsewhere
 
   using Fields = MouseEventFields;
 

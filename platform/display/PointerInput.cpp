@@ -68,7 +68,7 @@ std::shared_ptr<InteractiveObject> PointerInput::findTarget(Point position) cons
   return std::static_pointer_cast<InteractiveObject>(root);
 }
 
-void PointerInput::send(const std::shared_ptr<InteractiveObject>& target, const char* type,
+void PointerInput::send(const std::shared_ptr<InteractiveObject>& target, EventType<MouseEvent> type,
                         const std::shared_ptr<DisplayObject>& related, int delta) {
   if (!target) return;
   Point local = target->globalToLocal(position_);

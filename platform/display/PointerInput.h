@@ -42,7 +42,7 @@ class PointerInput {
   // The pointer is at position: the object under it, with roll-over and roll-out raised.
   std::shared_ptr<InteractiveObject> arrive(Point position, KeyModifiers modifiers);
   void hover(const std::shared_ptr<InteractiveObject>& target);
-  void send(const std::shared_ptr<InteractiveObject>& target, const char* type,
+  void send(const std::shared_ptr<InteractiveObject>& target, EventType<MouseEvent> type,
             const std::shared_ptr<DisplayObject>& related = nullptr, int delta = 0);
   void updateStates(const std::vector<std::shared_ptr<InteractiveObject>>& objects);
 

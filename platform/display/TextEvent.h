@@ -9,8 +9,9 @@ namespace qv {
 // Text reaching an input field, and links clicked in HTML text.
 class TextEvent : public Event {
  public:
-  static constexpr const char* kLink = "link";            // bubbles; text: the link after "event:"
-  static constexpr const char* kTextInput = "textInput";  // bubbles, cancelable; text about to be inserted
+  static constexpr EventType<TextEvent> kLink{"link"};  // bubbles; text: the link after "event:"
+  static constexpr EventType<TextEvent> kTextInput{
+      "textInput"};  // bubbles, cancelable; text about to be inserted
 
   TextEvent(std::string type, std::string text, bool bubbles = true, bool cancelable = false)
       : Event(std::move(type), bubbles, cancelable), text_(std::move(text)) {}

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/event/EventType.h"
+
 namespace qv {
 
 class EventDispatcher;

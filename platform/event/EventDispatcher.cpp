@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/log/FailureBoundary.h"
+
 namespace qv {
 
 struct EventDispatcher::Listener {
@@ -84,7 +86,9 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
     if (phase != EventPhase::AtTarget && listener->options.capture != capturePhase) continue;
     if (phase == EventPhase::AtTarget && listener->options.capture) continue;
     event.setCurrent(this, phase);
-    if (!listener->call(event)) state->remove(event.type(), listener);
+    bool keep = true;
+    FailureBoundary::run([&] { return "event " + event.type(); }, [&] { keep = listener->call(event); });
+    if (!keep) state->remove(event.type(), listener);
     if (event.immediatePropagationStopped()) return;
   }
 }

@@ -29,7 +29,26 @@ class EventDispatcher {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
   virtual ~EventDispatcher();
 
-  // fn(EventClass&) — events of another class are not passed to it.
+  // fn(EventClass&), where EventClass is the type's event class or a base of it: a listener of
+  // another class does not compile.
+  template <class E, class Fn>
+  Subscription on(EventType<E> type, Fn fn, ListenOptions options = {}) {
+    static_assert(std::is_base_of_v<detail::ArgumentOf<Fn, 0>, E>,
+                  "the listener does not take the event class of this event type");
+    return on(std::string(type), std::move(fn), options);
+  }
+
+  // fn(OwnerClass&, EventClass&) — called only while the owner lives and is not destroyed;
+  // the registration goes away by itself once the owner is gone.
+  template <class Owner, class E, class Fn>
+  Subscription on(EventType<E> type, std::weak_ptr<Owner> owner, Fn fn, ListenOptions options = {}) {
+    static_assert(std::is_base_of_v<detail::ArgumentOf<Fn, 1>, E>,
+                  "the listener does not take the event class of this event type");
+    return on(std::string(type), std::move(owner), std::move(fn), options);
+  }
+
+  // The same for a type text known only at run time; events of another class than fn's are not
+  // passed to it.
   template <class Fn>
   Subscription on(std::string type, Fn fn, ListenOptions options = {}) {
     using E = detail::ArgumentOf<Fn, 0>;
@@ -39,8 +58,6 @@ class EventDispatcher {
     });
   }
 
-  // fn(OwnerClass&, EventClass&) — called only while the owner lives and is not destroyed;
-  // the registration goes away by itself once the owner is gone.
   template <class Owner, class Fn>
   Subscription on(std::string type, std::weak_ptr<Owner> owner, Fn fn, ListenOptions options = {}) {
     using Self = detail::ArgumentOf<Fn, 0>;
@@ -63,8 +80,10 @@ class EventDispatcher {
   std::size_t listenerCount(const std::string& type) const;
   void removeAllListeners();
 
-  // Dispatches to this object's listeners only; returns false when a listener prevented the default.
-  bool dispatchEvent(Event& event);
+  // Dispatches to this object's listeners (a display object: along the display list); returns
+  // false when a listener prevented the default. A listener that throws is reported and the
+  // dispatch goes on with the next.
+  virtual bool dispatchEvent(Event& event);
   // One phase of a propagated dispatch (used by the display list's capture and bubble walk).
   void invokeListeners(Event& event, bool capturePhase);
 

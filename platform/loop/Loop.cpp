@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/log/FailureBoundary.h"
+
 namespace qv {
 
 namespace {
@@ -89,7 +91,7 @@ bool Loop::runNextDueTimer(std::int64_t until) {
   auto it = timers_.find(id);
   std::function<void()> fn = std::move(it->second.second);
   timers_.erase(it);
-  if (fn) fn();
+  if (fn) FailureBoundary::run("timer", fn);
   return true;
 }
 
@@ -98,7 +100,7 @@ void Loop::runDeferred() {
   while (!deferred_.empty()) {
     std::function<void()> fn = std::move(deferred_.front());
     deferred_.pop_front();
-    if (fn) fn();
+    if (fn) FailureBoundary::run("deferred call", fn);
   }
 }
 
@@ -129,7 +131,7 @@ void Loop::pollIo(int timeoutMs) {
     auto it = fdWatches_->find(ids[i]);  // an earlier handler may have removed it
     if (it == fdWatches_->end()) continue;
     auto fn = it->second.fn;
-    fn(fds[i].revents);
+    FailureBoundary::run("descriptor watch", [&] { fn(fds[i].revents); });
     runDeferred();
   }
 }

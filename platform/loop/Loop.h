@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Clock.h"
+#include "platform/loop/TimerHandle.h"
 
 namespace qv {
 
@@ -25,8 +27,8 @@ constexpr int kRender = -1000;
 class Loop {
  public:
   using TimerId = std::uint64_t;
-  static constexpr const char* kFrameEvent = "enterFrame";
-  static constexpr const char* kPollEvent = "poll";
+  static constexpr EventType<Event> kFrameEvent{"enterFrame"};
+  static constexpr EventType<Event> kPollEvent{"poll"};
 
   explicit Loop(std::shared_ptr<Clock> clock);
   ~Loop();
@@ -44,6 +46,10 @@ class Loop {
 
   // One-shot timers at a delay from now; a cancelled or fired id is forgotten.
   TimerId setTimeout(double delayMs, std::function<void()> fn);
+  // The same, cleared when the returned handle goes: the form for timers an object holds.
+  TimerHandle after(double delayMs, std::function<void()> fn) {
+    return {*this, setTimeout(delayMs, std::move(fn))};
+  }
   void clearTimeout(TimerId id);
   bool isPending(TimerId id) const { return timers_.count(id) != 0; }
 
@@ -65,6 +71,9 @@ class Loop {
   // Called when poll() reports the descriptor ready for the given events (POLLIN, POLLOUT...).
   Subscription watchFd(int fd, short events, std::function<void(short revents)> fn);
   void setWatchedEvents(int fd, short events);
+
+  // Ends with the loop; what may outlive the loop (a timer handle) watches it.
+  LifetimeToken::Watch lifetime() const { return lifetime_.watch(); }
 
   // Real clock: runs until quit(). runFor and runUntil bound the run for tools and loopback tests.
   void run();
@@ -113,6 +122,7 @@ class Loop {
   std::uint64_t frameCount_ = 0;
   std::uint64_t framesSinceOrigin_ = 0;
   bool quitting_ = false;
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -6,7 +6,7 @@ Timer::Timer(double delayMs, int repeatCount, Loop& loop)
     : loop_(loop), delayMs_(delayMs), repeatCount_(repeatCount) {}
 
 Timer::~Timer() {
-  *alive_ = false;
+  lifetime_.end();
   stop();
 }
 
@@ -15,8 +15,7 @@ void Timer::start() {
 }
 
 void Timer::stop() {
-  if (pending_) loop_.clearTimeout(pending_);
-  pending_ = 0;
+  pending_.cancel();
 }
 
 void Timer::reset() {
@@ -33,20 +32,20 @@ void Timer::setDelay(double delayMs) {
 }
 
 void Timer::schedule() {
-  pending_ = loop_.setTimeout(delayMs_, [this, alive = alive_] {
-    if (*alive) tick();
+  pending_ = loop_.after(delayMs_, [this, alive = lifetime_.watch()] {
+    if (alive) tick();
   });
 }
 
 void Timer::tick() {
-  pending_ = 0;
+  pending_.cancel();
   ++currentCount_;
   bool last = repeatCount_ > 0 && currentCount_ >= repeatCount_;
   if (!last) schedule();
-  std::shared_ptr<bool> alive = alive_;
+  auto alive = lifetime_.watch();
   TimerEvent tickEvent(TimerEvent::TIMER);
   dispatchEvent(tickEvent);
-  if (!*alive || !last) return;
+  if (!alive || !last) return;
   // A handler that restarted the timer has begun a new run; the old one does not complete.
   if (running()) return;
   TimerEvent complete(TimerEvent::TIMER_COMPLETE);

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Loop.h"
 
 namespace qv {
 
 class TimerEvent : public Event {
  public:
-  static constexpr const char* TIMER = "timer";
-  static constexpr const char* TIMER_COMPLETE = "timerComplete";
+  static constexpr EventType<TimerEvent> TIMER{"timer"};
+  static constexpr EventType<TimerEvent> TIMER_COMPLETE{"timerComplete"};
   using Event::Event;
   std::unique_ptr<Event> clone() const override { return std::make_unique<TimerEvent>(type()); }
 };
@@ -27,7 +28,7 @@ class Timer : public EventDispatcher {
   // Stops and sets the count back to 0.
   void reset();
 
-  bool running() const { return pending_ != 0; }
+  bool running() const { return pending_.pending(); }
   int currentCount() const { return currentCount_; }
   double delay() const { return delayMs_; }
   void setDelay(double delayMs);
@@ -42,8 +43,8 @@ class Timer : public EventDispatcher {
   double delayMs_;
   int repeatCount_;
   int currentCount_ = 0;
-  Loop::TimerId pending_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  TimerHandle pending_;
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -10,11 +10,11 @@ namespace qv {
 class NativeAppEvent : public Event {
  public:
   // The application came to the foreground, or went to the background (lost focus or minimised).
-  static constexpr const char* ACTIVATE = "activate";
-  static constexpr const char* DEACTIVATE = "deactivate";
+  static constexpr EventType<NativeAppEvent> ACTIVATE{"activate"};
+  static constexpr EventType<NativeAppEvent> DEACTIVATE{"deactivate"};
   // The window is being closed by the user or the system; cancelable: unless prevented, the
   // application exits.
-  static constexpr const char* QUIT_REQUESTED = "quitRequested";
+  static constexpr EventType<NativeAppEvent> QUIT_REQUESTED{"quitRequested"};
 
   explicit NativeAppEvent(std::string type, bool cancelable = false)
       : Event(std::move(type), false, cancelable) {}

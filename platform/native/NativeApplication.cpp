@@ -117,7 +117,8 @@ void NativeApplication::handleKey(const SDL_Event& event) {
   dispatchEvent(keyEvent);
 }
 
-void NativeApplication::handlePointer(const char* type, int windowX, int windowY, bool pressed) {
+void NativeApplication::handlePointer(EventType<NativePointerEvent> type, int windowX, int windowY,
+                                      bool pressed) {
   double x = windowX;
   double y = windowY;
   if (config_.window) config_.window->toDevicePixels(windowX, windowY, x, y);

@@ -7,6 +7,7 @@
 #include "platform/event/EventDispatcher.h"
 #include "platform/loop/Loop.h"
 #include "platform/native/ActivationTracker.h"
+#include "platform/native/NativePointerEvent.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/native/SoftKeyboard.h"
 #include "platform/native/UrlOpener.h"
@@ -55,7 +56,7 @@ class NativeApplication : public EventDispatcher, public std::enable_shared_from
   explicit NativeApplication(Config config);
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
-  void handlePointer(const char* type, int windowX, int windowY, bool pressed);
+  void handlePointer(EventType<NativePointerEvent> type, int windowX, int windowY, bool pressed);
   void changeActivation(ActivationTracker::Reason reason, bool holds);
 
   Config config_;

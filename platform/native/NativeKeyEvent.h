@@ -11,8 +11,8 @@ namespace qv {
 // default keeps the key from anything the platform would otherwise do with it.
 class NativeKeyEvent : public Event {
  public:
-  static constexpr const char* KEY_DOWN = "keyDown";
-  static constexpr const char* KEY_UP = "keyUp";
+  static constexpr EventType<NativeKeyEvent> KEY_DOWN{"keyDown"};
+  static constexpr EventType<NativeKeyEvent> KEY_UP{"keyUp"};
 
   struct Key {
     int keyCode = 0;          // KeyMap's code

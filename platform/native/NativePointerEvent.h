@@ -9,9 +9,9 @@ namespace qv {
 // The one pointer of the native application (the mouse, or a touch acting as it), in device pixels.
 class NativePointerEvent : public Event {
  public:
-  static constexpr const char* POINTER_DOWN = "pointerDown";
-  static constexpr const char* POINTER_MOVE = "pointerMove";
-  static constexpr const char* POINTER_UP = "pointerUp";
+  static constexpr EventType<NativePointerEvent> POINTER_DOWN{"pointerDown"};
+  static constexpr EventType<NativePointerEvent> POINTER_MOVE{"pointerMove"};
+  static constexpr EventType<NativePointerEvent> POINTER_UP{"pointerUp"};
 
   NativePointerEvent(std::string type, double x, double y, bool pressed)
       : Event(std::move(type)), x_(x), y_(y), pressed_(pressed) {}

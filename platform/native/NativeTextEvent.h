@@ -10,7 +10,7 @@ namespace qv {
 // Text typed into the native application, in UTF-8, after the keyboard layout and any input method.
 class NativeTextEvent : public Event {
  public:
-  static constexpr const char* TEXT_INPUT = "textInput";
+  static constexpr EventType<NativeTextEvent> TEXT_INPUT{"textInput"};
 
   NativeTextEvent(std::string type, std::string text) : Event(std::move(type)), text_(std::move(text)) {}
   const std::string& text() const { return text_; }

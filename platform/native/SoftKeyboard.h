@@ -10,8 +10,8 @@ namespace qv {
 
 class SoftKeyboardEvent : public Event {
  public:
-  static constexpr const char* ACTIVATE = "softKeyboardActivate";
-  static constexpr const char* DEACTIVATE = "softKeyboardDeactivate";
+  static constexpr EventType<SoftKeyboardEvent> ACTIVATE{"softKeyboardActivate"};
+  static constexpr EventType<SoftKeyboardEvent> DEACTIVATE{"softKeyboardDeactivate"};
   using Event::Event;
   std::unique_ptr<Event> clone() const override { return std::make_unique<SoftKeyboardEvent>(type()); }
 };

@@ -101,14 +101,14 @@ CurlHttpClient::CurlHttpClient(Config config, Loop& loop) : config_(std::move(co
 }
 
 CurlHttpClient::~CurlHttpClient() {
-  *alive_ = false;
+  lifetime_.end();
   for (auto& [id, transfer] : transfers_) {
     curl_multi_remove_handle(multi_, transfer->easy);
     curl_easy_cleanup(transfer->easy);
   }
   transfers_.clear();
   watches_.clear();
-  if (timer_) loop_.clearTimeout(timer_);
+  timer_.cancel();
   curl_multi_cleanup(multi_);
 }
 
@@ -166,8 +166,8 @@ void CurlHttpClient::watchSocket(int fd, int what) {
     loop_.setWatchedEvents(fd, events);
     return;
   }
-  watches_.emplace(fd, loop_.watchFd(fd, events, [this, fd, alive = alive_](short revents) {
-    if (!*alive) return;
+  watches_.emplace(fd, loop_.watchFd(fd, events, [this, fd, alive = lifetime_.watch()](short revents) {
+    if (!alive) return;
     int flags = ((revents & POLLIN) ? CURL_CSELECT_IN : 0) | ((revents & POLLOUT) ? CURL_CSELECT_OUT : 0) |
                 ((revents & (POLLERR | POLLHUP)) ? CURL_CSELECT_ERR : 0);
     drive(fd, flags);
@@ -175,12 +175,11 @@ void CurlHttpClient::watchSocket(int fd, int what) {
 }
 
 void CurlHttpClient::scheduleTimer(long timeoutMs) {
-  if (timer_) loop_.clearTimeout(timer_);
-  timer_ = 0;
+  timer_.cancel();
   if (timeoutMs < 0) return;
-  timer_ = loop_.setTimeout(static_cast<double>(timeoutMs), [this, alive = alive_] {
-    if (!*alive) return;
-    timer_ = 0;
+  timer_ = loop_.after(static_cast<double>(timeoutMs), [this, alive = lifetime_.watch()] {
+    if (!alive) return;
+    timer_.cancel();
     drive(CURL_SOCKET_TIMEOUT, 0);
   });
 }
@@ -259,28 +258,28 @@ void CurlHttpClient::deliver() {
     transfers_.erase(it);
   }
   // User code runs only now, outside curl: it may start and cancel transfers freely.
-  auto alive = alive_;
+  auto alive = lifetime_.watch();
   struct ClearFinishing {
     std::set<TransferId>& ids;
-    std::shared_ptr<bool> alive;
+    LifetimeToken::Watch alive;
     ~ClearFinishing() {
-      if (*alive) ids.clear();
+      if (alive) ids.clear();
     }
   } clear{finishing_, alive};
   for (auto& [id, loaded, total] : progress) {
     auto it = transfers_.find(id);
     if (it != transfers_.end() && it->second->handlers.progress) it->second->handlers.progress(loaded, total);
-    if (!*alive) return;
+    if (!alive) return;
   }
   for (Finished& done : finished) {
     if (!finishing_.erase(done.id)) continue;  // cancelled by an earlier handler
     HttpResponse& response = done.response;
     bool success = response.error.empty();
     if (success && done.handlers.progress) done.handlers.progress(response.body.size(), response.body.size());
-    if (*alive && response.status && done.handlers.status) done.handlers.status(response.status);
+    if (alive && response.status && done.handlers.status) done.handlers.status(response.status);
     auto& outcome = success ? done.handlers.complete : done.handlers.failed;
-    if (*alive && outcome) outcome(response);
-    if (!*alive) return;
+    if (alive && outcome) outcome(response);
+    if (!alive) return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/HttpClient.h"
 
@@ -54,8 +55,8 @@ class CurlHttpClient final : public HttpClient {
   std::map<TransferId, std::unique_ptr<Transfer>> transfers_;
   std::map<int, Subscription> watches_;
   std::set<TransferId> finishing_;  // finished transfers whose outcome is being reported
-  Loop::TimerId timer_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  TimerHandle timer_;
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -49,7 +49,7 @@ TcpSocket::TcpSocket(Loop& loop) : TcpSocket(Config{}, loop) {}
 TcpSocket::TcpSocket(Config config, Loop& loop) : config_(config), loop_(loop) {}
 
 TcpSocket::~TcpSocket() {
-  *alive_ = false;
+  lifetime_.end();
   reset();
 }
 
@@ -60,9 +60,9 @@ SocketFactory TcpSocket::factory(Loop& loop) {
 void TcpSocket::connect(const std::string& host, int port) {
   reset();
   port_ = port;
-  deadline_ = loop_.setTimeout(config_.timeoutMs, [this, alive = alive_] {
-    if (!*alive) return;
-    deadline_ = 0;
+  deadline_ = loop_.after(config_.timeoutMs, [this, alive = lifetime_.watch()] {
+    if (!alive) return;
+    deadline_.cancel();
     fail("Connection timed out after " + std::to_string(config_.timeoutMs) + " ms");
   });
   if (port < 1 || port > 65535) {
@@ -81,8 +81,8 @@ void TcpSocket::connect(const std::string& host, int port) {
     later([this] { onResolved(); });
     return;
   }
-  resolveWatch_ = loop_.watchFd(resolution_->readyFd(), POLLIN, [this, alive = alive_](short) {
-    if (*alive) onResolved();
+  resolveWatch_ = loop_.watchFd(resolution_->readyFd(), POLLIN, [this, alive = lifetime_.watch()](short) {
+    if (alive) onResolved();
   });
 }
 
@@ -112,8 +112,8 @@ void TcpSocket::connectTo(const sockaddr* address, unsigned length) {
     later([this, code] { fail(errorText(code)); });
     return;
   }
-  watch_ = loop_.watchFd(fd_, POLLOUT, [this, alive = alive_](short revents) {
-    if (*alive) onReady(revents);
+  watch_ = loop_.watchFd(fd_, POLLOUT, [this, alive = lifetime_.watch()](short revents) {
+    if (alive) onReady(revents);
   });
 }
 
@@ -136,8 +136,7 @@ void TcpSocket::finishConnect() {
     fail(errorText(code));
     return;
   }
-  if (deadline_) loop_.clearTimeout(deadline_);
-  deadline_ = 0;
+  deadline_.cancel();
   state_ = State::Open;
   updateWatch();
   callThroughCopy(handlers_.connected);
@@ -150,10 +149,10 @@ void TcpSocket::readAvailable() {
     ssize_t count = ::recv(fd_, chunk, sizeof chunk, 0);
     if (count > 0) {
       taken += static_cast<std::size_t>(count);
-      auto alive = alive_;
+      auto alive = lifetime_.watch();
       std::uint64_t attempt = attempt_;
       callThroughCopy(handlers_.data, std::string_view(chunk, static_cast<std::size_t>(count)));
-      if (!*alive || attempt != attempt_) return;  // released or closed by the handler
+      if (!alive || attempt != attempt_) return;  // released or closed by the handler
       continue;
     }
     if (count == 0) {
@@ -236,8 +235,7 @@ void TcpSocket::reset() {
   watch_.cancel();
   resolveWatch_.cancel();
   resolution_.reset();
-  if (deadline_) loop_.clearTimeout(deadline_);
-  deadline_ = 0;
+  deadline_.cancel();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   output_.clear();
@@ -247,8 +245,8 @@ void TcpSocket::reset() {
 void TcpSocket::later(std::function<void()> fn) {
   // A timer, not a deferred call: when every attempt fails at once (no network), the owner's next
   // attempt must wait for the next turn, or the deferred calls would chain without end.
-  loop_.setTimeout(0, [this, alive = alive_, attempt = attempt_, fn = std::move(fn)] {
-    if (*alive && attempt == attempt_) fn();
+  loop_.setTimeout(0, [this, alive = lifetime_.watch(), attempt = attempt_, fn = std::move(fn)] {
+    if (alive && attempt == attempt_) fn();
   });
 }
 

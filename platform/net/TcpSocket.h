@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Loop.h"
 #include "platform/net/StreamSocket.h"
 
@@ -63,10 +64,10 @@ class TcpSocket final : public StreamSocket {
   Subscription watch_;
   Subscription resolveWatch_;
   std::shared_ptr<HostResolution> resolution_;
-  Loop::TimerId deadline_ = 0;
+  TimerHandle deadline_;
   std::string output_;
   std::uint64_t attempt_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

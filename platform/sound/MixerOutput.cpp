@@ -47,7 +47,7 @@ MixerOutput::MixerOutput(int slots, Loop& loop) : slots_(static_cast<std::size_t
 }
 
 MixerOutput::~MixerOutput() {
-  *alive_ = false;
+  lifetime_.end();
   Mix_ChannelFinished(nullptr);
   for (int slot = 0; slot < slotCount(); ++slot)
     if (slots_[slot].chunk) Mix_HaltChannel(slot);
@@ -87,9 +87,9 @@ void MixerOutput::drainFinished() {
     std::lock_guard lock(finishedQueue().mutex);
     finished.swap(finishedQueue().slots);
   }
-  auto alive = alive_;  // a finish handler may end the output itself
+  auto alive = lifetime_.watch();  // a finish handler may end the output itself
   for (int slot : finished) {
-    if (!*alive) return;
+    if (!alive) return;
     if (!valid(slot) || !slots_[slot].chunk) continue;
     slots_[slot] = Slot{};
     if (onFinish_) onFinish_(slot);

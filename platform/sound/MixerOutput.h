@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/sound/AudioOutput.h"
 
 struct Mix_Chunk;
@@ -41,7 +42,7 @@ class MixerOutput : public AudioOutput {
   std::vector<Slot> slots_;
   FinishHandler onFinish_;
   Subscription poller_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

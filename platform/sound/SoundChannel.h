@@ -13,7 +13,7 @@ namespace qv {
 // on the loop's thread; a channel stopped by stop() raises nothing.
 class SoundChannel : public EventDispatcher {
  public:
-  static constexpr const char* ON_COMPLETE = "soundComplete";
+  static constexpr EventType<Event> ON_COMPLETE{"soundComplete"};
 
   SoundChannel(std::weak_ptr<AudioMixer> mixer, std::shared_ptr<const Sound> sound, int slot,
                ChannelGroup group, double startMs, double volume);

@@ -8,8 +8,7 @@ VirtualOutput::VirtualOutput(int slots, Loop& loop)
     : loop_(loop), slots_(static_cast<std::size_t>(std::max(0, slots))) {}
 
 VirtualOutput::~VirtualOutput() {
-  for (auto& slot : slots_)
-    if (slot.end) loop_.clearTimeout(slot.end);
+  for (auto& slot : slots_) slot.end.cancel();
 }
 
 bool VirtualOutput::start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::size_t startFrame,
@@ -20,8 +19,8 @@ bool VirtualOutput::start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::s
   starts_.push_back(Start{slot, pcm, fromMs, volume, loop_.nowMs()});
   auto& state = slots_[slot];
   state.state = SlotState{true, volume, std::move(pcm)};
-  state.end = loop_.setTimeout(remainingMs, [this, slot] {
-    slots_[slot].end = 0;
+  state.end = loop_.after(remainingMs, [this, slot] {
+    slots_[slot].end.cancel();
     finish(slot);
   });
   return true;
@@ -33,8 +32,7 @@ void VirtualOutput::setVolume(int slot, double volume) {
 
 void VirtualOutput::halt(int slot) {
   if (!valid(slot) || !slots_[slot].state.sounding) return;
-  loop_.clearTimeout(slots_[slot].end);
-  slots_[slot].end = 0;
+  slots_[slot].end.cancel();
   finish(slot);
 }
 

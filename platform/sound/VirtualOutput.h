@@ -42,7 +42,7 @@ class VirtualOutput : public AudioOutput {
  private:
   struct Slot {
     SlotState state;
-    Loop::TimerId end = 0;
+    TimerHandle end;
   };
   bool valid(int slot) const { return slot >= 0 && slot < slotCount(); }
   void finish(int slot);

@@ -5,13 +5,13 @@
 #include <chrono>
 
 #include "core/app/AppManager.h"
-#include "core/router/PushServices.h"
 #include "core/events/GameEvent.h"
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
 #include "core/net/Rpc.h"
 #include "core/net/ServerLink.h"
 #include "core/router/Auth.h"
+#include "core/router/PushServices.h"
 #include "core/router/Router.h"
 #include "game/GameRegistration.h"
 #include "game/card/Card.h"
@@ -82,8 +82,8 @@ class Driver {
   int cardsPlayed = 0;
 
  private:
-  template <class F>
-  void listen(const char* type, F fn) {
+  template <class E, class F>
+  void listen(EventType<E> type, F fn) {
     listeners_.push_back(manager_->on(type, fn));
   }
 

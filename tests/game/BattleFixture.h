@@ -7,8 +7,8 @@
 
 #include "Texts.h"
 #include "core/app/AppManager.h"
-#include "core/router/PushServices.h"
 #include "core/events/GameEvent.h"
+#include "core/router/PushServices.h"
 #include "core/router/Router.h"
 #include "game/GameRegistration.h"
 #include "game/deck/OpponentEvent.h"
@@ -58,15 +58,15 @@ class BattleTest : public ControlTest {
     manager = GameManager::create();
     AppManager::managers().set<GameManager>(manager);
     manager->init();
-    for (const char* type :
+    for (auto type :
          {GameEvent::ON_START_GAME, GameEvent::ON_TURN_CHANGE, GameEvent::ON_PLAYER_CHANGE,
           GameEvent::ON_PHASE_CHANGE, GameEvent::ON_PHASE_START, GameEvent::ON_PHASE_END,
           GameEvent::ON_COLLIDE_CARDS, GameEvent::ON_TAKE_DAMAGE, GameEvent::ON_INFLICT_DAMAGE,
           GameEvent::ON_UPDATE_HERO_MANA, GameEvent::ON_UPDATE_OPPONENT_MANA, GameEvent::ON_COLLECT_CARDS,
           GameEvent::ON_END_GAME, GameEvent::ON_PAUSE_GAME, GameEvent::ON_RESUME_GAME})
       listeners.push_back(manager->on(type, [this](GameEvent& e) { events.push_back(describe(e)); }));
-    for (const char* type : {OpponentEvent::ON_OPPONENT_DRAW_CARD, OpponentEvent::ON_OPPONENT_MOVE_CARD,
-                             OpponentEvent::ON_OPPONENT_SWAP_CARD})
+    for (auto type : {OpponentEvent::ON_OPPONENT_DRAW_CARD, OpponentEvent::ON_OPPONENT_MOVE_CARD,
+                      OpponentEvent::ON_OPPONENT_SWAP_CARD})
       listeners.push_back(manager->on(type, [this](OpponentEvent& e) { relayed.push_back(e.type()); }));
   }
   ~BattleTest() override {

@@ -22,8 +22,8 @@ Json cards(int count) {
 class DeckTest : public test::BattleTest {
  protected:
   void watch(Deck& deck) {
-    for (const char* type : {DeckEvent::ON_DRAW_CARD, DeckEvent::ON_CARD_READY, DeckEvent::ON_LOCK_CHANGE,
-                             DeckEvent::ON_HIGHLIGHT_CHANGE, DeckEvent::ON_CARD_PUSH})
+    for (auto type : {DeckEvent::ON_DRAW_CARD, DeckEvent::ON_CARD_READY, DeckEvent::ON_LOCK_CHANGE,
+                      DeckEvent::ON_HIGHLIGHT_CHANGE, DeckEvent::ON_CARD_PUSH})
       deckListeners.push_back(deck.on(type, [this](DeckEvent& e) {
         deckEvents.push_back(e.type() + (e.card ? " " + e.card->uid : std::string()));
       }));

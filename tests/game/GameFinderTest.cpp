@@ -29,8 +29,8 @@ class CountingFinder : public GameFinder {
 class GameFinderTest : public test::BattleTest {
  protected:
   GameFinderTest() {
-    for (const char* type : {GameFinderEvent::ON_START_GAME_SEARCH, GameFinderEvent::ON_COUNTDOWN_CHANGE,
-                             GameFinderEvent::ON_COUNTDOWN_FINISH, GameFinderEvent::ON_COUNTDOWN_STOP})
+    for (auto type : {GameFinderEvent::ON_START_GAME_SEARCH, GameFinderEvent::ON_COUNTDOWN_CHANGE,
+                      GameFinderEvent::ON_COUNTDOWN_FINISH, GameFinderEvent::ON_COUNTDOWN_STOP})
       listeners.push_back(manager->on(type, [this](GameFinderEvent& e) {
         finderEvents.push_back(e.type() + (e.params && e.params->has("value")
                                                ? " " + std::to_string(e.params->getInt("value"))

@@ -14,7 +14,9 @@ struct JpegError {
   std::jmp_buf jump;
 };
 
-void onJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+void onJpegError(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
 
 SurfacePtr readJpeg(const std::filesystem::path& file) {
   std::FILE* in = std::fopen(file.c_str(), "rb");

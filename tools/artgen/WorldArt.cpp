@@ -17,57 +17,89 @@ using Json = nlohmann::json;
 namespace {
 constexpr const char* kPrefix = "/data/world/";
 
-const std::vector<std::string> kLandscapes = {
-    "story/landscape-battlefield.jpg", "story/landscape-bridge.jpg",     "story/landscape-castle.jpg",
-    "story/landscape-coast.jpg",       "story/landscape-hills-01.jpg",   "story/landscape-hills-02.jpg",
-    "story/landscape-mountains-01.jpg", "story/landscape-mountains-02.jpg", "story/landscape-mountains-03.jpg",
-    "story/landscape-plain.jpg",       "story/swamp-01.jpg",             "story/grim-altar.jpg"};
+const std::vector<std::string> kLandscapes = {"story/landscape-battlefield.jpg",
+                                              "story/landscape-bridge.jpg",
+                                              "story/landscape-castle.jpg",
+                                              "story/landscape-coast.jpg",
+                                              "story/landscape-hills-01.jpg",
+                                              "story/landscape-hills-02.jpg",
+                                              "story/landscape-mountains-01.jpg",
+                                              "story/landscape-mountains-02.jpg",
+                                              "story/landscape-mountains-03.jpg",
+                                              "story/landscape-plain.jpg",
+                                              "story/swamp-01.jpg",
+                                              "story/grim-altar.jpg"};
 
 // Portraits by race id of a card (0: the wild folk every race meets).
 const std::map<int, std::vector<std::string>> kRacePortraits = {
-    {1, {"elves/archer.png", "elves/archer+female.png", "elves/captain.png", "elves/druid.png", "elves/fighter.png",
-         "elves/hero.png", "elves/high-lord.png", "elves/lady.png", "elves/lord.png", "elves/marksman.png",
-         "elves/marksman+female.png", "elves/ranger.png", "elves/ranger+female.png", "elves/scout.png",
-         "elves/shaman.png", "elves/shyde.png", "elves/sorceress.png", "elves/sylph.png"}},
-    {2, {"humans/cavalier.png", "humans/duelist.png", "humans/fencer.png", "humans/general.png",
-         "humans/grand-knight.png", "humans/halberdier.png", "humans/heavy-infantry.png", "humans/huntsman.png",
-         "humans/iron-mauler.png", "humans/knight.png", "humans/lancer.png", "humans/lieutenant.png",
-         "humans/longbowman.png", "humans/mage.png", "humans/mage+female.png", "humans/mage-light.png",
-         "humans/mage-red.png", "humans/mage-white.png", "humans/marshal.png", "humans/master-at-arms.png",
-         "humans/paladin.png", "humans/pikeman.png", "humans/royal-guard.png", "humans/sergeant.png",
-         "humans/spearman.png", "humans/swordsman.png", "humans/thief.png", "humans/trapper.png"}},
-    {3, {"orcs/archer.png", "orcs/assassin.png", "orcs/crossbowman.png", "orcs/grunt.png", "orcs/grunt-2.png",
-         "orcs/grunt-3.png", "orcs/grunt-4.png", "orcs/grunt-5.png", "orcs/grunt-6.png", "orcs/ruler.png",
-         "orcs/slayer.png", "orcs/slurbow.png", "orcs/sovereign.png", "orcs/warlord.png", "orcs/warrior.png"}},
-    {0, {"goblins/pillager.png", "goblins/spearman.png", "goblins/wolf-rider.png", "trolls/troll.png",
-         "trolls/troll-shaman.png", "woses/wose.png", "dwarves/fighter.png", "dwarves/runemaster.png",
-         "dwarves/thunderer.png", "undead/ghost.png", "undead/wraith.png"}},
+    {1,
+     {"elves/archer.png", "elves/archer+female.png", "elves/captain.png", "elves/druid.png",
+      "elves/fighter.png", "elves/hero.png", "elves/high-lord.png", "elves/lady.png", "elves/lord.png",
+      "elves/marksman.png", "elves/marksman+female.png", "elves/ranger.png", "elves/ranger+female.png",
+      "elves/scout.png", "elves/shaman.png", "elves/shyde.png", "elves/sorceress.png", "elves/sylph.png"}},
+    {2, {"humans/cavalier.png",       "humans/duelist.png",        "humans/fencer.png",
+         "humans/general.png",        "humans/grand-knight.png",   "humans/halberdier.png",
+         "humans/heavy-infantry.png", "humans/huntsman.png",       "humans/iron-mauler.png",
+         "humans/knight.png",         "humans/lancer.png",         "humans/lieutenant.png",
+         "humans/longbowman.png",     "humans/mage.png",           "humans/mage+female.png",
+         "humans/mage-light.png",     "humans/mage-red.png",       "humans/mage-white.png",
+         "humans/marshal.png",        "humans/master-at-arms.png", "humans/paladin.png",
+         "humans/pikeman.png",        "humans/royal-guard.png",    "humans/sergeant.png",
+         "humans/spearman.png",       "humans/swordsman.png",      "humans/thief.png",
+         "humans/trapper.png"}},
+    {3,
+     {"orcs/archer.png", "orcs/assassin.png", "orcs/crossbowman.png", "orcs/grunt.png", "orcs/grunt-2.png",
+      "orcs/grunt-3.png", "orcs/grunt-4.png", "orcs/grunt-5.png", "orcs/grunt-6.png", "orcs/ruler.png",
+      "orcs/slayer.png", "orcs/slurbow.png", "orcs/sovereign.png", "orcs/warlord.png", "orcs/warrior.png"}},
+    {0,
+     {"goblins/pillager.png", "goblins/spearman.png", "goblins/wolf-rider.png", "trolls/troll.png",
+      "trolls/troll-shaman.png", "woses/wose.png", "dwarves/fighter.png", "dwarves/runemaster.png",
+      "dwarves/thunderer.png", "undead/ghost.png", "undead/wraith.png"}},
 };
 
 // The named pictures of the world: avatar looks, items, enemies, races and characters.
 const std::map<std::string, std::string> kNamed = {
-    {"portrait/aelinor", "portraits/elves/archer+female.png"}, {"portrait/sylwen", "portraits/elves/shaman.png"},
-    {"portrait/ilythra", "portraits/elves/marksman+female.png"}, {"portrait/bram_holt", "portraits/humans/knight.png"},
-    {"portrait/merrow", "portraits/humans/thief.png"},          {"portrait/edric", "portraits/humans/paladin.png"},
-    {"portrait/grukk", "portraits/orcs/warrior.png"},           {"portrait/varga", "portraits/orcs/sovereign.png"},
-    {"item/bow", "items/bow-elven.png"},                        {"item/staff", "items/staff-druid.png"},
-    {"item/sword", "items/sword-holy.png"},                     {"item/dagger", "items/dagger.png"},
-    {"item/axe", "items/axe.png"},                              {"enemy/goblin_raider", "portraits/goblins/pillager.png"},
-    {"enemy/troll_whelp", "portraits/trolls/whelp.png"},        {"enemy/orc_warlord", "portraits/orcs/warlord.png"},
-    {"enemy/dark_adept", "portraits/humans/dark-adept.png"},    {"enemy/lich", "portraits/undead/lich.png"},
-    {"race/elf", "portraits/elves/lord.png"},                   {"race/human", "portraits/humans/marshal.png"},
-    {"race/orc", "portraits/orcs/ruler.png"},                   {"character/elf_archer", "portraits/elves/archer.png"},
-    {"character/elf_keeper", "portraits/elves/druid.png"},      {"character/human_knight", "portraits/humans/knight.png"},
-    {"character/human_rogue", "portraits/humans/thief.png"},    {"character/orc_warrior", "portraits/orcs/warrior.png"},
-    {"character/orc_shaman", "portraits/orcs/sovereign.png"},   {"backdrop/enemy", "story/swamp-02.jpg"},
+    {"portrait/aelinor", "portraits/elves/archer+female.png"},
+    {"portrait/sylwen", "portraits/elves/shaman.png"},
+    {"portrait/ilythra", "portraits/elves/marksman+female.png"},
+    {"portrait/bram_holt", "portraits/humans/knight.png"},
+    {"portrait/merrow", "portraits/humans/thief.png"},
+    {"portrait/edric", "portraits/humans/paladin.png"},
+    {"portrait/grukk", "portraits/orcs/warrior.png"},
+    {"portrait/varga", "portraits/orcs/sovereign.png"},
+    {"item/bow", "items/bow-elven.png"},
+    {"item/staff", "items/staff-druid.png"},
+    {"item/sword", "items/sword-holy.png"},
+    {"item/dagger", "items/dagger.png"},
+    {"item/axe", "items/axe.png"},
+    {"enemy/goblin_raider", "portraits/goblins/pillager.png"},
+    {"enemy/troll_whelp", "portraits/trolls/whelp.png"},
+    {"enemy/orc_warlord", "portraits/orcs/warlord.png"},
+    {"enemy/dark_adept", "portraits/humans/dark-adept.png"},
+    {"enemy/lich", "portraits/undead/lich.png"},
+    {"race/elf", "portraits/elves/lord.png"},
+    {"race/human", "portraits/humans/marshal.png"},
+    {"race/orc", "portraits/orcs/ruler.png"},
+    {"character/elf_archer", "portraits/elves/archer.png"},
+    {"character/elf_keeper", "portraits/elves/druid.png"},
+    {"character/human_knight", "portraits/humans/knight.png"},
+    {"character/human_rogue", "portraits/humans/thief.png"},
+    {"character/orc_warrior", "portraits/orcs/warrior.png"},
+    {"character/orc_shaman", "portraits/orcs/sovereign.png"},
+    {"backdrop/enemy", "story/swamp-02.jpg"},
     {"background/battlefield", "story/landscape-battlefield_nohumans.jpg"},
-    {"background/mountains", "story/landscape-mountains-04.jpg"}, {"background/crypt", "story/grim-altar.jpg"},
-    {"campaign/border_wars", "story/landscape-bridge_sun.jpg"},  {"campaign/shadow_of_the_crypt", "story/swamp-03.jpg"},
-    {"campaign/tournament_spring", "story/landscape-castle.jpg"}, {"map/great_continent", "maps/background.jpg"},
+    {"background/mountains", "story/landscape-mountains-04.jpg"},
+    {"background/crypt", "story/grim-altar.jpg"},
+    {"campaign/border_wars", "story/landscape-bridge_sun.jpg"},
+    {"campaign/shadow_of_the_crypt", "story/swamp-03.jpg"},
+    {"campaign/tournament_spring", "story/landscape-castle.jpg"},
+    {"map/great_continent", "maps/background.jpg"},
 };
 
-const std::map<std::string, Color> kClassTints = {{"attack", Color::hex(0xb03a22)},  {"defence", Color::hex(0x3a5f8f)},
-                                                  {"spell", Color::hex(0x6a3aa0)},   {"blessing", Color::hex(0xd9a441)},
+const std::map<std::string, Color> kClassTints = {{"attack", Color::hex(0xb03a22)},
+                                                  {"defence", Color::hex(0x3a5f8f)},
+                                                  {"spell", Color::hex(0x6a3aa0)},
+                                                  {"blessing", Color::hex(0xd9a441)},
                                                   {"hero", Color::hex(0xe0b040)}};
 
 void collectPaths(const Json& value, std::vector<std::string>& out) {
@@ -122,7 +154,8 @@ void paintStandIn(Canvas& canvas, const std::string& name) {
   if (name.rfind("item/", 0) == 0) {
     draw::glow(cr, w / 2, h / 2, w * 0.45, Color::hex(0xf3d283, 0.35));
     draw::roundedRect(cr, w * 0.38, h * 0.12, w * 0.24, h * 0.76, w * 0.05);
-    draw::fillVertical(cr, w * 0.38, h * 0.12, w * 0.24, h * 0.76, Color::hex(0x8a5a2c), Color::hex(0x3b2819));
+    draw::fillVertical(cr, w * 0.38, h * 0.12, w * 0.24, h * 0.76, Color::hex(0x8a5a2c),
+                       Color::hex(0x3b2819));
     cairo_set_source_rgb(cr, 0.85, 0.64, 0.25);
     for (double eye : {0.3, 0.55}) {
       draw::ellipse(cr, w * 0.45, h * eye, w * 0.03, h * 0.03);
@@ -215,8 +248,8 @@ bool WorldArt::make(const std::string& path) {
     int w, h;
   };
   static const std::map<std::string, Size> kSizes = {
-      {"card", {300, 220}},       {"avatar", {400, 400}},     {"enemy", {360, 360}}, {"background", {1280, 720}},
-      {"campaign", {512, 320}},   {"map", {1024, 768}},       {"race", {400, 400}},  {"character", {400, 400}}};
+      {"card", {300, 220}},     {"avatar", {400, 400}}, {"enemy", {360, 360}}, {"background", {1280, 720}},
+      {"campaign", {512, 320}}, {"map", {1024, 768}},   {"race", {400, 400}},  {"character", {400, 400}}};
   std::string kind = folder == "avatar" ? name.substr(7, name.find('/', 7) - 7) : folder;
   const std::string named = folder == "avatar" ? name.substr(7) : name;
   Size size = kSizes.count(folder) ? kSizes.at(folder) : Size{400, 400};
@@ -228,7 +261,8 @@ bool WorldArt::make(const std::string& path) {
   cairo_surface_t* picture = nullptr;
   if (auto it = kNamed.find(named); it != kNamed.end()) picture = source(it->second);
   // A hero's backdrop is a landscape of its own, chosen by the hero's look.
-  else if (kind == "backdrop") picture = source(kLandscapes[hash % kLandscapes.size()]);
+  else if (kind == "backdrop")
+    picture = source(kLandscapes[hash % kLandscapes.size()]);
 
   if (folder == "card") {
     const auto [race, cardClass] = cards_.count(leaf) ? cards_.at(leaf) : std::pair{0, std::string()};
@@ -244,9 +278,11 @@ bool WorldArt::make(const std::string& path) {
       shade(cr, size.w, size.h, Color::hex(0x000000), 0.3);
       shade(cr, size.w, size.h, tint, 0.22);
       const double scale = 0.78 + ((hash >> 24) % 10) / 100.0;
-      place(cr, figure, (size.w - 400 * scale) / 2 + double((hash >> 32) % 60) - 30, -12, scale, (hash >> 40) & 1);
+      place(cr, figure, (size.w - 400 * scale) / 2 + double((hash >> 32) % 60) - 30, -12, scale,
+            (hash >> 40) & 1);
     }
-    const Color tint = kClassTints.count(cards_[leaf].second) ? kClassTints.at(cards_[leaf].second) : Color::hex(0xd9a441);
+    const Color tint =
+        kClassTints.count(cards_[leaf].second) ? kClassTints.at(cards_[leaf].second) : Color::hex(0xd9a441);
     frame(canvas, tint);
   } else if (!picture) {
     paintStandIn(canvas, named);

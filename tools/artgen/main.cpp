@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     qv::artgen::WorldArt art(world);
     bool ok = !world.out.empty() && art.run();
-    auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "artgen: " << (ok ? "cut" : "FAILED") << " " << art.written() << " world files (" << art.generated()
-              << " painted) in " << ms << " ms\n";
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                  .count();
+    std::cout << "artgen: " << (ok ? "cut" : "FAILED") << " " << art.written() << " world files ("
+              << art.generated() << " painted) in " << ms << " ms\n";
     return ok ? 0 : 1;
   }
   if (config.lists.empty() || config.out.empty()) {

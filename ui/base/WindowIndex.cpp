@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/lifetime/LiveList.h"
 #include "platform/log/Log.h"
 #include "ui/base/ZOrder.h"
 
@@ -21,7 +22,7 @@ constexpr int kStart = -2;
 
 struct Counter {
   int offset = kStart;
-  std::vector<std::weak_ptr<WindowIndex::Slot>> held;  // in order of their offsets
+  LiveList<WindowIndex::Slot> held;  // in order of their offsets
 };
 
 Counter& counter() {
@@ -50,14 +51,12 @@ void WindowIndex::release() {
 
 WindowIndex WindowIndex::next(int base, int step) {
   Counter& state = counter();
-  std::erase_if(state.held, [](const auto& weak) { return weak.expired(); });
   // The window above its overlay takes one more than the index: both must stay in the band.
   auto fits = [&] { return base + state.offset + step + 1 < ZOrder::bandAbove(base); };
   if (!fits()) {
     std::vector<std::shared_ptr<Slot>> moved;
     state.offset = kStart;
-    for (auto& weak : state.held) {
-      auto slot = weak.lock();
+    for (const auto& slot : state.held.items()) {
       state.offset += slot->step;
       if (slot->offset != state.offset) moved.push_back(slot);
       slot->offset = state.offset;
@@ -68,7 +67,7 @@ WindowIndex WindowIndex::next(int base, int step) {
   }
   state.offset += step;
   auto slot = std::make_shared<Slot>(Slot{base, step, state.offset, nullptr});
-  state.held.push_back(slot);
+  state.held.add(slot);
   return WindowIndex(std::move(slot));
 }
 

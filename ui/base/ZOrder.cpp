@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/lifetime/LiveList.h"
 #include "ui/visual/Visual.h"
 
 namespace qv {
@@ -15,7 +16,7 @@ namespace {
 
 struct Tracked {
   std::weak_ptr<DisplayObjectContainer> layer;
-  std::vector<std::weak_ptr<Visual>> visuals;  // in the order they were tracked
+  LiveList<Visual> visuals;  // in the order they were tracked
 };
 
 // Keyed by the layer's address; entries whose layer has gone are dropped on the next use.
@@ -38,33 +39,26 @@ void ZOrder::track(const std::shared_ptr<DisplayObjectContainer>& layer,
   if (!layer || !visual) return;
   Tracked* entry = find(*layer);
   if (!entry) entry = &(trackedLayers()[layer.get()] = Tracked{layer, {}});
-  bool present = std::any_of(entry->visuals.begin(), entry->visuals.end(),
-                             [&](const auto& weak) { return weak.lock() == visual; });
-  if (!present) entry->visuals.push_back(visual);
+  entry->visuals.addOnce(visual);
   order(layer);
 }
 
 void ZOrder::loose(const std::shared_ptr<DisplayObjectContainer>& layer, const Visual& visual) {
   if (!layer) return;
   if (Tracked* entry = find(*layer))
-    std::erase_if(entry->visuals, [&](const auto& weak) {
-      auto locked = weak.lock();
-      return !locked || locked.get() == &visual;
-    });
+    entry->visuals.removeIf([&](const auto& tracked) { return tracked.get() == &visual; });
   order(layer);
 }
 
 bool ZOrder::isTracked(const DisplayObjectContainer& layer, const Visual& visual) {
   Tracked* entry = find(layer);
-  return entry && std::any_of(entry->visuals.begin(), entry->visuals.end(),
-                              [&](const auto& weak) { return weak.lock().get() == &visual; });
+  return entry && entry->visuals.contains(&visual);
 }
 
 void ZOrder::order(const std::shared_ptr<DisplayObjectContainer>& layer) {
   if (!layer) return;
   Tracked* entry = find(*layer);
   if (!entry) return;
-  std::erase_if(entry->visuals, [](const auto& weak) { return weak.expired(); });
 
   // The tracked visuals on the layer, sorted by band, ties by their present stacking order.
   struct Placed {
@@ -73,8 +67,7 @@ void ZOrder::order(const std::shared_ptr<DisplayObjectContainer>& layer) {
     double key;
   };
   std::vector<Placed> placed;
-  for (const auto& weak : entry->visuals) {
-    auto visual = weak.lock();
+  for (const auto& visual : entry->visuals.items()) {
     auto shown = visual->zOrderVisual();
     if (!shown || shown->parentObject() != layer.get()) continue;
     int index = layer->getChildIndex(*shown);

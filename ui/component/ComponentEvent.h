@@ -13,9 +13,9 @@ class Component;
 // A notice raised on a component. `component` is taken from params "component" when it holds one.
 class ComponentEvent : public Event {
  public:
-  static constexpr const char* ON_CONTENT_DIMENSIONS_UPDATE = "onContentDimensionsUpdate";
-  static constexpr const char* ON_SCROLL_BAR_CHANGE = "onScrollBarChange";
-  static constexpr const char* ON_SCROLL_AREA_PAN = "onScrollAreaPan";
+  static constexpr EventType<ComponentEvent> ON_CONTENT_DIMENSIONS_UPDATE{"onContentDimensionsUpdate"};
+  static constexpr EventType<ComponentEvent> ON_SCROLL_BAR_CHANGE{"onScrollBarChange"};
+  static constexpr EventType<ComponentEvent> ON_SCROLL_AREA_PAN{"onScrollAreaPan"};
 
   explicit ComponentEvent(std::string type, Params params = {}, bool bubbles = false,
                           bool cancelable = false);

@@ -13,7 +13,7 @@ class Control;
 // step, a toggle, a pick). Values set in code raise nothing.
 class ControlEvent : public Event {
  public:
-  static constexpr const char* CHANGE = "change";
+  static constexpr EventType<ControlEvent> CHANGE{"change"};
 
   ControlEvent(std::string type, std::shared_ptr<Control> control);
 

@@ -19,27 +19,27 @@ bool SoftKeyboardPan::applies() {
 
 SoftKeyboardPan::SoftKeyboardPan(const std::shared_ptr<TextField>& field) : field_(field) {
   field->setNeedsSoftKeyboard(true);
-  auto alive = alive_;
+  auto alive = lifetime_.watch();
   if (auto keys = keyboard()) {
     subscriptions_.push_back(keys->on(SoftKeyboardEvent::ACTIVATE, [this, alive](SoftKeyboardEvent&) {
-      if (*alive && fieldHasFocus()) panToField();
+      if (alive && fieldHasFocus()) panToField();
     }));
     subscriptions_.push_back(keys->on(SoftKeyboardEvent::DEACTIVATE, [alive](SoftKeyboardEvent&) {
-      if (*alive) AppManager::instance().removeUiPan();
+      if (alive) AppManager::instance().removeUiPan();
     }));
   }
   subscriptions_.push_back(field->on(FocusEvent::kFocusIn, [this, alive](FocusEvent&) {
-    if (*alive && AppManager::switches().kbActive) panToField();
+    if (alive && AppManager::switches().kbActive) panToField();
   }));
   subscriptions_.push_back(field->on(FocusEvent::kFocusOut, [this, alive](FocusEvent&) {
-    if (*alive) focusLost();
+    if (alive) focusLost();
   }));
 }
 
 SoftKeyboardPan::~SoftKeyboardPan() {
-  *alive_ = false;
+  lifetime_.end();
   subscriptions_.clear();
-  if (focusCheck_) Loop::main().clearTimeout(focusCheck_);
+  focusCheck_.cancel();
   AppManager::instance().removeUiPan();
 }
 
@@ -58,10 +58,10 @@ void SoftKeyboardPan::panToField() const {
 void SoftKeyboardPan::focusLost() {
   if (auto field = field_.lock()) stage_ = field->stage();
   auto& loop = Loop::main();
-  if (focusCheck_) loop.clearTimeout(focusCheck_);
-  focusCheck_ = loop.setTimeout(kFocusLossCheckMs, [this, alive = alive_] {
-    if (!*alive) return;
-    focusCheck_ = 0;
+  focusCheck_.cancel();
+  focusCheck_ = loop.after(kFocusLossCheckMs, [this, alive = lifetime_.watch()] {
+    if (!alive) return;
+    focusCheck_.cancel();
     checkFocus();
   });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/Loop.h"
 
 namespace qv {
@@ -41,8 +42,8 @@ class SoftKeyboardPan {
   std::weak_ptr<TextField> field_;
   std::weak_ptr<Stage> stage_;
   std::vector<Subscription> subscriptions_;
-  Loop::TimerId focusCheck_ = 0;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  TimerHandle focusCheck_;
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -12,8 +12,8 @@ class Layout;
 // The notices of the list and matrix panels: an item was added, the list was filled.
 class ListPanelEvent : public Event {
  public:
-  static constexpr const char* ON_ITEM_ADD = "onItemAdd";
-  static constexpr const char* ON_FILL_LIST = "onFillList";
+  static constexpr EventType<ListPanelEvent> ON_ITEM_ADD{"onItemAdd"};
+  static constexpr EventType<ListPanelEvent> ON_FILL_LIST{"onFillList"};
 
   ListPanelEvent(std::string type, std::shared_ptr<Component> item = nullptr,
                  std::shared_ptr<Layout> listLayout = nullptr)

@@ -8,6 +8,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
+#include "platform/lifetime/LiveList.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
@@ -18,8 +19,8 @@ namespace qv {
 namespace {
 // The popups by target and by sibling group, kept by the window stack.
 struct Repositories {
-  std::map<const void*, std::weak_ptr<SmallPopup>>& popups;
-  std::map<std::string, std::vector<std::weak_ptr<SmallPopup>>>& siblingGroups;
+  std::map<const void*, std::weak_ptr<SmallPopup>>& popups;    // by target
+  std::map<std::string, LiveList<SmallPopup>>& siblingGroups;  // by group name
 };
 Repositories repositories() {
   auto& stack = WindowStack::current();
@@ -45,8 +46,8 @@ std::vector<std::shared_ptr<SmallPopup>> SmallPopup::siblings(const std::string&
   std::vector<std::shared_ptr<SmallPopup>> live;
   auto& groups = repositories().siblingGroups;
   if (auto found = groups.find(name); found != groups.end())
-    for (const auto& weak : found->second)
-      if (auto popup = weak.lock(); popup && !popup->destroyed()) live.push_back(popup);
+    for (const auto& popup : found->second.items())
+      if (!popup->destroyed()) live.push_back(popup);
   return live;
 }
 
@@ -125,10 +126,10 @@ void SmallPopup::built() {
   }
 
   if (closeInterval_ > 0)
-    closeTimer_ = Loop::main().setTimeout(closeInterval_ * 1000.0, [weak] {
+    closeTimer_ = Loop::main().after(closeInterval_ * 1000.0, [weak] {
       auto self = weak.lock();
       if (!self || self->destroyed()) return;
-      self->closeTimer_ = 0;
+      self->closeTimer_.cancel();
       self->close();
     });
 
@@ -161,7 +162,7 @@ void SmallPopup::render() {
   if (openTimerPrepared_) {
     openTimerPrepared_ = false;
     std::weak_ptr<SmallPopup> weak = selfAs<SmallPopup>();
-    openTimer_ = Loop::main().setTimeout(openDelay_ * 1000.0, [weak] {
+    openTimer_ = Loop::main().after(openDelay_ * 1000.0, [weak] {
       if (auto self = weak.lock()) self->onOpenTimer();
     });
   }
@@ -169,7 +170,7 @@ void SmallPopup::render() {
 }
 
 void SmallPopup::onOpenTimer() {
-  openTimer_ = 0;
+  openTimer_.cancel();
   if (closed() || destroyed()) return;
   show();
 }
@@ -258,24 +259,21 @@ void SmallPopup::doCloseSiblings() {
   auto& groups = repositories().siblingGroups;
   auto found = groups.find(siblingName_);
   if (found == groups.end()) return;
-  auto members = std::move(found->second);
+  auto members = found->second.take();
   groups.erase(found);
-  for (const auto& weak : members)
-    if (auto popup = weak.lock(); popup && popup.get() != this) popup->close();
+  for (const auto& popup : members)
+    if (popup.get() != this) popup->close();
 }
 
 void SmallPopup::registerSibling() {
-  repositories().siblingGroups[siblingName_].push_back(selfAs<SmallPopup>());
+  repositories().siblingGroups[siblingName_].add(selfAs<SmallPopup>());
 }
 
 void SmallPopup::unregisterSibling() {
   auto& groups = repositories().siblingGroups;
   auto found = groups.find(siblingName_);
   if (found == groups.end()) return;
-  std::erase_if(found->second, [this](const std::weak_ptr<SmallPopup>& weak) {
-    auto popup = weak.lock();
-    return !popup || popup.get() == this;
-  });
+  found->second.removeIf([this](const auto& popup) { return popup.get() == this; });
   if (found->second.empty()) groups.erase(found);
 }
 
@@ -299,8 +297,8 @@ void SmallPopup::close(Callback onClose) {
 
 void SmallPopup::teardown() {
   auto keep = selfAs<SmallPopup>();
-  for (Loop::TimerId* timer : {&closeTimer_, &openTimer_})
-    if (*timer) Loop::main().clearTimeout(std::exchange(*timer, 0));
+  closeTimer_.cancel();
+  openTimer_.cancel();
   closeButtonClick_.cancel();
   ownPress_.cancel();
   addedToStage_.cancel();

@@ -108,8 +108,8 @@ class SmallPopup : public Window {
   bool closeOnClickOutside_ = false;
   int arrowLength_ = 0;
   bool placed_ = false;
-  Loop::TimerId closeTimer_ = 0;
-  Loop::TimerId openTimer_ = 0;
+  TimerHandle closeTimer_;
+  TimerHandle openTimer_;
   bool openTimerPrepared_ = false;
   Subscription closeButtonClick_;
   Subscription targetRemoved_;

@@ -63,7 +63,7 @@ void ToolTip::onRollOver(Point stagePixels) {
   pointer_ = {stagePixels.x / scale, stagePixels.y / scale};
   stopTimer();
   std::weak_ptr<ToolTip> weak = selfAs<ToolTip>();
-  hoverTimer_ = Loop::main().setTimeout(kHoverMs, [weak] {
+  hoverTimer_ = Loop::main().after(kHoverMs, [weak] {
     if (auto self = weak.lock()) self->onHoverTimer();
   });
 }
@@ -75,7 +75,7 @@ void ToolTip::onLeave() {
 }
 
 void ToolTip::onHoverTimer() {
-  hoverTimer_ = 0;
+  hoverTimer_.cancel();
   if (destroyed()) return;
   lockTarget();
   if (!rendered())
@@ -94,7 +94,7 @@ void ToolTip::lockTarget() {
 }
 
 void ToolTip::stopTimer() {
-  if (hoverTimer_) Loop::main().clearTimeout(std::exchange(hoverTimer_, 0));
+  hoverTimer_.cancel();
 }
 
 void ToolTip::teardown() {

@@ -31,7 +31,7 @@ class ToolTip : public Window {
 
   const std::string& content() const { return content_; }
   const std::shared_ptr<DisplayObject>& target() const { return target_; }
-  bool waiting() const { return hoverTimer_ != 0; }
+  bool waiting() const { return hoverTimer_.pending(); }
   // Beside the pointer position recorded at the last roll-over.
   void lockTarget();
 
@@ -50,7 +50,7 @@ class ToolTip : public Window {
   std::string content_;
   std::shared_ptr<DisplayObject> target_;
   Point pointer_;
-  Loop::TimerId hoverTimer_ = 0;
+  TimerHandle hoverTimer_;
   Subscription rollOver_;
   Subscription rollOut_;
   Subscription mouseUp_;

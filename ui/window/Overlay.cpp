@@ -1,8 +1,7 @@
 #include "ui/window/Overlay.h"
 
-#include <algorithm>
-
 #include "platform/display/Sprite.h"
+#include "platform/lifetime/LiveList.h"
 #include "ui/base/UiConfig.h"
 #include "ui/component/Make.h"
 #include "ui/window/WindowStack.h"
@@ -10,17 +9,14 @@
 namespace qv {
 
 namespace {
-std::vector<std::weak_ptr<Overlay>>& registry() {
+LiveList<Overlay>& registry() {
   auto& overlays = WindowStack::current().overlays();
-  std::erase_if(overlays, [](const auto& weak) { return weak.expired(); });
   return overlays;
 }
 
 // The newest registered overlay that is not destroyed.
 std::shared_ptr<Overlay> newest() {
-  auto& list = registry();
-  if (list.empty()) return nullptr;
-  auto last = list.back().lock();
+  auto last = registry().newest();
   return last && !last->destroyed() ? last : nullptr;
 }
 }  // namespace
@@ -55,14 +51,11 @@ void Overlay::afterResize() {
 }
 
 bool Overlay::registered() const {
-  auto& list = registry();
-  return std::any_of(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == this; });
+  return registry().contains(this);
 }
 
 std::vector<std::shared_ptr<Overlay>> Overlay::overlays() {
-  std::vector<std::shared_ptr<Overlay>> result;
-  for (const auto& weak : registry()) result.push_back(weak.lock());
-  return result;
+  return registry().items();
 }
 
 void Overlay::resetForTesting() {
@@ -96,15 +89,11 @@ void Overlay::onOverlayTimerComplete() {
 
 void Overlay::registerOverlay(const std::shared_ptr<Overlay>& overlay) {
   if (auto previous = newest(); previous && previous->visual()) previous->visual()->setVisible(false);
-  registry().push_back(overlay);
+  registry().add(overlay);
 }
 
 void Overlay::unregisterOverlay(const Overlay& overlay) {
-  auto& list = registry();
-  auto it =
-      std::find_if(list.begin(), list.end(), [&](const auto& weak) { return weak.lock().get() == &overlay; });
-  if (it == list.end()) return;
-  list.erase(it);
+  if (!registry().remove(&overlay)) return;
   if (auto previous = newest(); previous && previous->visual()) previous->visual()->setVisible(true);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/lifetime/LiveList.h"
+
 namespace qv {
 
 class FlyText;
@@ -46,10 +48,10 @@ class WindowStack {
   }
   std::size_t flyingCount() const { return flying_.size(); }
 
-  std::vector<std::weak_ptr<ModalWindow>>& modalStack() { return modalStack_; }
-  std::vector<std::weak_ptr<Overlay>>& overlays() { return overlays_; }
+  LiveList<ModalWindow>& modalStack() { return modalStack_; }
+  LiveList<Overlay>& overlays() { return overlays_; }
   std::map<const void*, std::weak_ptr<SmallPopup>>& popupsByTarget() { return popupsByTarget_; }
-  std::map<std::string, std::vector<std::weak_ptr<SmallPopup>>>& siblingGroups() { return siblingGroups_; }
+  std::map<std::string, LiveList<SmallPopup>>& siblingGroups() { return siblingGroups_; }
 
   // A section change to `next`: returns (and logs) the windows and texts of other sections still
   // open. The running client calls it a frame after each change.
@@ -65,10 +67,10 @@ class WindowStack {
 
   std::vector<Held<Window>> windows_;
   std::vector<Held<FlyText>> flying_;
-  std::vector<std::weak_ptr<ModalWindow>> modalStack_;
-  std::vector<std::weak_ptr<Overlay>> overlays_;
+  LiveList<ModalWindow> modalStack_;
+  LiveList<Overlay> overlays_;
   std::map<const void*, std::weak_ptr<SmallPopup>> popupsByTarget_;
-  std::map<std::string, std::vector<std::weak_ptr<SmallPopup>>> siblingGroups_;
+  std::map<std::string, LiveList<SmallPopup>> siblingGroups_;
 };
 
 }  // namespace qv

@@ -59,7 +59,10 @@ class StartUpSequenceTest : public ::testing::Test {
       ++picks;
       onChosen("127.0.0.1");
     };
-    screens.serverUnreachable = [this](const std::string&, auto, auto) { ++unreachable; };
+    screens.serverUnreachable = [this](const std::string&, auto retry, auto pick) {
+      ++unreachable;
+      unreachableButtons = {std::move(retry), std::move(pick)};
+    };
     screens.warn = [this](const std::string& text) { warnings.push_back(text); };
     screens.warnWithSupport = [this](const std::string& text) { warnings.push_back("support: " + text); };
     screens.updateWindow = [this](const std::string& text, bool required) {
@@ -83,6 +86,7 @@ class StartUpSequenceTest : public ::testing::Test {
   std::unique_ptr<test::TestServerProcess> server;
   std::shared_ptr<Stage> stage = Stage::create({.width = 1280, .height = 720});
   int picks = 0, unreachable = 0;
+  std::vector<std::function<void()>> unreachableButtons;  // "Retry" and "Pick server"
   std::vector<std::string> warnings, updates, imagePaths;
 };
 
@@ -152,6 +156,11 @@ TEST_F(StartUpSequenceTest, NoAnsweringPortGivesTheUnreachableBox) {
   store("host", "127.0.0.1");
   startClient({1});  // nothing listens on port 1
   ASSERT_TRUE(waitFor([this] { return unreachable > 0; }));
+  // The box outlives the client that opened it: its buttons then do nothing.
+  AppManager::resetForTesting();
+  ASSERT_EQ(unreachableButtons.size(), 2u);
+  for (const auto& press : unreachableButtons) press();
+  EXPECT_EQ(picks, 0);
 }
 
 TEST(StartUpHost, TheLaunchParameterNamesAServerOnlyWithoutServerChoice) {

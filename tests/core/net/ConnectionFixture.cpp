@@ -29,7 +29,7 @@ void ConnectionFixture::makeConnection(Connection::Config config, bool recordRep
   if (recordReports) config.reportError = [this](const std::string& text) { reports.push_back(text); };
   connection = Connection::create(std::move(config));
   ServerLink::setConnection(connection);
-  for (const char* type :
+  for (EventType<ConnectionEvent> type :
        {ConnectionEvent::ON_CONNECT, ConnectionEvent::ON_DISCONNECT, ConnectionEvent::ON_ERROR,
         ConnectionEvent::ON_TIMEOUT, ConnectionEvent::ON_SERVER_UNREACHABLE,
         ConnectionEvent::ON_SESSION_OPENED, ConnectionEvent::ON_SESSION_CLOSED,

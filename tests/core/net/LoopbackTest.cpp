@@ -43,7 +43,7 @@ class LoopbackTest : public ::testing::Test {
                                      .router = std::make_shared<Router>(registry)});
     ServerLink::setConnection(connection);
     ServerLink::setHttp(http);
-    for (const char* type :
+    for (EventType<ConnectionEvent> type :
          {E::ON_CONNECT, E::ON_DISCONNECT, E::ON_ERROR, E::ON_SESSION_OPENED, E::ON_SESSION_CLOSED,
           E::ON_SESSION_RENEWED, E::ON_CONTENT_VERSION, E::ON_SERVER_UNREACHABLE})
       listeners_.push_back(connection->on(type, [this](ConnectionEvent& event) { ++seen[event.type()]; }));

@@ -4,6 +4,7 @@
 
 #include "ConnectionFixture.h"
 #include "core/net/Utf8Text.h"
+#include "platform/log/FailureBoundary.h"
 
 namespace qv {
 namespace {
@@ -48,6 +49,22 @@ TEST_F(ServerLogReportTest, UnreadableDataIsReportedAsARemoteCallWithoutTheSecre
   EXPECT_EQ(msg.rfind("Can not parse buffer 2.8.10: ", 0), 0u);
   EXPECT_NE(msg.find(R"("pass":"***")"), std::string::npos);
   EXPECT_EQ(msg.find("hunter2"), std::string::npos);
+}
+
+TEST_F(ServerLogReportTest, AHandlerThatFailsOnTheLoopIsReportedWithoutItsDetails) {
+  makeConnection({.keepalive = 35}, false);
+  auto& socket = open();
+  ServerLog::installFailureReporter();
+  loop().setTimeout(5, [] { throw std::runtime_error(R"(bad record {"pass":"hunter2"})"); });
+  bool after = false;
+  loop().setTimeout(5, [&] { after = true; });
+  loop().advance(std::chrono::milliseconds(10));
+  FailureBoundary::setReporter(nullptr);
+  EXPECT_TRUE(after);
+  auto frames = sentFrames(socket);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].body["action"], "feedback:serverLog");
+  EXPECT_EQ(frames[0].body["data"]["msg"], "Uncaught failure in timer");
 }
 
 }  // namespace

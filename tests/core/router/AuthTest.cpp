@@ -38,7 +38,7 @@ class AuthTest : public test::ConnectionFixture {
     AppHost::install(host);
     TextSource::setCurrent(std::make_shared<Texts>());
     UiHooks::install({.warn = [this](const std::string& text) { warnings.push_back(text); }});
-    for (const char* type :
+    for (EventType<GameEvent> type :
          {GameEvent::ON_FAILED_REGISTRATION, GameEvent::ON_DATABASE_ERROR, GameEvent::ON_SERVER_ERROR})
       listeners.push_back(host->events().on(type, [this](GameEvent& e) { appEvents.push_back(e.type()); }));
     connection->setHost("game.example");

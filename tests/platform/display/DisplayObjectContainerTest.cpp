@@ -101,8 +101,9 @@ TEST_F(DisplayObjectContainerTest, StageNotificationsReachTheWholeSubtree) {
   auto leaf = named("leaf");
   branch->addChild(leaf);
   std::vector<std::string> log;
-  auto listen = [&](const DisplayObjectPtr& object, const char* type) {
-    return object->on(type, [&log, object, type](Event&) { log.push_back(object->name() + " " + type); });
+  auto listen = [&](const DisplayObjectPtr& object, EventType<Event> type) {
+    return object->on(type,
+                      [&log, object, type](Event&) { log.push_back(object->name() + " " + type.name()); });
   };
   auto s1 = listen(branch, DisplayEvents::kAdded);
   auto s2 = listen(branch, DisplayEvents::kAddedToStage);
@@ -139,6 +140,19 @@ TEST_F(DisplayObjectContainerTest, RemoveChildrenAndSwaps) {
   EXPECT_EQ(names(*parent), (std::vector<std::string>{"e", "d", "a"}));
   parent->removeChildren();
   EXPECT_EQ(parent->numChildren(), 0);
+}
+
+TEST_F(DisplayObjectContainerTest, ADisplayObjectSeenAsADispatcherStillCapturesAndBubbles) {
+  auto parent = Sprite::create();
+  auto child = Sprite::create();
+  parent->addChild(child);
+  std::vector<std::string> heard;
+  auto capture = parent->on("ping", [&](Event&) { heard.push_back("capture"); }, {.capture = true});
+  auto bubble = parent->on("ping", [&](Event&) { heard.push_back("bubble"); });
+  Event event("ping", true);
+  EventDispatcher& asDispatcher = *child;
+  asDispatcher.dispatchEvent(event);
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture", "bubble"}));
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ class PointerInputTest : public test::VirtualLoopTest {
   }
 
   // Records "type@currentTarget(phase)" for the listed types on the object.
-  void record(const DisplayObjectPtr& object, std::initializer_list<const char*> types,
+  void record(const DisplayObjectPtr& object, std::initializer_list<EventType<MouseEvent>> types,
               bool capture = false) {
-    for (const char* type : types)
+    for (auto type : types)
       subscriptions.push_back(object->on(type,
                                          [this, object, capture](MouseEvent& e) {
                                            std::string where = object == stage ? "stage" : object->name();

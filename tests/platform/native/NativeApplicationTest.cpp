@@ -25,7 +25,7 @@ class NativeApplicationTest : public test::VirtualLoopTest {
     ASSERT_TRUE(window_);
     app_ = NativeApplication::create({.window = window_});
     app_->pumpEvents();  // whatever the window's creation queued
-    for (const char* type : {NativeAppEvent::ACTIVATE, NativeAppEvent::DEACTIVATE})
+    for (EventType<NativeAppEvent> type : {NativeAppEvent::ACTIVATE, NativeAppEvent::DEACTIVATE})
       subscriptions_.push_back(app_->on(type, [this](NativeAppEvent& e) { seen_.push_back(e.type()); }));
   }
 
@@ -139,7 +139,7 @@ TEST_F(NativeApplicationTest, ThePointerAndTextArriveInDevicePixelsAndUtf8) {
                     std::to_string(static_cast<int>(e.y())) + (e.pressed() ? " pressed" : ""));
   };
   std::vector<Subscription> subs;
-  for (const char* type :
+  for (EventType<NativePointerEvent> type :
        {NativePointerEvent::POINTER_DOWN, NativePointerEvent::POINTER_MOVE, NativePointerEvent::POINTER_UP})
     subs.push_back(app_->on(type, onPointer));
   subs.push_back(
