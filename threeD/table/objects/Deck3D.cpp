@@ -58,8 +58,9 @@ void Deck3D::build(const Config& config) {
   deck_ = config.deck;
   effectTween_ = TweenGroup::create();
   const double scale = AppManager::settings().textureDownscale;
-  deckMaterial_ = Material::create({.texture = getTexture(backUrl(type_), scale), .transparent = true});
-  deckEdgeMaterial_ = Material::create({.texture = getTexture(kDeckSideUrl, scale), .transparent = true});
+  // Opaque, so the box's depth keeps its far sides from drawing over its top.
+  deckMaterial_ = Material::create({.texture = getTexture(backUrl(type_), scale)});
+  deckEdgeMaterial_ = Material::create({.texture = getTexture(kDeckSideUrl, scale)});
   const auto& side = deckEdgeMaterial_;
   setNode(MultiMaterialCube::create(float(Card3D::kCardWidth), 1, float(Card3D::cardLength()),
                                     {side, side, deckMaterial_, side, side, side}));
