@@ -10,6 +10,12 @@ void Material::setColour(std::uint32_t rgb) {
   SceneChange::bump();
 }
 
+void Material::setColourTransform(const ColourTransform& transform) {
+  if (transform_ == transform) return;
+  transform_ = transform;
+  SceneChange::bump();
+}
+
 void Material::setAlpha(double alpha) {
   if (config_.alpha == alpha) return;
   config_.alpha = alpha;

@@ -11,6 +11,12 @@ namespace qv {
 // Transparent materials are blended and drawn after the opaque ones, in bias and depth order.
 class Material {
  public:
+  // Multiplies each channel and adds an offset (0..255) to it, as a tint over colour or texture.
+  struct ColourTransform {
+    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1;
+    double redOffset = 0, greenOffset = 0, blueOffset = 0;
+    bool operator==(const ColourTransform&) const = default;
+  };
   struct Config {
     std::uint32_t colour = 0xFFFFFF;  // 0xRRGGBB, used without a texture
     double alpha = 1;
@@ -29,6 +35,8 @@ class Material {
 
   std::uint32_t colour() const { return config_.colour; }
   void setColour(std::uint32_t rgb);
+  const ColourTransform& colourTransform() const { return transform_; }
+  void setColourTransform(const ColourTransform& transform);
   double alpha() const { return config_.alpha; }
   void setAlpha(double alpha);
   const std::shared_ptr<BitmapTexture>& texture() const { return config_.texture; }
@@ -45,6 +53,7 @@ class Material {
  private:
   explicit Material(Config config) : config_(std::move(config)) {}
   Config config_;
+  ColourTransform transform_;
   bool disposed_ = false;
 };
 

@@ -34,9 +34,12 @@ uniform sampler2D image;
 uniform bool textured;
 uniform vec4 colour;
 uniform float alpha;
+uniform vec3 multiplier;
+uniform vec3 offset;
 out vec4 result;
 void main() {
   vec4 base = textured ? texture(image, textureUv) : colour;
+  base.rgb = clamp(base.rgb * multiplier + offset * base.a, 0.0, base.a);
   result = base * alpha;
 }
 )";
@@ -74,7 +77,9 @@ SceneRenderer::Outcome SceneRenderer::prepare() {
                .image = p.uniform("image"),
                .textured = p.uniform("textured"),
                .colour = p.uniform("colour"),
-               .alpha = p.uniform("alpha")};
+               .alpha = p.uniform("alpha"),
+               .multiplier = p.uniform("multiplier"),
+               .offset = p.uniform("offset")};
   if (!billboardQuad_) billboardQuad_ = Geometry::uprightPlane(1, 1);
   if (lost) {
     error_ = "the GL context was lost; the scene was sent to the new one";
@@ -152,6 +157,11 @@ void SceneRenderer::draw(const DrawItem& item, const glm::mat4& view, const glm:
   std::uint32_t rgb = material.colour();
   glUniform4f(uniforms_.colour, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 1.0f);
   glUniform1f(uniforms_.alpha, static_cast<float>(std::clamp(material.alpha(), 0.0, 1.0)));
+  const Material::ColourTransform& tint = material.colourTransform();
+  glUniform3f(uniforms_.multiplier, float(tint.redMultiplier), float(tint.greenMultiplier),
+              float(tint.blueMultiplier));
+  glUniform3f(uniforms_.offset, float(tint.redOffset / 255), float(tint.greenOffset / 255),
+              float(tint.blueOffset / 255));
   geometry.bindVertexArray();
   const Geometry::SubMesh sub = billboard ? geometry.subMeshes().front() : item.subMesh;
   glDrawElements(

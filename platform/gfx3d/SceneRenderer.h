@@ -44,7 +44,7 @@ class SceneRenderer {
   // Uniform locations, read once per program.
   struct Uniforms {
     GLint transform = -1, projection = -1, viewCentre = -1, billboardSize = -1, billboard = -1;
-    GLint image = -1, textured = -1, colour = -1, alpha = -1;
+    GLint image = -1, textured = -1, colour = -1, alpha = -1, multiplier = -1, offset = -1;
   };
 
   Shaders shaders_;

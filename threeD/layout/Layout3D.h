@@ -50,7 +50,7 @@ class Layout3D : public AbstractObject {
   void holdAlign() { holdAlign_ = true; }
   void align() override;
   // The limit becomes n; the items at n and beyond are returned and stay (the caller moves them).
-  Items applyMaxLength(int n);
+  virtual Items applyMaxLength(int n);
   void onViewUpdate() override;
   void onViewFade(bool covered) override;
   void destroy() override;

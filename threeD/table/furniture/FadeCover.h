@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "threeD/objects/BaseObject.h"
+
+namespace qv {
+
+class Material;
+class TweenGroup;
+
+// A black screen just in front of the camera that fades the table in and out. It starts shown
+// and opaque: the table is black until its first fade-in.
+class FadeCover : public BaseObject {
+ public:
+  static constexpr const char* kName = "fadeCover";
+  static constexpr float kSide = 5000, kY = 10000, kZ = -10000;
+  static constexpr double kDrawBias = 1'000'000;
+  static constexpr double kFadeSeconds = 0.5;
+
+  static std::shared_ptr<FadeCover> create();
+  ~FadeCover() override;
+
+  void fade(bool out = false);
+  bool faded() const { return faded_; }
+  bool visible() const;
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void destroy() override;
+
+ private:
+  FadeCover() = default;
+
+  std::shared_ptr<Material> material_;
+  std::shared_ptr<TweenGroup> tween_;
+  bool faded_ = true;
+};
+
+}  // namespace qv
