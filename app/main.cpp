@@ -5,6 +5,7 @@
 #include "heroes/HeroesRegistration.h"
 #include "hud/HudRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "threeD/effects/CardEffectRegistration.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   qv::UiRegistration::install();
   qv::MessageServices::install();
   qv::GameRegistration::install();
+  qv::CardEffectRegistration::install();
   qv::HudRegistration::install();
   qv::ShellRegistration::install();
   qv::HeroesRegistration::install();
