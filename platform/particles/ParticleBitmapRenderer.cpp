@@ -72,7 +72,14 @@ void ParticleBitmapRenderer::paintContent(cairo_t* cr, const PaintOptions& optio
       cairo_scale(cr, size, size);
       cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
                             (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
-      cairo_mask_surface(cr, image_->surface(), -halfWidth, -halfHeight);
+      cairo_pattern_t* picture = cairo_pattern_create_for_surface(image_->surface());
+      cairo_matrix_t toPicture;
+      cairo_matrix_init_translate(&toPicture, halfWidth, halfHeight);
+      cairo_pattern_set_matrix(picture, &toPicture);
+      // Bilinear is plenty for soft dots and far cheaper than cairo's default on big particles.
+      cairo_pattern_set_filter(picture, CAIRO_FILTER_BILINEAR);
+      cairo_mask(cr, picture);
+      cairo_pattern_destroy(picture);
       cairo_restore(cr);
     }
   }

@@ -12,7 +12,7 @@ namespace qv {
 namespace {
 // A soft flame tongue, long along x: the blobs turn to their direction of motion.
 BitmapDataPtr fireBlob() {
-  constexpr int kWidth = 16, kHeight = 8;
+  constexpr int kWidth = 10, kHeight = 5;
   auto image = BitmapData::create(kWidth, kHeight, true, 0);
   if (!image) return nullptr;
   cairo_t* cr = cairo_create(image->surface());
