@@ -6,6 +6,7 @@
 #include "heroes/HeroesRegistration.h"
 #include "hud/HudRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "threeD/effects/CardEffectRegistration.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
 
@@ -17,6 +18,7 @@ void ClientRegistrations::install() {
   UiRegistration::install();
   MessageServices::install();
   GameRegistration::install();
+  CardEffectRegistration::install();
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();
