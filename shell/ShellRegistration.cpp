@@ -8,9 +8,11 @@
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
 #include "core/app/StartUpSequence.h"
+#include "core/build/Controllers.h"
 #include "core/net/ServerLink.h"
 #include "core/section/NamedRegistry.h"
 #include "shell/bars/StartUpBackdrop.h"
+#include "shell/chat/Chat.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
@@ -138,6 +140,18 @@ void connectStartUp() {
   };
 }
 
+// The chat model of the run and the chat service's pushes; the model forgets everything of an
+// account when the start-up's connection signs out.
+void connectChat() {
+  AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
+  Controllers::provide(Chat::FULL_NAME, &Chat::handlers);
+  auto& screens = AppManager::instance().startUpScreens();
+  screens.initGame = [before = screens.initGame] {
+    if (before) before();
+    if (auto chat = AppManager::managers().chatManager.instance) chat->watch(ServerLink::connection());
+  };
+}
+
 // The shell's part of the application: its screens' view of the start-up logic, and the feedback
 // form the support button of a warning opens.
 void connectApplication() {
@@ -156,7 +170,7 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
-  AppManager::managers().chatManager.factory = [] { return std::make_shared<ChatManager>(); };
+  connectChat();
   connectAssets();
   connectApplication();
 }

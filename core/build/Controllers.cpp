@@ -1,7 +1,8 @@
 #include "core/build/Controllers.h"
 
+#include <map>
+
 #include "core/router/Auth.h"
-#include "core/router/Chat.h"
 #include "core/router/Gift.h"
 #include "core/router/Market.h"
 #include "core/router/Play.h"
@@ -12,13 +13,22 @@
 namespace qv {
 
 namespace {
+ServiceHandlers noHandlers() {
+  return {};
+}
+
+std::map<std::string, Controllers::Handlers>& provided() {
+  static std::map<std::string, Controllers::Handlers> table;
+  return table;
+}
+
 struct Entry {
   const char* fullName;
   ServiceHandlers (*handlers)();
 };
 constexpr Entry kControllers[] = {
     {Auth::FULL_NAME, &Auth::handlers},
-    {Chat::FULL_NAME, &Chat::handlers},
+    {Controllers::kChat, &noHandlers},
     {Play::FULL_NAME, &Play::handlers},
     {Market::FULL_NAME, &Market::handlers},
     {Gift::FULL_NAME, &Gift::handlers},
@@ -36,9 +46,19 @@ const std::vector<std::string>& Controllers::names() {
   return list;
 }
 
+void Controllers::provide(const std::string& fullName, Handlers handlers) {
+  if (handlers)
+    provided()[fullName] = std::move(handlers);
+  else
+    provided().erase(fullName);
+}
+
 std::shared_ptr<ServiceRegistry> Controllers::createRegistry() {
   auto registry = std::make_shared<ServiceRegistry>(names());
-  for (const auto& entry : kControllers) registry->define(entry.fullName, entry.handlers());
+  for (const auto& entry : kControllers) {
+    auto given = provided().find(entry.fullName);
+    registry->define(entry.fullName, given != provided().end() ? given->second() : entry.handlers());
+  }
   return registry;
 }
 

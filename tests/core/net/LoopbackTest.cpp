@@ -12,7 +12,6 @@
 #include "core/net/Rpc.h"
 #include "core/net/ServerLink.h"
 #include "core/router/Auth.h"
-#include "core/router/Chat.h"
 #include "core/router/Router.h"
 #include "platform/net/CurlHttpClient.h"
 #include "support/LiveHeap.h"
@@ -36,7 +35,7 @@ class LoopbackTest : public ::testing::Test {
   void start(std::vector<std::string> arguments) {
     server = std::make_unique<test::TestServerProcess>(std::move(arguments));
     ASSERT_TRUE(server->ready()) << "the test server did not start";
-    registry->define(Chat::FULL_NAME,
+    registry->define(Controllers::kChat,
                      {{"receive", [this](const Json& data) { pushes.push_back(data.value("n", 0)); }}});
     connection = Connection::create({.keepalive = 35,
                                      .ports = server->gamePorts(),
