@@ -38,7 +38,8 @@ class ChatLoopbackTest : public ::testing::Test {
     ServerLink::setConnection(alice);
     chat = AppManager::managers().chatManager.create();
     ASSERT_TRUE(chat);
-    chat->watch(alice);
+    // The start-up's first step, as the running client takes it: the model follows the connection.
+    AppManager::instance().startUpScreens().initGame();
     for (const char* type : {ChatEvent::ON_CONTACTLIST_RECEIVE, ChatEvent::ON_CONTACT_ONLINE_STATUS_CHANGE,
                              ChatEvent::ON_CONTACT_GO_OFFLINE, ChatEvent::ON_MESSAGE_RECEIVE,
                              ChatEvent::ON_GROUP_MESSAGE_RECEIVE})
@@ -139,7 +140,13 @@ TEST_F(ChatLoopbackTest, BlockedSenderContactsAndSignOut) {
                                               "onContactGoOffline bob"}));
   EXPECT_EQ((*chat->getContactItem("bob"))["online"], false);
 
+  // A session replaced by another keeps the model; a sign-out empties it.
   chat->sendMessage(ChatManager::LOBBY, "bye");
+  std::string first = alice->sessionId();
+  server->control("/control/new-session?user=alice");
+  ASSERT_TRUE(waitFor([&] { return alice->signedIn() && alice->sessionId() != first; }));
+  EXPECT_TRUE(chat->getHistory(ChatManager::LOBBY));
+  EXPECT_TRUE(chat->isBlocked(102));
   Auth::logout();
   ASSERT_TRUE(waitFor([&] { return !alice->signedIn(); }));
   EXPECT_FALSE(chat->getHistory(ChatManager::LOBBY));
