@@ -141,6 +141,19 @@ void connectStartUp() {
   };
 }
 
+// The chat model of the run and the chat service's pushes; the model forgets everything of an
+// account when the start-up's connection signs out.
+void connectChat() {
+  AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
+                                             [] { return std::make_shared<ChatManager>(); });
+  PushServices::define(Chat::FULL_NAME, Chat::handlers());
+  auto& screens = AppManager::instance().startUpScreens();
+  screens.initGame = [before = screens.initGame] {
+    if (before) before();
+    if (auto chat = AppManager::managers().get<ChatManager>()) chat->watch(ServerLink::connection());
+  };
+}
+
 // The shell's part of the application: its screens' view of the start-up logic, and the feedback
 // form the support button of a warning opens.
 void connectApplication() {
@@ -159,9 +172,7 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
-  PushServices::define(Chat::FULL_NAME, Chat::handlers());
-  AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
-                                             [] { return std::make_shared<ChatManager>(); });
+  connectChat();
   connectAssets();
   connectApplication();
 }

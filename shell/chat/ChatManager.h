@@ -1,54 +1,95 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <set>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/event/EventDispatcher.h"
+#include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
 
 namespace qv {
 
-// The chat model. What the sections need of it now: joining and leaving the chat groups, which
-// sends the chat commands through the application's connection, and keeping what the chat
-// service's pushes hand it until the chat screens take it over.
+class ChatMessage;
+class Connection;
+
+// The chat model, one for the whole run: conversation histories, received private lines no view
+// has shown yet, queued challenges, the contact list and the blocked players. It raises
+// ChatEvent on itself and is emptied when the player signs out.
 class ChatManager : public EventDispatcher {
  public:
   // Where the commands go; default: the application's connection.
   using Say = std::function<void(const Json& body)>;
-  explicit ChatManager(Say say = {}) : say_(std::move(say)) {}
+  // Shows a notification of the hosting page for a number of seconds.
+  using Notify = std::function<void(const std::string& text, double seconds)>;
+  using Line = std::shared_ptr<ChatMessage>;
+  using History = std::deque<Line>;
+
+  explicit ChatManager(Say say = {}, Notify notify = {});
+  ~ChatManager() override;
 
   static constexpr const char* LOBBY = "@lobby";
   static constexpr const char* TOURNAMENT = "@tournament";
+  static constexpr const char* SLAY_THE_BEAST = "@slay_the_beast";
+  // Lines kept per conversation; the oldest go first.
+  static constexpr std::size_t kHistoryCap = 500;
+  static constexpr double kNotificationSeconds = 5;
 
-  // Nothing for an empty name; otherwise the command "joinGroup" or "leaveGroup" with the name.
+  // Conversations.
+  void startChat(const std::string& userName);
+  void acceptChat(const Json& data);
+  void confirmDisplay(int id);
+  std::vector<Line> getPendingMessages() const;
+  Line sendMessage(const std::string& to, const std::string& text);
+  // The last `count` lines (all for 0), oldest first; nothing for a conversation never used.
+  std::optional<std::vector<Line>> getHistory(const std::string& name, std::size_t count = 0) const;
+
+  // Contacts.
+  void setContactList(const Json& list);
+  Json& getContactList() { return contactList_; }
+  void changeOnlineStatus(const Json& data);
+  const Json* getContactItem(const std::string& name) const;
+
+  // Challenges, by the challenger's user id.
+  void challengeByPlayer(const std::string& userName, int userId);
+  void declineChallenge(const std::string& userName, int userId);
+  void userAcceptChallenge(int userId);
+  void userCancelChallenge(int userId);
+  void userCancelAllChallenges();
+  std::vector<Json> getPendingChallenges() const;
+
+  // Groups and blocks.
   void joinGroup(const std::string& name);
   void leaveGroup(const std::string& name);
+  bool isBlocked(int userId) const;
+  void blockUser(int userId);
+  void unblockUser(int userId);
+  // Replaces the blocked players whole: user id as text -> true or 1.
+  void setBlockedList(const Json& blocked);
+  const Json& blockedUsers() const { return blockedUsers_; }
 
-  // The groups joined and not left since, for the views.
-  const std::set<std::string>& groups() const { return groups_; }
-
-  // What the chat service's pushes deliver: chat lines wait until a view takes them; the contact
-  // and blocked lists replace the previous ones; a contact's log-in report updates its entry.
-  void receive(const Json& message) { pending_.push_back(message); }
-  void receiveContactList(const Json& contacts) { contacts_ = contacts; }
-  void receiveBlockedList(const Json& blocked) { blocked_ = blocked; }
-  void reportLogin(const Json& report) { lastLogin_ = report; }
-  std::vector<Json> takePending() { return std::exchange(pending_, {}); }
-  const Json& contacts() const { return contacts_; }
-  const Json& blocked() const { return blocked_; }
-  const Json& lastLogin() const { return lastLogin_; }
+  // Empties the model when that connection ends its session without opening another.
+  void watch(const std::shared_ptr<Connection>& connection);
+  void clear();
 
  private:
-  void send(const char* command, const std::string& name);
+  History& historyOf(const std::string& name);
+  void append(const std::string& name, const Line& line);
+  void answerChallenge(const char* command, int userId);
+  void notify(const std::string& text);
+
   Say say_;
-  std::set<std::string> groups_;
-  std::vector<Json> pending_;
-  Json contacts_ = Json::array();
-  Json blocked_ = Json::array();
-  Json lastLogin_;
+  Notify notify_;
+  std::map<std::string, History> chatHistory_;
+  std::map<int, Line> pendingMessages_;
+  std::map<int, Json> pendingChallenges_;
+  Json contactList_ = Json::array();
+  Json blockedUsers_ = Json::object();
+  Subscription sessionClosed_;
 };
 
 }  // namespace qv

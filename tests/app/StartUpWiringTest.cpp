@@ -107,12 +107,10 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
   EXPECT_TRUE(PushServices::has(Controllers::kChat));
   const auto* receive = PushServices::registry()->find(Controllers::kChat, "receive");
   ASSERT_TRUE(receive);
-  (*receive)(Json{{"sender", "ana"}, {"content", "hi"}});
   auto chat = AppManager::managers().get<ChatManager>();
   ASSERT_TRUE(chat);
-  auto pending = chat->takePending();
-  ASSERT_EQ(pending.size(), 1u);
-  EXPECT_EQ(pending[0].value("content", ""), "hi");
+  (*receive)(Json{{"id", 7}, {"userId", 3}, {"from", "Ana"}, {"message", "hi"}});
+  EXPECT_EQ(chat->getPendingMessages().size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class TableObjectsViewTest : public test::TableTest {
     ASSERT_TRUE(screen_);
     View3DHost::install(screen_);
     library_ = ImageLibrary::create();
-    AppManager::managers().imageLibrary.instance = library_;
+    AppManager::managers().set<ImageLibrary>(library_);
     library_->put("/env/table.jpg", picture(kWood));
     library_->put("/env/table_side.jpg", picture(0xFF3A2410));
     library_->put(Card3D::kCardBackUrl, picture(kBack));

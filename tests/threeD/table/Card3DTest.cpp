@@ -243,7 +243,7 @@ TEST_F(Card3DTest, TheRecordOutlivesTheCardGivenBackAndAReusedCardStartsClean) {
 
 TEST_F(Card3DTest, TheBackFollowsTheImageLibraryAfterItsTexturesAreCleared) {
   auto library = ImageLibrary::create();
-  AppManager::managers().imageLibrary.instance = library;
+  AppManager::managers().set<ImageLibrary>(library);
   library->put(Card3D::kCardBackUrl, BitmapData::create(64, 64, true, 0xFF203040));
   auto first = Card3D::create({{"facedown", true}});
   auto shown = Card3D::cardBackMaterial()->texture();

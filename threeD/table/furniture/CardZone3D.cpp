@@ -17,7 +17,7 @@ std::shared_ptr<CardZone3D> CardZone3D::create(const Config& config) {
 CardZone3D::~CardZone3D() = default;
 
 std::string CardZone3D::slotLabel() const {
-  auto lang = AppManager::managers().langManager.instance;
+  auto lang = AppManager::managers().get<LangManager>();
   return lang ? lang->text(kSlotLabelKey, Json(code_)) : std::string();
 }
 

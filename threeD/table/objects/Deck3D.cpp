@@ -207,7 +207,7 @@ void Deck3D::pushCard(const std::shared_ptr<Card3D>& card) {
 
 void Deck3D::simulateDrawCard(const std::shared_ptr<Card3D>& card) {
   if (!card || destroyed()) return;
-  auto library = AppManager::managers().imageLibrary.instance;
+  auto library = AppManager::managers().get<ImageLibrary>();
   if (library && card->card() && !card->card()->image.empty()) library->loadMore({card->card()->image});
   card->setStartPosition(Pose{.x = x(), .y = drawHeight(), .z = z(), .rotationY = rotationY()});
   if (deck_)

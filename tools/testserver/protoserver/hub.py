@@ -5,7 +5,7 @@ import asyncio
 import collections
 from typing import Optional
 
-from . import auth, framing, remote_calls
+from . import auth, chat, framing, remote_calls
 from .convlog import ConversationLog
 from .faults import Faults
 from .framing import Frame
@@ -16,7 +16,7 @@ from .world import World
 
 # Server-side handlers of the commands clients send, by routing name ("auth:login"); the handler
 # modules of later features add theirs here.
-COMMANDS = {**auth.COMMANDS, **wire.COMMANDS}
+COMMANDS = {**auth.COMMANDS, **wire.COMMANDS, **chat.COMMANDS}
 
 
 class Hub:
@@ -37,6 +37,7 @@ class Hub:
         self._next_conn = 1
         self._next_analytic_id = 7001
         self.play = PlayService(self, world.folder, play_clock, phase_scale, seed)
+        self.chat = chat.ChatRelay(self)
 
     # ---- links
 
@@ -58,6 +59,7 @@ class Hub:
         if link.session and link.session.link is link:
             link.session.link = None
             self.play.link_closed(link.session.user)
+            self.chat.disconnected(link.session.user)
         self.changed()
 
     def anomaly(self, link, what: str, **details):
@@ -85,11 +87,13 @@ class Hub:
         link.write_plain({"type": "signIn"}, body)
         self.say(session, {}, {"type": "auth", "command": "receiveUserData",
                                "data": self.world.user_record(user)})
+        self.chat.signed_in(user)
         return session
 
     def renew_session(self, session: Session, link):
         """"signIn" with the held id, then every unacknowledged message again."""
         self.attach(session, link)
+        self.chat.reconnected(session.user)
         link.write_plain({"type": "signIn"}, {"sessionId": session.id,
                                               "countryCode": session.user.get("countryCode", ""),
                                               "newRegistrationUserId": 0})
@@ -105,6 +109,7 @@ class Hub:
 
     def end_session(self, session: Session):
         self.sessions.pop(session.id, None)
+        self.chat.signed_out(session.user)
         if session.link and session.link.session is session:
             session.link.session = None
         session.close()
@@ -263,4 +268,5 @@ class Hub:
                 "faults": self.faults.snapshot(), "rpcCounts": dict(self.rpc_counts),
                 "commandCounts": dict(self.command_counts), "serverLogs": self.server_logs[-50:],
                 "anomalies": self.anomalies[-50:], "anomalyCount": len(self.anomalies),
-                "logSeq": self.log.last_seq, "play": self.play.describe()}
+                "logSeq": self.log.last_seq, "play": self.play.describe(),
+                "chat": self.chat.describe()}

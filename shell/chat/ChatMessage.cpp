@@ -1,0 +1,40 @@
+#include "shell/chat/ChatMessage.h"
+
+#include "core/lang/TextSource.h"
+#include "core/util/DateFormat.h"
+#include "core/util/StringUtil.h"
+
+namespace qv {
+
+ChatMessage::ChatMessage(const Json& data) {
+  field("id", id);
+  field("userId", userId);
+  field("name", name);
+  field("from", from);
+  field("displayAs", displayAs);
+  field("message", message);
+  field("code", code);
+  field("group", group);
+  setData(data, true);
+}
+
+std::string ChatMessage::content() const {
+  if (code.empty()) return message;
+  auto texts = TextSource::current();
+  std::string pattern = texts ? texts->text(code, 0) : code;
+  return StringUtil::sprintf(pattern, {from});
+}
+
+std::string ChatMessage::fromName() const {
+  return from.empty() ? displayAs : from;
+}
+
+std::string ChatMessage::formatedContent() const {
+  return "[" + DateFormat::format("%H:%i:%s", date) + "] " + fromName() + ": " + content() + "\n";
+}
+
+std::int64_t ChatMessage::sortField() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count();
+}
+
+}  // namespace qv
