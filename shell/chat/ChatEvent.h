@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/event/Event.h"
+#include "platform/event/EventType.h"
 #include "platform/value/Params.h"
 
 namespace qv {
@@ -13,15 +14,15 @@ class ChatMessage;
 // What the chat model and the conversation controllers tell the chat views.
 class ChatEvent : public Event {
  public:
-  static constexpr const char* ON_CONTACTLIST_RECEIVE = "onContactlistReceive";
-  static constexpr const char* ON_CONTACT_ONLINE_STATUS_CHANGE = "onContactOnlineStatusChange";
-  static constexpr const char* ON_CONTACT_GO_OFFLINE = "onContactGoOffline";
-  static constexpr const char* ON_MESSAGE_RECEIVE = "onMessageReceive";
-  static constexpr const char* ON_GROUP_MESSAGE_RECEIVE = "onGroupMessageReceive";
-  static constexpr const char* ON_MESSAGE_PRINT = "onMessagePrint";
-  static constexpr const char* ON_CHAT_START = "onChatStart";
-  static constexpr const char* ON_CHALLENGE = "onChallenge";
-  static constexpr const char* ON_CANCEL_CHALLENGE = "onCancelChallenge";
+  static constexpr EventType<ChatEvent> ON_CONTACTLIST_RECEIVE{"onContactlistReceive"};
+  static constexpr EventType<ChatEvent> ON_CONTACT_ONLINE_STATUS_CHANGE{"onContactOnlineStatusChange"};
+  static constexpr EventType<ChatEvent> ON_CONTACT_GO_OFFLINE{"onContactGoOffline"};
+  static constexpr EventType<ChatEvent> ON_MESSAGE_RECEIVE{"onMessageReceive"};
+  static constexpr EventType<ChatEvent> ON_GROUP_MESSAGE_RECEIVE{"onGroupMessageReceive"};
+  static constexpr EventType<ChatEvent> ON_MESSAGE_PRINT{"onMessagePrint"};
+  static constexpr EventType<ChatEvent> ON_CHAT_START{"onChatStart"};
+  static constexpr EventType<ChatEvent> ON_CHALLENGE{"onChallenge"};
+  static constexpr EventType<ChatEvent> ON_CANCEL_CHALLENGE{"onCancelChallenge"};
 
   // Copies `name`, `userId` and `message` from the parameters when set there; `online` is true
   // when the parameters' `online` reads as a non-zero number.

@@ -117,13 +117,15 @@ class CurlHttpClientLimitsTest : public ::testing::Test {
 TEST_F(CurlHttpClientLimitsTest, AnAnswerOverTheReadersCapStopsBeforeItIsRead) {
   for (const char* path : {"/announced", "/unannounced", "/gzip"}) {
     SCOPED_TRACE(path);
+    const std::size_t before = server.bodyBytesWritten.load();
     Outcome outcome = fetch(server.url(path));
     EXPECT_TRUE(outcome.failed);
     EXPECT_EQ(outcome.error, "The answer is larger than " + std::to_string(kCap) + " bytes.");
     EXPECT_TRUE(outcome.body.empty());
+    // The client let go before the whole answer was out: what got out is the cap and the socket
+    // buffers, which loopback's autotuning grows to tens of megabytes on a busy machine.
+    EXPECT_LT(server.bodyBytesWritten.load() - before, kHuge);
   }
-  // What the server got out before the client let go: the cap and the socket buffers, no more.
-  EXPECT_LT(server.bodyBytesWritten.load(), 2 * kCap);
 }
 
 TEST_F(CurlHttpClientLimitsTest, RedirectsAreFollowedAFewTimesOnTheSameHostOnly) {

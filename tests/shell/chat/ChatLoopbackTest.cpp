@@ -41,9 +41,9 @@ class ChatLoopbackTest : public ::testing::Test {
     ASSERT_TRUE(chat);
     // The start-up's first step, as the running client takes it: the model follows the connection.
     AppManager::instance().startUpScreens().initGame();
-    for (const char* type : {ChatEvent::ON_CONTACTLIST_RECEIVE, ChatEvent::ON_CONTACT_ONLINE_STATUS_CHANGE,
-                             ChatEvent::ON_CONTACT_GO_OFFLINE, ChatEvent::ON_MESSAGE_RECEIVE,
-                             ChatEvent::ON_GROUP_MESSAGE_RECEIVE})
+    for (auto type : {ChatEvent::ON_CONTACTLIST_RECEIVE, ChatEvent::ON_CONTACT_ONLINE_STATUS_CHANGE,
+                      ChatEvent::ON_CONTACT_GO_OFFLINE, ChatEvent::ON_MESSAGE_RECEIVE,
+                      ChatEvent::ON_GROUP_MESSAGE_RECEIVE})
       listeners.push_back(chat->on(type, [this](ChatEvent& event) {
         std::string line = event.type();
         if (event.message) line += " " + event.message->fromName() + ":" + event.message->content();

@@ -24,10 +24,10 @@ class ChatManagerTest : public test::ShellTest {
                                            notices.push_back(text + " @" + std::to_string(int(seconds)));
                                          });
     AppManager::managers().set<ChatManager>(chat);
-    for (const char* type : {ChatEvent::ON_CONTACTLIST_RECEIVE, ChatEvent::ON_CONTACT_ONLINE_STATUS_CHANGE,
-                             ChatEvent::ON_CONTACT_GO_OFFLINE, ChatEvent::ON_MESSAGE_RECEIVE,
-                             ChatEvent::ON_GROUP_MESSAGE_RECEIVE, ChatEvent::ON_CHAT_START,
-                             ChatEvent::ON_CHALLENGE, ChatEvent::ON_CANCEL_CHALLENGE})
+    for (auto type : {ChatEvent::ON_CONTACTLIST_RECEIVE, ChatEvent::ON_CONTACT_ONLINE_STATUS_CHANGE,
+                      ChatEvent::ON_CONTACT_GO_OFFLINE, ChatEvent::ON_MESSAGE_RECEIVE,
+                      ChatEvent::ON_GROUP_MESSAGE_RECEIVE, ChatEvent::ON_CHAT_START, ChatEvent::ON_CHALLENGE,
+                      ChatEvent::ON_CANCEL_CHALLENGE})
       listeners.push_back(chat->on(type, [this](ChatEvent& event) {
         // What the model holds while the event is raised matters to the views.
         std::string line = event.type();
