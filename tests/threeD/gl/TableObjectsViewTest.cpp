@@ -5,7 +5,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/screen/Screen.h"
 #include "support/HeadlessGl.h"
-#include "threeD/TableTest.h"
+#include "threeD/gl/ScreenTableTest.h"
 #include "threeD/table/furniture/Board.h"
 #include "threeD/table/furniture/CardZone3D.h"
 #include "threeD/table/objects/Card3D.h"
@@ -24,15 +24,12 @@ BitmapDataPtr picture(std::uint32_t argb) {
 }
 
 // A board, a collector pile and a zone of face-down cards drawn by a real screen.
-class TableObjectsViewTest : public test::TableTest {
+class TableObjectsViewTest : public test::ScreenTableTest {
  protected:
+  TableObjectsViewTest() : ScreenTableTest(kWidth, kHeight) {}
   void SetUp() override {
-    context().setStage(kWidth, kHeight, 1);
-    window_ = test::makeHeadlessWindow(kWidth, kHeight);
-    ASSERT_TRUE(window_);
-    screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000});
-    ASSERT_TRUE(screen_);
-    View3DHost::install(screen_);
+    ScreenTableTest::SetUp();
+    if (HasFatalFailure()) return;
     library_ = ImageLibrary::create();
     AppManager::managers().set<ImageLibrary>(library_);
     library_->put("/env/table.jpg", picture(kWood));
@@ -44,16 +41,13 @@ class TableObjectsViewTest : public test::TableTest {
   }
   void TearDown() override {
     pool_.destroy();
-    TableTest::TearDown();
-    View3DHost::install({});
+    ScreenTableTest::TearDown();
   }
   std::uint32_t pixelOf(const AbstractObject& object, glm::vec3 offset = {}) {
     auto at = screenPoint(object.abstractObject3d()->scenePosition() + offset);
-    return test::pixelAt(screen_->compositor().readPixels(), kWidth, int(at.x), int(at.y));
+    return screenPixel(int(at.x), int(at.y));
   }
 
-  std::shared_ptr<NativeWindow> window_;
-  std::shared_ptr<Screen> screen_;
   std::shared_ptr<ImageLibrary> library_;
   ObjectPool<Card3D> pool_{[](const Params& config) { return Card3D::create(config); }};
 };

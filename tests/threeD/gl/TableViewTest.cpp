@@ -4,7 +4,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/text/TextField.h"
 #include "support/HeadlessGl.h"
-#include "threeD/TableTest.h"
+#include "threeD/gl/ScreenTableTest.h"
 #include "threeD/mesh/MultiMaterialCube.h"
 #include "ui/boxes/AlertWindow.h"
 #include "ui/window/ModalWindow.h"
@@ -16,28 +16,11 @@ namespace {
 constexpr int kWidth = 256;
 constexpr int kHeight = 150;
 
-// The render layer drawn by a real screen on the offscreen driver, hosted as the running client
-// hosts it.
-class TableViewTest : public test::TableTest {
+// The render layer drawn by a real screen on the offscreen driver.
+class TableViewTest : public test::ScreenTableTest {
  protected:
-  void SetUp() override {
-    context().setStage(kWidth, kHeight, 1);
-    window_ = test::makeHeadlessWindow(kWidth, kHeight);
-    ASSERT_TRUE(window_);
-    screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000});
-    ASSERT_TRUE(screen_);
-    View3DHost::install(screen_);
-  }
-  void TearDown() override {
-    TableTest::TearDown();
-    View3DHost::install({});
-  }
-  std::uint32_t pixel(int x, int y) {
-    return test::pixelAt(screen_->compositor().readPixels(), kWidth, x, y);
-  }
-
-  std::shared_ptr<NativeWindow> window_;
-  std::shared_ptr<Screen> screen_;
+  TableViewTest() : ScreenTableTest(kWidth, kHeight) {}
+  std::uint32_t pixel(int x, int y) { return screenPixel(x, y); }
 };
 
 TEST_F(TableViewTest, EachFaceOfABoxShowsItsOwnColourToACameraOnItsSide) {
