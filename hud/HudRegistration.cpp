@@ -15,6 +15,7 @@ void HudRegistration::install() {
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
 
+  TurnMessage::rebuild();  // the run's one banner, made on first use
   auto& views = BattleViews::hooks();
   views.closeAllCloseups = [] { CardCloseup::closeAll(); };
   views.showTurnMessage = [](const std::string& header, const std::string& text, int rage, int calmness) {

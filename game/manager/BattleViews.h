@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class DisplayObject;
 class Hero;
 class Window;
 
@@ -35,6 +36,10 @@ struct BattleViews {
   std::function<void(const std::string& header, const std::string& text, int rage, int calmness)>
       showTurnMessage;
   std::function<void()> hideTurnMessage;
+  // A hero's info popup at the target; current: the battle's values; closeSeconds 0: stays open.
+  std::function<void(const std::shared_ptr<DisplayObject>& target, const std::shared_ptr<Hero>& hero,
+                     bool current, int closeSeconds)>
+      openHeroInfo;
   std::function<void(const std::string& position)> positionTurnMessage;
   std::function<void(const Json& stats)> openLevelUp;
   std::function<void(const Json& params)> openAchievement;

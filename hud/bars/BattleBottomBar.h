@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/event/Subscription.h"
@@ -8,25 +9,44 @@
 
 namespace qv {
 
-class Button;
+class Animation;
+class GameEvent;
 class GameManager;
+class WhisperLine;
 
-// The battle's bottom bar with the tray of the hero's hand and the battle's controls: proceed (ends
-// the local phase when the objective allows it), pause (only in battles with a phase clock, not in
-// the tutorial) and surrender (after a question). It follows the battle manager's events; the log,
-// chat and hint buttons join it with the battle HUD, and its tips come from the tutorial.
+// The battle's bottom bar: surrender (after a question), pause (battles with a phase clock, not the
+// tutorial), proceed (ends the local phase when the objective allows it), the battle chat, the
+// battle log, the audio settings and the whisper line of incoming chat messages. The three battle
+// controls follow the battle manager's events; a lost connection freezes them until a session
+// comes back while the battle runs (renewed, or opened by a new sign-in).
 class BattleBottomBar : public Widget {
  public:
   static constexpr const char* kSkin = "BattleBottomBar";
   static constexpr double kSkinWidth = 1024;
+  static constexpr double kHeight = 92;
   static constexpr const char* kSurrenderQuestion = "battle_bottom_bar_surrender_confirm";
+  static constexpr double kDisabledAlpha = 0.2;
+
+  struct Controls {
+    bool surrender = true;
+    bool pause = true;
+    bool proceed = false;
+    bool operator==(const Controls&) const = default;
+  };
 
   static std::shared_ptr<BattleBottomBar> create();
+  void doSize() override;
   void showTips() {}
+  void showTutorialTips();
+  void startProceedBlink();
+  void stopProceedBlink();
 
-  const std::shared_ptr<Button>& proceedButton() const { return proceed_; }
-  const std::shared_ptr<Button>& pauseButton() const { return pause_; }
-  const std::shared_ptr<Button>& surrenderButton() const { return surrender_; }
+  std::shared_ptr<DisplayObject> proceedButton() const;
+  std::shared_ptr<DisplayObject> pauseButton() const;
+  std::shared_ptr<DisplayObject> surrenderButton() const;
+  const Controls& controls() const { return controls_; }
+  const std::unique_ptr<WhisperLine>& whisperLine() const { return whisper_; }
+  bool blinking() const { return blink_ != nullptr; }
 
  protected:
   BattleBottomBar() = default;
@@ -34,15 +54,25 @@ class BattleBottomBar : public Widget {
   void teardown() override;
 
  private:
-  void buildControls();
+  template <class T = DisplayObject>
+  std::shared_ptr<T> part(const std::string& path) const;
+  void bindControls();
   void follow(const std::shared_ptr<GameManager>& manager);
-  void refresh(bool paused = false);
+  void followConnection();
+  void followChat();
+  void apply();
+  void surrender();
+  void proceed();
+  void pause();
+  void connectionLost();
+  void sessionBack();
 
-  std::shared_ptr<Button> proceed_;
-  std::shared_ptr<Button> pause_;
-  std::shared_ptr<Button> surrender_;
+  std::shared_ptr<GameManager> manager_;
+  Controls controls_;
+  std::optional<Controls> frozen_;
+  std::unique_ptr<WhisperLine> whisper_;
+  std::shared_ptr<Animation> blink_;
   std::vector<Subscription> listeners_;
-  bool ended_ = false;
 };
 
 }  // namespace qv

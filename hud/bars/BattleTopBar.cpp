@@ -1,23 +1,47 @@
 #include "hud/bars/BattleTopBar.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
+#include "core/events/GameEvent.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
+#include "game/records/Avatar.h"
 #include "game/records/Hero.h"
-#include "platform/display/DisplayObjectContainer.h"
+#include "game/tutorial/TutorialManager.h"
+#include "hud/bars/AvatarGlow.h"
+#include "hud/bars/HeroStatusBars.h"
+#include "hud/bars/PhaseIcon.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
+#include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
+#include "ui/effects/FlyText.h"
+#include "ui/messages/ToolTipManager.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 namespace {
-void setName(const std::shared_ptr<DisplayObject>& skin, const char* part,
-             const std::shared_ptr<Hero>& hero) {
-  auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin);
-  auto field = container ? container->getChild<TextField>(part) : nullptr;
-  if (field) field->setText(hero ? hero->name : std::string());
+constexpr double kOwnFocusSeconds = 1;
+constexpr double kOpponentFocusSeconds = 2;
+constexpr std::uint32_t kPhaseTextColor = 0xFFDBB4;
+
+int phaseFrame(const std::string& phase) {
+  static const std::vector<std::string> phases = {"draw", "equip", "attack", "defense", "dismiss"};
+  for (std::size_t i = 0; i < phases.size(); ++i)
+    if (phases[i] == phase) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::shared_ptr<ToolTipManager> toolTips() {
+  return AppManager::managers().get<ToolTipManager>();
 }
 }  // namespace
 
@@ -25,21 +49,184 @@ std::shared_ptr<BattleTopBar> BattleTopBar::create() {
   return make<BattleTopBar>({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::TOOL_BAR});
 }
 
+template <class T>
+std::shared_ptr<T> BattleTopBar::part(const std::string& path) const {
+  return SkinParts::find<T>(visual(), path);
+}
+
+void BattleTopBar::listen(const EventType<GameEvent>& type, void (BattleTopBar::*handler)(GameEvent&)) {
+  if (!manager_) return;
+  std::weak_ptr<BattleTopBar> self = selfAs<BattleTopBar>();
+  listeners_.push_back(
+      manager_->on(type, self, [handler](BattleTopBar& bar, GameEvent& e) { (bar.*handler)(e); }));
+}
+
 void BattleTopBar::built() {
   Widget::built();
-  auto manager = AppManager::managers().get<GameManager>();
-  setName(visual(), "heroName", manager ? manager->hero() : nullptr);
-  setName(visual(), "opponentName", manager ? manager->opponent() : nullptr);
-  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual()))
-    if (auto turn = container->getChild<TextField>("turnLabel")) {
-      std::string text = ClipUtil::languageText("battle_top_bar_heading");
-      turn->setText(text.empty() ? "Battle" : text);
-    }
-  if (stageWidth() < kSkinWidth && visual()) {
-    visual()->setScaleX(stageWidth() / kSkinWidth);
-    visual()->setScaleY(stageWidth() / kSkinWidth);
-  }
+  manager_ = AppManager::managers().get<GameManager>();
+  buildAvatars();
+  buildStats();
+  buildPhaseIcon();
+  scaleDownToStageWidth(kSkinWidth);
   alignTop();
+}
+
+void BattleTopBar::buildAvatars() {
+  auto hero = manager_ ? manager_->hero() : nullptr;
+  auto opponent = manager_ ? manager_->opponent() : nullptr;
+  closeupBitmaps.hero = hero ? hero->heroAvatar->getCloseupBitmap() : nullptr;
+  closeupBitmaps.opponent = opponent ? opponent->heroAvatar->getCloseupBitmap() : nullptr;
+  for (const bool own : {true, false}) {
+    const std::string side = own ? "avatarLeft" : "avatarRight";
+    const auto& bitmap = own ? closeupBitmaps.hero : closeupBitmaps.opponent;
+    if (auto holder = part<DisplayObjectContainer>(side + ".avatar.holder"); holder && bitmap)
+      holder->addChild(bitmap);
+    if (auto clip = part<MovieClip>(side)) clip->gotoAndStop(1);
+    const auto& who = own ? hero : opponent;
+    SkinParts::label(visual(), own ? "heroNameLeft" : "heroNameRight", "", who ? who->name : "");
+    std::weak_ptr<BattleTopBar> self = selfAs<BattleTopBar>();
+    listeners_.push_back(SkinParts::onClick(visual(), side, [self, own] {
+      if (auto bar = self.lock()) bar->openInfo(own, true, 0);
+    }));
+    auto avatar = part(side + ".avatar");
+    (own ? ownGlow_ : opponentGlow_) =
+        std::make_unique<AvatarGlow>(avatar, own ? kOwnFocusSeconds : kOpponentFocusSeconds);
+  }
+  listen(GameEvent::ON_COLLIDE_CARDS, &BattleTopBar::onCollide);
+  listen(GameEvent::ON_PLAYER_CHANGE, &BattleTopBar::onPlayerChange);
+  opponentInfoPending_ = manager_ && !manager_->tutorialMode;
+}
+
+void BattleTopBar::buildStats() {
+  for (const bool own : {true, false}) {
+    const auto& who = manager_ ? (own ? manager_->hero() : manager_->opponent()) : nullptr;
+    SkinParts::label(visual(), own ? "levelLeft" : "levelRight", "", who ? std::to_string(who->level) : "");
+  }
+  listen(GameEvent::ON_TAKE_DAMAGE, &BattleTopBar::onOwnHealth);
+  listen(GameEvent::ON_INFLICT_DAMAGE, &BattleTopBar::onOpponentHealth);
+  listen(GameEvent::ON_UPDATE_OPPONENT_MANA, &BattleTopBar::onOpponentMana);
+  listen(GameEvent::ON_UPDATE_HERO_MANA, &BattleTopBar::onOwnMana);
+  ownBars_ = std::make_unique<HeroStatusBars>(part<DisplayObjectContainer>("healthLeft"),
+                                              part<DisplayObjectContainer>("manaLeft"), false);
+  opponentBars_ = std::make_unique<HeroStatusBars>(part<DisplayObjectContainer>("healthRight"),
+                                                   part<DisplayObjectContainer>("manaRight"), true);
+  if (manager_ && manager_->hero()) ownBars_->start(*manager_->hero());
+  if (manager_ && manager_->opponent()) opponentBars_->start(*manager_->opponent());
+}
+
+void BattleTopBar::buildPhaseIcon() {
+  auto icon = part<MovieClip>("phaseIcon");
+  if (icon) icon->gotoAndStop(icon->currentFrame());
+  phaseIcon_ = std::make_unique<PhaseIcon>(
+      PhaseIcon::Config{.fillLayer = part<DisplayObjectContainer>("phaseIcon.pieLayer"), .lineLayer = icon});
+  listen(GameEvent::ON_PHASE_CHANGE, &BattleTopBar::onPhaseChange);
+}
+
+void BattleTopBar::render() {
+  Widget::render();
+  if (phaseIcon_) phaseIcon_->render();
+  if (!opponentInfoPending_) return;
+  std::weak_ptr<BattleTopBar> self = selfAs<BattleTopBar>();
+  opponentInfo_ = Loop::main().after(kOpponentInfoDelayMs, [self] {
+    if (auto bar = self.lock(); bar && !bar->destroyed()) bar->openInfo(false, false, kOpponentInfoSeconds);
+  });
+}
+
+void BattleTopBar::showTutorialTips() {
+  auto tips = AppManager::managers().get<TutorialManager>();
+  if (!tips) return;
+  const Json options = {{"closable", false}};
+  tips->tip("tutorial_battle_explain_details", part("avatarRight"), options);
+  tips->tip("tutorial_battle_health", part("healthRight"), options);
+  tips->tip("tutorial_battle_mana", part("manaRight"), options);
+  tips->tip("tutorial_battle_phase_icon", part("phaseIcon"), options);
+}
+
+void BattleTopBar::openInfo(bool own, bool current, int closeSeconds) {
+  if (!manager_) return;
+  const auto& hero = own ? manager_->hero() : manager_->opponent();
+  if (!hero) return;
+  BattleViews::call(BattleViews::hooks().openHeroInfo, part(own ? "avatarLeft" : "avatarRight"), hero,
+                    current, closeSeconds);
+}
+
+void BattleTopBar::onPlayerChange(GameEvent&) {
+  if (focusEffectsDisabled_ || !manager_) return;
+  const bool mine = manager_->yourTurn();
+  (mine ? ownGlow_ : opponentGlow_)->startFocus();
+  (mine ? opponentGlow_ : ownGlow_)->fadeFocus();
+}
+
+void BattleTopBar::onCollide(GameEvent&) {
+  ownGlow_->fadeFocus();
+  opponentGlow_->fadeFocus();
+}
+
+void BattleTopBar::changeHealth(bool own, const GameEvent& e) {
+  const auto& hero = manager_ ? (own ? manager_->hero() : manager_->opponent()) : nullptr;
+  if (e.hpDiff < 0 && hero) {
+    if (auto injury = SoundAssets::injure(hero->heroAvatar->code)) SoundManager::playSound(*injury);
+  } else if (e.hpDiff > 0) {
+    SoundManager::playSound(SoundAssets::HEAL);
+  }
+  bars(own)->updateHealth(e.hp, e.maxHp, e.hpDiff);
+  if (e.hpDiff != 0) flash(own, e.hpDiff > 0);
+}
+
+void BattleTopBar::flash(bool own, bool heal) {
+  focusEffectsDisabled_ = true;
+  std::weak_ptr<BattleTopBar> self = selfAs<BattleTopBar>();
+  glow(own)->flash(heal, [self, own] {
+    auto bar = self.lock();
+    if (!bar || bar->destroyed()) return;
+    bar->focusEffectsDisabled_ = false;
+    const bool holdsTurn = bar->manager_ && bar->manager_->yourTurn() == own;
+    if (holdsTurn) bar->glow(own)->startFocus();
+  });
+}
+
+void BattleTopBar::onOwnMana(GameEvent& e) {
+  ownBars_->updateMana(e.ep, e.maxEp, e.epDiff);
+}
+
+void BattleTopBar::onOpponentMana(GameEvent& e) {
+  opponentBars_->updateMana(e.ep, e.maxEp, e.epDiff);
+}
+
+void BattleTopBar::onPhaseChange(GameEvent& e) {
+  auto icon = part<MovieClip>("phaseIcon");
+  phaseIcon_->clean();
+  auto tips = toolTips();
+  if (tips && icon) tips->removeTip(icon);
+  if (const int frame = phaseFrame(e.phase); frame && icon) icon->gotoAndStop(frame);
+  phaseIcon_->scale = 0;
+  phaseIcon_->renderTo({.fillLayer = part<DisplayObjectContainer>("phaseIcon.pieLayer"), .lineLayer = icon});
+  const std::string key = "tip_phase_icon_" + e.phase;
+  if (tips && icon) tips->tip(icon, key);
+  if (!icon) return;
+  FlyText::Config fly;
+  fly.target = icon;
+  fly.text = ToolTipManager::getTipText(key).value_or(e.phase);
+  fly.color = kPhaseTextColor;
+  fly.font = "Georgia";
+  fly.size = UiConfig::GENERAL_FLY_MESSAGE_SIZE();
+  fly.offset = 30;
+  fly.distance = 60;
+  FlyText::show(fly);
+}
+
+void BattleTopBar::teardown() {
+  opponentInfo_.cancel();
+  listeners_.clear();
+  ownGlow_.reset();
+  opponentGlow_.reset();
+  ownBars_.reset();
+  opponentBars_.reset();
+  if (phaseIcon_) phaseIcon_->destroy();
+  phaseIcon_.reset();
+  closeupBitmaps = {};
+  manager_.reset();
+  Widget::teardown();
 }
 
 }  // namespace qv

@@ -1,25 +1,84 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/event/Subscription.h"
+#include "platform/loop/TimerHandle.h"
 #include "ui/visual/Widget.h"
 
 namespace qv {
 
-// The battle's top bar: both heroes' names with their hit points and energy, read from the
-// battle manager's coming battle. The phase pie, the turn banner and the counters join it with
-// the battle HUD. Its tips come from the tutorial, so showTips queues nothing.
+class AvatarGlow;
+class Bitmap;
+class GameEvent;
+class GameManager;
+class Hero;
+class HeroStatusBars;
+class MovieClip;
+class PhaseIcon;
+
+// The battle's top bar: both heroes (own on the left) with avatar, name, level, hit-point and
+// energy bars, the turn focus and damage/heal glows on the avatars, and the phase icon with its pie.
+// A pure view over the battle manager's events; it sends nothing. A tap on an avatar opens that
+// hero's info popup; outside the tutorial the opponent's opens by itself 1.5 s after the render.
 class BattleTopBar : public Widget {
  public:
   static constexpr const char* kSkin = "BattleTopBar";
   static constexpr double kSkinWidth = 1024;
+  static constexpr double kOpponentInfoDelayMs = 1500;
+  static constexpr int kOpponentInfoSeconds = 5;
+
+  struct CloseupBitmaps {
+    std::shared_ptr<Bitmap> hero;
+    std::shared_ptr<Bitmap> opponent;
+  };
 
   static std::shared_ptr<BattleTopBar> create();
+  void render() override;
   void showTips() {}
+  void showTutorialTips();
+
+  CloseupBitmaps closeupBitmaps;
+  const std::unique_ptr<PhaseIcon>& phaseIcon() const { return phaseIcon_; }
+  const std::unique_ptr<HeroStatusBars>& bars(bool own) const { return own ? ownBars_ : opponentBars_; }
+  const std::unique_ptr<AvatarGlow>& glow(bool own) const { return own ? ownGlow_ : opponentGlow_; }
+  bool focusEffectsDisabled() const { return focusEffectsDisabled_; }
 
  protected:
   BattleTopBar() = default;
   void built() override;
+  void teardown() override;
+
+ private:
+  template <class T = class DisplayObject>
+  std::shared_ptr<T> part(const std::string& path) const;
+  void buildAvatars();
+  void buildStats();
+  void buildPhaseIcon();
+  void listen(const EventType<GameEvent>& type, void (BattleTopBar::*handler)(GameEvent&));
+
+  void onPlayerChange(GameEvent&);
+  void onCollide(GameEvent&);
+  void onOwnHealth(GameEvent& e) { changeHealth(true, e); }
+  void onOpponentHealth(GameEvent& e) { changeHealth(false, e); }
+  void onOwnMana(GameEvent& e);
+  void onOpponentMana(GameEvent& e);
+  void onPhaseChange(GameEvent& e);
+  void changeHealth(bool own, const GameEvent& e);
+  void flash(bool own, bool heal);
+  void openInfo(bool own, bool current, int closeSeconds);
+
+  std::shared_ptr<GameManager> manager_;
+  std::unique_ptr<PhaseIcon> phaseIcon_;
+  std::unique_ptr<HeroStatusBars> ownBars_;
+  std::unique_ptr<HeroStatusBars> opponentBars_;
+  std::unique_ptr<AvatarGlow> ownGlow_;
+  std::unique_ptr<AvatarGlow> opponentGlow_;
+  std::vector<Subscription> listeners_;
+  TimerHandle opponentInfo_;
+  bool opponentInfoPending_ = false;
+  bool focusEffectsDisabled_ = false;
 };
 
 }  // namespace qv

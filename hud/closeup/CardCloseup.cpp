@@ -1,39 +1,206 @@
 #include "hud/closeup/CardCloseup.h"
 
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/lifetime/LiveList.h"
-#include "platform/text/TextField.h"
+#include <algorithm>
+
+#include "core/app/AppManager.h"
+#include "core/callbacks/CallLater.h"
+#include "game/card/Card.h"
+#include "game/card/CardEffect.h"
+#include "hud/closeup/CloseupLayout.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/loop/Loop.h"
+#include "platform/tween/TweenGroup.h"
+#include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
-#include "ui/skin/UiSkins.h"
-#include "ui/window/WindowStack.h"
 
 namespace qv {
 
-std::shared_ptr<CardCloseup> CardCloseup::open(const std::string& cardName) {
-  Config config;
-  config.visual = UiSkins::instantiate(kSkin);
-  config.zOrder = ZOrder::CLOSEUPS;
-  config.cardName = cardName;
+namespace {
+std::vector<std::shared_ptr<CardCloseup>>& registry() {
+  static std::vector<std::shared_ptr<CardCloseup>> open;
+  return open;
+}
+CardCloseup::AvailableWidth& availableWidth() {
+  static CardCloseup::AvailableWidth source;
+  return source;
+}
+std::shared_ptr<TweenGroup>& alignTween() {
+  static std::shared_ptr<TweenGroup> group = TweenGroup::create();
+  return group;
+}
+TweenProperty property(const std::shared_ptr<DisplayObject>& target, const char* name,
+                       double (DisplayObject::*get)() const, void (DisplayObject::*set)(double)) {
+  return TweenProperty::accessor(target, name, get, set);
+}
+}  // namespace
+
+const std::vector<std::shared_ptr<CardCloseup>>& CardCloseup::openCloseups() {
+  return registry();
+}
+
+void CardCloseup::setAvailableWidth(AvailableWidth source) {
+  availableWidth() = std::move(source);
+}
+
+std::shared_ptr<CardCloseup> CardCloseup::open(const Config& config) {
   auto closeup = make<CardCloseup>(config);
-  closeup->render();
+  closeup->doLayout();
   return closeup;
 }
 
-void CardCloseup::configure(const Config& config) {
-  Window::configure(config);
-  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual()))
-    if (auto name = container->getChild<TextField>("cardName")) name->setText(config.cardName);
-  alignCenter();
+void CardCloseup::closeFirst() {
+  if (!registry().empty()) registry().front()->close();
 }
 
-// The open close-ups are the window stack's, in the order they were shown.
 void CardCloseup::closeAll() {
-  for (const auto& closeup : WindowStack::current().openWindowsOf<CardCloseup>()) closeup->close();
+  while (!registry().empty()) registry().front()->close();
 }
 
-std::size_t CardCloseup::openCount() {
-  return WindowStack::current().openWindowsOf<CardCloseup>().size();
+void CardCloseup::configure(const Config& given) {
+  Config config = given;
+  if (!config.visual) config.visual = Sprite::create();
+  config.zOrder = ZOrder::CLOSEUPS;
+  Window::configure(config);
+  setAllowBitmapCache(false);
+  card_ = config.card;
+  fromPosition_ = config.fromPosition;
+  if (config.showEffect) showEffect_ = *config.showEffect;
+  if (config.enableTimer) {
+    std::weak_ptr<CardCloseup> self = selfAs<CardCloseup>();
+    timer_ = Loop::main().after(kTimerMs, [self] {
+      if (auto closeup = self.lock()) closeup->close();
+    });
+  }
+  registerCloseup(selfAs<CardCloseup>());
+}
+
+void CardCloseup::registerCloseup(const std::shared_ptr<CardCloseup>& closeup) {
+  auto& open = registry();
+  auto same = std::find_if(open.begin(), open.end(),
+                           [&](const auto& other) { return other->card_ && other->card_ == closeup->card_; });
+  if (same != open.end()) (*same)->close();
+  if (open.size() >= kMaxOpen) open.front()->close();
+  open.push_back(closeup);
+}
+
+void CardCloseup::unregisterCloseup(const CardCloseup& closeup) {
+  auto& open = registry();
+  open.erase(
+      std::remove_if(open.begin(), open.end(), [&](const auto& other) { return other.get() == &closeup; }),
+      open.end());
+}
+
+void CardCloseup::close(Callback onClose) {
+  if (closed() || destroyed()) return;
+  unregisterCloseup(*this);
+  killAlignAnimation();
+  Window::close(std::move(onClose));
+  // Desktop builds close the gap at once; mobile ones keep the faces where they are.
+  if (UiContext::current().device().isDesktop() && !registry().empty()) registry().back()->align();
+}
+
+void CardCloseup::doSize() {
+  Window::doSize();
+  align();
+}
+
+void CardCloseup::align() {
+  double available = stageWidth();
+  if (auto& source = availableWidth())
+    if (auto width = source()) available = *width;
+  const auto places =
+      CloseupLayout::places(static_cast<int>(registry().size()),
+                            {available, stageHeight(), UiContext::current().device().isMobile()});
+  const bool animations = UiContext::current().allowUIAnimations();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    auto& closeup = registry()[i];
+    closeup->place(places[i], animations && closeup.get() != this);
+  }
+}
+
+void CardCloseup::place(const Rect& box, bool animated) {
+  auto holder = visual();
+  if (!holder) return;
+  const double scale = box.width / CloseupLayout::kCardWidth;
+  killAlignAnimation();
+  if (!animated) {
+    holder->setPosition(box.x, box.y);
+    holder->setScaleX(scale);
+    holder->setScaleY(scale);
+    holder->setAlpha(1);
+    return;
+  }
+  stopCardEffect();
+  if (auto show = showTimeline()) show->kill();
+  if (auto hide = hideTimeline()) hide->kill();
+  alignTimeline_ = alignTween()->to(
+      {property(holder, "x", &DisplayObject::x, &DisplayObject::setX).to(box.x),
+       property(holder, "y", &DisplayObject::y, &DisplayObject::setY).to(box.y),
+       property(holder, "scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX).to(scale),
+       property(holder, "scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY).to(scale),
+       property(holder, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha).to(1)});
+}
+
+void CardCloseup::killAlignAnimation() {
+  if (alignTimeline_) alignTimeline_->kill();
+  alignTimeline_.reset();
+}
+
+void CardCloseup::render() {
+  auto holder = std::dynamic_pointer_cast<Sprite>(visual());
+  if (!face_ && card_ && holder) {
+    double downscale = AppManager::settings().cardDownscale;
+    if (UiContext::current().device().isMobile() && holder->scaleY() <= 0.75) downscale /= 2;
+    face_ = card_->getCardBitmapSprite({{"scale", downscale}});
+    // The bitmap is drawn at the downscale: stretch it back to a full face.
+    if (face_->width() > 0) {
+      face_->setScaleX(CloseupLayout::kCardWidth / face_->width());
+      face_->setScaleY(CloseupLayout::kCardHeight / face_->height());
+    }
+    holder->addChild(face_);
+    std::weak_ptr<CardCloseup> self = selfAs<CardCloseup>();
+    listeners_.push_back(face_->on(MouseEvent::kClick, [self](MouseEvent&) {
+      if (auto closeup = self.lock()) closeup->close();
+    }));
+  }
+  Window::render();
+}
+
+void CardCloseup::onWindowShowComplete() {
+  Window::onWindowShowComplete();
+  if (!showEffect_ || !card_) return;
+  std::weak_ptr<CardCloseup> self = selfAs<CardCloseup>();
+  CallLater::nextFrame(Callback([self] {
+    auto closeup = self.lock();
+    if (!closeup || closeup->destroyed() || closeup->closed()) return;
+    closeup->cardEffect_ = closeup->card_->getCardEffect({.target = closeup->face_});
+    if (closeup->cardEffect_) closeup->cardEffect_->render();
+  }));
+}
+
+void CardCloseup::onWindowHideStart() {
+  Window::onWindowHideStart();
+  stopCardEffect();
+}
+
+void CardCloseup::stopCardEffect() {
+  if (cardEffect_) cardEffect_->dispose();
+  cardEffect_.reset();
+}
+
+void CardCloseup::teardown() {
+  unregisterCloseup(*this);
+  killAlignAnimation();
+  stopCardEffect();
+  listeners_.clear();
+  timer_.cancel();
+  // The pixels belong to the card's face cache.
+  Card::deattachCardBitmapData(face_);
+  face_.reset();
+  card_.reset();
+  Window::teardown();
 }
 
 }  // namespace qv

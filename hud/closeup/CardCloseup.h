@@ -1,31 +1,81 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
+#include "platform/display/Point.h"
+#include "platform/event/Subscription.h"
+#include "platform/loop/TimerHandle.h"
 #include "ui/window/Window.h"
 
 namespace qv {
 
-// A card shown large over the screen. A section change closes the open ones, oldest first. The
-// card face joins it with the battle HUD.
+class Card;
+class CardEffect;
+class Sprite;
+class TweenGroup;
+
+// A card face enlarged over everything but tips and prompts. At most ten are open, laid out side
+// by side in one or two rows; an eleventh closes the oldest, and zooming a card again replaces its
+// close-up. It closes on a click on the face, after 5 s when opened with the timer, and all
+// together at the end of the own phase, the collision, the battle and any section change. The
+// face's pixels are the card cache's: a close-up detaches them before it goes and never frees them.
 class CardCloseup : public Window {
  public:
-  static constexpr const char* kSkin = "CardCloseup";
-  struct Config : Window::Config {
-    std::string cardName;
-  };
+  static constexpr std::size_t kMaxOpen = 10;
+  static constexpr double kTimerMs = 5000;
 
-  // Builds a close-up of the named card and shows it centred.
-  static std::shared_ptr<CardCloseup> open(const std::string& cardName);
-  // Closes every open close-up, oldest first, and empties the list.
+  struct Config : Window::Config {
+    std::shared_ptr<Card> card;
+    std::optional<bool> showEffect;
+    std::optional<Point> fromPosition;
+    bool enableTimer = false;
+  };
+  // The width the faces may use; in a battle the table gives the strip left of its random deck.
+  using AvailableWidth = std::function<std::optional<double>()>;
+
+  static std::shared_ptr<CardCloseup> open(const Config& config);
+  static void closeFirst();
   static void closeAll();
-  static std::size_t openCount();
+  static std::size_t openCount() { return openCloseups().size(); }
+  static const std::vector<std::shared_ptr<CardCloseup>>& openCloseups();
+  static void setAvailableWidth(AvailableWidth source);
+
+  void close(Callback onClose = {}) override;
+  void doSize() override;
+  void render() override;
+  // Lays out every open close-up: this one at once, the others with one tween each.
+  void align();
+
+  const std::shared_ptr<Card>& card() const { return card_; }
+  const std::shared_ptr<Sprite>& face() const { return face_; }
+  bool showEffect() const { return showEffect_; }
 
  protected:
   CardCloseup() = default;
   void configure(const Config& config);
+  void onWindowShowComplete() override;
+  void onWindowHideStart() override;
+  void teardown() override;
+  void stopCardEffect();
+  void killAlignAnimation();
+
+  std::shared_ptr<Sprite> face_;
+  bool showEffect_ = false;
+
+ private:
+  static void registerCloseup(const std::shared_ptr<CardCloseup>& closeup);
+  static void unregisterCloseup(const CardCloseup& closeup);
+  void place(const Rect& box, bool animated);
+
+  std::shared_ptr<Card> card_;
+  std::optional<Point> fromPosition_;
+  std::shared_ptr<CardEffect> cardEffect_;
+  std::shared_ptr<Animation> alignTimeline_;
+  TimerHandle timer_;
+  std::vector<Subscription> listeners_;
 };
 
 }  // namespace qv

@@ -4,43 +4,49 @@
 #include <string>
 
 #include "platform/event/Subscription.h"
+#include "platform/loop/TimerHandle.h"
 #include "ui/window/Window.h"
 
 namespace qv {
 
-class CallLater;
-class TextField;
+class MovieClip;
 
-// The turn banner, one window for the whole run: the turn's header and who moves, with the rage and
-// calmness lines. Look 3 with calmness, else look 2 with rage, else look 1. Shown, it hides itself
-// after 2 x 3000 ms; a click hides it at once. The drawn banner joins it with the battle HUD.
+// The turn banner, one window for the whole run: the turn's heading and who moves, with the rage or
+// calmness line. Frame 3 with calmness, else frame 2 with rage, else frame 1. Each showing keeps it
+// up 2 x 3000 ms from then; a tap hides it at once. After each fade-out it re-centres itself, so only
+// the first showing of a battle stands where the battle manager placed it.
 class TurnMessage : public Window {
  public:
-  static constexpr double kShownSeconds = 6;
+  static constexpr const char* kSkin = "TurnMessage";
+  static constexpr double kPeriodMs = 3000;
+  static constexpr int kPeriods = 2;
 
   static const std::shared_ptr<TurnMessage>& instance();
+  // Drops the banner; the next use makes it anew on the current UI layer.
+  static void rebuild();
 
   void setMessage(const std::string& header, const std::string& text, int rage = 0, int calmness = 0);
   void render() override;
   void hide() override;
 
-  int look() const { return look_; }
+  int look() const;
   const std::string& headerText() const { return header_; }
   const std::string& messageText() const { return text_; }
+  std::string moodText() const;
 
  protected:
   TurnMessage() = default;
   void configure(const Config& config);
+  void onWindowHideComplete() override;
+  void teardown() override;
 
  private:
-  std::shared_ptr<TextField> headerField_;
-  std::shared_ptr<TextField> textField_;
-  std::shared_ptr<TextField> moodField_;
-  std::shared_ptr<CallLater> hideLater_;
+  std::shared_ptr<MovieClip> clip() const;
+
+  TimerHandle hideTimer_;
   Subscription clicks_;
   std::string header_;
   std::string text_;
-  int look_ = 1;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "core/section/NamedRegistry.h"
 #include "core/section/SectionManager.h"
+#include "game/card/Card.h"
 #include "hud/HudRegistration.h"
 #include "ui/UiTestFixture.h"
 
@@ -39,8 +40,8 @@ TEST_F(CardCloseupTest, ASectionChangeClosesEveryCloseUpOldestFirst) {
   SectionManager::moveToSection("Any");
   advanceMs(100);
   std::vector<std::string> closed;
-  auto first = CardCloseup::open("Fireball");
-  auto second = CardCloseup::open("Frost");
+  auto first = CardCloseup::open({.card = std::make_shared<Card>(Json{{"name", "Fireball"}})});
+  auto second = CardCloseup::open({.card = std::make_shared<Card>(Json{{"name", "Frost"}})});
   first->callbackManager().bind("onStartClose", Callback([&] { closed.push_back("Fireball"); }));
   second->callbackManager().bind("onStartClose", Callback([&] { closed.push_back("Frost"); }));
   EXPECT_EQ(CardCloseup::openCount(), 2u);

@@ -93,7 +93,9 @@ TEST_F(ResultWindowTest, TheTurnBannerFollowsTheTurnsAndHidesItself) {
   EXPECT_EQ(banner->messageText(), "Grukk moves");
   EXPECT_EQ(banner->look(), 2) << "rage";
   EXPECT_TRUE(banner->visual()->visible());
-  advanceMs(6000);
+  advanceMs(5999);
+  EXPECT_TRUE(banner->visual()->visible());
+  advanceMs(1 + 500);  // the six seconds, then the fade-out
   EXPECT_FALSE(banner->visual()->visible());
 }
 
@@ -128,11 +130,11 @@ TEST_F(ResultWindowTest, TheBottomBarProceedsPausesAndSurrenders) {
   turn(1);
   phase(1, "draw", 1);
   advanceMs(1000);
-  EXPECT_TRUE(bar->pauseButton()->graphic()->visible()) << "a battle with a phase clock offers pause";
-  clickOn(*bar->proceedButton()->graphic());
+  EXPECT_TRUE(bar->pauseButton()->visible()) << "a battle with a phase clock offers pause";
+  clickOn(*bar->proceedButton());
   EXPECT_TRUE(manager->phaseEnded());
   sent.clear();
-  clickOn(*bar->surrenderButton()->graphic());
+  clickOn(*bar->surrenderButton());
   advanceMs(1000);
   auto question = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
   ASSERT_NE(question, nullptr);

@@ -1,0 +1,95 @@
+#include "hud/bars/AvatarGlow.h"
+
+#include <cmath>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/tween/TweenGroup.h"
+#include "ui/base/UiContext.h"
+
+namespace qv {
+
+namespace {
+std::shared_ptr<GlowFilter> innerGlow(std::uint32_t color) {
+  // The same logical blur on every screen.
+  const double blur = std::floor(50 * UiContext::current().scaleCoef());
+  return GlowFilter::create(
+      {.color = color, .alpha = 0, .blurX = blur, .blurY = blur, .strength = 2, .quality = 1, .inner = true});
+}
+}  // namespace
+
+AvatarGlow::AvatarGlow(std::shared_ptr<DisplayObject> avatar, double focusSeconds)
+    : avatar_(std::move(avatar)),
+      focusSeconds_(focusSeconds),
+      focus_(innerGlow(kFocusColor)),
+      damage_(innerGlow(kDamageColor)),
+      heal_(innerGlow(kHealColor)),
+      group_(TweenGroup::create()) {}
+
+AvatarGlow::~AvatarGlow() {
+  group_->dispose();
+}
+
+void AvatarGlow::stop() {
+  group_->stop();
+}
+
+void AvatarGlow::show(const std::shared_ptr<GlowFilter>& glow) {
+  shown_ = glow;
+  applyFilter();
+}
+
+void AvatarGlow::applyFilter() {
+  if (!avatar_) return;
+  FilterList filters;
+  if (shown_) filters.push_back(shown_->clone());
+  avatar_->setFilters(filters);
+}
+
+void AvatarGlow::animate(const std::shared_ptr<GlowFilter>& glow, double to, double seconds, bool pulse,
+                         std::function<void()> done) {
+  auto alpha = TweenProperty::accessor(
+      glow, "alpha", [](const GlowFilter& g) { return g.alpha(); },
+      [this](GlowFilter& g, double value) {
+        g.setAlpha(value);
+        if (shown_.get() == &g) applyFilter();
+      });
+  Tween::Config config{.duration = seconds, .onComplete = std::move(done)};
+  if (pulse) {
+    config.repeat = Animation::kEndless;
+    config.yoyo = true;
+  }
+  if (glow != focus_) config.ease = Ease::expoIn;
+  group_->to({alpha.to(to)}, config);
+}
+
+void AvatarGlow::startFocus() {
+  stop();
+  focus_->setAlpha(0);
+  show(focus_);
+  animate(focus_, 1, focusSeconds_, UiContext::current().allowUIAnimations());
+}
+
+void AvatarGlow::fadeFocus() {
+  stop();
+  if (shown_ != focus_) return;
+  animate(focus_, 0, focusSeconds_, false);
+}
+
+void AvatarGlow::removeFocus() {
+  stop();
+  show(nullptr);
+}
+
+void AvatarGlow::flash(bool heal, std::function<void()> done) {
+  removeFocus();
+  const auto& glow = heal ? heal_ : damage_;
+  glow->setAlpha(1);
+  show(glow);
+  animate(glow, 0, kFlashSeconds, false, [this, done = std::move(done)] {
+    show(nullptr);
+    if (done) done();
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,201 @@
+#include "hud/bars/BattleTopBar.h"
+
+#include <gtest/gtest.h>
+
+#include "HudBattleFixture.h"
+#include "game/manager/BattleViews.h"
+#include "game/records/Avatar.h"
+#include "game/records/Hero.h"
+#include "hud/bars/AvatarGlow.h"
+#include "hud/bars/HeroStatusBars.h"
+#include "hud/bars/PhaseIcon.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "ui/skin/SkinParts.h"
+
+namespace qv {
+namespace {
+
+class BattleTopBarTest : public test::HudBattleTest {
+ protected:
+  BattleTopBarTest() {
+    BattleViews::hooks().openHeroInfo = [this](const std::shared_ptr<DisplayObject>& target,
+                                               const std::shared_ptr<Hero>& hero, bool current, int seconds) {
+      popups.push_back({target ? target->name() : "", hero ? hero->name : "", current, seconds});
+    };
+  }
+  ~BattleTopBarTest() override {
+    if (bar) bar->dispose();
+    BattleViews::hooks().openHeroInfo = nullptr;
+  }
+
+  void open(bool tutorial = false) {
+    startBattle();
+    manager->tutorialMode = tutorial;
+    manager->opponent()->heroAvatar->code = "male_orc_warrior";
+    bar = BattleTopBar::create();
+    bar->render();
+  }
+  std::string text(const std::string& path) {
+    auto field = SkinParts::find<TextField>(bar->visual(), path);
+    return field ? field->text() : "<none>";
+  }
+  // The colour of the glow on a side's avatar, 0 for none.
+  std::uint32_t glowOn(bool own) {
+    auto avatar = SkinParts::findObject(bar->visual(), own ? "avatarLeft.avatar" : "avatarRight.avatar");
+    const auto& filters = avatar->filtersView();
+    if (filters.empty()) return 0;
+    auto glow = std::dynamic_pointer_cast<GlowFilter>(filters.front());
+    return glow ? glow->color() : 0xBAD;
+  }
+  double glowAlpha(bool own) {
+    const auto& shown = bar->glow(own)->shown();
+    return shown ? shown->alpha() : -1;
+  }
+  void health(bool own, int hp, int diff) {
+    raise(own ? "onTakeDamage" : "onInflictDamage", Params{{"hp", hp}, {"maxHp", 30}, {"hpDiff", diff}});
+  }
+
+  struct Popup {
+    std::string target;
+    std::string hero;
+    bool current;
+    int seconds;
+    bool operator==(const Popup&) const = default;
+  };
+  std::vector<Popup> popups;
+  std::shared_ptr<BattleTopBar> bar;
+};
+
+TEST_F(BattleTopBarTest, ShowsBothHeroesAndTheirStartingBars) {
+  open();
+  EXPECT_EQ(text("heroNameLeft"), "Aldric");
+  EXPECT_EQ(text("heroNameRight"), "Grukk");
+  EXPECT_EQ(text("healthLeft.healthLeft"), "30/30");
+  EXPECT_EQ(text("healthRight.healthLeft"), "28/28");
+  auto ownFrame = SkinParts::findObject(bar->visual(), "healthLeft.frame");
+  auto ownFill = SkinParts::findObject(bar->visual(), "healthLeft.health");
+  auto theirFrame = SkinParts::findObject(bar->visual(), "healthRight.frame");
+  auto theirFill = SkinParts::findObject(bar->visual(), "healthRight.health");
+  EXPECT_DOUBLE_EQ(ownFill->x(), ownFrame->x()) << "full: the own fill stands on the frame";
+  EXPECT_DOUBLE_EQ(theirFill->x(), theirFrame->x() + theirFrame->width());
+  EXPECT_DOUBLE_EQ(bar->bars(true)->fillX(0), ownFrame->x() - ownFrame->width()) << "empty: one width out";
+  EXPECT_DOUBLE_EQ(bar->bars(false)->fillX(0), theirFrame->x() + 2 * theirFrame->width());
+}
+
+TEST_F(BattleTopBarTest, HitPointChangesSlideTheBarPlayTheirSoundAndFlashTheirGlow) {
+  open();
+  phase(1, "equip", 1);
+  advanceMs(1000);
+  struct Case {
+    const char* name;
+    bool own;
+    int hp;
+    int diff;
+    std::vector<std::string> sounds;
+    std::uint32_t glow;
+  };
+  // After a flash only the side holding the turn (here the player's) gets its focus back.
+  const Case cases[] = {
+      {"damage to the opponent",
+       false,
+       20,
+       -8,
+       {*SoundAssets::injure("male_orc_warrior")},
+       AvatarGlow::kDamageColor},
+      {"a heal", true, 30, 5, {SoundAssets::HEAL}, AvatarGlow::kHealColor},
+      {"no change", true, 30, 0, {}, AvatarGlow::kFocusColor},
+      {"damage to an avatar without an injury sound", true, 15, -15, {}, AvatarGlow::kDamageColor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    played();
+    health(c.own, c.hp, c.diff);
+    EXPECT_EQ(played(), c.sounds);
+    EXPECT_EQ(glowOn(c.own), c.glow);
+    EXPECT_EQ(bar->focusEffectsDisabled(), c.diff != 0);
+    EXPECT_EQ(text(c.own ? "healthLeft.healthLeft" : "healthRight.healthLeft"), std::to_string(c.hp) + "/30");
+    advanceMs(3100);
+    auto fill = SkinParts::findObject(bar->visual(), c.own ? "healthLeft.health" : "healthRight.health");
+    EXPECT_DOUBLE_EQ(fill->x(), bar->bars(c.own)->fillX(c.hp / 30.0));
+    EXPECT_EQ(glowOn(c.own), c.own ? AvatarGlow::kFocusColor : 0u) << "the flash is over after 3 s";
+    EXPECT_FALSE(bar->focusEffectsDisabled());
+  }
+}
+
+TEST_F(BattleTopBarTest, TheFocusFollowsTheTurnAndWaitsForAFlashToEnd) {
+  open();
+  phase(1, "equip", 1);
+  EXPECT_EQ(glowOn(true), AvatarGlow::kFocusColor);
+  advanceMs(1000);
+  EXPECT_NEAR(glowAlpha(true), 1, 1e-6) << "the own focus rises in 1 s";
+  health(true, 25, -5);
+  EXPECT_EQ(glowOn(true), AvatarGlow::kDamageColor);
+  advanceMs(2000);
+  health(true, 28, 3);
+  EXPECT_EQ(glowOn(true), AvatarGlow::kHealColor) << "a second hit restarts the glow in its own colour";
+  EXPECT_NEAR(glowAlpha(true), 1, 1e-6);
+  advanceMs(1500);
+  EXPECT_TRUE(bar->focusEffectsDisabled()) << "the first flash's end was cut short and restores nothing";
+  phase(2, "equip", 0);
+  EXPECT_EQ(glowOn(false), 0u) << "a turn change during a flash leaves the focus glows alone";
+  advanceMs(1600);
+  EXPECT_FALSE(bar->focusEffectsDisabled());
+  EXPECT_EQ(glowOn(true), 0u) << "the own side no longer holds the turn";
+  phase(3, "attack", 0);
+  phase(3, "defense", 1);
+  EXPECT_EQ(glowOn(true), AvatarGlow::kFocusColor);
+  raise("onCollideCards");
+  advanceMs(1000);
+  EXPECT_NEAR(glowAlpha(true), 0, 1e-6) << "a collision fades the focus out";
+}
+
+TEST_F(BattleTopBarTest, TheOpponentsInfoOpensByItselfOutsideTheTutorialAndAvatarsOpenTheirs) {
+  for (const bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial ? "tutorial" : "battle");
+    popups.clear();
+    open(tutorial);
+    advanceMs(1400);
+    EXPECT_TRUE(popups.empty());
+    advanceMs(200);
+    if (tutorial)
+      EXPECT_TRUE(popups.empty());
+    else
+      EXPECT_EQ(popups, (std::vector<Popup>{{"avatarRight", "Grukk", false, 5}}));
+    popups.clear();
+    MouseEvent tap(MouseEvent::kClick, true);  // the battle's waiting notice covers the table here
+    SkinParts::findObject(bar->visual(), "avatarLeft")->dispatchEvent(tap);
+    EXPECT_EQ(popups, (std::vector<Popup>{{"avatarLeft", "Aldric", true, 0}}));
+    bar->dispose();
+    bar.reset();
+  }
+}
+
+TEST_F(BattleTopBarTest, APhaseChangeShowsItsFrameAndEmptiesThePie) {
+  open();
+  auto icon = SkinParts::find<MovieClip>(bar->visual(), "phaseIcon");
+  raise("onPhaseTick", Params{{"tick", 40}, {"duration", 80}});
+  EXPECT_TRUE(bar->phaseIcon()->fill());
+  struct Case {
+    const char* phase;
+    int frame;
+  };
+  for (const auto& c : {Case{"attack", 3}, Case{"dismiss", 5}, Case{"unknown", 5}, Case{"draw", 1}}) {
+    SCOPED_TRACE(c.phase);
+    raise("onPhaseChange", Params{{"phase", c.phase}});
+    EXPECT_EQ(icon->currentFrame(), c.frame);
+    EXPECT_FALSE(bar->phaseIcon()->fill());
+    EXPECT_DOUBLE_EQ(bar->phaseIcon()->scale, 0);
+  }
+  raise("onPhaseTick", Params{{"tick", 10}, {"duration", 80}});
+  auto pie = SkinParts::find<DisplayObjectContainer>(bar->visual(), "phaseIcon.pieLayer");
+  ASSERT_TRUE(bar->phaseIcon()->fill());
+  EXPECT_TRUE(pie->contains(*bar->phaseIcon()->fill())) << "drawn in the pie layer of the frame shown";
+}
+
+}  // namespace
+}  // namespace qv
