@@ -3,6 +3,7 @@
 #include "core/section/SectionManager.h"
 #include "game/manager/BattleViews.h"
 #include "hud/closeup/CardCloseup.h"
+#include "hud/closeup/CardCloseupWithInfo.h"
 #include "hud/result/AnnouncementWindow.h"
 #include "hud/result/BattleEndWindow.h"
 #include "hud/turn/TurnMessage.h"
@@ -18,6 +19,13 @@ void HudRegistration::install() {
   TurnMessage::rebuild();  // the run's one banner, made on first use
   auto& views = BattleViews::hooks();
   views.closeAllCloseups = [] { CardCloseup::closeAll(); };
+  views.openCloseup = [](const std::shared_ptr<Card>& card, const Point& from, bool withInfo, bool timed) {
+    CardCloseup::Config config;
+    config.card = card;
+    config.fromPosition = from;
+    config.enableTimer = timed;
+    withInfo ? void(CardCloseupWithInfo::open(config)) : void(CardCloseup::open(config));
+  };
   views.showTurnMessage = [](const std::string& header, const std::string& text, int rage, int calmness) {
     TurnMessage::instance()->setMessage(header, text, rage, calmness);
     TurnMessage::instance()->render();

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/section/NamedRegistry.h"
+#include "platform/display/Point.h"
 #include "platform/value/Json.h"
 
 namespace qv {
 
+class Card;
 class DisplayObject;
 class Hero;
 class Window;
@@ -30,6 +32,10 @@ using ResultWindows = NamedRegistry<Window, ResultWindowConfig>;
 // HUD's banner, close-ups and hints, the table's collision display, the announcement windows and
 // the chat's challenges. Each layer fills its hooks at start-up; an empty hook does nothing.
 struct BattleViews {
+  // A card's close-up over the table, from where the card stands on screen: with the info and close
+  // marks, or plain, closing itself after 5 s when timed.
+  std::function<void(const std::shared_ptr<Card>& card, const Point& from, bool withInfo, bool timed)>
+      openCloseup;
   std::function<void()> closeAllCloseups;
   std::function<void()> closeComboHints;
   std::function<void()> closeCollisionDisplay;

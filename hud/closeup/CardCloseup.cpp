@@ -161,7 +161,7 @@ void CardCloseup::render() {
     }
     holder->addChild(face_);
     std::weak_ptr<CardCloseup> self = selfAs<CardCloseup>();
-    listeners_.push_back(face_->on(MouseEvent::kClick, [self](MouseEvent&) {
+    listeners_.push_back(holder->on(MouseEvent::kClick, [self](MouseEvent&) {
       if (auto closeup = self.lock()) closeup->close();
     }));
   }

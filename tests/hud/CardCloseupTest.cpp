@@ -6,6 +6,10 @@
 #include "core/section/SectionManager.h"
 #include "game/card/Card.h"
 #include "hud/HudRegistration.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "ui/UiTestFixture.h"
 
 namespace qv {
@@ -50,6 +54,69 @@ TEST_F(CardCloseupTest, ASectionChangeClosesEveryCloseUpOldestFirst) {
   EXPECT_EQ(CardCloseup::openCount(), 0u);
   advanceMs(1000);
   EXPECT_TRUE(first->destroyed());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class CardCloseupRegistryTest : public test::UiTest {
+ protected:
+  ~CardCloseupRegistryTest() override {
+    CardCloseup::closeAll();
+    advanceMs(1000);
+  }
+  static std::shared_ptr<Card> card(const std::string& name) {
+    return std::make_shared<Card>(Json{{"name", name}, {"code", name}});
+  }
+};
+
+TEST_F(CardCloseupRegistryTest, TenStayOpenTheEleventhClosesTheOldestAndACardIsShownOnce) {
+  std::vector<std::shared_ptr<CardCloseup>> opened;
+  for (int i = 0; i < 11; ++i) opened.push_back(CardCloseup::open({.card = card("c" + std::to_string(i))}));
+  EXPECT_EQ(CardCloseup::openCount(), 10u);
+  EXPECT_TRUE(opened.front()->closed());
+  EXPECT_EQ(CardCloseup::openCloseups().front(), opened[1]);
+
+  const auto again = opened[3]->card();
+  auto replaced = CardCloseup::open({.card = again});
+  EXPECT_TRUE(opened[3]->closed()) << "the same card object again: the old close-up goes";
+  EXPECT_EQ(CardCloseup::openCloseups().back(), replaced);
+  EXPECT_EQ(CardCloseup::openCount(), 10u);
+
+  CardCloseup::closeFirst();
+  EXPECT_TRUE(opened[1]->closed());
+  CardCloseup::closeAll();
+  EXPECT_EQ(CardCloseup::openCount(), 0u);
+}
+
+TEST_F(CardCloseupRegistryTest, ATimedCloseUpClosesAfterFiveSecondsAndAClickClosesAny) {
+  auto timed = CardCloseup::open({.card = card("drawn"), .enableTimer = true});
+  auto plain = CardCloseup::open({.card = card("zoomed")});
+  advanceMs(4999);
+  EXPECT_FALSE(timed->closed());
+  advanceMs(1);
+  EXPECT_TRUE(timed->closed());
+  EXPECT_FALSE(plain->closed());
+  MouseEvent tap(MouseEvent::kClick, true);
+  plain->face()->dispatchEvent(tap);
+  EXPECT_TRUE(plain->closed());
+  advanceMs(1000);
+  EXPECT_TRUE(plain->destroyed());
+}
+
+TEST_F(CardCloseupRegistryTest, TheFacesShareTheCardCachePixelsAndNeverFreeThem) {
+  auto shown = card("shared");
+  auto first = CardCloseup::open({.card = shown});
+  auto hint = shown->getCardBitmapSprite({{"scale", 1}});  // another user of the same face
+  first->close();
+  advanceMs(1000);
+  ASSERT_TRUE(first->destroyed());
+  auto bitmap = std::dynamic_pointer_cast<Bitmap>(hint->getChildAt(0));
+  ASSERT_TRUE(bitmap && bitmap->bitmapData());
+  EXPECT_FALSE(bitmap->bitmapData()->disposed()) << "the other user still shows them";
 }
 
 }  // namespace
