@@ -19,9 +19,11 @@
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "hud/bars/BattleChatLink.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/chat/ChatManager.h"
@@ -111,6 +113,23 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
   ASSERT_TRUE(chat);
   (*receive)(Json{{"id", 7}, {"userId", 3}, {"from", "Ana"}, {"message", "hi"}});
   EXPECT_EQ(chat->getPendingMessages().size(), 1u);
+}
+
+TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
+  const auto& views = BattleViews::hooks();
+  EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.showTurnMessage && views.hideTurnMessage);
+  auto& link = BattleChatLink::hooks();
+  ASSERT_TRUE(link.listen && link.confirmDisplay);
+  std::vector<WhisperMessage> heard;
+  auto subscriptions = link.listen([&](const WhisperMessage& message) { heard.push_back(message); });
+  const auto* receive = PushServices::registry()->find(Controllers::kChat, "receive");
+  ASSERT_TRUE(receive);
+  (*receive)(Json{{"id", 8}, {"userId", 3}, {"from", "Ana"}, {"message", "hi"}});
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard.front().from, "Ana");
+  EXPECT_NE(heard.front().line.find("hi"), std::string::npos);
+  link.confirmDisplay(8);
+  EXPECT_TRUE(AppManager::managers().get<ChatManager>()->getPendingMessages().empty());
 }
 
 }  // namespace
