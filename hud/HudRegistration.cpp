@@ -2,8 +2,10 @@
 
 #include "core/section/SectionManager.h"
 #include "game/manager/BattleViews.h"
+#include "hud/badges/CardNumber.h"
 #include "hud/closeup/CardCloseup.h"
 #include "hud/closeup/CardCloseupWithInfo.h"
+#include "hud/combo/ComboHelperButton.h"
 #include "hud/result/AnnouncementWindow.h"
 #include "hud/result/BattleEndWindow.h"
 #include "hud/turn/TurnMessage.h"
@@ -16,9 +18,21 @@ void HudRegistration::install() {
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
 
-  TurnMessage::rebuild();  // the run's one banner, made on first use
+  TurnMessage::rebuild();
+  CardNumber::install();  // the run's one banner, made on first use
   auto& views = BattleViews::hooks();
   views.closeAllCloseups = [] { CardCloseup::closeAll(); };
+  views.offerCombo = [](const Json& combo, const std::vector<std::shared_ptr<Card>>& cards,
+                        std::function<void()> click) {
+    ComboHelperButton::Config config;
+    config.combo = combo;
+    config.cards = cards;
+    config.events = {{"click", {Callback([click] {
+                        if (click) click();
+                      })}}};
+    ComboHelperButton::create(config);
+  };
+  views.closeComboHints = [] { ComboHelperButton::closeAll(); };
   views.openCloseup = [](const std::shared_ptr<Card>& card, const Point& from, bool withInfo, bool timed) {
     CardCloseup::Config config;
     config.card = card;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/section/NamedRegistry.h"
 #include "platform/display/Point.h"
@@ -37,6 +38,10 @@ struct BattleViews {
   std::function<void(const std::shared_ptr<Card>& card, const Point& from, bool withInfo, bool timed)>
       openCloseup;
   std::function<void()> closeAllCloseups;
+  // A combo the player can form, offered at the screen's edge; a tap on it calls click.
+  std::function<void(const Json& combo, const std::vector<std::shared_ptr<Card>>& cards,
+                     std::function<void()> click)>
+      offerCombo;
   std::function<void()> closeComboHints;
   std::function<void()> closeCollisionDisplay;
   std::function<void(const std::string& header, const std::string& text, int rage, int calmness)>

@@ -104,6 +104,10 @@ void BattleBottomBar::doSize() {
       line.setHeight(kHeight - kWhisperTop);
     }
   }
+  // The backdrop spans the stage; the controls keep their size.
+  if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin);
+      container && container->numChildren())
+    container->getChildAt(0)->setScaleX(width / kSkinWidth);
   if (skin) setHeight(kHeight);
   Widget::doSize();
 }
