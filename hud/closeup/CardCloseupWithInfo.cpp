@@ -5,9 +5,9 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
-#include "platform/tween/Tween.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
+#include "ui/effects/ComponentBlink.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
@@ -71,22 +71,17 @@ void CardCloseupWithInfo::render() {
 
 void CardCloseupWithInfo::closeButtonBlink() {
   if (!closeMark_) return;
-  if (blink_) blink_->kill();
-  auto amount = TweenProperty(
-      std::weak_ptr<const void>(closeMark_), closeMark_.get(), "blink", [] { return 0.0; },
-      [weak = std::weak_ptr<DisplayObject>(closeMark_)](double t) {
-        if (auto mark = weak.lock()) {
-          ColorTransform lit;
-          lit.redOffset = t * kBlinkRed;
-          lit.greenOffset = t * kBlinkGreen;
-          mark->setColorTransform(lit);
-        }
-      });
-  blink_ = Tween::run({amount.fromTo(0, 1)}, {.duration = 0.5, .repeat = Animation::kEndless, .yoyo = true});
+  if (!blink_) {
+    blink_ = ComponentBlink::create(
+        {.blinkConfig = ColorOffsets{.redOffset = kBlinkRed, .greenOffset = kBlinkGreen}});
+    blink_->setDisplayObject(closeMark_);
+  }
+  blink_->stop();
+  blink_->start();
 }
 
 void CardCloseupWithInfo::teardown() {
-  if (blink_) blink_->kill();
+  if (blink_) blink_->destroy();
   blink_.reset();
   infoClicks_ = {};
   infoMark_.reset();

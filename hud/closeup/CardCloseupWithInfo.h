@@ -7,7 +7,7 @@
 
 namespace qv {
 
-class Animation;
+class ComponentBlink;
 
 // A close-up with an info mark (bottom right: opens the card's info window) and a close mark (top
 // right: only a sign, the whole face closes on a click). Its effect follows the 2D effects switch.
@@ -38,7 +38,7 @@ class CardCloseupWithInfo : public CardCloseup {
  private:
   std::shared_ptr<DisplayObject> infoMark_;
   std::shared_ptr<DisplayObject> closeMark_;
-  std::shared_ptr<Animation> blink_;
+  std::shared_ptr<ComponentBlink> blink_;
   Subscription infoClicks_;
 };
 
