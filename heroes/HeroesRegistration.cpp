@@ -1,12 +1,14 @@
 #include "heroes/HeroesRegistration.h"
 
 #include "game/hero/HeroAvatarTile.h"
+#include "heroes/popups/HeroInfoPopup.h"
 #include "heroes/profile/HeroProfileAvatar.h"
 
 namespace qv {
 
 void HeroesRegistration::install() {
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
+  HeroInfoPopup::install();
 }
 
 }  // namespace qv
