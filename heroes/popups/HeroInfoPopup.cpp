@@ -79,11 +79,16 @@ void HeroInfoPopup::initSize() {
   };
   for (const auto& row : rows)
     set(row.field, currentValues_ ? valueText(row.current, row.base) : std::to_string(row.base));
+  // A label of the set's first entry under the name; the name itself while no language has it.
+  auto label = [this](const std::string& field, const char* set, const char* name) {
+    std::string text = ClipUtil::languageText(set, name);
+    this->set(field, text.empty() ? name : text);
+  };
   for (const char* stat : {"hp", "ep", "might", "resistance", "regeneration"})
-    set(std::string(stat) + "Label", ClipUtil::languageText("hero_stats", stat));
+    label(std::string(stat) + "Label", "hero_stats", stat);
   const std::pair<const char*, const char*> slots[] = {
       {"handLabel", "hand"}, {"playLabel", "play"}, {"buffLabel", "buff"}, {"dismissLabel", "dismiss"}};
-  for (const auto& [field, slot] : slots) set(field, ClipUtil::languageText("hero_slots", slot));
+  for (const auto& [field, slot] : slots) label(field, "hero_slots", slot);
   set("drawLabel", ClipUtil::languageText("hero_draw_cards_count"));
   set("skillsLabel", ClipUtil::languageText("hero_profile_skills_tab"));
   std::string skills;
