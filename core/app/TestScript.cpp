@@ -54,6 +54,21 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     return std::nullopt;
   };
   if (verb == "wait") return nameAndTimeout(Action::Wait);
+  if (verb == "do") return nameAndTimeout(Action::Do);
+  if (verb == "swipe") {
+    step.action = Action::Swipe;
+    double* into[] = {&step.x, &step.y, &step.toX, &step.toY};
+    std::string_view left = rest;
+    for (double* coordinate : into) {
+      auto [word, after] = firstWord(left);
+      auto value = number<double>(word, 0, 1e5);
+      if (!value) return "takes four coordinates";
+      *coordinate = *value;
+      left = after;
+    }
+    if (!left.empty()) return "takes four coordinates";
+    return std::nullopt;
+  }
   if (verb == "gone") return nameAndTimeout(Action::Gone);
   if (verb == "expect") {
     step.action = Action::Expect;

@@ -12,6 +12,8 @@ namespace qv {
 //   gone NAME [MS]      until no object named NAME is showing
 //   expect NAME TEXT    until the showing text field NAME holds TEXT (waits like "wait")
 //   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
+//   swipe X1 Y1 X2 Y2   press at one point, move over a few frames, release at the other
+//   do ACTION [MS]      run a named script action (see ScriptActions.h), time-out default 20000 ms
 //   type TEXT           text input to the focused field (the rest of the line)
 //   key back|enter|tab|escape
 //   pause MS            let that much run time pass
@@ -21,13 +23,14 @@ namespace qv {
 //   exit [CODE]
 // "#" starts a comment.
 struct TestScript {
-  enum class Action { Wait, Gone, Expect, Tap, Type, Key, Pause, Shot, Mark, Names, Exit };
+  enum class Action { Wait, Gone, Expect, Tap, Swipe, Do, Type, Key, Pause, Shot, Mark, Names, Exit };
   struct Step {
     Action action = Action::Exit;
-    std::string text;      // name, text, key or file name
-    std::string expected;  // the text an expect step waits for
-    double x = 0, y = 0;   // tap at a point when text is empty
-    int ms = 0;            // time-out, pause or exit code
+    std::string text;         // name, text, key or file name
+    std::string expected;     // the text an expect step waits for
+    double x = 0, y = 0;      // tap at a point when text is empty; where a swipe starts
+    double toX = 0, toY = 0;  // where a swipe ends
+    int ms = 0;               // time-out, pause or exit code
     int line = 0;
   };
   static constexpr int kDefaultWaitMs = 20000;

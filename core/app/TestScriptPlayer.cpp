@@ -97,9 +97,15 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
           return fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by " +
                       describe(target));
       }
-      tapAt(x, y);
+      tap(x, y, next);
       return;
     }
+    case Action::Swipe:
+      swipe(step.x, step.y, step.toX, step.toY, next);
+      return;
+    case Action::Do:
+      runAction(step);
+      return;
     case Action::Type:
       config_.stage->textInput(step.text);
       return afterFrame(next);
@@ -166,14 +172,54 @@ void TestScriptPlayer::poll(const TestScript::Step& step) {
   });
 }
 
-void TestScriptPlayer::tapAt(double x, double y) {
+void TestScriptPlayer::runAction(const TestScript::Step& step) {
+  const ScriptActions::Action* action = ScriptActions::find(step.text);
+  std::string where = "line " + std::to_string(step.line) + ": ";
+  if (!action) return fail(where + "no script action \"" + step.text + "\"");
+  int run = ++actionsRun_;
+  actionTimeout_ = Loop::main().after(step.ms, [this, run, where, name = step.text, ms = step.ms] {
+    if (run != actionsRun_) return;
+    ++actionsRun_;
+    fail(where + "the action \"" + name + "\" did not finish in " + std::to_string(ms) + " ms");
+  });
+  (*action)(*this, [this, alive = lifetime_.watch(), run, where](const std::string& error) {
+    if (!alive || run != actionsRun_) return;
+    ++actionsRun_;
+    actionTimeout_.cancel();
+    if (!error.empty()) return fail(where + error);
+    nextStep();
+  });
+}
+
+void TestScriptPlayer::tap(double x, double y, std::function<void()> done) {
   config_.stage->pointerMove(x, y);
   config_.stage->pointerDown(x, y);
   // Released a frame later, as a finger would be.
-  frame_ = Loop::main().onFrame([this, x, y] {
-    frame_.cancel();
+  gesture_ = Loop::main().onFrame([this, x, y, done = std::move(done)] {
+    gesture_.cancel();
     config_.stage->pointerUp(x, y);
-    frame_ = Loop::main().onFrame([this] { nextStep(); });
+    gesture_ = Loop::main().onFrame([this, done] {
+      gesture_.cancel();
+      done();
+    });
+  });
+}
+
+void TestScriptPlayer::swipe(double fromX, double fromY, double toX, double toY, std::function<void()> done) {
+  constexpr int kMoves = 6;  // frames between the press and the release
+  config_.stage->pointerMove(fromX, fromY);
+  config_.stage->pointerDown(fromX, fromY);
+  auto moved = std::make_shared<int>(0);
+  gesture_ = Loop::main().onFrame([this, fromX, fromY, toX, toY, moved, done = std::move(done)] {
+    double t = static_cast<double>(++*moved) / kMoves;
+    double x = fromX + (toX - fromX) * t, y = fromY + (toY - fromY) * t;
+    config_.stage->pointerMove(x, y);
+    if (*moved < kMoves) return;
+    config_.stage->pointerUp(x, y);
+    gesture_ = Loop::main().onFrame([this, done] {
+      gesture_.cancel();
+      done();
+    });
   });
 }
 

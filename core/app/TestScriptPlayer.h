@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/app/ScriptActions.h"
 #include "core/app/TestScript.h"
 #include "platform/event/Subscription.h"
 #include "platform/lifetime/LifetimeToken.h"
+#include "platform/loop/TimerHandle.h"
 
 namespace qv {
 
@@ -16,9 +18,9 @@ class Stage;
 
 // Plays a test script against the running client: one step at a time on the loop's frames,
 // taps and keys through the stage as a player's input would arrive. A wait that times out, a tap
-// on an object something else covers, or a screenshot that cannot be written, writes "timeout.png",
-// prints what was showing and ends the run with code 3.
-class TestScriptPlayer {
+// on an object something else covers, a script action that fails, or a screenshot that cannot be
+// written, writes "timeout.png", prints what was showing and ends the run with code 3.
+class TestScriptPlayer : private ScriptGestures {
  public:
   using ScreenshotDone = std::function<void(bool written)>;
   struct Config {
@@ -43,7 +45,9 @@ class TestScriptPlayer {
   void runStep(const TestScript::Step& step);
   bool reached(const TestScript::Step& step) const;
   void poll(const TestScript::Step& step);
-  void tapAt(double x, double y);
+  void runAction(const TestScript::Step& step);
+  void tap(double x, double y, std::function<void()> done) override;
+  void swipe(double fromX, double fromY, double toX, double toY, std::function<void()> done) override;
   void mark(const std::string& name);
   std::string showingLine() const;
   void fail(const std::string& why);
@@ -54,6 +58,9 @@ class TestScriptPlayer {
   std::int64_t deadlineMs_ = 0;
   std::int64_t startMs_ = 0;  // loop time when the run began: marks count from here
   Subscription frame_;
+  Subscription gesture_;
+  TimerHandle actionTimeout_;
+  int actionsRun_ = 0;  // tells a late answer of a timed-out action from the running one's
   LifetimeToken lifetime_;
 };
 

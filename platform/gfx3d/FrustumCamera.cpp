@@ -34,7 +34,11 @@ void FrustumCamera::setFarPlane(float distance) {
 }
 
 glm::mat4 FrustumCamera::view() const {
-  return glm::lookAt(config_.position, config_.target, config_.up);
+  // Scene space has x growing to the viewer's right while looking along +z (the table's player sits
+  // at -z with the opponent ahead); a right-handed look-at would show +x on the left, so eye space
+  // is mirrored in x.
+  return glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) *
+         glm::lookAt(config_.position, config_.target, config_.up);
 }
 
 glm::mat4 FrustumCamera::projection(float aspect) const {

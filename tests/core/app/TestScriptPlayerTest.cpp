@@ -134,5 +134,59 @@ TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
   EXPECT_EQ(exitCode, 0);
 }
 
+TEST_F(TestScriptPlayerTest, ASwipePressesMovesAndReleasesAcrossFrames) {
+  auto pad = addButton("pad", 0, 0);
+  pad->graphics().drawRect(0, 0, 400, 300);
+  std::vector<std::string> seen;
+  auto record = [&](const char* what) {
+    return [&seen, what](MouseEvent& e) {
+      seen.push_back(std::string(what) + " " + std::to_string(int(e.stageX())) + "," +
+                     std::to_string(int(e.stageY())));
+    };
+  };
+  auto down = pad->on(MouseEvent::kMouseDown, record("down"));
+  auto up = pad->on(MouseEvent::kMouseUp, record("up"));
+  play("swipe 10 20 130 80\nexit 0\n");
+  runFor(500ms);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20", "up 130,80"}));
+  EXPECT_EQ(exitCode, 0);
+}
+
+// Actions are defined once for the process; each case names its own.
+TEST_F(TestScriptPlayerTest, RunsNamedActionsThatGestureAndFailsThoseThatCannot) {
+  int taps = 0;
+  auto pad = addButton("pad", 0, 0);
+  auto click = pad->on(MouseEvent::kClick, [&](MouseEvent&) { ++taps; });
+  ScriptActions::define("test-tap-twice", [](ScriptGestures& gestures, ScriptActions::Done done) {
+    gestures.tap(5, 5, [&gestures, done] { gestures.tap(5, 5, [done] { done(""); }); });
+  });
+  ScriptActions::define("test-refuse",
+                        [](ScriptGestures&, ScriptActions::Done done) { done("no legal move"); });
+  ScriptActions::define("test-never", [](ScriptGestures&, ScriptActions::Done) {});
+  struct Case {
+    const char* script;
+    int exit;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"do test-tap-twice\nexit 0\n", 0, ""},
+      {"do test-refuse\n", 3, "script: line 1: no legal move"},
+      {"do test-never 300\n", 3, "script: line 1: the action \"test-never\" did not finish in 300 ms"},
+      {"do test-missing\n", 3, "script: line 1: no script action \"test-missing\""},
+  };
+  for (const auto& c : cases) {
+    printed.clear();
+    exitCode.reset();
+    taps = 0;
+    play(c.script);
+    runFor(1000ms);
+    EXPECT_EQ(exitCode, c.exit) << c.script;
+    EXPECT_EQ(printed.empty() ? "" : printed[0], c.printed) << c.script;
+    if (c.exit == 0) {
+      EXPECT_EQ(taps, 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -23,11 +23,13 @@ TEST(TestScriptTest, ReadsEveryStep) {
       "shot lobby-1\n"
       "mark start_done\n"
       "names\n"
+      "swipe 10 20 300.5 40\n"
+      "do battle-turn 60000\n"
       "exit 4",
       &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps;
-  ASSERT_EQ(s.size(), 12u);
+  ASSERT_EQ(s.size(), 14u);
   EXPECT_EQ(s[0].action, Action::Wait);
   EXPECT_EQ(s[0].text, "login");
   EXPECT_EQ(s[0].ms, TestScript::kDefaultWaitMs);
@@ -48,8 +50,15 @@ TEST(TestScriptTest, ReadsEveryStep) {
   EXPECT_EQ(s[8].action, Action::Shot);
   EXPECT_EQ(s[9].action, Action::Mark);
   EXPECT_EQ(s[10].action, Action::Names);
-  EXPECT_EQ(s[11].action, Action::Exit);
-  EXPECT_EQ(s[11].ms, 4);
+  EXPECT_EQ(s[11].action, Action::Swipe);
+  EXPECT_DOUBLE_EQ(s[11].x, 10);
+  EXPECT_DOUBLE_EQ(s[11].toX, 300.5);
+  EXPECT_DOUBLE_EQ(s[11].toY, 40);
+  EXPECT_EQ(s[12].action, Action::Do);
+  EXPECT_EQ(s[12].text, "battle-turn");
+  EXPECT_EQ(s[12].ms, 60000);
+  EXPECT_EQ(s[13].action, Action::Exit);
+  EXPECT_EQ(s[13].ms, 4);
 }
 
 TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
@@ -72,6 +81,9 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
       {"shot a/b", "line 1: takes letters, digits, - and _"},
       {"mark", "line 1: needs a name"},
       {"exit 256", "line 1: takes an exit code from 0 to 255"},
+      {"swipe 1 2 3", "line 1: takes four coordinates"},
+      {"swipe 1 2 3 4 5", "line 1: takes four coordinates"},
+      {"do", "line 1: needs a name"},
   };
   for (const auto& c : cases) {
     std::string error;
