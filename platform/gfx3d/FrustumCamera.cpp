@@ -34,7 +34,11 @@ void FrustumCamera::setFarPlane(float distance) {
 }
 
 glm::mat4 FrustumCamera::view() const {
-  return glm::lookAt(config_.position, config_.target, config_.up);
+  // The table's space is left-handed, as its content was laid out: seen from the player's side
+  // (negative z, looking toward positive z) positive x is on the right. The mirror flips the
+  // right-handed view's x; culling is off, so no face turns away.
+  return glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)) *
+         glm::lookAt(config_.position, config_.target, config_.up);
 }
 
 glm::mat4 FrustumCamera::projection(float aspect) const {

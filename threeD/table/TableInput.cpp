@@ -143,7 +143,7 @@ void TableInput::onPlayCard(const std::shared_ptr<Card3D>& card) {
     equip(card);
   else if (target)
     move(card, from, *target);
-  if (phase == TableRules::Phase::Play && !card->card()->buff) {
+  if (phase == TableRules::Phase::Play && card->card() && !card->card()->buff) {
     updateHeroMana();
     table_.phases().dim(TableRules::Dimming::Play);
   } else if (phase == TableRules::Phase::Dismiss) {

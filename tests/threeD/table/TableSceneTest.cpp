@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TableSceneFixture.h"
+#include "assets/images/ImageLibrary.h"
+#include "platform/display/BitmapData.h"
+#include "platform/gfx3d/Material.h"
 #include "threeD/table/OpponentMoves.h"
 #include "threeD/table/TableViews.h"
 #include "threeD/table/furniture/CardGhostBlocked3D.h"
@@ -40,6 +43,26 @@ TEST_F(TableSceneTest, TheTableIsBuiltFromTheBattlesDecksHeroesAndSlots) {
   EXPECT_EQ(manager->table(), nullptr);
   EXPECT_EQ(RenderLayer::getItem("heroHand"), nullptr);
   EXPECT_EQ(scene->cardPool().busyLength() + scene->cardPool().freeLength(), 0u);
+}
+
+TEST_F(TableSceneTest, ASecondBattleAfterTheFirstStillShowsCardBacks) {
+  auto library = ImageLibrary::create();
+  AppManager::managers().set<ImageLibrary>(library);
+  library->put(Card3D::kCardBackUrl, BitmapData::create(64, 64, true, 0xFF203040));
+  begin(rows(100, 20));
+  manager->opponentDrawCard(row(41), "randomDeck", {1, "draw"});
+  auto first = Card3D::cardBackMaterial()->texture();
+  ASSERT_TRUE(first);
+  scene->dispose();  // clears the image library's textures
+  manager->cleanUp();
+
+  begin(rows(200, 20));
+  manager->opponentDrawCard(row(42), "randomDeck", {1, "draw"});
+  auto back = scene->cardIn("opponentHand", "u42");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->shownMaterial(), Card3D::cardBackMaterial());
+  ASSERT_TRUE(Card3D::cardBackMaterial()->texture());
+  EXPECT_FALSE(Card3D::cardBackMaterial()->texture()->disposed());
 }
 
 TEST_F(TableSceneTest, DrawsFillTheGhostSlotsAndThePhaseEndHandsOverTheHand) {
