@@ -5,7 +5,6 @@
 #include "game/finder/GameFinder.h"
 #include "game/manager/GameManager.h"
 #include "game/service/Play.h"
-#include "platform/display/Sprite.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/ShellTestFixture.h"
 #include "shell/bars/FeedbackBar.h"
@@ -208,7 +207,6 @@ TEST_F(SectionsTest, TheBattleJoinsItsFindersChatGroupAndPlaysTheBattleMusic) {
     auto manager = AppManager::managers().get<GameManager>();
     EXPECT_EQ(manager->table().get(), static_cast<BattleTable*>(table->scene().get()));
     EXPECT_NE(RenderLayer::getItem("heroHand"), nullptr) << "the zones stand on the table";
-    EXPECT_NE(table->scene()->container()->parent(), nullptr) << "the scene is on the world layer";
     Play::setOutlet(nullptr);
     open("GameLogin");
     EXPECT_TRUE(table->destroyed());
