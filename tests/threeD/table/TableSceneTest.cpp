@@ -298,3 +298,34 @@ TEST_F(TableSceneTest, AComboHintWithNoCardOnTheTableNamesItInTheLowerMiddle) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(TableSceneTest, HoverHintsFollowThePhaseAndTheTurn) {
+  AppManager::settings().allow3DEffects = true;
+  begin(rows(100, 20));
+  drawThenStart(2, "attack");
+  advanceMs(400);
+  auto card = scene->cardIn("heroHand", "u100");
+  card->rollover();
+  EXPECT_TRUE(card->currentHelper()) << "a move hint toward the play zone";
+  card->rollout();
+  EXPECT_FALSE(card->currentHelper());
+  scene->input().pressKey(13);
+  phase(1, "defense", 0);  // the opponent's phase
+  card->rollover();
+  EXPECT_FALSE(card->currentHelper());
+}
+
+TEST_F(TableSceneTest, AFadeOutClosesTheDeckBadgesForGood) {
+  begin(rows(100, 20));
+  EXPECT_TRUE(scene->deck("heroCollectorDeck")->deckNumber());
+  scene->fade(true);
+  EXPECT_FALSE(scene->deck("heroCollectorDeck")->deckNumber());
+  scene->fade(false);
+  EXPECT_FALSE(scene->deck("heroCollectorDeck")->deckNumber());
+}
+
+}  // namespace
+}  // namespace qv
