@@ -1,5 +1,7 @@
 #include "game/manager/GameManager.h"
 
+#include <algorithm>
+
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
 #include "core/callbacks/CallLater.h"
@@ -296,7 +298,7 @@ void GameManager::updateHeroMana(const std::vector<int>& costs) {
   if (!hero_) return;
   int spent = 0;
   for (int cost : costs) spent += cost;
-  hero_->currentEp = hero_->maxEp - spent;
+  hero_->currentEp = std::max(0, hero_->maxEp - spent);
   fire(GameEvent::ON_UPDATE_HERO_MANA, Params{{"ep", hero_->currentEp}, {"maxEp", hero_->maxEp}});
 }
 

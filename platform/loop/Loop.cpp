@@ -32,6 +32,11 @@ Loop& Loop::startVirtual() {
   return *mainLoop();
 }
 
+Loop& Loop::startReal() {
+  mainLoop() = std::make_unique<Loop>(std::make_shared<SteadyClock>());
+  return *mainLoop();
+}
+
 Loop::TimerId Loop::setTimeout(double delayMs, std::function<void()> fn) {
   double delay = std::isfinite(delayMs) ? std::max(0.0, delayMs) : 0.0;
   Deadline deadline{nowMicros() + static_cast<std::int64_t>(std::llround(delay * 1000.0)), nextOrder_++};

@@ -39,6 +39,8 @@ class Loop {
   // client's --virtual-clock, and every test on virtual time.
   static Loop& startVirtual();
   static Loop& resetForTesting() { return startVirtual(); }
+  // Replaces it with a fresh one on the real clock: tests that wait on a live server process.
+  static Loop& startReal();
 
   std::int64_t nowMicros() const { return clock_->nowMicros(); }
   std::int64_t nowMs() const { return clock_->nowMicros() / 1000; }

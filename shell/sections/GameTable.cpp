@@ -52,7 +52,7 @@ void GameTable::sectionDisplayed() {
 }
 
 void GameTable::closeSection() {
-  if (SectionSlides::animated()) contentTween_.run(scene_->fade(true));
+  if (SectionSlides::animated()) contentTween_.run(scene_->fadeTable(true));
   contentTween_.slideOut(battleTopBar_, SectionSlides::Place::Top);
   contentTween_.slideOut(battleBottomBar_, SectionSlides::Place::Bottom);
   contentTween_.slideOut(feedbackBar_, SectionSlides::Place::Left);

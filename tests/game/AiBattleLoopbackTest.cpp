@@ -4,30 +4,18 @@
 
 #include <chrono>
 
+#include "AiBattleFixture.h"
+
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
-#include "core/net/Connection.h"
-#include "core/net/ConnectionEvent.h"
 #include "core/net/Rpc.h"
-#include "core/net/ServerLink.h"
-#include "core/router/Auth.h"
-#include "core/router/PushServices.h"
-#include "core/router/Router.h"
-#include "game/GameRegistration.h"
 #include "game/card/Card.h"
 #include "game/deck/DeckEvent.h"
 #include "game/deck/RandomDeck.h"
-#include "game/finder/GameFinder.h"
-#include "game/log/LogManager.h"
 #include "game/manager/BattleTable.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "game/service/Play.h"
-#include "platform/display/Sprite.h"
-#include "platform/tween/TweenEngine.h"
-#include "support/net/TestServerProcess.h"
-#include "ui/base/StandaloneUiContext.h"
-#include "ui/skin/UiSkins.h"
 
 namespace qv {
 namespace {
@@ -39,16 +27,6 @@ class QuietTable : public BattleTable {
   void syncTable(const Json&) override {}
   void suspendRendering() override {}
   void resumeRendering() override {}
-};
-
-// The training game's search: the server's AI, easy.
-class TrainingFinder : public GameFinder {
- public:
-  using GameFinder::GameFinder;
-  void find(const Params& params = {}) override {
-    GameFinder::find(params);
-    Play::command("findAiGame", {{"heroId", 0}, {"difficulty", "easy"}, {"characterId", 0}});
-  }
 };
 
 // Plays the local side: draws up to the limit, lays what the energy pays for in attack and
@@ -158,56 +136,16 @@ class Driver {
   Subscription drawn_;
 };
 
-class AiBattleLoopbackTest : public ::testing::Test {
+class AiBattleLoopbackTest : public test::AiBattleTest {
  protected:
-  AiBattleLoopbackTest() {
-    auto& ui = UiContext::resetForTesting();
-    ui.setUiLayer(Sprite::create());
-    TweenEngine::resetForTesting();
-    UiSkins::installDirectory(std::string(QUARVYN_SOURCE_DIR) + "/data/skins");
-    AppManager::resetForTesting();
-    GameRegistration::install();
-  }
-  ~AiBattleLoopbackTest() override {
-    driver.reset();
-    if (manager) manager->cleanUp();
-    AppManager::resetForTesting();
-    if (connection) connection->destroy();
-    ServerLink::resetForTesting();
-    LogManager::clear();
-  }
-  bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds bound) {
-    return Loop::main().runUntil(done, bound);
-  }
-
-  std::unique_ptr<test::TestServerProcess> server;
-  std::shared_ptr<Connection> connection;
-  std::shared_ptr<GameManager> manager;
+  ~AiBattleLoopbackTest() override { driver.reset(); }
   std::unique_ptr<Driver> driver;
 };
 
 TEST_F(AiBattleLoopbackTest, ADriverPlaysATrainingBattleToItsEnd) {
-  server = std::make_unique<test::TestServerProcess>(
-      std::vector<std::string>{"--phase-scale", "0.05", "--seed", "7"});
-  ASSERT_TRUE(server->ready()) << "the test server did not start";
-  connection = Connection::create(
-      {.ports = server->gamePorts(), .router = std::make_shared<Router>(PushServices::registry())});
-  ServerLink::setConnection(connection);
-  manager = GameManager::create();
-  AppManager::managers().set<GameManager>(manager);
-  manager->init();
+  ASSERT_NO_FATAL_FAILURE(connect());
   driver = std::make_unique<Driver>(manager);
-
-  int versions = 0;
-  auto announced = connection->on(ConnectionEvent::ON_CONTENT_VERSION, [&](ConnectionEvent&) { ++versions; });
-  connection->connect();
-  ASSERT_TRUE(waitFor([&] { return versions > 0; }, 30s));
-  Auth::login("alice", "alice-pass-1");
-  ASSERT_TRUE(waitFor([&] { return connection->signedIn(); }, 30s));
-
-  auto finder = std::make_shared<TrainingFinder>(manager, nullptr);
-  manager->setFinder(finder);
-  finder->find();
+  ASSERT_NO_FATAL_FAILURE(signInAndFind());
   ASSERT_TRUE(waitFor([&] { return driver->ended; }, 180s))
       << "turn " << manager->turn() << " phase " << manager->phase() << "\n"
       << server->control("/control/state")["play"].dump(1);
@@ -215,13 +153,7 @@ TEST_F(AiBattleLoopbackTest, ADriverPlaysATrainingBattleToItsEnd) {
   EXPECT_GT(driver->collisions, 0);
   EXPECT_GT(driver->cardsPlayed, 0);
   EXPECT_FALSE(manager->gameTerminated()) << "the battle ended by the server's result, not by giving up";
-  Json state = server->control("/control/state");
-  EXPECT_EQ(state.value("anomalyCount", -1), 0) << state["anomalies"].dump(1);
-  Json finished = state["play"]["finished"];
-  ASSERT_EQ(finished.size(), 1u) << state["play"].dump(1);
-  EXPECT_EQ(finished[0]["result"], "finish");
-  EXPECT_EQ(finished[0]["refused"], 0) << "every reported move was legal, with its mirrored names and turn";
-  EXPECT_EQ(finished[0]["mismatches"], 0) << "every donePhase named the server's zones";
+  expectCleanFinish();
   EXPECT_TRUE(driver->hp == 0 || driver->opponentHp == 0 || manager->turn() > 1);
 }
 

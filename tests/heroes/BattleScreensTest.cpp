@@ -59,7 +59,7 @@ TEST_F(BattleScreensTest, SplashAndTable) {
   ASSERT_NE(table, nullptr);
   // The table is drawn on the world layer, under the whole UI layer.
   auto screen = Sprite::create();
-  screen->addChild(table->scene()->board());
+  screen->addChild(table->scene()->container());
   screen->addChild(uiLayer());
   write(*screen, "battle");
 }

@@ -3,6 +3,7 @@
 #include "core/section/NamedRegistry.h"
 #include "core/section/SectionNames.h"
 #include "game/finder/GameFinder.h"
+#include "game/manager/GameManager.h"
 #include "game/service/Play.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/ShellTestFixture.h"
@@ -17,6 +18,7 @@
 #include "shell/sections/GameSplash.h"
 #include "shell/sections/GameTable.h"
 #include "shell/splash/SplashWindow.h"
+#include "threeD/render/RenderLayer.h"
 #include "threeD/table/TableScene.h"
 #include "ui/windows/MainBars.h"
 
@@ -202,9 +204,14 @@ TEST_F(SectionsTest, TheBattleJoinsItsFindersChatGroupAndPlaysTheBattleMusic) {
     EXPECT_EQ(music, Names{"play battle"});
     EXPECT_EQ(played, (std::vector<Json>{{{"type", "play"}, {"command", "doneInitialLoading"}}}))
         << "the table reports itself ready once displayed";
+    auto manager = AppManager::managers().get<GameManager>();
+    EXPECT_EQ(manager->table().get(), static_cast<BattleTable*>(table->scene().get()));
+    EXPECT_NE(RenderLayer::getItem("heroHand"), nullptr) << "the zones stand on the table";
     Play::setOutlet(nullptr);
     open("GameLogin");
     EXPECT_TRUE(table->destroyed());
+    EXPECT_EQ(manager->table(), nullptr);
+    EXPECT_EQ(RenderLayer::getItem("heroHand"), nullptr);
     EXPECT_EQ(chatCommands(), group.empty() ? Names{} : (Names{"joinGroup " + group, "leaveGroup " + group}));
     AppManager::managers().set<GameManager>(GameManager::create());
   }

@@ -1,45 +1,42 @@
 #include "threeD/table/TableScene.h"
 
+#include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
+#include "core/callbacks/CallLater.h"
+#include "core/events/GameEvent.h"
+#include "game/card/CardFaceCache.h"
+#include "game/card/HeroCard.h"
+#include "game/deck/Deck.h"
+#include "game/deck/OpponentEvent.h"
+#include "game/deck/RandomDeck.h"
 #include "game/manager/GameManager.h"
-#include "platform/display/Shape.h"
+#include "game/records/Hero.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
-#include "platform/tween/Tween.h"
-#include "platform/tween/TweenProperty.h"
-#include "ui/base/UiContext.h"
+#include "platform/display/Stage.h"
+#include "threeD/objects/FlyNumber3D.h"
+#include "threeD/render/RenderLayer.h"
+#include "threeD/table/OpponentMoves.h"
+#include "threeD/table/TableInput.h"
+#include "threeD/table/TablePhases.h"
+#include "threeD/table/TableRules.h"
+#include "threeD/table/furniture/Background3D.h"
+#include "threeD/table/furniture/Board.h"
+#include "threeD/table/furniture/CardZone3D.h"
+#include "threeD/table/furniture/FadeCover.h"
+#include "threeD/table/objects/Deck3D.h"
+#include "threeD/table/objects/GameDeckSource.h"
+#include "threeD/table/objects/NumberBadge.h"
 
 namespace qv {
 
-namespace {
-constexpr std::uint32_t kFelt = 0x2a3a26, kFeltDeep = 0x121a10, kWood = 0x3b2819, kWoodDark = 0x22160d;
-constexpr std::uint32_t kTrim = 0xd9a441, kCardBack = 0x5a2c1c;
-
-// One zone outline: a rounded frame of gold trim on the felt.
-void zone(Graphics& g, double x, double y, double w, double h, double unit) {
-  g.lineStyle(1.5 * unit, kTrim, 0.55);
-  g.beginFill(0x000000, 0.18);
-  g.drawRoundRect(x, y, w, h, 10 * unit, 10 * unit);
-  g.endFill();
-  g.noLineStyle();
-}
-
-void deck(Graphics& g, double x, double y, double unit) {
-  for (int i = 4; i >= 0; --i) {
-    g.lineStyle(1 * unit, kWoodDark);
-    g.beginFill(kCardBack);
-    g.drawRoundRect(x + i * 1.5 * unit, y - i * 1.5 * unit, 62 * unit, 88 * unit, 6 * unit, 6 * unit);
-    g.endFill();
-  }
-  g.lineStyle(1 * unit, kTrim, 0.8);
-  g.drawRoundRect(x + 6 * unit, y + 6 * unit, 50 * unit, 76 * unit, 4 * unit, 4 * unit);
-  g.noLineStyle();
-}
-}  // namespace
+TableScene::TableScene()
+    : cardPool_([](const Params& config) { return Card3D::create(config); }),
+      ghostPool_([](const Params& config) { return CardGhost3D::create(config); }) {}
 
 std::shared_ptr<TableScene> TableScene::create() {
   auto scene = std::shared_ptr<TableScene>(new TableScene());
   scene->build();
-  if (auto manager = AppManager::managers().get<GameManager>()) manager->reportInitializedTable(scene);
   return scene;
 }
 
@@ -48,71 +45,237 @@ TableScene::~TableScene() {
 }
 
 void TableScene::build() {
-  // The world layer is in device pixels: the logical stage times the UI scale.
-  const auto& ui = UiContext::current();
-  const double unit = ui.scaleCoef();
-  const double w = ui.stageWidth() * unit, h = ui.stageHeight() * unit;
-  board_ = Sprite::create();
-  board_->setName("tableScene");
-  auto drawing = Shape::create();
-  Graphics& g = drawing->graphics();
-  g.beginGradientFill(GradientType::Linear, {kWood, kWoodDark}, {1, 1}, {0, 255},
-                      Matrix::gradientBox(w, h, 1.5708));
-  g.drawRect(0, 0, w, h);
-  g.endFill();
-  const double inset = 24 * unit;
-  g.beginGradientFill(GradientType::Radial, {kFelt, kFeltDeep}, {1, 1}, {0, 255},
-                      Matrix::gradientBox(w * 1.2, h * 1.3, 0, -w * 0.1, -h * 0.15));
-  g.drawRoundRect(inset, inset, w - 2 * inset, h - 2 * inset, 28 * unit, 28 * unit);
-  g.endFill();
-  g.lineStyle(3 * unit, kTrim, 0.8);
-  g.drawRoundRect(inset, inset, w - 2 * inset, h - 2 * inset, 28 * unit, 28 * unit);
-  g.noLineStyle();
-  // Both sides: the play row nearest the middle, the special and buff zones beside it.
-  const double zoneW = (w - 2 * inset) * 0.46, zoneH = 100 * unit, left = (w - zoneW) / 2;
-  for (bool hero : {false, true}) {
-    const double y = hero ? h / 2 + 14 * unit : h / 2 - 14 * unit - zoneH;
-    zone(g, left, y, zoneW, zoneH, unit);
-    zone(g, left - 92 * unit, y, 76 * unit, zoneH, unit);
-    zone(g, left + zoneW + 16 * unit, y, 76 * unit, zoneH, unit);
+  manager_ = AppManager::managers().get<GameManager>();
+  input_ = std::make_unique<TableInput>(*this);
+  phases_ = std::make_unique<TablePhases>(*this);
+  opponentMoves_ = std::make_unique<OpponentMoves>(*this);
+  boardLayer_ = RenderLayer::create();
+  addLayer(boardLayer_);
+  boardLayer_->add(Background3D::create());
+  Board::Config board;
+  board.name = "board";
+  boardLayer_->add(Board::create(board));
+  auto cover = FadeCover::create();
+  cover->setName("fadeCover");
+  boardLayer_->add(cover);
+  buildDecks();
+  buildSide(true);
+  buildSide(false);
+  listen();
+  if (manager_) {
+    manager_->reportInitializedTable(shared_from_this());
+    manager_->createObjective();
   }
-  g.lineStyle(1 * unit, kTrim, 0.35);
-  g.moveTo(inset + 40 * unit, h / 2);
-  g.lineTo(w - inset - 40 * unit, h / 2);
-  g.noLineStyle();
-  deck(g, w - inset - 110 * unit, h / 2 - 44 * unit, unit);
-  board_->addChild(drawing);
+}
+
+void TableScene::buildDecks() {
+  BattleDecks* decks = manager_ ? &manager_->decks() : nullptr;
+  auto source = [](const std::shared_ptr<Deck>& deck) -> std::shared_ptr<DeckSource> {
+    return deck ? std::make_shared<GameDeckSource>(deck) : nullptr;
+  };
+  for (const auto& spot : TableRules::deckSpots()) {
+    Deck3D::Config config;
+    config.name = spot.name;
+    config.x = spot.x;
+    config.y = TableRules::kTableY;
+    config.z = spot.z;
+    config.rotationY = spot.rotationY;
+    config.cardPool = &cardPool_;
+    config.type = spot.type;
+    const std::string name = spot.name;
+    if (decks && name == "opponentPlayDeck") config.deck = source(decks->opponentPlayedDeck);
+    if (decks && name == "heroPlayDeck") config.deck = source(decks->heroPlayedDeck);
+    if (decks && name == "opponentCollectorDeck") config.deckSize = decks->opponentCollectorDeckSize;
+    if (decks && name == "heroCollectorDeck") config.deck = source(decks->heroCollectorDeck);
+    if (decks && name == "randomDeck") config.deck = source(decks->randomDeck);
+    auto pile = Deck3D::create(config);
+    decks_[name] = pile;
+    boardLayer_->add(pile);
+  }
+  std::weak_ptr<TableScene> weak = shared_from_this();
+  auto draw = [weak](const std::shared_ptr<BaseObject>& clicked) {
+    if (auto table = weak.lock())
+      if (auto pile = std::dynamic_pointer_cast<Deck3D>(clicked)) table->input().onDrawCard(pile);
+  };
+  decks_["randomDeck"]->click(draw);
+  auto collector = decks_["heroCollectorDeck"];
+  const int maximum = manager_ && manager_->hero() ? manager_->hero()->deckSize : 0;
+  collector->setDeckNumber(
+      NumberBadge::make({.target = collector, .value = collector->deckSize(), .maximum = maximum}));
+  collector->click(draw);
+  auto played = decks_["heroPlayDeck"];
+  played->setDeckNumber(NumberBadge::make({.target = played, .value = played->deckSize()}));
+}
+
+void TableScene::buildSide(bool hero) {
+  std::shared_ptr<Hero> side = manager_ ? (hero ? manager_->hero() : manager_->opponent()) : nullptr;
+  std::shared_ptr<HeroCard> heroCard =
+      manager_ ? (hero ? manager_->decks().heroCard : manager_->decks().opponentCard) : nullptr;
+  const int sign = hero ? 1 : -1;
+  for (const auto& spot : TableRules::zoneSpots()) {
+    const std::string code = spot.code;
+    CardZone3D::Config config;
+    config.code = code;
+    config.name = TableRules::zoneName(hero, code);
+    config.x = spot.x;
+    config.y = TableRules::kTableY;
+    config.z = sign * spot.z;
+    config.marginY = 2;
+    config.maxLength = -1;
+    if (code == "buff") {
+      config.marginX = TableRules::buffMargin(side ? side->currentBuffSlots : 0);
+      config.maxLength = side ? side->currentBuffSlots : 0;
+    } else if (code == "wait") {
+      config.marginX = TableRules::waitMargin(0);
+    } else if (code == "dismiss") {
+      config.marginX = TableRules::dismissMargin(side ? side->currentDismissSlots : 0);
+      config.maxLength = side ? side->currentDismissSlots : 0;
+    } else if (code == "play") {
+      config.marginX = TableRules::playMargin(side ? side->currentPlaySlots : 0);
+      config.maxLength = side ? side->currentPlaySlots : 0;
+    } else if (code == "hand") {
+      config.marginX = static_cast<int>(Card3D::kCardWidth / 2);
+      config.maxLength = side ? side->currentHandSlots : 0;
+    } else if (code == "special") {
+      config.marginY = 0;
+      if (heroCard) {
+        auto card = cardPool_.getItem({{"card", std::static_pointer_cast<Card>(heroCard)}, {"jump", true}});
+        input_->addHeroCardBehaviour(card);
+        config.items.push_back(card);
+      }
+    }
+    auto zone = CardZone3D::create(config);
+    zones_[config.name] = zone;
+    boardLayer_->add(zone);
+  }
+}
+
+void TableScene::listen() {
+  if (manager_) {
+    listeners_.push_back(manager_->on(GameEvent::ON_COLLIDE_CARDS, [this](GameEvent& e) {
+      phases_->onCollideCards(e.params ? e.params->getJson("combos") : Json());
+    }));
+    listeners_.push_back(manager_->on(GameEvent::ON_COLLECT_CARDS, [this](GameEvent& e) {
+      phases_->onCollectCards(e.params ? e.params->getJson("stats") : Json());
+    }));
+    listeners_.push_back(manager_->on(GameEvent::ON_PHASE_START,
+                                      [this](GameEvent& e) { phases_->onPhaseStart(e.phase, e.yourTurn); }));
+    listeners_.push_back(manager_->on(GameEvent::ON_PHASE_END,
+                                      [this](GameEvent& e) { phases_->onPhaseEnd(e.phase, e.yourTurn); }));
+    listeners_.push_back(manager_->on(GameEvent::ON_END_GAME, [this](GameEvent&) { phases_->onEndGame(); }));
+    listeners_.push_back(manager_->on(OpponentEvent::ON_OPPONENT_DRAW_CARD,
+                                      [this](OpponentEvent& e) { opponentMoves_->onOpponentDrawCard(e); }));
+    listeners_.push_back(manager_->on(OpponentEvent::ON_OPPONENT_MOVE_CARD,
+                                      [this](OpponentEvent& e) { opponentMoves_->onOpponentMoveCard(e); }));
+    listeners_.push_back(manager_->on(OpponentEvent::ON_OPPONENT_SWAP_CARD,
+                                      [this](OpponentEvent& e) { opponentMoves_->onOpponentSwapCard(e); }));
+  }
+  if (auto stage = AppManager::stage())
+    listeners_.push_back(
+        stage->on(KeyboardEvent::kKeyUp, [this](KeyboardEvent& e) { input_->onCardKey(e); }));
 }
 
 void TableScene::render() {
-  if (disposed_ || rendered_) return;
-  rendered_ = true;
-  if (const auto& world = AppManager::instance().rootLayer()) world->addChild(board_);
+  if (destroyed() || rendered()) return;
+  BaseScene::render();
+  std::weak_ptr<TableScene> weak = shared_from_this();
+  firstFrame_ = CallLater::create();
+  firstFrame_->onNextFrame([weak] {
+    if (auto table = weak.lock(); table && !table->destroyed()) {
+      table->fade(false);
+      table->adjustZoom();
+    }
+  });
 }
 
 void TableScene::ready() {
-  if (disposed_) return;
-  if (auto manager = AppManager::managers().get<GameManager>()) manager->reportReadyTable();
+  if (!destroyed() && manager_) manager_->reportReadyTable();
 }
 
-std::shared_ptr<Animation> TableScene::fade(bool out) {
-  if (disposed_) return nullptr;
-  const double target = out ? 0 : 1;
-  if (!UiContext::current().allowUIAnimations()) {
-    board_->setAlpha(target);
-    return nullptr;
-  }
-  auto alpha = TweenProperty::accessor(board_, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
-  return Tween::create({alpha.to(target)}, {.duration = 0.5, .ease = Ease::sineIn});
+std::shared_ptr<Animation> TableScene::fadeTable(bool out) {
+  fade(out);
+  return nullptr;
+}
+
+void TableScene::fade(bool out) {
+  if (destroyed()) return;
+  resumeRendering();
+  if (auto cover = std::dynamic_pointer_cast<FadeCover>(RenderLayer::getItem("fadeCover"))) cover->fade(out);
+  BaseScene::fade(out);
+  cardPool_.call([out](Card3D& card) { card.onViewFade(out); });
+}
+
+void TableScene::syncTable(const Json& snapshot) {
+  if (!destroyed()) opponentMoves_->syncTable(snapshot);
+}
+
+std::shared_ptr<CardZone3D> TableScene::zone(const std::string& name) const {
+  auto found = zones_.find(name);
+  return found == zones_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Deck3D> TableScene::deck(const std::string& name) const {
+  auto found = decks_.find(name);
+  return found == decks_.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<Card3D>> TableScene::cards(const std::string& zoneName) const {
+  std::vector<std::shared_ptr<Card3D>> list;
+  if (auto z = zone(zoneName))
+    for (const auto& item : z->items())
+      if (auto card = std::dynamic_pointer_cast<Card3D>(item)) list.push_back(card);
+  return list;
+}
+
+std::shared_ptr<Card3D> TableScene::cardIn(const std::string& zoneName, const std::string& uid) const {
+  auto z = zone(zoneName);
+  return z ? std::dynamic_pointer_cast<Card3D>(z->getByName(uid)) : nullptr;
+}
+
+bool TableScene::full(const std::string& zoneName) const {
+  auto z = zone(zoneName);
+  if (!z || z->maxLength() <= 0) return false;
+  return std::dynamic_pointer_cast<Card3D>(z->getByIndex(z->maxLength() - 1)) != nullptr;
+}
+
+void TableScene::releaseCard(const std::shared_ptr<Card3D>& card) {
+  if (!card) return;
+  if (auto z = card->parent()) z->remove(card);
+  if (auto layer = card->layer(); layer && layer->contains(*card)) layer->remove(card);
+  card->setLayer(nullptr);
+  cardPool_.freeItem(card);
+}
+
+void TableScene::releaseGhost(const std::shared_ptr<CardGhost3D>& ghost) {
+  if (!ghost) return;
+  if (auto z = ghost->parent()) z->remove(ghost, true);
+  if (auto layer = ghost->layer(); layer && layer->contains(*ghost)) layer->remove(ghost);
+  ghost->setLayer(nullptr);
+  ghostPool_.freeItem(ghost);
 }
 
 void TableScene::dispose() {
-  if (disposed_) return;
-  disposed_ = true;
-  if (auto manager = AppManager::managers().get<GameManager>())
-    if (manager->table().get() == this) manager->removeTable();
-  if (board_) board_->removeFromParent();
-  board_.reset();
+  destroy();
+}
+
+void TableScene::destroy() {
+  if (destroyed()) return;
+  auto keep = weak_from_this().lock();
+  if (phases_) phases_->destroyGhosts();
+  if (firstFrame_) firstFrame_->destroy();
+  listeners_.clear();
+  if (manager_) {
+    if (manager_->table().get() == static_cast<BattleTable*>(this)) manager_->removeTable();
+    manager_.reset();
+  }
+  cardPool_.destroy();
+  BaseScene::destroy();
+  boardLayer_.reset();
+  zones_.clear();
+  decks_.clear();
+  CardFaceCache::clearTextureCache();
+  FlyNumber3D::clearTextureCache();
+  if (auto library = AppManager::managers().get<ImageLibrary>()) library->clearTextureCache();
 }
 
 }  // namespace qv

@@ -1,53 +1,92 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/pool/ObjectPool.h"
 #include "game/manager/BattleTable.h"
+#include "platform/event/Subscription.h"
+#include "threeD/render/BaseScene.h"
+#include "threeD/table/furniture/CardGhost3D.h"
+#include "threeD/table/objects/Card3D.h"
 
 namespace qv {
 
 class Animation;
-class Sprite;
+class CallLater;
+class CardZone3D;
+class Deck3D;
+class GameManager;
+class OpponentMoves;
+class RenderLayer;
+class TableInput;
+class TablePhases;
 
-// The battle table. Until the 3D scene with its render layers, zones and decks is built, the
-// table is drawn flat on the world layer: the board, both players' zones and the decks. It
-// registers with the battle manager when it is built.
-class TableScene : public BattleTable, public std::enable_shared_from_this<TableScene> {
+// The battle table: one render layer with the background, the board and the fade cover, five
+// decks, six zones a side, the hero cards, and the pools every card and placeholder comes from.
+// It registers with the battle manager while it exists; input, phases and the opponent's moves
+// are its three parts.
+class TableScene : public BaseScene, public BattleTable, public std::enable_shared_from_this<TableScene> {
  public:
   static std::shared_ptr<TableScene> create();
   ~TableScene() override;
-  TableScene(const TableScene&) = delete;
-  TableScene& operator=(const TableScene&) = delete;
 
-  // Shows the table on the world layer.
-  void render();
+  // The scene's render, then on the next frame the fade-in and the zoom to the board.
+  void render() override;
   // The table is shown: the battle manager tells the server that loading is done.
   void ready();
-  // Fades the table out (true) or in; the animation is returned so a section can wait for it.
-  // Without UI animations the opacity is set at once and nothing is returned.
-  std::shared_ptr<Animation> fade(bool out);
+  // The cover fades to black (out) or clear, and every object hears it. Nothing to wait for is
+  // returned: the cover's own fade runs on the layer.
+  std::shared_ptr<Animation> fadeTable(bool out);
+  void fade(bool out = false) override;
   // Takes the table off the world layer and releases it; later calls do nothing.
   void dispose();
+  void destroy() override;
+  bool disposed() const { return destroyed(); }
 
-  // The flat table shows no cards yet: nothing to bring in step, and it draws only when changed.
-  void syncTable(const Json&) override {}
-  void suspendRendering() override { renderingSuspended_ = true; }
-  void resumeRendering() override { renderingSuspended_ = false; }
-  bool renderingSuspended() const { return renderingSuspended_; }
+  void syncTable(const Json& snapshot) override;
+  void suspendRendering() override {}
+  void resumeRendering() override {}
 
-  bool rendered() const { return rendered_; }
-  bool disposed() const { return disposed_; }
-  bool destroyed() const { return disposed_; }
-  const std::shared_ptr<Sprite>& board() const { return board_; }
+  // The single render layer (cards, move hints and tutorial pointers alike).
+  const std::shared_ptr<RenderLayer>& cardLayer() const { return boardLayer_; }
+  std::shared_ptr<CardZone3D> zone(const std::string& name) const;
+  std::shared_ptr<Deck3D> deck(const std::string& name) const;
+  // The card objects of a zone in order, placeholders skipped.
+  std::vector<std::shared_ptr<Card3D>> cards(const std::string& zoneName) const;
+  std::shared_ptr<Card3D> cardIn(const std::string& zoneName, const std::string& uid) const;
+  // Whether the zone's last slot holds a card (not a placeholder).
+  bool full(const std::string& zoneName) const;
+  // The card's object leaves its zone and goes back to the pool.
+  void releaseCard(const std::shared_ptr<Card3D>& card);
+  void releaseGhost(const std::shared_ptr<CardGhost3D>& ghost);
+  ObjectPool<Card3D>& cardPool() { return cardPool_; }
+  ObjectPool<CardGhost3D>& ghostPool() { return ghostPool_; }
+  std::shared_ptr<GameManager> manager() const { return manager_; }
+  TableInput& input() { return *input_; }
+  TablePhases& phases() { return *phases_; }
+  OpponentMoves& opponentMoves() { return *opponentMoves_; }
 
  private:
-  TableScene() = default;
+  TableScene();
   void build();
+  void buildDecks();
+  void buildSide(bool hero);
+  void listen();
 
-  std::shared_ptr<Sprite> board_;
-  bool rendered_ = false;
-  bool disposed_ = false;
-  bool renderingSuspended_ = false;
+  std::shared_ptr<GameManager> manager_;
+  ObjectPool<Card3D> cardPool_;
+  ObjectPool<CardGhost3D> ghostPool_;
+  std::shared_ptr<RenderLayer> boardLayer_;
+  std::map<std::string, std::shared_ptr<CardZone3D>> zones_;
+  std::map<std::string, std::shared_ptr<Deck3D>> decks_;
+  std::unique_ptr<TableInput> input_;
+  std::unique_ptr<TablePhases> phases_;
+  std::unique_ptr<OpponentMoves> opponentMoves_;
+  std::vector<Subscription> listeners_;
+  std::shared_ptr<CallLater> firstFrame_;
 };
 
 }  // namespace qv

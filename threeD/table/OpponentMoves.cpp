@@ -1,0 +1,230 @@
+#include "threeD/table/OpponentMoves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundManager.h"
+#include "core/app/AppManager.h"
+#include "core/data/DataRepository.h"
+#include "game/card/Card.h"
+#include "game/card/HeroCard.h"
+#include "game/deck/OpponentEvent.h"
+#include "game/manager/GameManager.h"
+#include "threeD/render/RenderLayer.h"
+#include "threeD/table/TableInput.h"
+#include "threeD/table/TableRules.h"
+#include "threeD/table/TableScene.h"
+#include "threeD/table/TableViews.h"
+#include "threeD/table/furniture/CardGhost3D.h"
+#include "threeD/table/furniture/CardZone3D.h"
+#include "threeD/table/objects/Deck3D.h"
+#include "ui/base/UiContext.h"
+
+namespace qv {
+
+namespace {
+constexpr const char* kOpponentHand = "opponentHand";
+const char* const kComboZones[] = {"heroWait", "heroBuff", "heroHand", "heroSpecial"};
+}  // namespace
+
+void OpponentMoves::onOpponentDrawCard(const OpponentEvent& event) {
+  auto deck = table_.deck(event.deck);
+  auto hand = table_.zone(kOpponentHand);
+  if (!event.card || !deck || !hand) return;
+  auto card = table_.cardPool().getItem({{"card", event.card}, {"facedown", true}});
+  if (!card) return;
+  table_.input().addCardInteractionBehaviour(card);
+  deck->simulateDrawCard(card);
+  hand->add(card, true);
+  SoundManager::playSound(SoundAssets::DECK);
+}
+
+void OpponentMoves::onOpponentMoveCard(const OpponentEvent& event) {
+  auto from = table_.zone(event.fromZone), to = table_.zone(event.toZone);
+  if (!event.card || !from || !to) return;
+  auto card = table_.cardIn(event.fromZone, event.card->uid);
+  if (!card) return;
+  SoundManager::playSound(SoundAssets::PLAY_CARD);
+  card->stopAnimation();
+  card->setFacedown(event.toZone == kOpponentHand);
+  from->remove(card);
+  to->add(card, true);
+  if (event.toZone == "opponentPlay" || event.toZone == "opponentBuff")
+    autoZoom(event.toZone, event.card->uid);
+  if (event.toZone == "opponentPlay") updateOpponentMana(event.toZone);
+  if (event.fromZone == "opponentPlay") updateOpponentMana(event.fromZone);
+}
+
+void OpponentMoves::onOpponentSwapCard(const OpponentEvent& event) {
+  auto from = table_.zone(event.fromZone), to = table_.zone(event.toZone);
+  if (!from || !to) return;
+  auto first = event.card ? table_.cardIn(event.fromZone, event.card->uid) : nullptr;
+  auto second = event.card2 ? table_.cardIn(event.toZone, event.card2->uid) : nullptr;
+  from->holdAlign();
+  to->holdAlign();
+  if (first) {
+    SoundManager::playSound(SoundAssets::PLAY_CARD);
+    first->stopAnimation();
+    first->setFacedown(event.toZone == kOpponentHand);
+    from->remove(first);
+  }
+  if (second) {
+    second->stopAnimation();
+    second->setFacedown(event.fromZone == kOpponentHand);
+    to->remove(second);
+  }
+  if (first) {
+    to->add(first, true);
+    if (event.toZone == "opponentBuff") autoZoom(event.toZone, first->name());
+  }
+  if (second) from->add(second, true);
+  from->align();
+  to->align();
+}
+
+void OpponentMoves::autoZoom(const std::string& zoneName, const std::string& uid) {
+  const auto& open = TableViews::hooks().openCloseup;
+  auto card = table_.cardIn(zoneName, uid);
+  if (open && card && AppManager::settings().allowAutoZoomCard)
+    open({.card = card->card(), .from = card->getUICenterProjection(), .withInfo = false});
+}
+
+void OpponentMoves::updateOpponentMana(const std::string& zoneName) {
+  std::vector<int> costs;
+  for (const auto& card : table_.cards(zoneName))
+    if (card->card()) costs.push_back(card->card()->cost_ep);
+  if (auto manager = table_.manager()) manager->updateOpponentMana(costs);
+}
+
+void OpponentMoves::syncTable(const Json& snapshot) {
+  table_.suspendRendering();
+  for (const std::string code : {"play", "wait", "hand", "buff", "special"}) {
+    auto zone = table_.zone(TableRules::zoneName(false, code));
+    if (!zone) continue;
+    std::map<std::string, std::shared_ptr<AbstractObject>> index;
+    for (const auto& item : zone->items()) index[item->name()] = item;
+    std::vector<Json> missing;
+    const Json list = snapshot.is_object() && snapshot.contains(code) ? snapshot[code] : Json::array();
+    if (list.is_array())
+      for (const auto& record : list) {
+        const auto uid = record.value("uid", std::string());
+        if (index.erase(uid) == 0) missing.push_back(record);
+      }
+    if (index.empty() && missing.empty()) continue;
+    zone->holdAlign();
+    for (const auto& [name, stale] : index) {
+      if (auto card = std::dynamic_pointer_cast<Card3D>(stale)) {
+        table_.releaseCard(card);
+      } else if (auto ghost = std::dynamic_pointer_cast<CardGhost3D>(stale)) {
+        table_.releaseGhost(ghost);
+      } else {
+        zone->remove(stale);
+        stale->destroy();
+      }
+    }
+    for (const auto& record : missing) {
+      std::shared_ptr<Card> card =
+          record.value("hero", false) ? std::make_shared<HeroCard>(record) : std::make_shared<Card>(record);
+      auto object = table_.cardPool().getItem({{"card", card}, {"facedown", code == "hand"}, {"jump", true}});
+      if (!object) continue;
+      object->click([weak = table_.weak_from_this()](const std::shared_ptr<BaseObject>& clicked) {
+        auto live = weak.lock();
+        if (auto c = std::dynamic_pointer_cast<Card3D>(clicked); live && c) live->input().onPlayCardZoom(c);
+      });
+      zone->add(object, true);
+    }
+    zone->align();
+  }
+  if (snapshot.is_object() && snapshot.value("specialCardPlayed", false)) {
+    auto special = table_.cards("opponentSpecial");
+    if (!special.empty()) special.front()->setFacedown(true);
+  }
+  if (snapshot.is_object() && snapshot.contains("collectionSize") && snapshot["collectionSize"].is_number())
+    if (auto deck = table_.deck("opponentCollectorDeck"))
+      deck->setDeckSize(snapshot["collectionSize"].get<int>());
+  table_.resumeRendering();
+}
+
+void OpponentMoves::checkFormCombos() {
+  if (!AppManager::settings().allowComboDiscovery) return;
+  const auto& show = TableViews::hooks().showComboHint;
+  auto data = AppManager::managers().get<DataRepository>();
+  if (!show || !data) return;
+  const Json combos = data->getData("card_combos");
+  if (!combos.is_object()) return;
+  std::map<int, std::shared_ptr<Card3D>> byId;
+  std::vector<Json> candidates;
+  for (const auto* zone : kComboZones)
+    for (const auto& card : table_.cards(zone)) {
+      if (card->facedown() || !card->card()) continue;
+      const int id = card->card()->id;
+      byId[id] = card;
+      const auto key = std::to_string(id);
+      if (combos.contains(key) && combos[key].is_array())
+        for (const auto& combo : combos[key]) candidates.push_back(combo);
+    }
+  std::weak_ptr<TableScene> weak = table_.weak_from_this();
+  for (const auto& combo : candidates) {
+    const Json ids = combo.value("cardIds", Json::array());
+    std::vector<std::shared_ptr<Card3D>> cards;
+    for (const auto& id : ids)
+      if (auto found = byId.find(id.is_number_integer() ? id.get<int>() : -1); found != byId.end())
+        cards.push_back(found->second);
+    if (cards.empty() || cards.size() != ids.size()) continue;
+    show({.combo = combo, .cards = cards, .onClick = [weak](const Json& clicked) {
+            if (auto live = weak.lock(); live && !live->destroyed())
+              live->opponentMoves().onComboHelperClick(&clicked);
+          }});
+  }
+}
+
+void OpponentMoves::onComboHelperClick(const Json* combo) {
+  std::vector<int> ids;
+  if (combo && combo->contains("cardIds"))
+    for (const auto& id : (*combo)["cardIds"])
+      if (id.is_number_integer()) ids.push_back(id.get<int>());
+  double sumX = 0, sumY = 0;
+  int count = 0;
+  for (const auto* zone : {"heroWait", "heroBuff", "heroHand", "heroSpecial", "heroPlay"})
+    for (const auto& card : table_.cards(zone)) {
+      const bool hinted =
+          combo && card->card() && std::find(ids.begin(), ids.end(), card->card()->id) != ids.end();
+      card->setHighlighted(hinted);
+      if (!hinted) continue;
+      const Point at = card->getUICenterProjection();
+      sumX += static_cast<int>(at.x);
+      sumY += static_cast<int>(at.y);
+      ++count;
+    }
+  if (!combo) return;
+  // No hinted card on the table: the name shows in the lower middle of the stage.
+  const auto& ui = UiContext::current();
+  double x = count ? static_cast<int>(sumX / count) : 0, y = count ? static_cast<int>(sumY / count) : 0;
+  if (x == 0 || std::isnan(x)) x = ui.stageWidth() / 2;
+  if (y == 0 || std::isnan(y)) y = ui.stageHeight() * 2 / 3;
+  if (const auto& name = TableViews::hooks().showComboName) name(*combo, {x, y});
+}
+
+void OpponentMoves::zoomHand() {
+  auto hand = table_.zone("heroHand");
+  if (!hand || hand->x() == TableRules::kZoomedHandX) return;
+  hand->setX(TableRules::kZoomedHandX);
+  hand->setY(TableRules::kHandY + 4000);
+  hand->setZ(TableRules::kHandZ - 2750);
+  hand->setRotationX(-45);
+  hand->align();
+}
+
+void OpponentMoves::unZoomCard() {
+  auto hand = table_.zone("heroHand");
+  if (!hand || hand->x() == TableRules::kHandX) return;
+  hand->setX(TableRules::kHandX);
+  hand->setY(TableRules::kHandY);
+  hand->setZ(TableRules::kHandZ);
+  hand->setRotationX(0);
+  hand->align();
+}
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/value/Json.h"
+
+namespace qv {
+
+class OpponentEvent;
+class TableScene;
+
+// The opponent's side of the table and the player's helpers around it: the opponent's draws,
+// moves and swaps played on its zones, the snapshot that brings its zones in step with the
+// server, combo hints among the player's cards, and the hand lifted toward the camera.
+class OpponentMoves {
+ public:
+  explicit OpponentMoves(TableScene& table) : table_(table) {}
+
+  void onOpponentDrawCard(const OpponentEvent& event);
+  void onOpponentMoveCard(const OpponentEvent& event);
+  void onOpponentSwapCard(const OpponentEvent& event);
+  void syncTable(const Json& snapshot);
+
+  void checkFormCombos();
+  // With no combo, only the highlights go.
+  void onComboHelperClick(const Json* combo);
+  void zoomHand();
+  void unZoomCard();
+
+ private:
+  void updateOpponentMana(const std::string& zoneName);
+  void autoZoom(const std::string& zoneName, const std::string& uid);
+
+  TableScene& table_;
+};
+
+}  // namespace qv

@@ -1,0 +1,266 @@
+#include "threeD/table/TableInput.h"
+
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundManager.h"
+#include "core/app/AppManager.h"
+#include "game/card/Card.h"
+#include "game/card/HeroCard.h"
+#include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
+#include "platform/display/KeyboardEvent.h"
+#include "threeD/table/OpponentMoves.h"
+#include "threeD/table/TablePhases.h"
+#include "threeD/table/TableScene.h"
+#include "threeD/table/TableViews.h"
+#include "threeD/table/furniture/CardZone3D.h"
+#include "threeD/table/objects/Deck3D.h"
+
+namespace qv {
+
+namespace {
+// The reaction of a card object, with the table and the card still there.
+template <class F>
+BaseObject::Reaction onCard(TableScene& table, F fn) {
+  std::weak_ptr<TableScene> weak = table.weak_from_this();
+  return [weak, fn](const std::shared_ptr<BaseObject>& object) {
+    auto live = weak.lock();
+    auto card = std::dynamic_pointer_cast<Card3D>(object);
+    if (live && card && !live->destroyed()) fn(*live, card);
+  };
+}
+
+bool isHeroCard(const Card3D& card) {
+  return card.card() && (card.card()->hero || std::dynamic_pointer_cast<HeroCard>(card.card()));
+}
+}  // namespace
+
+void TableInput::addCardInteractionBehaviour(const std::shared_ptr<Card3D>& card) {
+  if (!card) return;
+  card->click(
+      onCard(table_, [](TableScene& t, const std::shared_ptr<Card3D>& c) { t.input().onPlayCardZoom(c); }));
+  card->down(onCard(table_, [](TableScene&, const std::shared_ptr<Card3D>& c) {
+    if (!c->facedown()) c->setHighlighted(true);
+  }));
+  card->up(onCard(table_, [](TableScene&, const std::shared_ptr<Card3D>& c) {
+    if (!c->facedown()) c->setHighlighted(false);
+  }));
+  card->rollout(onCard(
+      table_, [](TableScene& t, const std::shared_ptr<Card3D>& c) { t.input().onPlayCardRollOut(c); }));
+  if (!AppManager::device().isDesktop()) return;
+  card->longhover(onCard(table_, [](TableScene&, const std::shared_ptr<Card3D>& c) {
+    if (!c->facedown()) c->fly();
+  }));
+  card->rollover(onCard(
+      table_, [](TableScene& t, const std::shared_ptr<Card3D>& c) { t.input().onPlayCardRollOver(c); }));
+}
+
+void TableInput::addHeroCardBehaviour(const std::shared_ptr<Card3D>& card) {
+  addMoveBehaviour(card, onCard(table_, [](TableScene& t, const std::shared_ptr<Card3D>& c) {
+                     t.input().onPlayHeroCard(c);
+                   }));
+}
+
+void TableInput::addDrawnCardBehaviour(const std::shared_ptr<Card3D>& card) {
+  addMoveBehaviour(
+      card, onCard(table_, [](TableScene& t, const std::shared_ptr<Card3D>& c) { t.input().onPlayCard(c); }));
+}
+
+void TableInput::addMoveBehaviour(const std::shared_ptr<Card3D>& card, BaseObject::Reaction swipe) {
+  if (!card) return;
+  addCardInteractionBehaviour(card);
+  card->swipe(std::move(swipe));
+  std::weak_ptr<TableScene> weak = table_.weak_from_this();
+  card->finishAnimate([weak](const std::shared_ptr<AnimatedObject>&) {
+    if (auto live = weak.lock(); live && live->manager()) live->manager()->progressObjective();
+  });
+}
+
+void TableInput::onDrawCard(const std::shared_ptr<Deck3D>& deck) {
+  auto manager = table_.manager();
+  auto hand = table_.zone("heroHand");
+  // An ended draw phase takes no more draws: the server would refuse them.
+  if (!manager || !deck || !hand || !manager->canDraw() || manager->phaseEnded() || !manager->hero()) return;
+  const int slots = manager->hero()->currentHandSlots;
+  if (hand->overrideIndex() >= slots) return;
+  SoundManager::playSound(SoundAssets::DECK);
+  std::weak_ptr<TableScene> weak = table_.weak_from_this();
+  deck->drawCard([weak](const std::shared_ptr<Deck3D>& from, const std::shared_ptr<Card3D>& card) {
+    if (auto live = weak.lock(); live && !live->destroyed()) live->input().onCardDrawn(from, card);
+  });
+  if (hand->overrideIndex() == slots) manager->handIsFull();
+}
+
+void TableInput::onCardDrawn(const std::shared_ptr<Deck3D>& deck, const std::shared_ptr<Card3D>& card) {
+  auto manager = table_.manager();
+  auto hand = table_.zone("heroHand");
+  if (!hand || !card) return;
+  if (!hand->add(card, true)) return;
+  if (manager && card->card())
+    manager->reportDrawCard(*card->card(),
+                            deck->name() == "heroCollectorDeck" ? "opponentCollectorDeck" : "randomDeck");
+  addDrawnCardBehaviour(card);
+  if (const auto& open = TableViews::hooks().openCloseup; open && AppManager::settings().allowAutoZoomCard)
+    open({.card = card->card(), .from = deck->getUICenterProjection(), .withInfo = false});
+  if (manager) manager->progressObjective();
+  if (AppManager::device().isDesktop()) table_.opponentMoves().checkFormCombos();
+}
+
+TableRules::Phase TableInput::movePhase() const {
+  auto manager = table_.manager();
+  if (!manager) return TableRules::Phase::Other;
+  if (manager->canPlay()) return TableRules::Phase::Play;
+  if (manager->canEquip()) return TableRules::Phase::Equip;
+  if (manager->canDismiss()) return TableRules::Phase::Dismiss;
+  return TableRules::Phase::Other;
+}
+
+TableRules::MoveCard TableInput::describe(const Card3D& card, const std::string& zone) {
+  const auto& record = card.card();
+  return {.zone = zone,
+          .buff = record && record->buff,
+          .hero = isHeroCard(card),
+          .playable = card.canPlay(),
+          .facedown = card.facedown()};
+}
+
+bool TableInput::move(const std::shared_ptr<Card3D>& card, const std::string& from, const std::string& to) {
+  auto target = table_.zone(to);
+  if (!target || !target->add(card)) return false;
+  if (auto manager = table_.manager(); manager && card->card())
+    manager->reportMoveCard(*card->card(), TableRules::mirrored(from), TableRules::mirrored(to));
+  if (from != "heroHand" && from != "heroSpecial") table_.phases().addGhostToZone(from);
+  return true;
+}
+
+void TableInput::onPlayCard(const std::shared_ptr<Card3D>& card) {
+  auto manager = table_.manager();
+  auto zone = card ? card->parent() : nullptr;
+  if (!manager || !zone || manager->phaseEnded()) return;
+  const auto phase = movePhase();
+  const auto from = zone->name();
+  const auto target = TableRules::swipeTarget(phase, describe(*card, from));
+  if (target && phase == TableRules::Phase::Equip && from == "heroHand")
+    equip(card);
+  else if (target)
+    move(card, from, *target);
+  if (phase == TableRules::Phase::Play && card->card() && !card->card()->buff) {
+    updateHeroMana();
+    table_.phases().dim(TableRules::Dimming::Play);
+  } else if (phase == TableRules::Phase::Dismiss) {
+    table_.phases().dim(TableRules::Dimming::Dismiss);
+  }
+  onPlayCardRollOut(card);
+}
+
+void TableInput::equip(const std::shared_ptr<Card3D>& card) {
+  auto manager = table_.manager();
+  auto buff = table_.zone("heroBuff");
+  auto hand = table_.zone("heroHand");
+  if (!buff || !hand || !manager->hero()) return;
+  const int last = manager->hero()->currentBuffSlots - 1;
+  auto displaced = std::dynamic_pointer_cast<Card3D>(buff->getByIndex(0));
+  if (last >= 0 && std::dynamic_pointer_cast<Card3D>(buff->getByIndex(last)) && displaced) {
+    hand->remove(card);
+    buff->remove(displaced);
+    hand->add(displaced, true);
+    buff->add(card, true);
+    if (card->card() && displaced->card())
+      manager->reportSwapCard(*card->card(), "opponentHand", *displaced->card(), "opponentBuff");
+    return;
+  }
+  move(card, "heroHand", "heroBuff");
+}
+
+void TableInput::onPlayHeroCard(const std::shared_ptr<Card3D>& card) {
+  auto manager = table_.manager();
+  auto zone = card ? card->parent() : nullptr;
+  if (!manager || !zone || manager->phaseEnded() || !manager->canPlay() || card->facedown()) return;
+  const auto target = TableRules::swipeTarget(TableRules::Phase::Play, describe(*card, zone->name()));
+  if (target) move(card, zone->name(), *target);
+  // The hero card's cost counts at once, so the hand's playable test never reads stale energy.
+  updateHeroMana();
+  table_.phases().dim(TableRules::Dimming::Play);
+}
+
+void TableInput::updateHeroMana() {
+  std::vector<int> costs;
+  for (const auto& played : table_.cards("heroPlay"))
+    if (played->card()) costs.push_back(played->card()->cost_ep);
+  if (auto manager = table_.manager()) manager->updateHeroMana(costs);
+}
+
+void TableInput::onPlayCardZoom(const std::shared_ptr<Card3D>& card) {
+  auto manager = table_.manager();
+  if (!card || card->facedown() || !card->card() || !manager || !manager->switches.allowCardZooming) return;
+  openCloseup(card, true);
+  manager->reportZoomCard(*card->card());
+}
+
+void TableInput::openCloseup(const std::shared_ptr<Card3D>& card, bool withInfo) {
+  const auto& open = TableViews::hooks().openCloseup;
+  if (!open) return;
+  std::weak_ptr<TableScene> weak = table_.weak_from_this();
+  open(
+      {.card = card->card(), .from = card->getUICenterProjection(), .withInfo = withInfo, .onOpened = [weak] {
+         if (auto live = weak.lock(); live && live->manager()) live->manager()->progressObjective();
+       }});
+}
+
+void TableInput::onPlayCardRollOver(const std::shared_ptr<Card3D>& card) {
+  auto manager = table_.manager();
+  auto zone = card ? card->parent() : nullptr;
+  if (!manager || !zone || !manager->yourTurn() || card->facedown()) return;
+  if (auto orientation = TableRules::helperOrientation(manager->phase(), zone->name()))
+    card->showHelper(table_.cardLayer(), *orientation);
+}
+
+void TableInput::onPlayCardRollOut(const std::shared_ptr<Card3D>& card) {
+  if (!card) return;
+  card->hideHelper();
+  card->land();
+  card->setHighlighted(false);
+}
+
+void TableInput::onCardKey(const KeyboardEvent& event) {
+  auto manager = table_.manager();
+  if (!manager || manager->switches.suppressHotkeys || manager->phaseEnded()) return;
+  const auto key = TableRules::hotKey(event.keyCode());
+  switch (key.action) {
+    case TableRules::KeyAction::PickHandCard: {
+      auto hand = table_.zone("heroHand");
+      auto card = hand ? std::dynamic_pointer_cast<Card3D>(hand->getByIndex(key.handIndex)) : nullptr;
+      if (!card) return;
+      if (event.ctrlKey())
+        onPlayCardZoom(card);
+      else
+        onPlayCard(card);
+      return;
+    }
+    case TableRules::KeyAction::EndPhase:
+      manager->endCurrenPhaseAndCheckObjectives();
+      return;
+    case TableRules::KeyAction::DrawCollector:
+      if (auto deck = table_.deck("heroCollectorDeck")) deck->click();
+      return;
+    case TableRules::KeyAction::DrawRandom:
+      if (auto deck = table_.deck("randomDeck")) deck->click();
+      return;
+    case TableRules::KeyAction::SwipeHeroCard: {
+      auto special = table_.zone("heroSpecial");
+      if (auto card = special ? std::dynamic_pointer_cast<Card3D>(special->getByIndex(0)) : nullptr)
+        card->swipe();
+      return;
+    }
+    case TableRules::KeyAction::CloseCloseup:
+      if (const auto& close = TableViews::hooks().closeFirstCloseup) close();
+      return;
+    case TableRules::KeyAction::None:
+      return;
+  }
+}
+
+void TableInput::pressKey(int keyCode, bool ctrl) {
+  onCardKey(KeyboardEvent(KeyboardEvent::kKeyUp.name(), keyCode, 0, {.ctrl = ctrl}));
+}
+
+}  // namespace qv
