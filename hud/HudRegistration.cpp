@@ -3,8 +3,7 @@
 #include "core/section/SectionManager.h"
 #include "game/manager/BattleViews.h"
 #include "hud/closeup/CardCloseup.h"
-#include "hud/result/AnnouncementWindow.h"
-#include "hud/result/BattleEndWindow.h"
+#include "hud/result/ResultRegistration.h"
 #include "hud/turn/TurnMessage.h"
 
 namespace qv {
@@ -22,22 +21,8 @@ void HudRegistration::install() {
     TurnMessage::instance()->render();
   };
   views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
-  views.openLevelUp = [](const Json& stats) {
-    AnnouncementWindow::open(AnnouncementWindow::Kind::LevelUp, stats);
-  };
-  views.openAchievement = [](const Json& params) {
-    AnnouncementWindow::open(AnnouncementWindow::Kind::NewAchievement, params);
-  };
-  views.openQuestComplete = [](const Json& params, const std::shared_ptr<Hero>&) {
-    AnnouncementWindow::open(AnnouncementWindow::Kind::QuestComplete, params);
-  };
   views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
-  ResultWindows::add(BattleEndWindow::kClassName,
-                     [](const ResultWindowConfig& c) { return BattleEndWindow::create(c); });
-  ResultWindows::add(VictoryWindow::kClassName,
-                     [](const ResultWindowConfig& c) { return VictoryWindow::create(c); });
-  ResultWindows::add(DefeatWindow::kClassName,
-                     [](const ResultWindowConfig& c) { return DefeatWindow::create(c); });
+  ResultRegistration::install();
 }
 
 }  // namespace qv
