@@ -1,5 +1,9 @@
 #include "hud/result/BattleEndWithRewardWindow.h"
 
+#include "core/app/AppManager.h"
+#include "core/build/SocialSharingProvider.h"
+#include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
@@ -38,6 +42,10 @@ void BattleEndWithRewardWindow::init() {
 }
 
 void BattleEndWithRewardWindow::onSaveReward() {
+  if (saving() || finished()) return;
+  auto sharing = AppManager::managers().get<SocialSharingProvider>();
+  auto manager = AppManager::managers().get<GameManager>();
+  if (sharing && manager && manager->opponent()) sharing->shareDefeatEnemy(*manager->opponent());
   startSave(nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/sound/SoundAssets.h"
+#include "core/app/AppManager.h"
+#include "core/build/SocialSharingProvider.h"
 #include "game/reference/Achievement.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -49,6 +51,12 @@ void NewAchievement::placeImage() {
   image_->setX((width - image_->width()) / 2 - (heading ? holder->x() - heading->x() : 0));
   image_->setY((kImageBand - image_->height()) / 2);
   holder->addChild(image_);
+}
+
+void NewAchievement::onOk() {
+  if (auto sharing = AppManager::managers().get<SocialSharingProvider>())
+    sharing->shareReceiveAchievement(*achievement_);
+  NoticeWindow::onOk();
 }
 
 void NewAchievement::teardown() {

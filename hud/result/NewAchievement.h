@@ -30,6 +30,7 @@ class NewAchievement : public NoticeWindow {
  protected:
   NewAchievement() = default;
   void configure(const Config& config);
+  void onOk() override;
   void teardown() override;
 
  private:

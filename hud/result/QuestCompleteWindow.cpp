@@ -1,5 +1,7 @@
 #include "hud/result/QuestCompleteWindow.h"
 
+#include "core/app/AppManager.h"
+#include "core/build/SocialSharingProvider.h"
 #include "core/lang/LanguageTable.h"
 #include "game/campaign/Quest.h"
 #include "game/records/Hero.h"
@@ -56,6 +58,7 @@ void QuestCompleteWindow::showReward(const std::string& path, const std::string&
 
 void QuestCompleteWindow::onOk() {
   auto quest = quest_;
+  if (auto sharing = AppManager::managers().get<SocialSharingProvider>()) sharing->shareCompleteQuest(*quest);
   callbackManager().execute("ok", {Value(quest)});
   NoticeWindow::onOk();
 }

@@ -33,7 +33,18 @@ class ResultTest : public BattleTest {
             {"hero_profile_save_stats_error", "The stats could not be saved."},
             {"gold_reward_window_description", "You received %s gold."},
             {"gold_reward_window_description_multiple", "Each of your heroes received %s gold."},
-            {"credits_reward_window_description", "You received %s credits."}};
+            {"credits_reward_window_description", "You received %s credits."},
+            {"victory_header", "Victory"},
+            {"defeat_header", "Defeat"},
+            {"victory_stats_labels",
+             {{"turns", "Turns"}, {"damage_dealt", "Damage dealt"}, {"cards_played", "Cards played"}}},
+            {"victory_grid_column_you", "%s"},
+            {"victory_grid_column_opponent", "%s"},
+            {"victory_reward_text", "You gained %s experience. Choose one more reward:"},
+            {"victory_reward_or", "or"},
+            {"victory_favour_labels", {{"won", "Fortune smiles on the bold"}}},
+            {"level_up_header", "Level up!"},
+            {"message_ok_button", "OK"}};
   }
   template <class W = ModalWindow>
   std::shared_ptr<W> top() {
