@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/sound/Player.h"
 #include "core/store/Store.h"
 #include "game/finder/GameFinder.h"
 #include "game/records/Hero.h"
@@ -146,6 +147,22 @@ TEST_F(ResultWindowsTest, ThePlainWindowTakesNoRewardAndTheFixedOneSavesNull) {
   advanceMs(1000);
   ASSERT_EQ(pending(), (std::vector<std::string>{"play.saveReward"}));
   EXPECT_EQ(calls.front().params, (Json{{"reward", nullptr}}));
+}
+
+TEST_F(ResultWindowsTest, TheResultsTrackPlaysUntilTheWindowFinishes) {
+  auto music = Player::create({.library = [] { return std::shared_ptr<SoundManager>(); }});
+  AppManager::managers().set<Player>(music);
+  music->play("battle");
+  auto window = endBattle("loseGame", offer());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(music->playing());
+  EXPECT_EQ(music->playlistName(), "battle_sounds");
+  EXPECT_EQ(music->trackCode(), "defeat");
+  EXPECT_EQ(text(*window, "heading"), "Defeat");
+  clickPart(*window, "chooseGold");
+  advanceMs(1000);
+  reply({{"hero", Json::object()}});
+  EXPECT_FALSE(music->playing());
 }
 
 TEST_F(ResultWindowsTest, TheFixedRewardPicksItsFrame) {
