@@ -1,5 +1,7 @@
 #include "hud/result/BattleEndWindow.h"
 
+#include <cstdlib>
+
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
 #include "game/manager/GameManager.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/manager/BattleViews.h"
 #include "ui/window/ModalWindow.h"

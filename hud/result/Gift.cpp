@@ -1,5 +1,7 @@
 #include "hud/result/Gift.h"
 
+#include <cstdlib>
+
 #include "hud/result/RewardWindow.h"
 #include "hud/result/StatPointRule.h"
 
