@@ -4,6 +4,7 @@
 #include "assets/sound/SoundRegistration.h"
 #include "game/GameRegistration.h"
 #include "heroes/HeroesRegistration.h"
+#include "heroes/organizer/OrganizerRegistration.h"
 #include "hud/HudRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
@@ -22,6 +23,7 @@ void ClientRegistrations::install() {
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();
+  OrganizerRegistration::install();
 }
 
 }  // namespace qv

@@ -6,8 +6,7 @@
 #include "hud/closeup/CardCloseup.h"
 #include "hud/closeup/CardCloseupWithInfo.h"
 #include "hud/combo/ComboHelperButton.h"
-#include "hud/result/AnnouncementWindow.h"
-#include "hud/result/BattleEndWindow.h"
+#include "hud/result/ResultRegistration.h"
 #include "hud/turn/TurnMessage.h"
 
 namespace qv {
@@ -18,8 +17,8 @@ void HudRegistration::install() {
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
 
-  TurnMessage::rebuild();
-  CardNumber::install();  // the run's one banner, made on first use
+  TurnMessage::rebuild();  // the run's one banner, made on first use
+  CardNumber::install();
   auto& views = BattleViews::hooks();
   views.closeAllCloseups = [] { CardCloseup::closeAll(); };
   views.offerCombo = [](const Json& combo, const std::vector<std::shared_ptr<Card>>& cards,
@@ -45,22 +44,8 @@ void HudRegistration::install() {
     TurnMessage::instance()->render();
   };
   views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
-  views.openLevelUp = [](const Json& stats) {
-    AnnouncementWindow::open(AnnouncementWindow::Kind::LevelUp, stats);
-  };
-  views.openAchievement = [](const Json& params) {
-    AnnouncementWindow::open(AnnouncementWindow::Kind::NewAchievement, params);
-  };
-  views.openQuestComplete = [](const Json& params, const std::shared_ptr<Hero>&) {
-    AnnouncementWindow::open(AnnouncementWindow::Kind::QuestComplete, params);
-  };
   views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
-  ResultWindows::add(BattleEndWindow::kClassName,
-                     [](const ResultWindowConfig& c) { return BattleEndWindow::create(c); });
-  ResultWindows::add(VictoryWindow::kClassName,
-                     [](const ResultWindowConfig& c) { return VictoryWindow::create(c); });
-  ResultWindows::add(DefeatWindow::kClassName,
-                     [](const ResultWindowConfig& c) { return DefeatWindow::create(c); });
+  ResultRegistration::install();
 }
 
 }  // namespace qv

@@ -1,63 +1,224 @@
 #include "hud/result/BattleEndWindow.h"
 
+#include <cstdlib>
+
+#include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "game/service/Play.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/text/TextField.h"
+#include "ui/base/UiContext.h"
+#include "ui/boxes/ProgressWindow.h"
 #include "ui/component/Make.h"
+#include "ui/data/GridPanel.h"
+#include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/skin/SkinParts.h"
+#include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 namespace {
-constexpr const char* kGold = "receiveGold";
-constexpr const char* kExperience = "receiveExp";
+std::shared_ptr<GameManager> battleManager() {
+  return AppManager::managers().get<GameManager>();
+}
+
+std::string heroName(const std::shared_ptr<Hero>& hero) {
+  return hero ? hero->name : std::string();
+}
 }  // namespace
 
 std::shared_ptr<BattleEndWindow> BattleEndWindow::create(const ResultWindowConfig& config) {
   Config window;
-  window.okOnly = true;
   window.result = config;
   return make<BattleEndWindow>(window);
 }
 
-void BattleEndWindow::configure(const Config& given) {
-  const ResultWindowConfig& config = given.result;
-  result_ = config;
-  AlertWindow::Config window = given;
-  window.header = ClipUtil::languageText(config.headerKey);
-  window.options.noClose2 = true;
-  // The window's own callbacks: they never outlive it.
-  window.callbacks["ok"] = {Callback([this] { takeReward(kGold); })};
-  window.callbacks["cancel"] = {Callback([this] { takeReward(kExperience); })};
-  window.onClose = Callback([leave = config.onClose] {
+BattleEndWindow::~BattleEndWindow() = default;
+
+void BattleEndWindow::configure(const Config& config) {
+  result_ = config.result;
+  skinName_ = config.skin.empty() ? kSkin : config.skin;
+  skin_ = UiSkins::clip(skinName_);
+  Config own = config;
+  own.visual = skin_;
+  std::function<void()> leave = result_.onClose;
+  own.onClose = Callback([leave] {
     if (leave) leave();
   });
-  AlertWindow::configure(window);
+  ModalWindow::configure(own);
 }
 
-void BattleEndWindow::takeReward(const std::string&) {
-  Play::call("play.noReward", Json::object(), nullptr);
+void BattleEndWindow::built() {
+  ModalWindow::built();
+  init();
+  initCommon();
+  initStatsGrid();
+  playSounds();
 }
 
-void VictoryWindow::takeReward(const std::string& reward) {
-  Play::call("play.saveReward", {{"reward", reward}}, [](const Json& data) {
-    auto manager = AppManager::managers().get<GameManager>();
-    if (manager && manager->hero() && data.is_object() && data.contains("hero"))
-      manager->hero()->setData(data["hero"]);
+void BattleEndWindow::init() {
+  bindOk("okButton", [](BattleEndWindow& self) { self.onSkipSave(); });
+}
+
+void BattleEndWindow::initCommon() {
+  if (auto heading = SkinParts::find<TextField>(skin_, "heading")) {
+    ClipTextOptions options{.bold = true};
+    options.center = score_ && score_->empty();
+    ClipUtil::applyTextLabel(*heading, result_.headerKey, options);
+  }
+  alignCenter();
+}
+
+void BattleEndWindow::initStatsGrid() {
+  Json rows = Json::array();
+  const Json table = stats().is_object() ? stats().value("table", Json()) : Json();
+  if (table.is_array())
+    for (const auto& row : table) {
+      if (!row.is_object()) continue;
+      Json shown = row;
+      shown["label"] = ClipUtil::languageText("victory_stats_labels", row.value("param", Json("")));
+      rows.push_back(std::move(shown));
+    }
+  auto manager = battleManager();
+  GridPanel::Config grid;
+  grid.data = rows;
+  grid.columns =
+      Json::array({{{"dataIndex", "label"}, {"header", ""}, {"width", "25%"}},
+                   {{"dataIndex", "hero"},
+                    {"header", ClipUtil::languageText("victory_grid_column_you", 0,
+                                                      {heroName(manager ? manager->hero() : nullptr)})},
+                    {"align", "center"}},
+                   {{"dataIndex", "opponent"},
+                    {"header", ClipUtil::languageText("victory_grid_column_opponent", 0,
+                                                      {heroName(manager ? manager->opponent() : nullptr)})},
+                    {"align", "center"}}});
+  statsGrid_ = GridPanel::create(grid);
+  setItem(statsGrid_);
+}
+
+void BattleEndWindow::playSounds() {
+  auto music = AppManager::managers().get<Player>();
+  if (!music) return;
+  music->stop();
+  if (!result_.battleSound.empty()) music->play(kPlaylist, result_.battleSound);
+}
+
+void BattleEndWindow::doSize() {
+  if (statsGrid_)
+    if (auto region = SkinParts::findObject(skin_, "statsRegion")) statsGrid_->stretchOverRegion(region);
+  ModalWindow::doSize();
+}
+
+void BattleEndWindow::render() {
+  if (destroyed()) return;
+  alignCenter();
+  if (statsGrid_) statsGrid_->renderTo(skin_);
+  ModalWindow::render();
+}
+
+void BattleEndWindow::bindOk(const std::string& path, std::function<void(BattleEndWindow&)> handler) {
+  auto ok = SkinParts::find<SimpleButton>(skin_, path);
+  if (!ok) return;
+  ClipUtil::applyButtonLabel(*ok, "message_ok_button", {.bold = true, .text = "OK"});
+  bindClick(path, [handler = std::move(handler)](BattleEndWindow& self) {
+    UiContext::current().playClickSound();
+    handler(self);
   });
 }
 
-std::shared_ptr<VictoryWindow> VictoryWindow::create(const ResultWindowConfig& config) {
-  Config window;
-  window.result = config;
-  return make<VictoryWindow>(window);
+void BattleEndWindow::bindClick(const std::string& path, std::function<void(BattleEndWindow&)> handler) {
+  auto target = SkinParts::findObject(skin_, path);
+  if (!target) return;
+  std::weak_ptr<BattleEndWindow> weak = selfAs<BattleEndWindow>();
+  bindings_.push_back(target->on(MouseEvent::kClick, [weak, handler = std::move(handler)](MouseEvent&) {
+    auto self = weak.lock();
+    if (!self || self->destroyed() || self->finished_ || self->saving_) return;
+    handler(*self);
+  }));
 }
 
-std::shared_ptr<DefeatWindow> DefeatWindow::create(const ResultWindowConfig& config) {
-  Config window;
-  window.result = config;
-  return make<DefeatWindow>(window);
+void BattleEndWindow::onSkipSave() {
+  if (finished_ || saving_) return;
+  Play::call(kSkipProcedure, Json::object(), nullptr);
+  onOk();
+}
+
+void BattleEndWindow::startSave(const Json& reward) {
+  if (finished_ || saving_) return;
+  saving_ = true;
+  reward_ = reward;
+  std::weak_ptr<BattleEndWindow> weak = selfAs<BattleEndWindow>();
+  ProgressWindow::Config wait;
+  wait.onOpen = Callback([weak] {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->onStartSave();
+  });
+  progress_ = ProgressWindow::create(wait);
+  progress_->doLayout();
+}
+
+void BattleEndWindow::onStartSave() {
+  std::weak_ptr<BattleEndWindow> weak = selfAs<BattleEndWindow>();
+  Play::call(
+      kSaveProcedure, {{"reward", reward_}},
+      [weak](const Json& data) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->onDoneSave(data);
+      },
+      [weak](const Json&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->onFailSave();
+      });
+}
+
+void BattleEndWindow::onDoneSave(const Json& data) {
+  saving_ = false;
+  auto manager = battleManager();
+  if (manager && manager->hero() && data.is_object() && data.contains("hero"))
+    manager->hero()->setData(data["hero"]);
+  onOk();
+}
+
+// The reward is not taken: the window stays for another try rather than leaving the table as if
+// it were saved.
+void BattleEndWindow::onFailSave() {
+  saving_ = false;
+  reward_ = nullptr;
+  if (auto wait = std::exchange(progress_, nullptr)) wait->close();
+  MsgManager::warn(ClipUtil::languageText("battle_end_window_save_failed"));
+}
+
+void BattleEndWindow::onOk() {
+  if (finished_) return;
+  finished_ = true;
+  if (auto music = AppManager::managers().get<Player>()) music->stop();
+  callbackManager().execute("ok",
+                            params().empty() ? Args{} : Args{Value(std::make_shared<Params>(params()))});
+  if (auto wait = std::exchange(progress_, nullptr)) wait->close();
+  close();
+}
+
+std::string BattleEndWindow::formatText(const std::string& key, const Json& argument) {
+  return ClipUtil::languageText(key, 0, {argument});
+}
+
+int BattleEndWindow::wholeNumber(const Json& stats, const std::string& key) {
+  if (!stats.is_object()) return 0;
+  auto it = stats.find(key);
+  if (it == stats.end()) return 0;
+  if (it->is_number()) return static_cast<int>(it->get<double>());
+  if (it->is_string()) return std::atoi(it->get<std::string>().c_str());
+  return 0;
+}
+
+void BattleEndWindow::teardown() {
+  bindings_.clear();
+  if (auto wait = std::exchange(progress_, nullptr)) wait->close();
+  statsGrid_.reset();
+  skin_.reset();
+  ModalWindow::teardown();
 }
 
 }  // namespace qv

@@ -15,6 +15,8 @@
 #include "core/data/DataRepository.h"
 #include "core/net/ServerLink.h"
 #include "core/router/PushServices.h"
+#include "core/section/BasePage.h"
+#include "core/section/NamedRegistry.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
@@ -113,6 +115,16 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
   ASSERT_TRUE(chat);
   (*receive)(Json{{"id", 7}, {"userId", 3}, {"from", "Ana"}, {"message", "hi"}});
   EXPECT_EQ(chat->getPendingMessages().size(), 1u);
+  EXPECT_TRUE(PushServices::registry()->find(Controllers::kGift, "generalGoldGift"));
+}
+
+TEST_F(StartUpWiringTest, TheEndOfABattleFindsItsWindowsAndItsPage) {
+  for (const char* name : {"BattleEndWindow", "BattleEndWithRewardWindow", "VictoryWindow", "DefeatWindow"})
+    EXPECT_TRUE(ResultWindows::has(name)) << name;
+  const auto& views = BattleViews::hooks();
+  EXPECT_TRUE(views.openLevelUp && views.openAchievement && views.openQuestComplete);
+  EXPECT_TRUE(
+      (NamedRegistry<BasePage, BasePage::Config>::has(std::string(BasePage::kClassPrefix) + "CollectCards")));
 }
 
 TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {

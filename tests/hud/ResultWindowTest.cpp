@@ -1,14 +1,12 @@
-#include "hud/result/BattleEndWindow.h"
-
 #include <gtest/gtest.h>
 
 #include "game/BattleFixture.h"
 #include "game/records/Hero.h"
 #include "hud/HudRegistration.h"
 #include "hud/bars/BattleBottomBar.h"
-#include "hud/result/AnnouncementWindow.h"
 #include "hud/turn/TurnMessage.h"
 #include "platform/display/SimpleButton.h"
+#include "ui/boxes/AlertWindow.h"
 #include "ui/button/Button.h"
 #include "ui/window/WindowManager.h"
 
@@ -18,59 +16,7 @@ namespace {
 class ResultWindowTest : public test::BattleTest {
  protected:
   ResultWindowTest() { HudRegistration::install(); }
-  std::shared_ptr<AlertWindow> shownWindow() {
-    return std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
-  }
 };
-
-TEST_F(ResultWindowTest, TheResultChoosesTheWindow) {
-  struct Case {
-    const char* push;
-    Json data;
-    bool tutorial;
-    bool withFinder;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"winGame", {{"gameResult", "finish"}}, false, true, "VictoryWindow"},
-      {"loseGame", {{"gameResult", "finish"}}, false, true, "DefeatWindow"},
-      {"winGame", {{"gameResult", "timeout"}}, false, true, "BattleEndWindow"},
-      {"loseGame", {{"gameResult", "cheat"}}, false, true, "BattleEndWindow"},
-      {"winGame", {{"gameResult", "finish"}}, true, true, "BattleEndWindow"},
-      {"winGame", {{"gameResult", "finish"}}, false, false, "BattleEndWindow"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.push) + " " + c.data.dump());
-    startBattle();
-    manager->tutorialMode = c.tutorial;
-    if (!c.withFinder) manager->removeFinder();
-    push(c.push, c.data);
-    auto window = shownWindow();
-    ASSERT_NE(window, nullptr);
-    const bool victory = std::dynamic_pointer_cast<VictoryWindow>(window) != nullptr;
-    const bool defeat = std::dynamic_pointer_cast<DefeatWindow>(window) != nullptr;
-    EXPECT_EQ(defeat    ? "DefeatWindow"
-              : victory ? "VictoryWindow"
-                        : "BattleEndWindow",
-              std::string(c.expected));
-    window->close();
-    advanceMs(1000);
-  }
-}
-
-TEST_F(ResultWindowTest, TheRewardIsSavedAndTheHeroUpdated) {
-  startBattle();
-  push("winGame", {{"gameResult", "finish"}});
-  auto window = shownWindow();
-  ASSERT_NE(window, nullptr);
-  advanceMs(1000);
-  clickOn(*window->okButton());
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls.front().procedure, "play.saveReward");
-  EXPECT_EQ(calls.front().params, (Json{{"reward", "receiveGold"}}));
-  reply({{"hero", {{"name", "Aldric the Rich"}}}});
-  EXPECT_EQ(manager->hero()->name, "Aldric the Rich");
-}
 
 }  // namespace
 }  // namespace qv
@@ -103,21 +49,7 @@ TEST_F(ResultWindowTest, TheTurnBannerFollowsTheTurnsAndHidesItself) {
 }  // namespace qv
 
 namespace qv {
-namespace {
-
-TEST_F(ResultWindowTest, AnnouncementsOpenTheirWindowsThroughTheRealRegistrations) {
-  push("completeQuest", {{"quests", {{{"name", "One"}}, {{"name", "Two"}}, {{"name", "Three"}}}}});
-  push("levelUp", {{"level", 4}});
-  std::vector<std::string> shown;
-  while (auto window = std::dynamic_pointer_cast<AnnouncementWindow>(WindowManager::topModalWindow())) {
-    shown.push_back(window->message());
-    window->close();
-    advanceMs(1000);
-  }
-  EXPECT_EQ(shown, (std::vector<std::string>{"4", "Three", "Two", "One"}));
-}
-
-}  // namespace
+namespace {}  // namespace
 }  // namespace qv
 
 namespace qv {

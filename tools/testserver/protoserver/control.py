@@ -1,6 +1,7 @@
 """The control channel: /control/... on the HTTP port, for tests that steer the server while
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
+import json
 from . import framing
 from .faults import FaultError
 from .httpd import Request, Response, json_response
@@ -81,8 +82,10 @@ class Control:
         count = int(query.get("count", 1))
         action = query.get("action", "test:numbered")
         first = int(query.get("first", 1))
+        given = _json_object(query["data"]) if "data" in query else None
         for number in range(first, first + count):
-            self.hub.say(session, {}, {"action": action, "data": {"n": number, "count": count}})
+            data = given if given is not None else {"n": number, "count": count}
+            self.hub.say(session, {}, {"action": action, "data": data})
         return {"pushed": count, "lastId": session.send_next - 1}
 
     async def drop(self, query):
@@ -148,6 +151,16 @@ class Control:
                 raise BadRequest("no connection %s" % query["conn"])
             return [link]
         return list(self.hub.links.values())
+
+
+def _json_object(text):
+    try:
+        value = json.loads(text)
+    except ValueError:
+        value = None
+    if not isinstance(value, dict):
+        raise BadRequest("data is a JSON object")
+    return value
 
 
 def _required(query, key):

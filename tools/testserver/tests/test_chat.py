@@ -1,14 +1,20 @@
 """The chat relay between clients on real loopback sockets: groups, private lines and receipts,
-contacts and their states, blocks and mail invitations."""
+contacts and their states, blocks and mail invitations; and a control push that carries given data."""
 
 import unittest
 
+import json
+from urllib.parse import quote
+
 from tests.protoclient import Client, running_server
+from tests.test_http import http_get
 
 USERS = {"alice": ("alice-pass-1", 101), "bob": ("bob-pass-2", 102)}
 
 
-class ChatRelayTest(unittest.IsolatedAsyncioTestCase):
+class SignedInTest(unittest.IsolatedAsyncioTestCase):
+    """A running server and the clients a test signs in."""
+
     async def asyncSetUp(self):
         self._context = running_server()
         self.server = await self._context.__aenter__()
@@ -29,6 +35,8 @@ class ChatRelayTest(unittest.IsolatedAsyncioTestCase):
         await client.wait(lambda: client.delivered)
         return client
 
+
+class ChatRelayTest(SignedInTest):
     @staticmethod
     def chat_pushes(client: Client, command: str) -> list:
         return [body.get("data") for _header, body in client.delivered
@@ -120,3 +128,19 @@ class ChatRelayTest(unittest.IsolatedAsyncioTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ControlPushTest(SignedInTest):
+    async def test_a_push_with_data_carries_it(self):
+        alice = await self.sign_in("alice")
+        http = self.server.ports()["http"]
+        gift = quote(json.dumps({"amount": 50}))
+        status, _, _ = await http_get(http, "/control/push?user=alice&action=gift:generalGoldGift&data=" + gift)
+        self.assertEqual(status, 200)
+        await alice.wait(lambda: any(isinstance(body, dict) and body.get("action") == "gift:generalGoldGift"
+                                     for _header, body in alice.delivered))
+        pushed = [body for _header, body in alice.delivered
+                  if isinstance(body, dict) and body.get("action") == "gift:generalGoldGift"]
+        self.assertEqual(pushed, [{"action": "gift:generalGoldGift", "data": {"amount": 50}}])
+        status, _, _ = await http_get(http, "/control/push?user=alice&data=" + quote("[1]"))
+        self.assertEqual(status, 400)

@@ -6,6 +6,7 @@ from types import SimpleNamespace
 from protoserver.play.cards import CardSet
 from protoserver.play.heroes import HeroBook
 from protoserver.play.rewards import Rewards
+from protoserver.play.stats import spend
 from protoserver.world import default_world_dir
 
 CARDS = CardSet(default_world_dir())
@@ -64,3 +65,24 @@ class RewardsTest(unittest.TestCase):
         self.assertEqual(self.book.choose(ALICE, 1002)["id"], 1002)
         stock = self.book.choose({"id": 555, "name": "newcomer"}, 1001)
         self.assertEqual((stock["user_id"], stock["level"]), (555, 1))
+
+
+class StatPointsTest(unittest.TestCase):
+    TABLE = [{"code": "hp", "cost": 1, "upgrade": 2}, {"code": "might", "cost": 2, "upgrade": 1},
+             {"code": "ep", "cost": 3, "upgrade": 0}]
+
+    def test_the_points_must_add_up(self):
+        # (sent, error, hp, might, points left)
+        for sent, error, after in [
+                ({"hp": "12", "might": "6", "stat_points": 0}, None, (12, 6, 0)),
+                ({"hp": "12", "might": "5", "stat_points": 2}, None, (12, 5, 2)),
+                ({"hp": "13", "stat_points": 2}, "hero_stats_incorrect_data", (10, 5, 3)),
+                ({"might": "4", "stat_points": 5}, "hero_stats_incorrect_data", (10, 5, 3)),
+                ({"ep": "4", "stat_points": 3}, "hero_stats_incorrect_data", (10, 5, 3)),
+                ({"might": "7", "stat_points": 0}, "hero_stats_not_enough_points", (10, 5, 3)),
+                ({"hp": "12", "stat_points": 3}, "hero_stats_not_enough_points", (10, 5, 3))]:
+            with self.subTest(sent=sent):
+                hero = {"hp": 10, "hpTotal": 30, "might": 5, "ep": 3, "stat_points": 3}
+                self.assertEqual(spend(hero, self.TABLE, sent), error)
+                self.assertEqual((hero["hp"], hero["might"], hero["stat_points"]), after)
+                self.assertEqual(hero["hpTotal"] - hero["hp"], 20)

@@ -1,6 +1,6 @@
 """The battle's remote calls: the six loading calls, the table snapshot and the reward."""
 
-from . import rules
+from . import rules, stats
 
 
 def _seat(hub, link):
@@ -49,6 +49,19 @@ def _no_reward(hub, link, data):
     return True, None, []
 
 
+def _update_stat_points(hub, link, data):
+    user = link.session.user if link.session else None
+    hero_id = data.get("heroId") if isinstance(data, dict) else None
+    hero = hub.play.book.get(hero_id) if user else None
+    if hero is None or hero.get("user_id") != user["id"]:
+        return False, None, ["hero_not_found"]
+    known, table = hub.world.rpc_data("hero:getHeroStats")
+    error = stats.spend(hero, table if known else [], data)
+    if error:
+        return False, None, [error]
+    return True, {"hero": dict(hero)}, []
+
+
 REMOTE_CALLS = {
     "play:loadEnviorment": _battle_call(lambda battle, seat: battle.environment),
     "play:loadRandomDeck": _battle_call(
@@ -63,4 +76,5 @@ REMOTE_CALLS = {
     "play:gameSync": _battle_call(_sync),
     "play:saveReward": _save_reward,
     "play:noReward": _no_reward,
+    "hero:updateHeroStatPoints": _update_stat_points,
 }

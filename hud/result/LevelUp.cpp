@@ -1,0 +1,194 @@
+#include "hud/result/LevelUp.h"
+
+#include <cstdlib>
+
+#include "core/app/AppManager.h"
+#include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
+#include "game/reference/HeroStat.h"
+#include "game/service/Play.h"
+#include "game/tutorial/TutorialManager.h"
+#include "platform/text/TextField.h"
+#include "ui/base/UiContext.h"
+#include "ui/base/ZOrder.h"
+#include "ui/boxes/ProgressWindow.h"
+#include "ui/component/Make.h"
+#include "ui/controls/IncrementField.h"
+#include "ui/layout/ListLayout.h"
+#include "ui/messages/MsgManager.h"
+#include "ui/skin/ClipUtil.h"
+
+namespace qv {
+
+namespace {
+double number(const Json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (value.is_string()) return std::strtod(value.get<std::string>().c_str(), nullptr);
+  return 0;
+}
+}  // namespace
+
+std::shared_ptr<LevelUp> LevelUp::create(const Config& config) {
+  return make<LevelUp>(config);
+}
+
+std::shared_ptr<LevelUp> LevelUp::open(const Json& stats) {
+  Config config;
+  config.stats = stats;
+  auto window = create(config);
+  window->render();
+  return window;
+}
+
+int LevelUp::baseZIndex() const {
+  return ZOrder::IMPORTANT_MODAL_WINDOW;
+}
+
+void LevelUp::configure(const Config& config) {
+  NoticeWindow::configure(config, kSkin);
+  stats_ = config.stats.is_object() ? config.stats : Json::object();
+  hero_ = config.hero;
+  if (!hero_)
+    if (auto manager = AppManager::managers().get<GameManager>()) hero_ = manager->hero();
+  remainPoints_ = StatPointRule::cut(number(stats_.value("stat_points", Json(0))));
+  label("levelUpLabel", "level_up_header", true);
+  show("level", std::to_string(StatPointRule::cut(number(stats_.value("level", Json(0))))));
+  recompute();
+  std::weak_ptr<LevelUp> weak = selfAs<LevelUp>();
+  callbackManager().one("onOpen", Callback([weak] {
+                          auto self = weak.lock();
+                          auto tips = AppManager::managers().get<TutorialManager>();
+                          if (self && tips && !self->destroyed())
+                            tips->tip("level_up_available_points", self->part("stat_points"));
+                        }));
+}
+
+void LevelUp::render() {
+  if (destroyed()) return;
+  if (loaded_) {
+    NoticeWindow::render();
+    return;
+  }
+  if (requested_) return;
+  requested_ = true;
+  // Held until the answer: nothing else holds the window before it is on screen.
+  auto reply = [self = selfAs<LevelUp>()](const Json& rows) {
+    if (!self->destroyed()) self->loaded(rows);
+  };
+  Play::call(kStatsProcedure, {{"heroId", hero_ ? hero_->id : 0}}, reply,
+             [reply](const Json&) { reply(Json::array()); });
+}
+
+void LevelUp::loaded(const Json& rows) {
+  loaded_ = true;
+  std::weak_ptr<LevelUp> weak = selfAs<LevelUp>();
+  Layout::Items items;
+  for (const auto& row : rows.is_array() ? rows : Json::array()) {
+    if (!row.is_object()) continue;
+    auto stat = std::make_shared<HeroStat>(row);
+    statsData_.push_back(stat);
+    statsLookup_[stat->code] = stat;
+    const double current = currentValue(stat->code);
+    IncrementField::Config field;
+    field.label = stat->name + " (" + IncrementField::formatNumber(stat->cost, 0) + "/" +
+                  IncrementField::formatNumber(stat->upgrade, 0) + ")";
+    field.value = IncrementField::formatNumber(current, 0);
+    field.min = current;
+    field.step = StatPointRule::valid({.upgrade = stat->upgrade}) ? stat->upgrade : 1;
+    field.change = [weak](ControlEvent&) {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->recompute();
+    };
+    auto spinner = IncrementField::create(field);
+    spinner->setDisabledIncrement(true);
+    spinner->setDisabledDecrement(true);
+    statsItems_.push_back(spinner);
+    items.push_back(spinner);
+  }
+  ListLayout::Config list;
+  list.marginInside = kRowGap;
+  list.items = items;
+  setItem(ListLayout::create(list));
+  recompute();
+  doLayout();
+}
+
+double LevelUp::currentValue(const std::string& code) const {
+  const Json& source = hero_ ? hero_->params() : stats_;
+  auto it = source.find(code);
+  if (it != source.end()) return number(*it);
+  auto pushed = stats_.find(code);
+  return pushed != stats_.end() ? number(*pushed) : 0;
+}
+
+std::vector<StatPointRule::Row> LevelUp::rows() const {
+  std::vector<StatPointRule::Row> result;
+  for (std::size_t i = 0; i < statsItems_.size(); ++i) {
+    const auto& stat = statsData_[i];
+    result.push_back({.current = currentValue(stat->code),
+                      .value = number(Json(statsItems_[i]->value())),
+                      .cost = stat->cost,
+                      .upgrade = stat->upgrade});
+  }
+  return result;
+}
+
+void LevelUp::recompute() {
+  const auto all = rows();
+  remainPoints_ = StatPointRule::left(number(stats_.value("stat_points", Json(0))), all);
+  if (auto points = part<TextField>("stat_points"))
+    ClipUtil::applyTextLabel(*points, "level_up_remain_points",
+                             ClipTextOptions{.bold = true, .chunks = {remainPoints_}});
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto lock = StatPointRule::lock(all[i], remainPoints_);
+    statsItems_[i]->setDisabledDecrement(lock.minus);
+    statsItems_[i]->setDisabledIncrement(lock.plus);
+  }
+}
+
+Json LevelUp::saveParams() const {
+  Json params = Json::object();
+  for (std::size_t i = 0; i < statsItems_.size(); ++i) params[statsData_[i]->code] = statsItems_[i]->value();
+  params["heroId"] = hero_ ? hero_->id : 0;
+  params["stat_points"] = remainPoints_;
+  return params;
+}
+
+void LevelUp::save() {
+  if (saving_ || closed() || destroyed()) return;
+  saving_ = true;
+  std::weak_ptr<LevelUp> weak = selfAs<LevelUp>();
+  progressWindow_ = ProgressWindow::create();
+  progressWindow_->doLayout();
+  Play::call(
+      kSaveProcedure, saveParams(),
+      [weak](const Json& data) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->saved(data);
+      },
+      [weak](const Json&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->saveFailed();
+      });
+}
+
+void LevelUp::saved(const Json& data) {
+  saving_ = false;
+  if (hero_ && data.is_object() && data.contains("hero")) hero_->setData(data["hero"]);
+  if (auto wait = std::exchange(progressWindow_, nullptr)) wait->close();
+  close();
+}
+
+void LevelUp::saveFailed() {
+  saving_ = false;
+  if (auto wait = std::exchange(progressWindow_, nullptr)) wait->close();
+  MsgManager::warn(ClipUtil::languageText("hero_profile_save_stats_error"));
+}
+
+void LevelUp::teardown() {
+  if (auto wait = std::exchange(progressWindow_, nullptr)) wait->close();
+  statsItems_.clear();
+  statsLookup_.clear();
+  statsData_.clear();
+  hero_.reset();
+  NoticeWindow::teardown();
+}
+
+}  // namespace qv
