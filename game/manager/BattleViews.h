@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class BitmapData;
 class Hero;
 class Window;
 
@@ -31,6 +32,11 @@ using ResultWindows = NamedRegistry<Window, ResultWindowConfig>;
 struct BattleViews {
   std::function<void()> closeAllCloseups;
   std::function<void()> closeComboHints;
+  // Plays the collision of the push's combos (null when the push had none); answers the server
+  // once it has ended.
+  std::function<void(const Json& combos)> openCollisionDisplay;
+  // The battle top bar's close-up picture of "hero" or "opponent"; none without a picture.
+  std::function<std::shared_ptr<BitmapData>(const std::string& side)> closeupBitmap;
   std::function<void()> closeCollisionDisplay;
   std::function<void(const std::string& header, const std::string& text, int rage, int calmness)>
       showTurnMessage;

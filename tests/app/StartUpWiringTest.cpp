@@ -19,6 +19,7 @@
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -27,6 +28,7 @@
 #include "shell/chat/ChatManager.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
+#include "threeD/collision/ComboEffect.h"
 #include "ui/messages/ToolTipManager.h"
 
 namespace qv {
@@ -111,6 +113,14 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
   ASSERT_TRUE(chat);
   (*receive)(Json{{"id", 7}, {"userId", 3}, {"from", "Ana"}, {"message", "hi"}});
   EXPECT_EQ(chat->getPendingMessages().size(), 1u);
+}
+
+TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
+  const auto& views = BattleViews::hooks();
+  EXPECT_TRUE(views.openCollisionDisplay);
+  EXPECT_TRUE(views.closeCollisionDisplay);
+  for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
+    EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;
 }
 
 }  // namespace
