@@ -14,15 +14,14 @@ void OpponentCollisionAvatar::alignAvatar() {
   setX(stageWidth() - kFrameWidth);
 }
 
-// The window stands at the portrait's place, so the container slides relative to it.
 std::shared_ptr<Animation> OpponentCollisionAvatar::createShowTimeline() {
   showWidth_ = container()->width();
-  return slideX(kFrameWidth + showWidth_, 0);
+  return slideX(stageWidth() + showWidth_, stageWidth() - kFrameWidth);
 }
 
 std::shared_ptr<Animation> OpponentCollisionAvatar::createHideTimeline() {
   // The lines stick out left of the portrait: they leave to the right as well.
-  return slideX(container()->x(), kFrameWidth + container()->width() - showWidth_);
+  return slideX(container()->x(), stageWidth() + container()->width() - showWidth_);
 }
 
 void OpponentCollisionAvatar::positionLine(HeroCollisionSumLine& line) {

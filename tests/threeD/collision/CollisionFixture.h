@@ -48,8 +48,12 @@ class CollisionFixture : public CardFixture {
   }
 
   static CollisionCard card(const std::string& uid, const Json& attributes) {
-    auto record = std::make_shared<Card>(
-        Json{{"id", 1}, {"code", "c" + uid}, {"name", uid}, {"attributes", attributes}});
+    auto record = std::make_shared<Card>(Json{{"id", 1},
+                                              {"code", "c" + uid},
+                                              {"name", uid},
+                                              {"frame", "common"},
+                                              {"image", "/art/fireball.jpg"},
+                                              {"attributes", attributes}});
     record->uid = uid;
     return {record, std::nullopt};
   }
