@@ -72,6 +72,11 @@ TEST_F(CardCollisionTest, EachStepStartsOnTime) {
       {550, "both cards laid out", [&] { return display->cardSprites().size() == 2; }},
       {1000, "cards still flying in", [&] { return hero() == nullptr; }},
       {1250, "avatars made", [&] { return hero() && opponent(); }},
+      {1900, "avatars at the screen's edges",
+       [&] {
+         return hero()->x() == 0 &&
+                opponent()->x() == context().stageWidth() - HeroCollisionAvatar::kFrameWidth;
+       }},
       {3050, "no attribute before the skills' second", [&] { return rendered(display) == 0; }},
       {3300, "first attribute", [&] { return rendered(display) == 1 && line(hero(), "damage") == 5; }},
       {3800, "second attribute",
