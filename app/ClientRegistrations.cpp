@@ -7,6 +7,7 @@
 #include "heroes/organizer/OrganizerRegistration.h"
 #include "hud/HudRegistration.h"
 #include "shell/ShellRegistration.h"
+#include "threeD/collision/CollisionRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
@@ -20,6 +21,7 @@ void ClientRegistrations::install() {
   MessageServices::install();
   GameRegistration::install();
   CardEffectRegistration::install();
+  CollisionRegistration::install();
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();

@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class BitmapData;
 class Card;
 class DisplayObject;
 class Hero;
@@ -43,6 +44,11 @@ struct BattleViews {
                      std::function<void()> click)>
       offerCombo;
   std::function<void()> closeComboHints;
+  // Plays the collision of the push's combos (null when the push had none); answers the server
+  // once it has ended.
+  std::function<void(const Json& combos)> openCollisionDisplay;
+  // The battle top bar's close-up picture of "hero" or "opponent"; none without a picture.
+  std::function<std::shared_ptr<BitmapData>(const std::string& side)> closeupBitmap;
   std::function<void()> closeCollisionDisplay;
   std::function<void(const std::string& header, const std::string& text, int rage, int calmness)>
       showTurnMessage;

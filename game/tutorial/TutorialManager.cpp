@@ -10,10 +10,11 @@ TutorialManager::TutorialManager(std::shared_ptr<StorageManager> storage) {
   if (stored.is_object()) closedTips_ = stored;
 }
 
-void TutorialManager::tip(const std::string& code, const std::shared_ptr<DisplayObject>& target,
+bool TutorialManager::tip(const std::string& code, const std::shared_ptr<DisplayObject>& target,
                           const Json&) {
-  if (code.empty() || queued(code) || closedTips_.contains(code)) return;
+  if (code.empty() || queued(code) || closedTips_.contains(code)) return false;
   queue_.push_back({code, target});
+  return true;
 }
 
 bool TutorialManager::queued(const std::string& code) const {

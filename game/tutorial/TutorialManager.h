@@ -25,8 +25,8 @@ class TutorialManager {
   // Takes the stored closed tips, storing an empty set when there is none.
   explicit TutorialManager(std::shared_ptr<StorageManager> storage = nullptr);
 
-  // Queues the tip unless it is queued already or the player closed it before.
-  void tip(const std::string& code, const std::shared_ptr<DisplayObject>& target = nullptr,
+  // Queues the tip unless it is queued already or the player closed it before; true when queued.
+  bool tip(const std::string& code, const std::shared_ptr<DisplayObject>& target = nullptr,
            const Json& config = nullptr);
   // On sign-out: the queue is emptied and the closed-tip list loaded from the server forgotten.
   void reset();

@@ -31,6 +31,7 @@
 #include "shell/chat/ChatManager.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
+#include "threeD/collision/ComboEffect.h"
 #include "ui/messages/ToolTipManager.h"
 
 namespace qv {
@@ -142,6 +143,14 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   EXPECT_NE(heard.front().line.find("hi"), std::string::npos);
   link.confirmDisplay(8);
   EXPECT_TRUE(AppManager::managers().get<ChatManager>()->getPendingMessages().empty());
+}
+
+TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
+  const auto& views = BattleViews::hooks();
+  EXPECT_TRUE(views.openCollisionDisplay);
+  EXPECT_TRUE(views.closeCollisionDisplay);
+  for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
+    EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;
 }
 
 }  // namespace
