@@ -5,6 +5,7 @@
 #include "game/GameRegistration.h"
 #include "heroes/HeroesRegistration.h"
 #include "hud/HudRegistration.h"
+#include "play/PlayRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
 #include "ui/app/UiRegistration.h"
@@ -22,6 +23,7 @@ void ClientRegistrations::install() {
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();
+  PlayRegistration::install();
 }
 
 }  // namespace qv

@@ -1,12 +1,15 @@
 #include "heroes/HeroesRegistration.h"
 
 #include "game/hero/HeroAvatarTile.h"
+#include "game/hero/HeroChooser.h"
+#include "heroes/options/HeroOptionList.h"
 #include "heroes/profile/HeroProfileAvatar.h"
 
 namespace qv {
 
 void HeroesRegistration::install() {
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
+  HeroChooser::install(&HeroOptionList::make);
 }
 
 }  // namespace qv
