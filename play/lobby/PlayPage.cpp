@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "play/common/UserCaharactersIconSet.h"
 #include "play/lobby/DailyBonusPanel.h"
+#include "ui/base/UiContext.h"
 #include "ui/button/Button.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/data/GridPanel.h"
@@ -29,7 +30,7 @@
 namespace qv {
 
 std::shared_ptr<Component> PlayPage::buildContent() {
-  const auto& device = AppManager::device();
+  const auto& device = UiContext::current().device();
   ranked_ = button("rankedButton", "play_page_ranking_btn", [this] { openQuickGame(); });
   auto beast =
       button("beastButton", "play_page_slay_the_beast_btn", [] { LobbyPages::open("SlayTheBeastPage"); });
@@ -84,7 +85,7 @@ std::shared_ptr<Component> PlayPage::buildChatTab() {
 }
 
 std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
-  const auto& device = AppManager::device();
+  const auto& device = UiContext::current().device();
   RpcStore::Config store;
   store.rpc = "stats.getOnlineList";
   store.params = Json::object();

@@ -39,7 +39,7 @@ std::shared_ptr<Component> SinglePlayPage::buildContent() {
   std::weak_ptr<BasePage> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<SinglePlayPage>(weak.lock()); };
   auto tutorial = button("tutorialButton", "play_page_tutorial_btn", [] {});
-  auto training = button("trainingButton", "play_page_ai_btn", [this] { startTraining(); });
+  training_ = button("trainingButton", "play_page_ai_btn", [this] { startTraining(); });
   campaign_ = button("campaignButton", "play_page_campaign_btn", [this] { openCampaignChoice(); });
   multiplayer_ = button("multiplayerButton", "play_page_multi_play_btn", [this] { openMultiplayer(); });
   campaign_->setEffects({ComponentTint::create({.redOffset = 50, .greenOffset = 27})});
@@ -64,7 +64,7 @@ std::shared_ptr<Component> SinglePlayPage::buildContent() {
   layout.marginInside = 10;
   layout.regions = {
       region("north", {}, 45, RegionLayout::create(north)),
-      region("south", {}, 50, buttonRow({tutorial, training, campaign_, multiplayer_})),
+      region("south", {}, 50, buttonRow({tutorial, training_, campaign_, multiplayer_})),
       region("west", HeroChooser::kRegionWidth, {}, heroChooser_ ? heroChooser_->view() : nullptr),
       region("west", DailyQuestPanel::kWidth + 10, {}, tileHolder_),
       region("center", {}, {}, descriptionHolder_)};

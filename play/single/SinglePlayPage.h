@@ -25,6 +25,7 @@ class SinglePlayPage : public PlayPageBase {
   const std::shared_ptr<Campaign>& dailyCampaign() const { return dailyCampaign_; }
   const std::shared_ptr<LoadingPanel>& tileHolder() const { return tileHolder_; }
   const std::shared_ptr<LoadingPanel>& descriptionHolder() const { return descriptionHolder_; }
+  const std::shared_ptr<Button>& trainingButton() const { return training_; }
   const std::shared_ptr<Button>& campaignButton() const { return campaign_; }
   const std::shared_ptr<Button>& multiplayerButton() const { return multiplayer_; }
   void destroy() override;
@@ -46,6 +47,7 @@ class SinglePlayPage : public PlayPageBase {
   std::shared_ptr<Campaign> dailyCampaign_;
   std::shared_ptr<LoadingPanel> tileHolder_;
   std::shared_ptr<LoadingPanel> descriptionHolder_;
+  std::shared_ptr<Button> training_;
   std::shared_ptr<Button> campaign_;
   std::shared_ptr<Button> multiplayer_;
   std::shared_ptr<Rpc> dailyRequest_;

@@ -15,10 +15,12 @@
 #include "core/data/DataRepository.h"
 #include "core/net/ServerLink.h"
 #include "core/router/PushServices.h"
+#include "core/section/LobbyPages.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
+#include "game/hero/HeroChooser.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -111,6 +113,16 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
   ASSERT_TRUE(chat);
   (*receive)(Json{{"id", 7}, {"userId", 3}, {"from", "Ana"}, {"message", "hi"}});
   EXPECT_EQ(chat->getPendingMessages().size(), 1u);
+}
+
+// The lobby's play entry and the play hub's buttons open these by name; each page stands beside
+// the hero screens' selector.
+TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
+  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage"}) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(LobbyPages::exists(page));
+  }
+  EXPECT_TRUE(HeroChooser::create({}));
 }
 
 }  // namespace
