@@ -5,6 +5,7 @@
 #include "game/GameRegistration.h"
 #include "heroes/HeroesRegistration.h"
 #include "hud/HudRegistration.h"
+#include "market/MarketRegistration.h"
 #include "play/PlayRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
@@ -24,6 +25,7 @@ void ClientRegistrations::install() {
   ShellRegistration::install();
   HeroesRegistration::install();
   PlayRegistration::install();
+  MarketRegistration::install();
 }
 
 }  // namespace qv

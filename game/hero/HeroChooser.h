@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace qv {
 
@@ -32,11 +31,12 @@ class HeroChooser {
   virtual bool disabled() const = 0;
   virtual void setDisabled(bool value) = 0;
 
-  // Every choice of a hero in any chooser reaches these (the gamble cool-down follows it).
+  // Every choice of a hero in any chooser reaches the one listener installed (the gamble
+  // cool-down, which the market installs); a later install replaces it.
   using Listener = std::function<void(const std::shared_ptr<Hero>&)>;
-  static void listen(Listener listener) { listeners_().push_back(std::move(listener)); }
+  static void listen(Listener listener) { listener_() = std::move(listener); }
   static void heroChosen(const std::shared_ptr<Hero>& hero) {
-    for (const auto& listener : listeners_()) listener(hero);
+    if (listener_()) listener_()(hero);
   }
 
   static void install(Maker maker) { maker_() = std::move(maker); }
@@ -46,8 +46,8 @@ class HeroChooser {
   }
 
  private:
-  static std::vector<Listener>& listeners_() {
-    static std::vector<Listener> installed;
+  static Listener& listener_() {
+    static Listener installed;
     return installed;
   }
   static Maker& maker_() {

@@ -34,6 +34,7 @@ void PlayerOptionHero::configure(const Config& config) {
     graphic()->setAlpha(disabled_ ? 0.3 : 1);
   }
   auto avatar = SkinParts::findObject(graphic(), "avatar");
+  holder_ = SkinParts::findObject(graphic(), "avatar.holder");
   blink_ = ComponentBlink::create();
   blink_->setDisplayObject(avatar);
   if (avatar) {
@@ -58,6 +59,8 @@ void PlayerOptionHero::configure(const Config& config) {
     });
     hero_->callbackManager().add("setData", heroUpdated_, {}, false);
   }
+  // Each row's close-up answers to its hero's name, so a script can tap a chosen one.
+  if (avatar && hero_) avatar->setName("heroAvatar" + std::to_string(hero_->id));
   refresh();
 }
 
@@ -83,7 +86,7 @@ void PlayerOptionHero::tap() {
 
 void PlayerOptionHero::setActive(bool value) {
   active_ = value;
-  auto holder = SkinParts::findObject(graphic(), "avatar.holder");
+  auto holder = holder_;
   if (!holder) return;
   ColorTransform look = holder->colorTransform();
   const double multiplier = value ? 1 : kInactiveMultiplier;
@@ -106,6 +109,7 @@ bool PlayerOptionHero::blinking() const {
 void PlayerOptionHero::teardown() {
   avatarClick_.cancel();
   if (hero_ && heroUpdated_) hero_->callbackManager().remove("setData", heroUpdated_);
+  holder_.reset();
   if (blink_) blink_->destroy();
   blink_.reset();
   click_ = nullptr;

@@ -10,6 +10,7 @@
 namespace qv {
 
 class ComponentBlink;
+class DisplayObject;
 class Hero;
 
 // One row of the hero selector: the hero's close-up (the tappable part), name, character,
@@ -51,6 +52,7 @@ class PlayerOptionHero : public Panel {
 
   std::shared_ptr<Hero> hero_;
   std::function<void(PlayerOptionHero&)> click_;
+  std::shared_ptr<DisplayObject> holder_;
   std::shared_ptr<ComponentBlink> blink_;
   Callback heroUpdated_;
   Subscription avatarClick_;

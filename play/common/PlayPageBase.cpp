@@ -3,6 +3,7 @@
 #include "core/app/AppManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/manager/GameManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ui/base/UiContext.h"
 #include "ui/button/WindowButton.h"
@@ -84,6 +85,12 @@ std::shared_ptr<GameManager> PlayPageBase::battle() {
 
 std::shared_ptr<QuickGame> PlayPageBase::quickGame() {
   return AppManager::managers().get<QuickGame>();
+}
+
+void PlayPageBase::tip(const std::string& code, const std::shared_ptr<Component>& target) {
+  auto tips = AppManager::managers().get<TutorialManager>();
+  auto panel = std::dynamic_pointer_cast<Panel>(target);
+  if (tips && panel && panel->graphic()) tips->tip(code, panel->graphic());
 }
 
 void PlayPageBase::blinkOnQuickGameAvailable(const std::shared_ptr<Button>& button) {

@@ -44,6 +44,8 @@ class PlayPageBase : public WindowPage {
   static std::shared_ptr<GameManager> battle();
   static std::shared_ptr<QuickGame> quickGame();
   void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
+  // Queues a tip pointing at the component, through the tip queue.
+  static void tip(const std::string& code, const std::shared_ptr<Component>& target);
   // Blinks the button while a ranked game waits for one of the player's heroes.
   void blinkOnQuickGameAvailable(const std::shared_ptr<Button>& button);
 

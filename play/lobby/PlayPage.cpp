@@ -56,7 +56,15 @@ std::shared_ptr<Component> PlayPage::buildContent() {
   tabs.tabs = {{"lobby_chat", "play_page_lobby_chat_tab", buildChatTab(), true},
                {"players_online", "play_page_online_palyers_tab", buildOnlineGrid(), false}};
   tabs_ = TabPanel::create(tabs);
-  if (params().truthy("challengeMode")) tabs_->setSelectedTab("players_online");
+  auto onlineTab = tabs_->getTrigger("players_online");
+  if (params().truthy("challengeMode")) {
+    tabs_->setSelectedTab("players_online");
+    tip("play_page_challenge_opponent", onlineTab);
+  } else {
+    tip("play_page_ranking", ranked_);
+    tip("play_page_slay_the_beast", beast);
+    tip("play_page_online_list", onlineTab);
+  }
 
   // A pending tournament call blinks its button; only without one does the ranked button blink.
   auto tournamentFinder = AppManager::managers().get<TournamentFinder>();

@@ -43,7 +43,11 @@ std::shared_ptr<Component> SinglePlayPage::buildContent() {
   campaign_ = button("campaignButton", "play_page_campaign_btn", [this] { openCampaignChoice(); });
   multiplayer_ = button("multiplayerButton", "play_page_multi_play_btn", [this] { openMultiplayer(); });
   campaign_->setEffects({ComponentTint::create({.redOffset = 50, .greenOffset = 27})});
-  if (TutorialGameStarter::tutorialStarted) campaign_->startEffect(0);
+  if (TutorialGameStarter::tutorialStarted)
+    campaign_->startEffect(0);
+  else
+    tip("play_page_tutorial", tutorial);
+  tip("play_page_campaign", campaign_);
   blinkOnQuickGameAvailable(multiplayer_);
   if (auto quick = quickGame(); quick && quick->gameAvailable()) multiplayer_->startEffect(0);
 

@@ -21,5 +21,31 @@ TEST_F(PlayHubE2e, ThePlayEntryLeadsThroughSinglePlayIntoATrainingBattle) {
   EXPECT_GE(state()["rpcCounts"].value("stats:getOnlineList", 0), 1);
 }
 
+// Each page of the hub on three screens, and a ranked search started and stopped on its page.
+class PlayHubOnDeviceE2e : public PlayHubE2e, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
+  std::string device = GetParam();
+  std::string name = "play-pages-" + device.substr(0, device.find('@'));
+  startServer();
+  ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
+                       "tap playButton\nwait rankedButton\npause 1500\nshot play\n"
+                       "tap heroAvatar1001\npause 1000\nshot play-hero-chosen\n"
+                       "tap rankedButton\nwait stopSearchButton\npause 1500\nshot quick-game\n"
+                       "tap stopSearchButton\nwait rankedButton\npause 1000\n"
+                       "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n";
+  auto result = run(name, script, {}, device);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"play", "play-hero-chosen", "quick-game", "single-play"}, std::stoi(device));
+  EXPECT_EQ(commandCount("play:startQuickGameSearch"), 1);
+  EXPECT_EQ(commandCount("play:stopQuickGameSearch"), 1);
+  EXPECT_GE(state()["rpcCounts"].value("gift:getDailyBonusForHero", 0), 1);
+  expectNoAnomalies();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayHubOnDeviceE2e,
+                         ::testing::Values("800x480@240", "1280x720@320", "1920x1080@440"));
+
 }  // namespace
 }  // namespace qv::test

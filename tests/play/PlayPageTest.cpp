@@ -106,6 +106,11 @@ TEST_F(PlayPageTest, TheHeaderCountsTheLatestRowsAndChallengeModeOpensThePlayers
   openInLobby("PlayPage", Params{{"challengeMode", true}});
   ASSERT_TRUE(page());
   EXPECT_EQ(page()->tabs()->selectedTab(), "players_online");
+  // Only the challenge tip of this page; the lobby's bars queue their own.
+  std::vector<std::string> pageTips;
+  for (const auto& code : queuedTips())
+    if (code.rfind("play_page_", 0) == 0) pageTips.push_back(code);
+  EXPECT_EQ(pageTips, std::vector<std::string>{"play_page_challenge_opponent"});
   EXPECT_EQ(page()->pageHeader()->description(), "0 players online");
   answer("stats:getOnlineList", true, rows(3));
   EXPECT_EQ(page()->pageHeader()->description(), "3 players online");

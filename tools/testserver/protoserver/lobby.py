@@ -1,5 +1,5 @@
-"""The lobby's remote calls: the player's heroes, the players online, the daily bonus and the
-daily campaign of a hero, and the open-tournament question."""
+"""The lobby's remote calls: the player's heroes, the players online, the daily bonus, the daily
+campaign and the gamble cool-down of a hero, and the open-tournament question."""
 
 import copy
 import json
@@ -85,6 +85,18 @@ def _daily_campaign(hub, link, data):
     return True, {"campaign": daily_campaign(_campaigns(hub), hero)}, []
 
 
+# Seconds left of each hero's gamble cool-down, as a test sets them (none: ready to gamble).
+GAMBLE_COOL_DOWNS = {}
+
+
+def _gamble_sync(hub, link, data):
+    user = _user(link)
+    hero = _hero_of(hub, user, data) if user else None
+    if hero is None:
+        return False, None, ["gamble_unknown_hero"]
+    return True, {"remainSeconds": GAMBLE_COOL_DOWNS.get(hero["id"], 0)}, []
+
+
 def _open_tournament(hub, link, data):
     return False, None, ["tournament_none_open"]
 
@@ -95,4 +107,5 @@ LOBBY_CALLS = {
     "gift:getDailyBonusForHero": _daily_bonus,
     "play.dailyCampaign:getCampaign": _daily_campaign,
     "play.tournament:hasOpenTournament": _open_tournament,
+    "gamble:syncTime": _gamble_sync,
 }

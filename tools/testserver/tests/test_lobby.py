@@ -61,7 +61,9 @@ class LobbyCallsTest(unittest.IsolatedAsyncioTestCase):
                 ("gift:getDailyBonusForHero", others[0], False),
                 ("gift:getDailyBonusForHero", "1001", False),
                 ("play.dailyCampaign:getCampaign", own, True),
-                ("play.dailyCampaign:getCampaign", others[0], False)]:
+                ("play.dailyCampaign:getCampaign", others[0], False),
+                ("gamble:syncTime", own, True),
+                ("gamble:syncTime", others[0], False)]:
             with self.subTest(action=action, hero_id=hero_id):
                 reply = await self.call(alice, action, {"heroId": hero_id})
                 self.assertEqual(reply["success"], succeeds)
