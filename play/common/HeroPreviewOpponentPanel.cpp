@@ -1,5 +1,7 @@
 #include "play/common/HeroPreviewOpponentPanel.h"
 
+#include <algorithm>
+
 #include "game/hero/ExperienceBar.h"
 #include "game/hero/HeroAvatarTile.h"
 #include "game/records/Hero.h"
@@ -37,13 +39,24 @@ void HeroPreviewOpponentPanel::configure(const Config& config) {
   Panel::configure(config);
   hero_ = config.hero;
   if (!graphic()) return;
-  setWidth(graphic()->width());
-  setHeight(graphic()->height());
+  drawnWidth_ = graphic()->width();
+  drawnHeight_ = graphic()->height();
+  setWidth(drawnWidth_);
+  setHeight(drawnHeight_);
   if (!hero_) return;
   HeroAvatarTile::fill(hero_, clip);
   experienceShown_ = hero_->experienceProgress();
   ExperienceBar::show(graphic(), "expProgress", experienceShown_);
   if (auto ranking = SkinParts::find<TextField>(graphic(), "ranking")) ranking->setText(rankingText(*hero_));
+}
+
+void HeroPreviewOpponentPanel::doSize() {
+  if (graphic() && drawnWidth_ > 0 && drawnHeight_ > 0) {
+    const double fit = std::min({1.0, width() / drawnWidth_, height() / drawnHeight_});
+    graphic()->setScaleX(fit);
+    graphic()->setScaleY(fit);
+  }
+  Panel::doSize();
 }
 
 void HeroPreviewOpponentPanel::teardown() {

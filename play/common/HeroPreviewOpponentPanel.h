@@ -22,6 +22,8 @@ class HeroPreviewOpponentPanel : public Panel {
   static std::shared_ptr<HeroPreviewOpponentPanel> create(const Config& config);
 
   const std::shared_ptr<Hero>& hero() const { return hero_; }
+  // A box smaller than the drawn panel shrinks it evenly.
+  void doSize() override;
   double experienceShown() const { return experienceShown_; }
   // "position, score, wins / losses" of the hero's ranking, as the server sent them.
   static std::string rankingText(const Hero& hero);
@@ -34,6 +36,8 @@ class HeroPreviewOpponentPanel : public Panel {
  private:
   std::shared_ptr<Hero> hero_;
   double experienceShown_ = 0;
+  double drawnWidth_ = 0;
+  double drawnHeight_ = 0;
 };
 
 }  // namespace qv

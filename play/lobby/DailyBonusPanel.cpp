@@ -3,9 +3,13 @@
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
 #include "game/records/Hero.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
+#include "ui/popups/InfoPopup.h"
+#include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
@@ -26,6 +30,20 @@ void DailyBonusPanel::configure(const Config& config) {
   setHeight(graphic()->height());
   receiveGold_ = SkinParts::find<TextField>(graphic(), "receiveGold");
   if (receiveGold_) receiveGold_->setText(kUnknown);
+  if (auto sprite = std::dynamic_pointer_cast<Sprite>(graphic())) sprite->setButtonMode(true);
+  click_ = graphic()->on(MouseEvent::kClick, std::weak_ptr<DailyBonusPanel>(selfAs<DailyBonusPanel>()),
+                         [](DailyBonusPanel& self, MouseEvent&) { self.explain(); });
+}
+
+void DailyBonusPanel::explain() {
+  if (!graphic()) return;
+  InfoPopup::Config config;
+  config.header = ClipUtil::languageText("daily_bonus");
+  config.content = ClipUtil::languageText("daily_bonus_terms");
+  config.target = PopupTarget(std::static_pointer_cast<DisplayObject>(graphic()));
+  config.closeOnClickOutside = true;
+  config.closeOnLostTarget = true;
+  InfoPopup::create(config)->doLayout();
 }
 
 std::string DailyBonusPanel::shown() const {
@@ -59,6 +77,7 @@ void DailyBonusPanel::answered(int heroId, bool success, const Json& data) {
 }
 
 void DailyBonusPanel::teardown() {
+  click_.cancel();
   request_.reset();
   receiveGold_.reset();
   Panel::teardown();

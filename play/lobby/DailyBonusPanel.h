@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/event/Subscription.h"
 #include "ui/panel/Panel.h"
 
 namespace qv {
@@ -23,6 +24,8 @@ class DailyBonusPanel : public Panel {
   ~DailyBonusPanel() override;
 
   void calculateForHero(const std::shared_ptr<Hero>& hero);
+  // The terms of the bonus in a bubble at the tile.
+  void explain();
   std::string shown() const;
   bool asking() const { return askedHeroId_ != 0; }
 
@@ -36,6 +39,7 @@ class DailyBonusPanel : public Panel {
 
   std::shared_ptr<TextField> receiveGold_;
   std::shared_ptr<Rpc> request_;
+  Subscription click_;
   int askedHeroId_ = 0;
 };
 
