@@ -1,6 +1,8 @@
 #include "play/PlayRegistration.h"
 
 #include "core/section/NamedRegistry.h"
+#include "play/campaign/CampaignPage.h"
+#include "play/campaign/ChooseCampaign.h"
 #include "play/lobby/PlayPage.h"
 #include "play/quick/QuickGamePage.h"
 #include "play/single/SinglePlayPage.h"
@@ -20,6 +22,8 @@ void PlayRegistration::install() {
   page<PlayPage>();
   page<SinglePlayPage>();
   page<QuickGamePage>();
+  page<ChooseCampaign>();
+  page<CampaignPage>();
 }
 
 }  // namespace qv

@@ -125,10 +125,11 @@ void SinglePlayPage::dailyCampaignReceived(int heroId, const Json& data) {
 void SinglePlayPage::showDailyCampaign() {
   if (!dailyCampaign_) return;
   std::weak_ptr<BasePage> weak = weak_from_this();
-  tileHolder_->readyItem(DailyQuestPanel::create(*dailyCampaign_, Callback([weak] {
-    auto self = std::static_pointer_cast<SinglePlayPage>(weak.lock());
-    if (self && !self->destroyed()) self->openDailyCampaign();
-  })));
+  tileHolder_->readyItem(DailyQuestPanel::create(dailyCampaign_, Callback([weak] {
+                                                   auto self =
+                                                       std::static_pointer_cast<SinglePlayPage>(weak.lock());
+                                                   if (self && !self->destroyed()) self->openDailyCampaign();
+                                                 })));
   ScrollableLayout::Config scroll;
   scroll.item = DailyQuestDescriptionPanel::create(*dailyCampaign_);
   descriptionHolder_->readyItem(ScrollableLayout::create(scroll));

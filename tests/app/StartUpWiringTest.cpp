@@ -118,7 +118,7 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
 // The lobby's play entry and the play hub's buttons open these by name; each page stands beside
 // the hero screens' selector.
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
-  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage"}) {
+  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage", "ChooseCampaign", "CampaignPage"}) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(LobbyPages::exists(page));
   }

@@ -1,5 +1,5 @@
 """The lobby's remote calls: the player's heroes, the players online, the daily bonus, the daily
-campaign and the gamble cool-down of a hero, and the open-tournament question."""
+campaign, the campaigns and the gamble cool-down of a hero, and the open-tournament question."""
 
 import copy
 import json
@@ -97,6 +97,61 @@ def _gamble_sync(hub, link, data):
     return True, {"remainSeconds": GAMBLE_COOL_DOWNS.get(hero["id"], 0)}, []
 
 
+class CampaignRuns:
+    """The heroes' runs of the campaigns: a start opens a run unless one is under way, and a
+    campaign whose previous one is not completed cannot be started."""
+
+    def __init__(self):
+        self.runs = {}                      # (hero id, campaign id) -> run id
+        self.next_run = 7001
+
+    def rows(self, campaigns: list, hero: dict) -> list:
+        rows = []
+        for row in campaigns:
+            shown = copy.deepcopy(row)
+            shown.pop("quests", None)
+            shown["campaign_instance_id"] = self.runs.get((hero["id"], row["id"]), 0)
+            rows.append(shown)
+        return rows
+
+    def start(self, campaigns: list, hero: dict, campaign_id):
+        """The new run's id, 0 for a run under way, None when the campaign cannot start."""
+        row = next((c for c in campaigns if c.get("id") == campaign_id), None)
+        if row is None or not row.get("previous_campaign_completed", 1):
+            return None
+        key = (hero["id"], campaign_id)
+        if key in self.runs:
+            return 0
+        self.runs[key] = self.next_run
+        self.next_run += 1
+        return self.runs[key]
+
+
+def _runs(hub) -> CampaignRuns:
+    if not hasattr(hub, "campaign_runs"):
+        hub.campaign_runs = CampaignRuns()
+    return hub.campaign_runs
+
+
+def _hero_campaigns(hub, link, data):
+    user = _user(link)
+    hero = _hero_of(hub, user, data) if user else None
+    if hero is None:
+        return False, None, ["campaign_unknown_hero"]
+    return True, _runs(hub).rows(_campaigns(hub), hero), []
+
+
+def _start_campaign(hub, link, data):
+    user = _user(link)
+    hero = _hero_of(hub, user, data) if user else None
+    if hero is None:
+        return False, None, ["campaign_unknown_hero"]
+    started = _runs(hub).start(_campaigns(hub), hero, data.get("campaignId"))
+    if started is None:
+        return False, None, ["campaign_locked"]
+    return True, {"started": started}, []
+
+
 def _open_tournament(hub, link, data):
     return False, None, ["tournament_none_open"]
 
@@ -108,4 +163,6 @@ LOBBY_CALLS = {
     "play.dailyCampaign:getCampaign": _daily_campaign,
     "play.tournament:hasOpenTournament": _open_tournament,
     "gamble:syncTime": _gamble_sync,
+    "campaign:getHeroCampaigns": _hero_campaigns,
+    "campaign:startCampaign": _start_campaign,
 }

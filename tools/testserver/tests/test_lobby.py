@@ -2,7 +2,7 @@
 
 import unittest
 
-from protoserver.lobby import daily_bonus, daily_campaign
+from protoserver.lobby import CampaignRuns, daily_bonus, daily_campaign
 from tests.protoclient import Client, running_server
 
 USERS = {"alice": ("alice-pass-1", 101), "bob": ("bob-pass-2", 102)}
@@ -63,10 +63,27 @@ class LobbyCallsTest(unittest.IsolatedAsyncioTestCase):
                 ("play.dailyCampaign:getCampaign", own, True),
                 ("play.dailyCampaign:getCampaign", others[0], False),
                 ("gamble:syncTime", own, True),
-                ("gamble:syncTime", others[0], False)]:
+                ("gamble:syncTime", others[0], False),
+                ("campaign:getHeroCampaigns", own, True),
+                ("campaign:getHeroCampaigns", others[0], False)]:
             with self.subTest(action=action, hero_id=hero_id):
                 reply = await self.call(alice, action, {"heroId": hero_id})
                 self.assertEqual(reply["success"], succeeds)
+
+    def test_a_campaign_starts_once_and_never_before_the_previous_one(self):
+        runs = CampaignRuns()
+        campaigns = [{"id": 1, "previous_campaign_completed": 1, "quests": []},
+                     {"id": 2, "previous_campaign_completed": 0}]
+        hero = {"id": 1001}
+        self.assertEqual([r["campaign_instance_id"] for r in runs.rows(campaigns, hero)], [0, 0])
+        first = runs.start(campaigns, hero, 1)
+        self.assertGreater(first, 0)
+        self.assertEqual(runs.start(campaigns, hero, 1), 0)
+        self.assertIsNone(runs.start(campaigns, hero, 2))
+        self.assertIsNone(runs.start(campaigns, hero, 99))
+        self.assertEqual(runs.rows(campaigns, hero)[0]["campaign_instance_id"], first)
+        self.assertNotIn("quests", runs.rows(campaigns, hero)[0])
+        self.assertGreater(runs.start(campaigns, {"id": 1002}, 1), first)
 
     def test_daily_bonus_and_campaign_rules(self):
         self.assertEqual([daily_bonus({"level": n}) for n in (1, 7, 10, 14)], [10, 70, 0, 0])
