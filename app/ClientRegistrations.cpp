@@ -6,6 +6,8 @@
 #include "heroes/HeroesRegistration.h"
 #include "heroes/organizer/OrganizerRegistration.h"
 #include "hud/HudRegistration.h"
+#include "market/MarketRegistration.h"
+#include "play/PlayRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "threeD/collision/CollisionRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
@@ -26,6 +28,8 @@ void ClientRegistrations::install() {
   ShellRegistration::install();
   HeroesRegistration::install();
   OrganizerRegistration::install();
+  PlayRegistration::install();
+  MarketRegistration::install();
 }
 
 }  // namespace qv

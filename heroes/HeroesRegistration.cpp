@@ -2,6 +2,8 @@
 
 #include "game/hero/HeroAvatarTile.h"
 #include "heroes/popups/HeroInfoPopup.h"
+#include "game/hero/HeroChooser.h"
+#include "heroes/options/HeroOptionList.h"
 #include "heroes/profile/HeroProfileAvatar.h"
 
 namespace qv {
@@ -9,6 +11,7 @@ namespace qv {
 void HeroesRegistration::install() {
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
   HeroInfoPopup::install();
+  HeroChooser::install(&HeroOptionList::make);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/app/AppManager.h"
 #include "core/section/SectionManager.h"
+#include "game/manager/GameManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "shell/common/LobbyPages.h"
 #include "shell/common/ShellHost.h"
@@ -52,6 +53,11 @@ void TopBar::built() {
 
 void TopBar::openPage(const std::string& name) {
   LobbyPages::open(name);
+}
+
+void TopBar::play() {
+  auto manager = AppManager::managers().get<GameManager>();
+  openPage(manager ? manager->pageName() : "PlayPage");
 }
 
 void TopBar::home() {

@@ -37,7 +37,8 @@ class TopBar : public ShellBar {
   void settings() { openPage("SettingsPage"); }
   void catalog() { openPage("CatalogPage"); }
   void help() { openPage("HelpPage"); }
-  void play() { openPage("PlayPage"); }
+  // The page the battle manager names: a running search's, else the play page used last.
+  void play();
   void keyDown(KeyboardEvent& event);
 
   ShellQuestion question_;

@@ -17,11 +17,13 @@
 #include "core/router/PushServices.h"
 #include "core/section/BasePage.h"
 #include "core/section/NamedRegistry.h"
+#include "core/section/LobbyPages.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/BattleViews.h"
+#include "game/hero/HeroChooser.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -151,6 +153,16 @@ TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
   EXPECT_TRUE(views.closeCollisionDisplay);
   for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
     EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;
+}
+
+// The lobby's play entry and the play hub's buttons open these by name; each page stands beside
+// the hero screens' selector.
+TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
+  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage", "ChooseCampaign", "CampaignPage"}) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(LobbyPages::exists(page));
+  }
+  EXPECT_TRUE(HeroChooser::create({}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
+from . import lobby
 from .framing import Frame
 from .play import calls
 
@@ -41,6 +42,7 @@ BUILT_IN = {
     "feedback:serverLog": _server_log,
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
+    **lobby.LOBBY_CALLS,
 }
 
 

@@ -1,5 +1,6 @@
-#include "shell/common/LobbyPages.h"
+#include "core/section/LobbyPages.h"
 
+#include "core/section/BasePage.h"
 #include "core/section/NamedRegistry.h"
 #include "core/section/SectionManager.h"
 

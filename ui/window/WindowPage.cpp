@@ -1,4 +1,4 @@
-#include "shell/common/WindowPage.h"
+#include "ui/window/WindowPage.h"
 
 #include "ui/window/Window.h"
 

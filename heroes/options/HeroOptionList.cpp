@@ -1,0 +1,188 @@
+#include "heroes/options/HeroOptionList.h"
+
+#include "assets/images/ImageLibrary.h"
+#include "core/app/AppManager.h"
+#include "core/net/Rpc.h"
+#include "core/net/RpcEvent.h"
+#include "core/section/SectionManager.h"
+#include "game/finder/QuickGame.h"
+#include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
+#include "heroes/options/PlayerOptionHero.h"
+#include "ui/component/Make.h"
+#include "ui/layout/ListLayout.h"
+#include "ui/messages/MsgManager.h"
+#include "ui/scroll/ScrollableLayout.h"
+#include "ui/skin/ClipUtil.h"
+
+namespace qv {
+
+namespace {
+std::shared_ptr<GameManager> battle() {
+  return AppManager::managers().get<GameManager>();
+}
+}  // namespace
+
+std::shared_ptr<HeroOptionList> HeroOptionList::create(const Config& config) {
+  return qv::make<HeroOptionList>(config);
+}
+
+std::shared_ptr<HeroChooser> HeroOptionList::make(const HeroChooser::Config& chooser) {
+  Config config;
+  config.chooser = chooser;
+  config.width = HeroChooser::kRegionWidth;
+  return create(config);
+}
+
+HeroOptionList::~HeroOptionList() = default;
+
+void HeroOptionList::configure(const Config& config) {
+  Config own = config;
+  own.autoStart = false;
+  LoadingPanel::configure(own);
+  chooser_ = config.chooser;
+  loadOnRender_ = config.chooser.loadOnRender;
+  auto quick = AppManager::managers().get<QuickGame>();
+  disabled_ = quick && quick->searching;
+}
+
+void HeroOptionList::render() {
+  if (loadOnRender_ && !loadStarted_) start();
+  LoadingPanel::render();
+}
+
+void HeroOptionList::start() {
+  loadStarted_ = true;
+  LoadingPanel::start();
+  if (request_) return;
+  std::weak_ptr<HeroOptionList> weak = selfAs<HeroOptionList>();
+  request_ = Rpc::execute({.procedure = "profile.getHeroList",
+                           .complete =
+                               [weak](RpcEvent&) {
+                                 if (auto self = weak.lock()) self->request_.reset();
+                               },
+                           .success =
+                               [weak](RpcEvent& event) {
+                                 if (auto self = weak.lock(); self && !self->destroyed())
+                                   self->received(event.data);
+                               }});
+}
+
+void HeroOptionList::received(const Json& list) {
+  auto manager = battle();
+  if (!manager) return;
+  manager->updateHeroList(list.is_array() ? list : Json::array(), true);
+  std::vector<std::string> pictures;
+  for (const auto& hero : manager->heroList())
+    if (hero && hero->heroAvatar)
+      for (auto& url : hero->heroAvatar->getImageUrls()) pictures.push_back(std::move(url));
+  auto library = AppManager::managers().get<ImageLibrary>();
+  if (!library || pictures.empty()) {
+    showRows();
+    return;
+  }
+  std::weak_ptr<HeroOptionList> weak = selfAs<HeroOptionList>();
+  library->loadMore(pictures, [weak] {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->showRows();
+  });
+}
+
+void HeroOptionList::showRows() {
+  auto manager = battle();
+  if (!manager) return;
+  rows_.clear();
+  defaultRow_.reset();
+  ListLayout::Config listConfig;
+  listConfig.marginInside = 6;
+  auto list = ListLayout::create(listConfig);
+  std::weak_ptr<HeroOptionList> weak = selfAs<HeroOptionList>();
+  const auto& current = manager->hero();
+  for (const auto& hero : manager->heroList()) {
+    PlayerOptionHero::Config rowConfig;
+    rowConfig.hero = hero;
+    rowConfig.disabled = disabled_;
+    rowConfig.click = [weak](PlayerOptionHero& row) {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->choose(row);
+    };
+    auto row = PlayerOptionHero::create(rowConfig);
+    rows_.push_back(row);
+    list->add(row);
+  }
+  // The only hero, else the battle manager's, is lit; every other row is dark.
+  for (const auto& row : rows_) {
+    const bool lit = rows_.size() == 1 || (current && row->hero() && row->hero()->id == current->id);
+    if (lit && !defaultRow_) defaultRow_ = row;
+    row->setActive(row == defaultRow_);
+  }
+  ScrollableLayout::Config scroll;
+  scroll.item = list;
+  scroll.width = width();
+  scroll.height = height();
+  readyItem(ScrollableLayout::create(scroll));
+}
+
+void HeroOptionList::onShowComplete() {
+  if (defaultRow_) selectHero(defaultRow_->hero());
+  auto quick = AppManager::managers().get<QuickGame>();
+  if (!quick || !finderListeners_.empty()) return;
+  std::weak_ptr<HeroOptionList> weak = selfAs<HeroOptionList>();
+  auto refresh = [weak](GameFinderEvent&) {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->refreshBlinks();
+  };
+  finderListeners_.push_back(quick->on(GameFinderEvent::ON_QUICK_GAME_AVAILABLE, refresh));
+  finderListeners_.push_back(quick->on(GameFinderEvent::ON_QUICK_GAME_AVAILABLE_EXPIRE, refresh));
+  refreshBlinks();
+}
+
+void HeroOptionList::refreshBlinks() {
+  auto quick = AppManager::managers().get<QuickGame>();
+  for (const auto& row : rows_) {
+    if (quick && row->hero() && quick->gameAvailableFor(row->hero()->id))
+      row->blink();
+    else
+      row->stopBlink();
+  }
+}
+
+void HeroOptionList::choose(PlayerOptionHero& tapped) {
+  if (disabled_) return;
+  for (const auto& row : rows_) row->setActive(row.get() == &tapped);
+  selectHero(tapped.hero());
+}
+
+void HeroOptionList::selectHero(const std::shared_ptr<Hero>& hero) {
+  if (!hero) return;
+  chosen_ = hero;
+  if (auto manager = battle()) manager->setBattleHero(hero);
+  HeroChooser::heroChosen(hero);
+  if (chooser_.heroChange) chooser_.heroChange(hero);
+}
+
+std::shared_ptr<Hero> HeroOptionList::hero() const {
+  if (chosen_) return chosen_;
+  auto manager = battle();
+  return manager ? manager->hero() : nullptr;
+}
+
+bool HeroOptionList::checkSelectedHero() {
+  if (chosen_ && chosen_->id != 0) return true;
+  if (!rows_.empty()) {
+    MsgManager::info(ClipUtil::languageText("hero_option_list_no_hero_selected"));
+    return false;
+  }
+  NamedCallbacks callbacks;
+  callbacks["ok"] = {Callback([] { SectionManager::moveToPage("PlayerProfile"); })};
+  MsgManager::alert(ClipUtil::languageText("hero_option_list_no_hero"), callbacks, {.okOnly = true});
+  return false;
+}
+
+void HeroOptionList::teardown() {
+  finderListeners_.clear();
+  if (auto request = std::exchange(request_, nullptr)) request->destroy();
+  rows_.clear();
+  defaultRow_.reset();
+  chooser_ = {};
+  LoadingPanel::teardown();
+}
+
+}  // namespace qv

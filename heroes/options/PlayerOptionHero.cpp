@@ -1,0 +1,119 @@
+#include "heroes/options/PlayerOptionHero.h"
+
+#include <algorithm>
+
+#include "game/hero/ExperienceBar.h"
+#include "game/records/Hero.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "ui/component/Make.h"
+#include "ui/effects/ComponentBlink.h"
+#include "ui/skin/ClipUtil.h"
+#include "ui/skin/SkinParts.h"
+#include "ui/skin/UiSkins.h"
+
+namespace qv {
+
+std::shared_ptr<PlayerOptionHero> PlayerOptionHero::create(const Config& config) {
+  return make<PlayerOptionHero>(config);
+}
+
+PlayerOptionHero::~PlayerOptionHero() = default;
+
+void PlayerOptionHero::configure(const Config& config) {
+  auto clip = UiSkins::clip(kSkin);
+  setGraphic(clip);
+  Panel::configure(config);
+  hero_ = config.hero;
+  click_ = config.click;
+  disabled_ = config.disabled;
+  if (graphic()) {
+    setWidth(graphic()->width());
+    setHeight(graphic()->height());
+    graphic()->setAlpha(disabled_ ? 0.3 : 1);
+  }
+  auto avatar = SkinParts::findObject(graphic(), "avatar");
+  holder_ = SkinParts::findObject(graphic(), "avatar.holder");
+  blink_ = ComponentBlink::create();
+  blink_->setDisplayObject(avatar);
+  if (avatar) {
+    std::weak_ptr<PlayerOptionHero> weak = selfAs<PlayerOptionHero>();
+    avatarClick_ = SkinParts::onClick(graphic(), "avatar", [weak] {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->tap();
+    });
+  }
+  if (hero_ && hero_->heroAvatar)
+    if (auto holder = SkinParts::find<DisplayObjectContainer>(graphic(), "avatar.holder"))
+      if (auto closeup = hero_->heroAvatar->getCloseupBitmap()) {
+        const double side = std::max(1.0, holder->width());
+        // The close-up comes scaled to its standard size; it is fitted from there.
+        closeup->setScaleX(closeup->scaleX() * side / std::max(1.0, closeup->width()));
+        closeup->setScaleY(closeup->scaleY() * side / std::max(1.0, closeup->height()));
+        holder->addChild(closeup);
+      }
+  if (hero_) {
+    std::weak_ptr<PlayerOptionHero> weak = selfAs<PlayerOptionHero>();
+    heroUpdated_ = Callback([weak] {
+      if (auto self = weak.lock(); self && !self->destroyed()) self->refresh();
+    });
+    hero_->callbackManager().add("setData", heroUpdated_, {}, false);
+  }
+  // Each row's close-up answers to its hero's name, so a script can tap a chosen one.
+  if (avatar && hero_) avatar->setName("heroAvatar" + std::to_string(hero_->id));
+  refresh();
+}
+
+void PlayerOptionHero::refresh() {
+  if (!hero_ || !graphic()) return;
+  auto setText = [this](const char* path, const std::string& text) {
+    if (auto field = SkinParts::find<TextField>(graphic(), path)) field->setText(text);
+  };
+  setText("heroName", hero_->name);
+  setText("heroClass", hero_->characterName);
+  setText("level.heroLevel", std::to_string(hero_->level));
+  setText("gold", std::to_string(hero_->gold));
+  setText("exp", std::to_string(hero_->exp) + " " + ClipUtil::languageText("hero_profile_hero_avatar_exp"));
+  setText("expNextLevel", "(" + std::to_string(hero_->next_level) + ")");
+  experienceShown_ = hero_->experienceProgress();
+  ExperienceBar::show(graphic(), "expProgress", experienceShown_);
+}
+
+void PlayerOptionHero::tap() {
+  if (disabled_ || !click_) return;
+  click_(*this);
+}
+
+void PlayerOptionHero::setActive(bool value) {
+  active_ = value;
+  auto holder = holder_;
+  if (!holder) return;
+  ColorTransform look = holder->colorTransform();
+  const double multiplier = value ? 1 : kInactiveMultiplier;
+  look.redMultiplier = look.greenMultiplier = look.blueMultiplier = multiplier;
+  holder->setColorTransform(look);
+}
+
+void PlayerOptionHero::blink() {
+  if (blink_ && !blink_->blinking()) blink_->start();
+}
+
+void PlayerOptionHero::stopBlink() {
+  if (blink_ && blink_->blinking()) blink_->stop();
+}
+
+bool PlayerOptionHero::blinking() const {
+  return blink_ && blink_->blinking();
+}
+
+void PlayerOptionHero::teardown() {
+  avatarClick_.cancel();
+  if (hero_ && heroUpdated_) hero_->callbackManager().remove("setData", heroUpdated_);
+  holder_.reset();
+  if (blink_) blink_->destroy();
+  blink_.reset();
+  click_ = nullptr;
+  Panel::teardown();
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "play/common/PlayPageBase.h"
+
+namespace qv {
+
+class Button;
+class Hero;
+class LoadingPanel;
+
+// The ranked search ("QuickGamePage"): starts the quick-game search for the battle hero unless
+// one runs, shows the player's hero beside the opponent's place (a spinner until the opponent
+// is known) and stops the search on request. Leaving the page keeps the search running.
+class QuickGamePage : public PlayPageBase {
+ public:
+  static constexpr const char* kName = "QuickGamePage";
+
+  explicit QuickGamePage(const Config& config);
+
+  const std::shared_ptr<Button>& stopButton() const { return stop_; }
+  const std::shared_ptr<LoadingPanel>& opponentHolder() const { return opponentHolder_; }
+  void destroy() override;
+
+ protected:
+  std::shared_ptr<Component> buildContent() override;
+
+ private:
+  void showOpponent(const std::shared_ptr<Hero>& opponent);
+
+  std::shared_ptr<Button> stop_;
+  std::shared_ptr<LoadingPanel> opponentHolder_;
+  std::shared_ptr<Hero> opponent_;
+};
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#include "ServerRunTest.h"
+
+namespace qv::test {
+namespace {
+
+// The play hub against the protocol test server: from the lobby's play entry to a battle.
+class PlayHubE2e : public ServerRunTest {};
+
+TEST_F(PlayHubE2e, ThePlayEntryLeadsThroughSinglePlayIntoATrainingBattle) {
+  startServer();
+  ClientRun::storeBefore("play-training", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
+                       "tap playButton\nwait rankedButton\npause 1500\nshot play\n"
+                       "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
+                       "tap 130 330\npause 1500\nshot hero-chosen\ntap trainingButton\n"
+                       "wait tableScene 20000\nwait turnMessage 20000\npause 500\nshot battle\n";
+  auto result = run("play-training", script);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"play", "single-play", "battle"});
+  EXPECT_EQ(commandCount("play:findAiGame"), 1);
+  EXPECT_GE(state()["rpcCounts"].value("stats:getOnlineList", 0), 1);
+}
+
+// Each page of the hub on three screens: a ranked search started and stopped on its page, and a
+// campaign started from the campaign choice.
+class PlayHubOnDeviceE2e : public PlayHubE2e, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
+  std::string device = GetParam();
+  std::string name = "play-pages-" + device.substr(0, device.find('@'));
+  startServer();
+  ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  std::string script =
+      std::string(kUntilLauncherGone) + kUntilLobby +
+      "tap playButton\nwait rankedButton\npause 1500\nshot play\n"
+      "tap heroAvatar1001\npause 1000\nshot play-hero-chosen\n"
+      "tap rankedButton\nwait stopSearchButton\npause 1500\nshot quick-game\n"
+      "tap stopSearchButton\nwait rankedButton\npause 1000\n"
+      "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
+      "tap campaignButton\nwait campaign1\npause 1500\nshot choose-campaign\n"
+      "tap campaign1\nwait ok\npause 800\nshot campaign-started\ntap ok\npause 1500\nshot campaign\n";
+  auto result = run(name, script, {}, device);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result,
+              {"play", "play-hero-chosen", "quick-game", "single-play", "choose-campaign", "campaign"},
+              std::stoi(device));
+  EXPECT_EQ(commandCount("play:startQuickGameSearch"), 1);
+  EXPECT_EQ(commandCount("play:stopQuickGameSearch"), 1);
+  EXPECT_GE(state()["rpcCounts"].value("gift:getDailyBonusForHero", 0), 1);
+  EXPECT_EQ(state()["rpcCounts"].value("campaign:startCampaign", 0), 1);
+  expectNoAnomalies();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayHubOnDeviceE2e,
+                         ::testing::Values("800x480@240", "1280x720@320", "1920x1080@440"));
+
+}  // namespace
+}  // namespace qv::test

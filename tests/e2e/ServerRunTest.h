@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "ClientRun.h"
+#include "platform/display/BitmapData.h"
+#include "support/net/TestServerProcess.h"
+
+namespace qv::test {
+
+inline BitmapDataPtr load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  return BitmapData::decode(bytes);
+}
+
+inline constexpr const char* kAlice = "alice";
+inline constexpr const char* kAlicePass = "alice-pass-1";
+
+// Steps shared by the scripts: the launcher has gone and the lobby (its top bar) is showing.
+inline constexpr const char* kUntilLauncherGone = "gone launcher 10000\n";
+inline constexpr const char* kUntilLobby = "wait logout 20000\npause 1000\n";
+
+// The client against the protocol test server, driven by scripts as a player would drive it;
+// the screenshots of every stop stay in build/screens/e2e/<name>/.
+class ServerRunTest : public ::testing::Test {
+ protected:
+  void startServer(std::vector<std::string> extra = {}) {
+    std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
+    std::vector<std::string> arguments = {"--content-dir",   content + "/world", "--content-dir",
+                                          content + "/host", "--content-dir",    content + "/packaged"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    server = std::make_unique<TestServerProcess>(arguments);
+    ASSERT_TRUE(server->ready());
+  }
+  std::string portList() const {
+    std::string ports;
+    for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);
+    return ports;
+  }
+  ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
+                const std::string& device = "1280x720@320", std::vector<std::string> extra = {}) {
+    std::vector<std::string> arguments = {
+        "--ports=" + (ports.empty() ? portList() : ports),
+        "--httpPort=" + std::to_string(server->httpPort()),
+        "--coordinator=127.0.0.1:" + std::to_string(server->coordinatorPort()),
+        "--contentHost=" + server->httpBase(),
+        "--device",
+        device,
+        "--exit-after=120000"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
+  }
+  static void expectShots(const ClientRun& result, std::initializer_list<const char*> names,
+                          int width = 1280) {
+    for (const char* name : names) {
+      auto shot = load(result.shot(name));
+      ASSERT_TRUE(shot) << name << " missing\n" << result.output;
+      EXPECT_EQ(shot->width(), width);
+    }
+  }
+  Json state() const { return server->control("/control/state"); }
+  int commandCount(const std::string& command) const { return state()["commandCounts"].value(command, 0); }
+  void expectNoAnomalies() const {
+    Json served = state();
+    EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);
+  }
+
+  std::unique_ptr<TestServerProcess> server;
+};
+
+}  // namespace qv::test

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/net/Wire.h"
+#include "../shell/ShellTestFixture.h"
+#include "../ui/boxes/ScriptedLink.h"
+#include "game/finder/QuickGame.h"
+#include "heroes/HeroesRegistration.h"
+#include "platform/display/MouseEvent.h"
+#include "play/PlayRegistration.h"
+#include "ui/button/Button.h"
+
+namespace qv::test {
+
+// The play hub on the shell fixture: the lobby's pages and the real hero selector registered,
+// the quick-game finder, and the application's connection on a scripted socket whose calls the
+// test reads and answers.
+class PlayHubTest : public ShellTest {
+ protected:
+  PlayHubTest() : link(loop()) {
+    HeroesRegistration::install();
+    PlayRegistration::install();
+    auto& managers = AppManager::managers();
+    managers.set<QuickGame>(
+        std::make_shared<QuickGame>(managers.get<GameManager>(), managers.get<GameLoader>()));
+    socket = &link.open();
+    context().setAllowUIAnimations(false);
+  }
+
+  struct Sent {
+    std::string action;  // a call's action, or a play command's name
+    std::int64_t rpcId = 0;
+    Json data;
+  };
+  // What the client sent since the last look.
+  std::vector<Sent> sent() {
+    std::vector<Sent> found;
+    for (auto& frame : framesOf(readWire(socket->takeWritten()))) {
+      if (!frame.body.is_object()) continue;
+      Sent item;
+      item.rpcId = frame.headers.value("rpcId", std::int64_t{0});
+      item.action = frame.body.value("action", frame.body.value("command", std::string()));
+      item.data = frame.body.value("data", Json());
+      found.push_back(item);
+      log.push_back(item);
+    }
+    return found;
+  }
+  // The calls of an action among everything sent so far.
+  std::vector<Sent> sentOf(const std::string& action) {
+    sent();
+    std::vector<Sent> matching;
+    for (const auto& item : log)
+      if (item.action == action) matching.push_back(item);
+    return matching;
+  }
+  void reply(const Sent& call, bool success, const Json& data = Json()) {
+    socket->feed(serverFrame({{"rpcId", call.rpcId}},
+                             {{"success", success}, {"data", data}, {"errors", Json::array()}}));
+    advanceMs(0);
+  }
+  // Answers the last call of the action; false when there was none.
+  bool answer(const std::string& action, bool success, const Json& data = Json()) {
+    auto calls = sentOf(action);
+    if (calls.empty()) return false;
+    reply(calls.back(), success, data);
+    return true;
+  }
+  static void clickOn(const std::shared_ptr<Button>& button) {
+    MouseEvent click(MouseEvent::kClick, true);
+    button->graphic()->dispatchEvent(click);
+  }
+  static std::shared_ptr<GameManager> manager() { return AppManager::managers().get<GameManager>(); }
+  static std::shared_ptr<QuickGame> quickGame() { return AppManager::managers().get<QuickGame>(); }
+  static Json hero(int id, int level = 3, Json extra = Json::object()) {
+    Json row = {{"id", id},          {"user_id", 101}, {"name", "Hero " + std::to_string(id)},
+                {"level", level},    {"exp", 100},     {"prev_level", 0},
+                {"next_level", 200}, {"gold", 50}};
+    row.update(extra);
+    return row;
+  }
+  void openInLobby(const std::string& page, const Params& params = {}) {
+    if (SectionManager::sectionName() != "GamePage") {
+      open("GamePage", Params{{"openPage", page}, {"openPageParams", std::make_shared<Params>(params)}});
+      return;
+    }
+    SectionManager::moveToPage(page, params);
+    settle();
+  }
+
+  ScriptedLink link;
+  ScriptedSocket* socket = nullptr;
+  std::vector<Sent> log;
+};
+
+}  // namespace qv::test

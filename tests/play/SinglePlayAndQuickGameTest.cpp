@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "PlayHubTest.h"
+#include "game/campaign/Campaign.h"
+#include "game/hero/HeroChooser.h"
+#include "game/records/Hero.h"
+#include "heroes/options/HeroOptionList.h"
+#include "heroes/options/PlayerOptionHero.h"
+#include "play/quick/QuickGamePage.h"
+#include "play/single/SinglePlayPage.h"
+#include "ui/button/Button.h"
+#include "ui/content/LoadingPanel.h"
+
+namespace qv::test {
+namespace {
+
+class SinglePlayAndQuickGameTest : public PlayHubTest {
+ protected:
+  template <class P>
+  std::shared_ptr<P> page() {
+    return std::dynamic_pointer_cast<P>(section()->page());
+  }
+  std::shared_ptr<HeroOptionList> selector() {
+    auto single = page<SinglePlayPage>();
+    return single ? std::dynamic_pointer_cast<HeroOptionList>(single->heroChooser()) : nullptr;
+  }
+  void openSinglePlayWith(Json heroes) {
+    openInLobby("SinglePlayPage");
+    ASSERT_TRUE(answer("profile:getHeroList", true, heroes));
+    settle();
+  }
+};
+
+TEST_F(SinglePlayAndQuickGameTest, TheOnlyHeroIsChosenAndSeveralWaitForAChoice) {
+  auto manager = AppManager::managers().get<GameManager>();
+  openSinglePlayWith(Json::array({hero(7)}));
+  ASSERT_TRUE(selector());
+  ASSERT_EQ(selector()->rows().size(), 1u);
+  EXPECT_EQ(manager->hero()->id, 7);
+  EXPECT_TRUE(selector()->checkSelectedHero());
+  // Choosing a hero asks for its daily campaign.
+  EXPECT_EQ(sentOf("play.dailyCampaign:getCampaign").back().data, Json({{"heroId", 7}}));
+
+  manager->setBattleHero(nullptr);
+  SectionManager::moveToPage("HomePage");
+  settle();
+  openSinglePlayWith(Json::array({hero(7), hero(8)}));
+  ASSERT_EQ(selector()->rows().size(), 2u);
+  for (const auto& row : selector()->rows()) EXPECT_FALSE(row->active());
+  EXPECT_FALSE(selector()->checkSelectedHero());
+  selector()->rows()[1]->tap();
+  EXPECT_EQ(manager->hero()->id, 8);
+  EXPECT_TRUE(selector()->rows()[1]->active());
+  EXPECT_FALSE(selector()->rows()[0]->active());
+}
+
+// A daily campaign that answers for a hero chosen before the current one is dropped.
+TEST_F(SinglePlayAndQuickGameTest, TheDailyCampaignFollowsTheHeroChosenLast) {
+  openSinglePlayWith(Json::array({hero(7), hero(8)}));
+  selector()->rows()[0]->tap();
+  auto forSeven = sentOf("play.dailyCampaign:getCampaign").back();
+  selector()->rows()[1]->tap();
+  EXPECT_TRUE(page<SinglePlayPage>()->tileHolder()->preloading());
+  reply(forSeven, true, {{"campaign", {{"id", 1}, {"name", "Border Wars"}}}});
+  EXPECT_FALSE(page<SinglePlayPage>()->dailyCampaign());
+  answer("play.dailyCampaign:getCampaign", true, {{"campaign", {{"id", 2}, {"name", "Frost Keep"}}}});
+  ASSERT_TRUE(page<SinglePlayPage>()->dailyCampaign());
+  EXPECT_EQ(page<SinglePlayPage>()->dailyCampaign()->id, 2);
+  EXPECT_TRUE(page<SinglePlayPage>()->tileHolder()->item());
+  // A failure leaves the holders empty and still.
+  selector()->rows()[0]->tap();
+  answer("play.dailyCampaign:getCampaign", false);
+  EXPECT_FALSE(page<SinglePlayPage>()->tileHolder()->preloading());
+  EXPECT_FALSE(page<SinglePlayPage>()->tileHolder()->item());
+}
+
+TEST_F(SinglePlayAndQuickGameTest, TrainingStartsAnAiSearchForTheChosenHeroThatReturnsHere) {
+  openSinglePlayWith(Json::array({hero(7), hero(8)}));
+  auto single = page<SinglePlayPage>();
+  // Without a choice nothing is asked of the server.
+  clickOn(single->trainingButton());
+  EXPECT_TRUE(sentOf("play:getActiveCharacters").empty());
+  selector()->rows()[1]->tap();
+  clickOn(single->trainingButton());
+  ASSERT_TRUE(answer("play:getActiveCharacters", true, Json::array({{{"id", 4}}, {{"id", 5}}})));
+  auto found = sentOf("findAiGame");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].data, Json({{"heroId", 8}, {"difficulty", "easy"}, {"characterId", 4}}));
+  ASSERT_TRUE(manager()->finder());
+  EXPECT_EQ(manager()->finder()->returnToPageName, "SinglePlayPage");
+}
+
+// The page starts the search once and follows it: a page opened again during the search sends
+// nothing, a found game disables the stop, and the stop ends the search and opens the play page.
+TEST_F(SinglePlayAndQuickGameTest, TheQuickGamePageStartsFollowsAndStopsTheSearch) {
+  manager()->updateHeroList(Json::array({hero(7)}), true);
+  manager()->setBattleHero(manager()->getHeroById(7));
+  openInLobby("QuickGamePage");
+  EXPECT_EQ(sentOf("startQuickGameSearch").size(), 1u);
+  EXPECT_EQ(sentOf("startQuickGameSearch")[0].data, Json({{"heroId", 7}}));
+  EXPECT_EQ(manager()->pageName(), "QuickGamePage");
+  SectionManager::moveToPage("HomePage");
+  settle();
+  openInLobby("QuickGamePage");
+  EXPECT_EQ(sentOf("startQuickGameSearch").size(), 1u);
+  auto quick = page<QuickGamePage>();
+  ASSERT_TRUE(quick);
+  EXPECT_FALSE(quick->stopButton()->disabled());
+  EXPECT_FALSE(quick->opponentHolder()->item());
+  quickGame()->gameFound({{"opponent", hero(30, 4)}, {"enemy", {{"id", 102}, {"name", "bob"}}}});
+  EXPECT_TRUE(quick->stopButton()->disabled());
+  EXPECT_TRUE(quick->opponentHolder()->item());
+
+  quickGame()->searching = true;
+  quickGame()->found = false;
+  quickGame()->stopped = false;
+  quick->stopButton()->setDisabled(false);
+  clickOn(quick->stopButton());
+  settle();
+  EXPECT_EQ(sentOf("stopQuickGameSearch").size(), 1u);
+  EXPECT_EQ(pageName(), "PlayPage");
+  EXPECT_EQ(manager()->pageName(), "PlayPage");
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,100 @@
+"""The lobby's calls over real sockets: heroes, the players online, daily bonus and campaign."""
+
+import unittest
+
+from protoserver.lobby import CampaignRuns, daily_bonus, daily_campaign
+from tests.protoclient import Client, running_server
+
+USERS = {"alice": ("alice-pass-1", 101), "bob": ("bob-pass-2", 102)}
+
+
+class LobbyCallsTest(unittest.IsolatedAsyncioTestCase):
+    async def asyncSetUp(self):
+        self._context = running_server()
+        self.server = await self._context.__aenter__()
+        self.hub = self.server.hub
+        self.port = self.server.ports()["game"][0]
+        self.clients = []
+        self.next_rpc = 100
+
+    async def asyncTearDown(self):
+        for client in self.clients:
+            await client.close()
+        await self._context.__aexit__(None, None, None)
+
+    async def sign_in(self, name: str) -> Client:
+        client = Client(self.port, self.hub)
+        self.clients.append(client)
+        await client.connect()
+        client.login(name, USERS[name][0])
+        await client.wait(lambda: client.delivered)
+        return client
+
+    async def call(self, client: Client, action: str, data=None) -> dict:
+        self.next_rpc += 1
+        rpc_id = self.next_rpc
+        client.say({"action": action, "data": data}, {"rpcId": rpc_id})
+        reply = await client.wait_frame(lambda f: f.header.get("rpcId") == rpc_id)
+        return reply.body
+
+    async def test_the_online_list_holds_every_signed_in_player_and_the_bots(self):
+        alice, _bob = await self.sign_in("alice"), await self.sign_in("bob")
+        reply = await self.call(alice, "stats:getOnlineList", {})
+        self.assertTrue(reply["success"])
+        names = [row["user_name"] for row in reply["data"]]
+        self.assertEqual(names[:2], ["alice", "bob"])
+        self.assertGreaterEqual(len(names), 4)
+        for row in reply["data"]:
+            self.assertLessEqual(len(row["heroes"]), 3)
+            self.assertEqual(set(row), {"user_id", "user_name", "heroes", "ping", "online_time"})
+
+    async def test_hero_calls_answer_only_for_the_callers_own_heroes(self):
+        alice = await self.sign_in("alice")
+        heroes = (await self.call(alice, "profile:getHeroList", None))["data"]
+        self.assertTrue(heroes)
+        self.assertTrue(all(row["user_id"] == 101 for row in heroes))
+        own = heroes[0]["id"]
+        others = [row["id"] for row in self.hub.play.book.rows.values() if row["user_id"] != 101]
+        # (action, heroId, succeeds)
+        for action, hero_id, succeeds in [
+                ("gift:getDailyBonusForHero", own, True),
+                ("gift:getDailyBonusForHero", others[0], False),
+                ("gift:getDailyBonusForHero", "1001", False),
+                ("play.dailyCampaign:getCampaign", own, True),
+                ("play.dailyCampaign:getCampaign", others[0], False),
+                ("gamble:syncTime", own, True),
+                ("gamble:syncTime", others[0], False),
+                ("campaign:getHeroCampaigns", own, True),
+                ("campaign:getHeroCampaigns", others[0], False)]:
+            with self.subTest(action=action, hero_id=hero_id):
+                reply = await self.call(alice, action, {"heroId": hero_id})
+                self.assertEqual(reply["success"], succeeds)
+
+    def test_a_campaign_starts_once_and_never_before_the_previous_one(self):
+        runs = CampaignRuns()
+        campaigns = [{"id": 1, "previous_campaign_completed": 1, "quests": []},
+                     {"id": 2, "previous_campaign_completed": 0}]
+        hero = {"id": 1001}
+        self.assertEqual([r["campaign_instance_id"] for r in runs.rows(campaigns, hero)], [0, 0])
+        first = runs.start(campaigns, hero, 1)
+        self.assertGreater(first, 0)
+        self.assertEqual(runs.start(campaigns, hero, 1), 0)
+        self.assertIsNone(runs.start(campaigns, hero, 2))
+        self.assertIsNone(runs.start(campaigns, hero, 99))
+        self.assertEqual(runs.rows(campaigns, hero)[0]["campaign_instance_id"], first)
+        self.assertNotIn("quests", runs.rows(campaigns, hero)[0])
+        self.assertGreater(runs.start(campaigns, {"id": 1002}, 1), first)
+
+    def test_daily_bonus_and_campaign_rules(self):
+        self.assertEqual([daily_bonus({"level": n}) for n in (1, 7, 10, 14)], [10, 70, 0, 0])
+        campaigns = [{"id": 1, "previous_campaign_completed": 1, "quests": []},
+                     {"id": 2, "previous_campaign_completed": 0},
+                     {"id": 3, "previous_campaign_completed": 1}]
+        self.assertEqual(daily_campaign(campaigns, {"id": 1000})["id"], 1)
+        self.assertEqual(daily_campaign(campaigns, {"id": 1001})["id"], 3)
+        self.assertNotIn("quests", daily_campaign(campaigns, {"id": 1000}))
+        self.assertIsNone(daily_campaign([], {"id": 1}))
+
+
+if __name__ == "__main__":
+    unittest.main()
