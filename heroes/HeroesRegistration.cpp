@@ -1,9 +1,9 @@
 #include "heroes/HeroesRegistration.h"
 
 #include "game/hero/HeroAvatarTile.h"
-#include "heroes/popups/HeroInfoPopup.h"
 #include "game/hero/HeroChooser.h"
 #include "heroes/options/HeroOptionList.h"
+#include "heroes/popups/HeroInfoPopup.h"
 #include "heroes/profile/HeroProfileAvatar.h"
 
 namespace qv {

@@ -13,7 +13,9 @@ TEST_F(PlayHubE2e, ThePlayEntryLeadsThroughSinglePlayIntoATrainingBattle) {
                        "tap playButton\nwait rankedButton\npause 1500\nshot play\n"
                        "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
                        "tap 130 330\npause 1500\nshot hero-chosen\ntap trainingButton\n"
-                       "wait tableScene 20000\nwait turnMessage 20000\npause 500\nshot battle\n";
+                       "wait renderLayerView 20000\n"
+                       // llvmpipe is a software driver, which the table reports once it has a view.
+                       "wait ok\ntap ok\nwait turnMessage 20000\npause 500\nshot battle\n";
   auto result = run("play-training", script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"play", "single-play", "battle"});
