@@ -185,6 +185,8 @@ void GameLoader::loadImages(int battle) {
 void GameLoader::imagesLoaded(int battle) {
   auto manager = manager_.lock();
   if (battle != loadingsStarted_ || !manager || !manager->gameRunning()) return;
+  // Warmed while the splash's minimum still runs, so the table's opening does not wait on it.
+  warmCardCaches(*manager);
   doneLoading_ = true;
   openTable();
 }
@@ -196,7 +198,6 @@ void GameLoader::openTable() {
     doneLoading_ = false;  // ended or aborted on the splash
     return;
   }
-  warmCardCaches(*manager);
   doneLoading_ = false;
   SectionManager::moveToSection(SectionNames::kGameTable);
 }

@@ -16,8 +16,8 @@ class Timer;
 // The pre-battle loader, one for the whole run. Both sides declare themselves ready, in either
 // order: the finder once the opponent is known (ready), the battle manager on the server's start
 // (load); with both the splash section opens. The splash window starts the loading: the six
-// battle calls in one batch, then every picture the battle needs, while a 2 s minimum runs. The
-// table opens at the later of the two, after the card faces are warmed; never after an abort.
+// battle calls in one batch, then every picture the battle needs, then the card faces are warmed,
+// while a 2 s minimum runs. The table opens at the later of the two; never after an abort.
 class GameLoader : public std::enable_shared_from_this<GameLoader> {
  public:
   static constexpr double kMinimumSplashMs = 2000;

@@ -68,10 +68,16 @@ std::shared_ptr<void> PlayBatch::run(std::vector<Call> calls, Done done) {
                            .complete = [completed = std::move(call.completed)](RpcEvent& event) {
                              if (completed) completed(event.success, event.success ? event.data : Json());
                            }});
-  config.complete = [done = std::move(done)](RpcEvent& event) {
+  auto reported = std::make_shared<bool>(false);
+  config.complete = [done = std::move(done), reported](RpcEvent& event) {
+    *reported = true;
     if (done) done(event.success);
   };
-  return RpcPool::execute(std::move(config));
+  std::weak_ptr<RpcPool> pool = RpcPool::execute(std::move(config));
+  // A running pool keeps itself alive: dropping the handle before the outcome ends it.
+  return std::shared_ptr<void>(nullptr, [pool, reported](void*) {
+    if (auto running = pool.lock(); running && !*reported) running->destroy();
+  });
 }
 
 }  // namespace qv

@@ -100,14 +100,24 @@ class LoaderLoopbackTest : public ::testing::Test {
     auto heard =
         finder.on(GameFinderEvent::ON_GAME_FOUND, [this](GameFinderEvent&) { foundAt = Clock::now(); });
     ASSERT_TRUE(waitFor([] { return SectionManager::sectionName() == "GameSplash"; }, 60s));
+    splashAt = Clock::now();
     loader->startGameLoading();
+    ASSERT_TRUE(waitFor([this] { return !loader->batchRunning(); }, 60s));
+    callsDoneAt = Clock::now();
     ASSERT_TRUE(waitFor([] { return SectionManager::sectionName() == "GameTable"; }, 60s))
         << "batch " << loader->batchRunning() << " done " << loader->doneLoading();
     tableAt = Clock::now();
   }
-  double msLessSplash(double countdownMs) const {
-    return std::chrono::duration<double, std::milli>(tableAt - foundAt).count() -
-           GameLoader::kMinimumSplashMs - countdownMs;
+  static double ms(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+  }
+  // The figure: from the found game to the table's request, less the splash minimum and the
+  // countdown, with where the time went.
+  void report(const std::string& kind, double countdownMs) const {
+    std::cout << "[ figure ] " << kind << ": found to table less the splash and countdown "
+              << ms(foundAt, tableAt) - GameLoader::kMinimumSplashMs - countdownMs << " ms (found to splash "
+              << ms(foundAt, splashAt) << ", battle calls " << ms(splashAt, callsDoneAt)
+              << ", then to the table " << ms(callsDoneAt, tableAt) << ")\n";
   }
   void expectBattleLoaded() {
     const auto& decks = manager->decks();
@@ -124,7 +134,7 @@ class LoaderLoopbackTest : public ::testing::Test {
   std::shared_ptr<GameManager> manager;
   std::shared_ptr<GameLoader> loader;
   std::shared_ptr<ImageLibrary> library;
-  Clock::time_point foundAt, tableAt;
+  Clock::time_point foundAt, splashAt, callsDoneAt, tableAt;
 };
 
 TEST_F(LoaderLoopbackTest, ATrainingGameReachesTheTable) {
@@ -132,7 +142,7 @@ TEST_F(LoaderLoopbackTest, ATrainingGameReachesTheTable) {
   auto finder = GameStarts::training({.characterId = 5, .difficulty = "easy"});
   followToTable(*finder);
   expectBattleLoaded();
-  std::cout << "[ figure ] training: found to table, less the 2 s splash: " << msLessSplash(0) << " ms\n";
+  report("training", 0);
 }
 
 TEST_F(LoaderLoopbackTest, AQuickGameBetweenTwoPlayersReachesTheTable) {
@@ -149,8 +159,7 @@ TEST_F(LoaderLoopbackTest, AQuickGameBetweenTwoPlayersReachesTheTable) {
   expectBattleLoaded();
   EXPECT_TRUE(manager->turnTimerEnabled);
   EXPECT_FALSE(quick->isSearching);
-  std::cout << "[ figure ] quick game: found to table, less the splash and the countdown: "
-            << msLessSplash(4000) << " ms\n";
+  report("quick game", 4000);
 }
 
 }  // namespace
