@@ -69,7 +69,18 @@ void QuickGame::stopQuickGameSearch(bool playerLeft, const Params& returnParams)
 }
 
 void QuickGame::quickGameStop() {
-  if (isSearching) stopQuickGameSearch(true);
+  if (!isSearching) return;
+  auto manager = gameManager();
+  if (manager && manager->finder().get() != this) {
+    // Another kind of game took over meanwhile: the search is over, that game stays.
+    isSearching = found = false;
+    stopped = true;
+    stopCountdownQuietly();
+    waitFormRankingTimer_.cancel();
+    announce(*this, GameFinderEvent::ON_STOP_QUICK_GAME_SEARCH);
+    return;
+  }
+  stopQuickGameSearch(true);
 }
 
 void QuickGame::checkAvailable(const Json& data) {

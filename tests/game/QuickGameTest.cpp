@@ -118,15 +118,24 @@ TEST_F(QuickGameTest, DroppedCancelledAndStoppedSearches) {
 }
 
 TEST_F(QuickGameTest, AStrayServerStopLeavesAnotherKindsBattleAlone) {
-  auto training = GameStarts::training({.characterId = 2, .difficulty = "hard"});
-  push("gameFound", {{"opponent", {{"name", "Bot"}}}});
-  push("startGame");
-  commands();
-  push("quickGameStop");
-  EXPECT_EQ(manager->finder(), training);
-  EXPECT_TRUE(manager->gameRunning());
-  EXPECT_EQ(commands(), Names{});
-  EXPECT_EQ(takeHeard(), Names{});
+  for (bool searchedBefore : {false, true}) {
+    SCOPED_TRACE(searchedBefore);
+    WindowManager::resetForTesting();
+    if (searchedBefore) search();
+    auto training = GameStarts::training({.characterId = 2, .difficulty = "hard"});
+    push("gameFound", {{"opponent", {{"name", "Bot"}}}});
+    push("startGame");
+    commands();
+    takeHeard();
+    push("quickGameStop");
+    EXPECT_EQ(manager->finder(), training);
+    EXPECT_TRUE(manager->gameRunning());
+    EXPECT_EQ(commands(), Names{});
+    EXPECT_FALSE(quick->isSearching);
+    EXPECT_EQ(topMessage(), "");
+    EXPECT_EQ(takeHeard(), searchedBefore ? Names{"onStopQuickGameSearch"} : Names{});
+    manager->endGame(Json::object());
+  }
 }
 
 TEST_F(QuickGameTest, TheNoPlayersWindowComesThirtySecondsAfterTheWidenedSearchButNotInBattle) {
