@@ -41,7 +41,8 @@ void GameFinder::stop() {
   searching = false;
   found = false;
   stopped = true;
-  if (auto manager = gameManager()) manager->removeFinder();
+  // Only the current finder is removed: a long-lived one stopping must not end another's game.
+  if (auto manager = gameManager(); manager && manager->finder().get() == this) manager->removeFinder();
 }
 
 void GameFinder::returnToPlayPage(const Params& params) {
@@ -63,8 +64,12 @@ void GameFinder::startCountdown() {
   countDownTimer_->start();
 }
 
+void GameFinder::stopCountdownQuietly() {
+  if (countDownTimer_) countDownTimer_->stop();
+}
+
 void GameFinder::stopCountdown() {
-  countDownTimer_->stop();
+  stopCountdownQuietly();
   fireOnManager(GameFinderEvent::ON_COUNTDOWN_STOP);
 }
 

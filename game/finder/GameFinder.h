@@ -51,6 +51,8 @@ class GameFinder : public EventDispatcher, public std::enable_shared_from_this<G
   virtual void returnToPlayPage(const Params& params = {});
   virtual void startCountdown();
   virtual void stopCountdown();
+  // Stops the countdown without announcing it.
+  void stopCountdownQuietly();
   virtual void onCountDownTimerComplete();
   virtual void onCountdownComplete() {}
 

@@ -1,45 +1,67 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/finder/GameFinder.h"
+#include "platform/loop/TimerHandle.h"
 
 namespace qv {
 
+class AlertWindow;
 class GameLoader;
 class GameManager;
+class Hero;
 
-// The quick-game finder, kept by the application for the whole run. The server's availability and
-// search notices reach it through the play service and are announced on the finder; the search
-// itself joins it with the play pages.
+// The ranked quick-game finder, kept by the application for the whole run (being replaced as the
+// current finder does not end it). It starts and stops the search, follows the server's search
+// pushes, waits for the opponent's avatar before the battle may load, counts down and then asks
+// for the ranked game. Between searches it tells the lobby whether a waiting game suits one of the
+// player's heroes; 30 s of widened search without an opponent offer to stop searching.
 class QuickGame : public GameFinder {
  public:
-  QuickGame(std::shared_ptr<GameManager> manager, std::shared_ptr<GameLoader> loader);
+  static constexpr int kNoPlayersMs = 30'000;
 
-  void gameAvailable(const Json& data);
-  // A waiting ranked game suits one of the player's heroes, or the hero of that id.
-  bool gameAvailable() const { return !availableLevels_.empty(); }
-  bool gameAvailableFor(int heroId) const;
-  // Starts a search for the battle manager's hero, unless one runs.
-  void startQuickGameSearch();
-  // The player's stop (or the other side left): the search ends and the play page opens.
-  void stopQuickGameSearch(bool playerLeft = false, const Params& returnParams = {});
+  QuickGame(std::shared_ptr<GameManager> manager, std::shared_ptr<GameLoader> loader);
+  ~QuickGame() override;
+
   std::optional<std::string> pageName() const override;
+  // Nothing while a search runs.
+  void startQuickGameSearch();
+  void stopQuickGameSearch(bool playerLeft = false, const Params& returnParams = {});
+  // The server ended the search: only a running search stops.
+  void quickGameStop();
+  void notifyGameAvailable(const Json& data) { checkAvailable(data); }
+  void notifyGameAvailableExpire(const Json& data) { checkAvailable(data); }
+  void quickGameExpandSearch(const Json& data);
+
   void gameFound(const Json& data) override;
-  bool opponentLoaded = false;
-  void gameAvailableExpire(const Json& data);
-  void expandSearch(const Json& data);
-  // The other side ended the search.
-  void stoppedByServer();
-  // Lives for the whole run: being replaced as the current finder does not end it.
+  void gameCanceled(const Json& data) override;
+  void gameDropped(const Json& data) override;
   void destroy() override {}
+
+  bool noPlayersTimerRunning() const { return waitFormRankingTimer_.pending(); }
+  const std::shared_ptr<AlertWindow>& noPlayersWindow() const { return waitForRankingMessage_; }
+
+  bool isSearching = false;
+  bool opponentLoaded = false;
+  bool gameAvailable = false;
+  Json gameAvailableInfo;
+  std::map<int, std::shared_ptr<Hero>> gameAvailableHeroes;
 
  protected:
   void onCountdownComplete() override;
 
  private:
-  Json availableLevels_ = Json::object();
-  Json availableOffsets_ = Json::object();
+  void checkAvailable(const Json& data);
+  void openNoPlayersWindow();
+  void closeNoPlayersWindow();
+  void opponentAvatarLoaded(const std::shared_ptr<Hero>& opponent);
+
+  TimerHandle waitFormRankingTimer_;
+  std::shared_ptr<AlertWindow> waitForRankingMessage_;
 };
 
 }  // namespace qv

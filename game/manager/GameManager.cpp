@@ -17,6 +17,7 @@
 #include "game/log/LogManager.h"
 #include "game/manager/BattleTable.h"
 #include "game/manager/BattleViews.h"
+#include "game/manager/EnvironmentData.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/PauseWindows.h"
 #include "game/manager/PhaseClock.h"

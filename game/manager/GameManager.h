@@ -19,6 +19,7 @@ namespace qv {
 
 class BattleTable;
 class Card;
+class EnvironmentData;
 class GameFinder;
 class GameObjective;
 class Hero;
@@ -120,6 +121,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   const Json& challengeOpponentHero() const { return challengeOpponentHero_; }
   void setChallengeOpponentHero(const Json& hero) { challengeOpponentHero_ = hero; }
   BattleDecks& decks() { return decks_; }
+  // The battle's environment pictures, from the loader.
+  std::shared_ptr<EnvironmentData> enviorment;
 
   // The current finder; making one current destroys the previous one and cleans up.
   const std::shared_ptr<GameFinder>& finder() const { return finder_; }

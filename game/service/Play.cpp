@@ -5,6 +5,7 @@
 #include "core/net/Connection.h"
 #include "core/net/Rpc.h"
 #include "core/net/ServerLink.h"
+#include "game/finder/ChallengeFinder.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/BattleViews.h"
@@ -51,16 +52,16 @@ void afterImage(const std::string& image, std::function<void()> open) {
 
 struct Receiver {
   void operator()(const play::GameAvailable& m) const {
-    if (auto finder = quickGameFinder()) finder->gameAvailable(m.data);
+    if (auto finder = quickGameFinder()) finder->notifyGameAvailable(m.data);
   }
   void operator()(const play::GameAvailableExpire& m) const {
-    if (auto finder = quickGameFinder()) finder->gameAvailableExpire(m.data);
+    if (auto finder = quickGameFinder()) finder->notifyGameAvailableExpire(m.data);
   }
   void operator()(const play::QuickGameExpandSearch& m) const {
-    if (auto finder = quickGameFinder()) finder->expandSearch(m.data);
+    if (auto finder = quickGameFinder()) finder->quickGameExpandSearch(m.data);
   }
   void operator()(const play::QuickGameStop&) const {
-    if (auto finder = quickGameFinder()) finder->stoppedByServer();
+    if (auto finder = quickGameFinder()) finder->quickGameStop();
   }
   void operator()(const play::ChallengeByPlayer& m) const {
     auto tournament = std::dynamic_pointer_cast<TournamentFinder>(currentFinder());
@@ -77,7 +78,11 @@ struct Receiver {
     MsgManager::warn(ClipUtil::languageText("explain_level_lock"));
   }
   void operator()(const play::OpponentHeroChange& m) const {
+    auto challenge = std::dynamic_pointer_cast<ChallengeFinder>(currentFinder());
+    // Another player's hero is no news of this challenge's opponent.
+    if (challenge && m.userId != 0 && m.userId != challenge->opponentUserId) return;
     if (auto battle = manager()) battle->setChallengeOpponentHero(m.hero);
+    if (challenge) challenge->opponentHeroChange(m.hero, m.userId);
   }
   void operator()(const play::GameFound& m) const {
     if (auto finder = currentFinder()) finder->gameFound(m.data);
@@ -173,6 +178,10 @@ void Play::setOutlet(Outlet replacement) {
 
 void Play::setCaller(Caller replacement) {
   caller() = std::move(replacement);
+}
+
+bool Play::callsRedirected() {
+  return static_cast<bool>(caller());
 }
 
 void Play::send(const Json& body) {

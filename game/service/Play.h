@@ -56,6 +56,7 @@ class Play {
   // install their own; an empty function puts the default back.
   static void setOutlet(Outlet outlet);
   static void setCaller(Caller caller);
+  static bool callsRedirected();
 };
 
 }  // namespace qv

@@ -15,22 +15,6 @@ const Json& member(const Json& object, const char* key) {
   return it != object.end() ? *it : none;
 }
 
-int toInt(const Json& value) {
-  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) {
-    double number = value.get<double>();
-    return std::isfinite(number) ? static_cast<int>(number) : 0;
-  }
-  if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
-    int result = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-    return error == std::errc() && end == text.data() + text.size() ? result : 0;
-  }
-  return 0;
-}
-
 StatsSide readStats(const Json& side) {
   return {.scaleHp = readInt(side, "scaleHp"),
           .scaleMaxHp = readInt(side, "scaleMaxHp"),
@@ -57,7 +41,13 @@ const std::map<std::string, Decoder>& decoders() {
        }},
       {"challengedPlayerBusy", [](const Json&) -> Message { return ChallengedPlayerBusy{}; }},
       {"explainLevelLock", [](const Json&) -> Message { return ExplainLevelLock{}; }},
-      {"opponentHeroChange", [](const Json& d) -> Message { return OpponentHeroChange{member(d, "hero")}; }},
+      {"opponentHeroChange",
+       [](const Json& d) -> Message {
+         Json hero = member(d, "hero");
+         int userId = toInt(member(d, "userId"));
+         if (userId == 0 && hero.is_object()) userId = toInt(member(hero, "user_id"));
+         return OpponentHeroChange{hero, userId};
+       }},
       {"gameFound", [](const Json& d) -> Message { return GameFound{d}; }},
       {"gameNotFound", [](const Json& d) -> Message { return GameNotFound{d}; }},
       {"gameCanceled",
@@ -147,6 +137,26 @@ const std::vector<std::string>& pushNames() {
     return list;
   }();
   return names;
+}
+
+int toInt(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number_float()) {
+    double number = value.get<double>();
+    return std::isfinite(number) ? static_cast<int>(number) : 0;
+  }
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    int result = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    return error == std::errc() && end == text.data() + text.size() ? result : 0;
+  }
+  return 0;
+}
+
+int intIn(const Json& object, const char* key) {
+  return toInt(member(object, key));
 }
 
 std::optional<Message> decode(const std::string& push, const Json& data) {

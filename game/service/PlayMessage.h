@@ -43,6 +43,7 @@ struct ChallengedPlayerBusy {};
 struct ExplainLevelLock {};
 struct OpponentHeroChange {
   Json hero;
+  int userId = 0;  // whose hero: the push's userId, else the hero's user_id; 0 when neither says
 };
 struct GameFound {
   Json data;
@@ -134,6 +135,11 @@ const std::vector<std::string>& pushNames();
 // The typed message of a push, or nothing for a name that is not a play push. Missing or mistyped
 // values read as 0, false or empty; numbers may come as numeric texts.
 std::optional<Message> decode(const std::string& push, const Json& data);
+
+// A server number as an int: numbers, numeric texts and flags; anything else is 0.
+int toInt(const Json& value);
+// The same of an object's key (0 when the key or the object is missing).
+int intIn(const Json& object, const char* key);
 
 // A whole number from a number or a numeric text; 0 otherwise.
 int readInt(const Json& object, const char* key);

@@ -49,6 +49,7 @@ class BattleScreensTest : public test::ShellTest {
 
 TEST_F(BattleScreensTest, SplashAndTable) {
   open("GamePage", Params{{"openPage", "HomePage"}});
+  serveBattle();
   SectionManager::moveToSection("GameSplash");
   advanceMs(1900);  // the lobby has gone and the splash has faded in; the loader still waits
   ASSERT_EQ(SectionManager::sectionName(), "GameSplash");

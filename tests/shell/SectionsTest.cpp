@@ -98,6 +98,7 @@ TEST_F(SectionsTest, TheBackgroundTravelsToTheSplashWhichTakesItAlong) {
   ASSERT_NE(menu, nullptr);
   open("GamePage", Params{{"openPage", "HomePage"}});
   EXPECT_EQ(section()->background, menu) << "handed on from the login section";
+  serveBattle();
   open("GameSplash");
   EXPECT_EQ(section()->background, menu);
   advanceMs(GameLoader::kMinimumSplashMs);  // the loader opens the battle

@@ -10,6 +10,7 @@
 #include "core/section/SectionManager.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/service/Play.h"
 #include "game/tutorial/TutorialManager.h"
 #include "shell/ShellRegistration.h"
 #include "shell/chat/ChatManager.h"
@@ -66,6 +67,7 @@ class ShellTest : public UiTest {
     managers.set<GameLoader>(std::make_shared<GameLoader>(managers.get<GameManager>()));
   }
   ~ShellTest() override {
+    Play::setCaller(nullptr);
     SectionManager::resetForTesting();
     NamedRegistry<BaseSection, BaseSection::Config>::resetForTesting();
     NamedRegistry<BasePage, BasePage::Config>::resetForTesting();
@@ -79,6 +81,19 @@ class ShellTest : public UiTest {
   void open(const std::string& section, const Params& params = {}) {
     SectionManager::moveToSection(section, params);
     settle();
+  }
+  // The server's side of a starting battle: it runs, and the loader's calls get small answers.
+  static void serveBattle() {
+    Play::setCaller([](const std::string& procedure, const Json&, Play::Reply ok, Play::Failure) {
+      const Json card = {{"code", "spark"}, {"name", "Spark"}};
+      if (procedure == "play.loadSpecialCards")
+        ok({{"hero", card}, {"opponent", card}});
+      else if (procedure == "play.loadRandomDeck" || procedure == "play.loadCollectorDeck")
+        ok(Json::array({card}));
+      else
+        ok(Json::array());
+    });
+    AppManager::managers().get<GameManager>()->startGame();
   }
   std::shared_ptr<BaseSection> section() { return SectionManager::section(); }
   template <class S>
