@@ -48,23 +48,26 @@ bool AIGameStarter::install(std::shared_ptr<GameFinder> finder) {
     closeProgress();
     return false;
   }
-  finder_ = std::move(finder);
-  manager->setFinder(finder_);
+  finder_ = finder;
+  manager->setFinder(std::move(finder));
   return true;
 }
 
 void AIGameStarter::listenAndFind(const Params& params, bool holdSelf) {
-  if (!finder_) return;
-  if (holdSelf) self_ = shared_from_this();
+  auto finder = finder_.lock();
+  if (!finder) return;
+  handled_ = false;
+  std::shared_ptr<AIGameStarter> held = holdSelf ? shared_from_this() : nullptr;
   std::weak_ptr<AIGameStarter> weak = weak_from_this();
-  found_ = finder_->on(GameFinderEvent::ON_GAME_FOUND, [weak](GameFinderEvent& event) {
-    if (auto self = weak.lock()) self->onFoundGame(event);
+  found_ = finder->on(GameFinderEvent::ON_GAME_FOUND, [held, weak](GameFinderEvent& event) {
+    auto self = weak.lock();
+    if (self && !self->handled_) self->onFoundGame(event);
   });
-  finder_->find(params);
+  finder->find(params);
 }
 
 void AIGameStarter::onFoundGame(GameFinderEvent& event) {
-  found_.cancel();
+  handled_ = true;
   auto manager = gameManager();
   // An opponent without an avatar still gets its battle: only the own hero's pictures are
   // loaded, so the player is never left waiting while the server runs the game.
@@ -80,7 +83,7 @@ void AIGameStarter::onFoundGame(GameFinderEvent& event) {
 }
 
 void AIGameStarter::opponentAvatarLoadComplete() {
-  auto finder = finder_;
+  auto finder = finder_.lock();
   if (forgetsWhenReady()) {
     closeProgress();
     finder_.reset();
@@ -88,7 +91,6 @@ void AIGameStarter::opponentAvatarLoadComplete() {
     progress_->close();
   }
   if (finder && !finder->destroyed()) finder->readyToLoad();
-  self_.reset();
 }
 
 }  // namespace qv

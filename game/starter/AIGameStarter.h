@@ -15,8 +15,9 @@ class ProgressWindow;
 
 // The common flow of a game against the server's AI: a wait box, the finder made current, the
 // request, then, once the game is found, both heroes' avatar pictures loaded in one batch before
-// the finder declares the player's side ready to the pre-battle loader. A starter keeps itself
-// alive until its last callback has run.
+// the finder declares the player's side ready to the pre-battle loader. A start lives as long
+// as its finder hears it (the battle manager owns the finder), so it never outlives an abandoned
+// search.
 class AIGameStarter : public std::enable_shared_from_this<AIGameStarter> {
  public:
   static constexpr const char* kWaitHeading = "play_page_starting_progress";
@@ -24,7 +25,7 @@ class AIGameStarter : public std::enable_shared_from_this<AIGameStarter> {
   virtual ~AIGameStarter();
 
   const std::shared_ptr<ProgressWindow>& progress() const { return progress_; }
-  const std::shared_ptr<GameFinder>& finder() const { return finder_; }
+  std::shared_ptr<GameFinder> finder() const { return finder_.lock(); }
 
  protected:
   AIGameStarter() = default;
@@ -33,7 +34,8 @@ class AIGameStarter : public std::enable_shared_from_this<AIGameStarter> {
   void aiPreloader();
   // Makes the finder current; false (and the wait box closed) when there is none.
   bool install(std::shared_ptr<GameFinder> finder);
-  // Listens for the found game and asks for it; holdSelf keeps the starter alive until then.
+  // Listens for the found game and asks for it; with holdSelf the finder's listener keeps the
+  // starter alive.
   void listenAndFind(const Params& params, bool holdSelf = true);
   virtual void onFoundGame(GameFinderEvent& event);
   virtual void opponentAvatarLoadComplete();
@@ -43,11 +45,11 @@ class AIGameStarter : public std::enable_shared_from_this<AIGameStarter> {
   std::shared_ptr<GameManager> gameManager() const;
 
   std::shared_ptr<ProgressWindow> progress_;
-  std::shared_ptr<GameFinder> finder_;
+  std::weak_ptr<GameFinder> finder_;
 
  private:
   Subscription found_;
-  std::shared_ptr<AIGameStarter> self_;
+  bool handled_ = false;
 };
 
 }  // namespace qv

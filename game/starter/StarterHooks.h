@@ -12,7 +12,8 @@ class GameObjective;
 class Hero;
 
 // What the game starters take from the layers that make them: the finder of each kind of AI game,
-// the tutorial's battle objective (it works on the table) and the gold purchase window. Filled at
+// the tutorial's battle objective (it works on the table), the gold purchase window and the
+// deck chooser. Filled at
 // start-up; a start whose hook is empty is abandoned with its wait box closed.
 struct StarterHooks {
   using MakeFinder = std::function<std::shared_ptr<GameFinder>()>;
@@ -27,6 +28,8 @@ struct StarterHooks {
   MakeFinder campaignRandomFinder;
   std::function<std::shared_ptr<GameObjective>()> tutorialObjective;
   Purchase purchaseInGold;
+  // The collector deck chooser for the hero.
+  std::function<void(const std::shared_ptr<Hero>& hero)> chooseDeck;
 
   static StarterHooks& hooks();
 };

@@ -1,6 +1,7 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
 from .framing import Frame
+from . import tips
 from .play import calls
 
 
@@ -41,6 +42,7 @@ BUILT_IN = {
     "feedback:serverLog": _server_log,
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
+    **tips.REMOTE_CALLS,
 }
 
 
