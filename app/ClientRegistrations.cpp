@@ -7,6 +7,7 @@
 #include "hud/HudRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
+#include "threeD/tutorial/TutorialRegistration.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
 
@@ -19,6 +20,7 @@ void ClientRegistrations::install() {
   MessageServices::install();
   GameRegistration::install();
   CardEffectRegistration::install();
+  TutorialRegistration::install();
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();

@@ -21,12 +21,14 @@
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/starter/StarterHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/chat/ChatManager.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
+#include "threeD/tutorial/TutorialObjective.h"
 #include "ui/messages/ToolTipManager.h"
 
 namespace qv {
@@ -100,6 +102,12 @@ TEST_F(StartUpWiringTest, EveryManagerAndProviderOfTheStartIsLive) {
   ASSERT_TRUE(promotion);
   EXPECT_TRUE(promotion->supportsUpdate()) << "the phone build installs the store variant";
   EXPECT_EQ(promotion->updateUrl(), GooglePlayPromotionProvider::kStorePage);
+}
+
+TEST_F(StartUpWiringTest, TheTutorialStarterInstallsTheTableScript) {
+  auto& make = StarterHooks::hooks().tutorialObjective;
+  ASSERT_TRUE(make);
+  EXPECT_TRUE(std::dynamic_pointer_cast<TutorialObjective>(make()));
 }
 
 TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+class DisplayObject;
+
+// What the tutorial battle script reaches in the battle HUD: the open card close-ups, the bottom
+// bar's proceed button as a tip target, the bars' tour tips and the close-ups' close marks. The
+// HUD fills them at start-up; an empty hook does nothing (or answers none).
+struct TutorialViews {
+  std::function<int()> openCloseups;
+  std::function<std::shared_ptr<DisplayObject>()> proceedButton;
+  // The top bar's tour tips, then the bottom bar's.
+  std::function<void()> showBarTips;
+  std::function<void()> blinkCloseupCloseMarks;
+
+  static TutorialViews& hooks();
+};
+
+}  // namespace qv
