@@ -217,7 +217,8 @@ void TutorialObjective::clear(const std::shared_ptr<BattleTable>&) {
 
 void TutorialObjective::destroy() {
   attackCard_.reset();
-  firstPointer_.cancel();
+  // A battle left before the table cleared the objective leaves no pointer behind.
+  clear(nullptr);
   GameObjective::destroy();
 }
 

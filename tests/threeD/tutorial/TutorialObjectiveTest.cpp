@@ -160,5 +160,15 @@ TEST_F(TutorialObjectiveTest, ABattleEndingBeforeTheFirstPointerShowsNone) {
   EXPECT_EQ(objective->clickHelper(), nullptr);
 }
 
+TEST_F(TutorialObjectiveTest, ReplacingTheObjectiveTakesItsPointersOffTheTable) {
+  phase(1, "draw");
+  advanceMs(1500);
+  auto pointer = objective->clickHelper();
+  ASSERT_TRUE(pointer->shown());
+  manager->setObjective(nullptr);
+  EXPECT_TRUE(pointer->destroyed());
+  EXPECT_FALSE(pointer->shown());
+}
+
 }  // namespace
 }  // namespace qv
