@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace qv {
 
@@ -12,6 +14,9 @@ class DisplayObject;
 // HUD fills them at start-up; an empty hook does nothing (or answers none).
 struct TutorialViews {
   std::function<int()> openCloseups;
+  // The first open close-up's face parts by name ("energy_cost", "duration", "iconsHolder",
+  // "card"), shown while the battle manager's tutorialCardTips is on.
+  std::function<std::map<std::string, std::shared_ptr<DisplayObject>>()> closeupFaceParts;
   std::function<std::shared_ptr<DisplayObject>()> proceedButton;
   // The top bar's tour tips, then the bottom bar's.
   std::function<void()> showBarTips;

@@ -309,12 +309,39 @@ void TutorialObjective::progressEquip1() {
     flag1equipB = true;
     if (manager) manager->switches.tutorialCardTips = true;
     stopQueue();
+    explainCloseup();
     hideClick();
   } else if (flag1equipB && !flag1equipC && closeups == 0) {
     flag1equipC = true;
     blink(true);
     stopQueue();
     proceedTip(2);
+  }
+}
+
+void TutorialObjective::explainCloseup() {
+  auto& views = TutorialViews::hooks();
+  if (!views.closeupFaceParts) return;
+  auto parts = views.closeupFaceParts();
+  auto partAt = [&parts](const char* name) {
+    auto found = parts.find(name);
+    return found != parts.end() && found->second ? PopupTarget(found->second) : PopupTarget();
+  };
+  // Closing any of the four makes the close-ups' close marks blink.
+  TipConfig config{.closable = false};
+  config.callbacks["closeButtonClick"] = {Callback([] {
+    if (auto& blink = TutorialViews::hooks().blinkCloseupCloseMarks) blink();
+  })};
+  auto tips = tutorialManager();
+  if (!tips) return;
+  const std::pair<const char*, const char*> figures[] = {{"tutorial_card_ep", "energy_cost"},
+                                                         {"tutorial_card_duration", "duration"},
+                                                         {"tutorial_card_params", "iconsHolder"},
+                                                         {"tutorial_card_close", "card"}};
+  for (std::size_t i = 0; i < std::size(figures); ++i) {
+    TipConfig figure = config;
+    figure.openDelay = i == 0 ? 1 : 0;
+    tips->tip(figures[i].first, partAt(figures[i].second), figure);
   }
 }
 

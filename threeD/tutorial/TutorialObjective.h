@@ -76,6 +76,8 @@ class TutorialObjective : public GameObjective {
   std::optional<CheckResult> checkDraw();
   void prepareEquip1();
   void progressEquip1();
+  // The four tips at the open close-up's figures.
+  void explainCloseup();
   std::optional<CheckResult> checkEquip1();
   void prepareAttack1();
   void progressAttack1();

@@ -29,6 +29,7 @@ class TutorialObjectiveTest : public test::TableTest {
   TutorialObjectiveTest() {
     context().setTextSource(std::make_shared<test::TableTexts>(Json{
         {"tutorial_check_learn_draw_task", "Draw three cards."},
+        {"tutorial_check_learn_equip_task", "Open the card."},
         {"tutorial_check_learn_attack_task_3", "Keep the cleave in hand."},
     }));
     manager = GameManager::create();
@@ -112,6 +113,39 @@ TEST_F(TutorialObjectiveTest, TheFirstDrawLessonLocksTheRandomDeckAndWantsThreeC
   EXPECT_EQ(queued(), Names{"tutorial_battle_progress_1_draw"});
   EXPECT_TRUE(manager->endCurrenPhaseAndCheckObjectives());
   EXPECT_FALSE(blinking);
+}
+
+TEST_F(TutorialObjectiveTest, TheFirstEquipLessonGoesFromTheBuffToTheCloseUpAndBack) {
+  int closeups = 0;
+  auto figure = tile(200, 200, 40, 40);
+  auto& views = TutorialViews::hooks();
+  views.openCloseups = [&closeups] { return closeups; };
+  views.closeupFaceParts = [&figure] {
+    return std::map<std::string, std::shared_ptr<DisplayObject>>{{"energy_cost", figure},
+                                                                 {"duration", figure}};
+  };
+  put("heroHand");
+  phase(1, "equip");
+  EXPECT_EQ(queued(), Names{"tutorial_battle_prepare_1_equip"});
+  EXPECT_TRUE(objective->swipeHelper()->shown());
+  auto equipped = zones["heroHand"]->getByIndex(0);
+  zones["heroHand"]->remove(equipped);
+  zones["heroBuff"]->add(equipped);
+  put("heroHand");
+  EXPECT_FALSE(manager->endCurrenPhaseAndCheckObjectives()) << "the close-up is still to be opened";
+  EXPECT_TRUE(objective->flag1equipA) << "the check took the equipped step first";
+  EXPECT_TRUE(manager->switches.allowCardZooming);
+  EXPECT_EQ(queued(), Names{"tutorial_battle_zooming_v343"});
+  closeups = 1;
+  manager->progressObjective();
+  EXPECT_EQ(queued(), (Names{"tutorial_card_ep", "tutorial_card_duration", "tutorial_card_params",
+                             "tutorial_card_close"}));
+  closeups = 0;
+  manager->progressObjective();
+  EXPECT_TRUE(blinking);
+  EXPECT_EQ(queued(), Names{"tutorial_battle_progress_1_draw"});
+  EXPECT_TRUE(manager->endCurrenPhaseAndCheckObjectives());
+  views = {};
 }
 
 TEST_F(TutorialObjectiveTest, TheThirdAttackKeepsTheCleaveInHand) {
