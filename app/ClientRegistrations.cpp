@@ -11,6 +11,7 @@
 #include "shell/ShellRegistration.h"
 #include "threeD/collision/CollisionRegistration.h"
 #include "threeD/effects/CardEffectRegistration.h"
+#include "threeD/tutorial/TutorialRegistration.h"
 #include "ui/app/UiRegistration.h"
 #include "ui/messages/MessageServices.h"
 
@@ -24,6 +25,7 @@ void ClientRegistrations::install() {
   GameRegistration::install();
   CardEffectRegistration::install();
   CollisionRegistration::install();
+  TutorialRegistration::install();
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();

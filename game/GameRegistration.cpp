@@ -6,11 +6,11 @@
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
-#include "game/finder/TutorialGameStarter.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/records/User.h"
 #include "game/service/Play.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace qv {

@@ -11,6 +11,7 @@
 #include "core/net/ServerLink.h"
 #include "core/section/SectionManager.h"
 #include "core/util/StringUtil.h"
+#include "game/campaign/Campaign.h"
 #include "game/card/Card.h"
 #include "game/deck/OpponentEvent.h"
 #include "game/finder/GameFinder.h"
@@ -26,6 +27,7 @@
 #include "game/records/Hero.h"
 #include "game/records/User.h"
 #include "game/service/Play.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/loop/Loop.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
@@ -242,6 +244,8 @@ bool GameManager::waitingWindowOpen() const {
 
 void GameManager::collideCards(const Json& combos) {
   waiting_->close();
+  // The phase's tips go before the collision display queues its own.
+  stopTips();
   fire(GameEvent::ON_COLLIDE_CARDS, Params{{"combos", combos}});
   phaseClock_->stop();
   BattleViews::call(BattleViews::hooks().closeAllCloseups);
@@ -396,6 +400,10 @@ bool GameManager::checkObjectives() {
   return objective_ ? objective_->check(table()) : true;
 }
 
+void GameManager::stopTips() {
+  if (auto tips = AppManager::managers().get<TutorialManager>()) tips->stopQueue();
+}
+
 void GameManager::setProceedBlink(bool state) {
   fire(GameEvent::ON_PROCEED_CONTROL_STATE, Params{{"state", state}});
 }
@@ -465,6 +473,7 @@ void GameManager::endGame(const Json& data) {
   waiting_->close();
   waiting_->setDenied(true);
   fire(GameEvent::ON_END_GAME);
+  stopTips();
   AppManager::instance().hideNotification();
   setObjective(nullptr);
   switches.suppressHotkeys = true;

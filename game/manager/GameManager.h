@@ -18,6 +18,7 @@
 namespace qv {
 
 class BattleTable;
+class Campaign;
 class Card;
 class EnvironmentData;
 class GameFinder;
@@ -171,6 +172,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   Params returnToPageParams() const;
   std::string lastPageUsed = "PlayPage";
 
+  // The campaign whose fight is being played, set by the campaign starter.
+  std::shared_ptr<Campaign> campaign;
   bool turnTimerEnabled = false;
   bool tutorialMode = false;
   Switches switches;
@@ -182,6 +185,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void changePlayer(int moveLock);
   void executeCurrentPhase();
   void showTurnMessage(bool fromTurnChange);
+  void stopTips();
   void startWaitTimer();
   void showPauseWindow();
   void pauseWindowsClosed();

@@ -19,9 +19,11 @@ struct FinishedQueue {
   std::vector<int> slots;
 };
 
+// Never destroyed: a mixer torn down at exit halts its channels, which reports them here after
+// the function statics may already be gone.
 FinishedQueue& finishedQueue() {
-  static FinishedQueue queue;
-  return queue;
+  static auto* queue = new FinishedQueue;
+  return *queue;
 }
 
 void onChannelFinished(int channel) {

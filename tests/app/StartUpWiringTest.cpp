@@ -26,6 +26,7 @@
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/starter/StarterHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "hud/bars/BattleChatLink.h"
 #include "platform/display/Stage.h"
@@ -34,6 +35,7 @@
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
 #include "threeD/collision/ComboEffect.h"
+#include "threeD/tutorial/TutorialObjective.h"
 #include "ui/messages/ToolTipManager.h"
 
 namespace qv {
@@ -107,6 +109,12 @@ TEST_F(StartUpWiringTest, EveryManagerAndProviderOfTheStartIsLive) {
   ASSERT_TRUE(promotion);
   EXPECT_TRUE(promotion->supportsUpdate()) << "the phone build installs the store variant";
   EXPECT_EQ(promotion->updateUrl(), GooglePlayPromotionProvider::kStorePage);
+}
+
+TEST_F(StartUpWiringTest, TheTutorialStarterInstallsTheTableScript) {
+  auto& make = StarterHooks::hooks().tutorialObjective;
+  ASSERT_TRUE(make);
+  EXPECT_TRUE(std::dynamic_pointer_cast<TutorialObjective>(make()));
 }
 
 TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {

@@ -66,6 +66,8 @@ TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
           std::string(kUntilLauncherGone) + kUntilLobby +
               "tap logout\nexpect message log out\nshot log-out-question\ntap ok\n"
               "wait login 10000\npause 1000\nshot logged-out\n"
+              // The login section points the server button out; the player closes that tip.
+              "tap closeTip\npause 1000\n"
               "tap exit\nexpect message leave the game\nshot exit-question\ntap ok\npause 5000\nexit 7\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"log-out-question", "logged-out", "exit-question"});

@@ -55,6 +55,8 @@ TEST_F(SectionsTest, EverySectionNameTheLayersOpenIsRegistered) {
 
 TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
   context().setAllowUIAnimations(false);
+  // No tip bubbles: their blinks are not section tweens.
+  AppManager::managers().set<TutorialManager>(std::make_shared<TutorialManager>());
   const std::vector<std::pair<std::string, Params>> route = {
       {"GameLogin", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameSplash", {}},
       {"GameTable", {}}, {"GamePage", Params{{"openPage", "HomePage"}}}, {"GameLogin", {}}};
@@ -76,7 +78,7 @@ TEST_F(SectionsTest, AnimationsOffCompleteEveryChangeWithoutATween) {
 TEST_F(SectionsTest, LobbyAfterARegistrationOpensOnTheWelcomePageWithoutTips) {
   for (bool registered : {true, false}) {
     SCOPED_TRACE(registered ? "new registration" : "returning player");
-    AppManager::managers().set<TutorialManager>(std::make_shared<TutorialManager>());
+    AppManager::managers().set<TutorialManager>(anyTips());
     AppManager::switches().isNewRegistration = registered;
     open("GamePage", Params{{"openPage", registered ? "WelcomePage" : "HomePage"}});
     EXPECT_EQ(pageName(), registered ? "WelcomePage" : "HomePage");

@@ -60,7 +60,7 @@ class ShellTest : public UiTest {
     switches.exitProcedure = [this] { ++exits; };
     context().mutableDevice().setDesktop(false);
     auto& managers = AppManager::managers();
-    managers.set<TutorialManager>(std::make_shared<TutorialManager>());
+    managers.set<TutorialManager>(anyTips());
     chat = std::make_shared<ChatManager>([this](const Json& body) { said.push_back(body); });
     managers.set<ChatManager>(chat);
     managers.set<GameManager>(GameManager::create());
@@ -103,6 +103,11 @@ class ShellTest : public UiTest {
   std::string pageName() {
     auto current = section();
     return current && current->page() ? current->page()->name() : "";
+  }
+  // A tip queue that takes every code, as if the language had an entry for each.
+  static std::shared_ptr<TutorialManager> anyTips() {
+    return std::make_shared<TutorialManager>(
+        TutorialManager::Config{.hasEntry = [](const std::string&) { return true; }});
   }
   std::vector<std::string> queuedTips() {
     std::vector<std::string> codes;

@@ -2,6 +2,7 @@
 
 from . import lobby
 from .framing import Frame
+from . import tips
 from .play import calls
 
 
@@ -43,6 +44,7 @@ BUILT_IN = {
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
+    **tips.REMOTE_CALLS,
 }
 
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/callbacks/Callback.h"
+#include "platform/value/Json.h"
+
+namespace qv {
+
+// What a tip request may carry besides its code and target; the tip popup reads it.
+struct TipConfig {
+  std::optional<bool> closable;  // default true: closing remembers the tip as read
+  std::string image;             // content path of a picture above the text
+  double openDelay = 0;          // seconds; the popup waits whole seconds
+  bool continueButton = false;   // a large continue button, shown only with a picture
+  Callback onClose;              // whenever the bubble closes
+  NamedCallbacks callbacks;      // one-shot; "closeButtonClick" when the player closes it
+
+  // The keys closable, image, openDelay and continueButton of a JSON configuration.
+  static TipConfig fromJson(const Json& config);
+};
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+"""The tip calls keep each signed-in player's closed tips apart and refuse a stranger."""
+
+import types
+import unittest
+
+from protoserver import tips
+
+
+def link_of(name):
+    session = types.SimpleNamespace(user={"name": name}) if name else None
+    return types.SimpleNamespace(session=session)
+
+
+class TipCallsTest(unittest.TestCase):
+    def test_closed_tips_are_kept_per_player_and_reset(self):
+        hub = types.SimpleNamespace()
+        calls = tips.REMOTE_CALLS
+        alice, bob = link_of("alice"), link_of("bob")
+        self.assertEqual(calls["tip:getClosedTips"](hub, alice, {}), (True, [], []))
+        calls["tip:hideTip"](hub, alice, {"tipCodes": ["welcome", "shop", "welcome"]})
+        calls["tip:hideTip"](hub, alice, {"tipCodes": ["shop", 7]})
+        self.assertEqual(calls["tip:getClosedTips"](hub, alice, {})[1], ["welcome", "shop"])
+        self.assertEqual(calls["tip:getClosedTips"](hub, bob, {})[1], [])
+        calls["tip:resetAll"](hub, alice, {})
+        self.assertEqual(calls["tip:getClosedTips"](hub, alice, {})[1], [])
+
+    def test_a_call_without_a_player_or_a_list_fails(self):
+        hub = types.SimpleNamespace()
+        self.assertFalse(tips.REMOTE_CALLS["tip:getClosedTips"](hub, link_of(None), {})[0])
+        self.assertFalse(tips.REMOTE_CALLS["tip:hideTip"](hub, link_of("alice"), {"tipCodes": "x"})[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
