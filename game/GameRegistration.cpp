@@ -5,11 +5,14 @@
 #include "core/router/PushServices.h"
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
+#include "game/finder/SimpleFinders.h"
 #include "game/finder/TournamentFinder.h"
+#include "game/finder/TutorialFinder.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/records/User.h"
 #include "game/service/Play.h"
+#include "game/starter/StarterHooks.h"
 #include "game/starter/TutorialGameStarter.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -38,6 +41,13 @@ void GameRegistration::install() {
   managers.define<TutorialManager>(Role::TutorialManager, [] {
     return std::make_shared<TutorialManager>(AppManager::managers().get<StorageManager>());
   });
+  // The starters' finders: each kind's finder, made the battle manager's current one by its starter.
+  auto& starters = StarterHooks::hooks();
+  starters.tutorialFinder = [] { return std::make_shared<TutorialFinder>(); };
+  starters.aiFinder = [] { return std::make_shared<AiFinder>(); };
+  starters.campaignQuestFinder = [] { return std::make_shared<CampaignQuestFinder>(); };
+  starters.campaignSideQuestFinder = [] { return std::make_shared<CampaignSideQuestFinder>(); };
+  starters.campaignRandomFinder = [] { return std::make_shared<CampaignRandomFinder>(); };
   auto& screens = AppManager::instance().startUpScreens();
   screens.initGame = [] {
     if (auto manager = AppManager::managers().get<GameManager>()) manager->init();

@@ -137,7 +137,7 @@ void HeroOptionList::onShowComplete() {
 void HeroOptionList::refreshBlinks() {
   auto quick = AppManager::managers().get<QuickGame>();
   for (const auto& row : rows_) {
-    if (quick && row->hero() && quick->gameAvailableFor(row->hero()->id))
+    if (quick && row->hero() && quick->gameAvailableHeroes.count(row->hero()->id))
       row->blink();
     else
       row->stopBlink();

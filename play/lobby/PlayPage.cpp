@@ -71,7 +71,7 @@ std::shared_ptr<Component> PlayPage::buildContent() {
   auto quick = quickGame();
   if (tournamentFinder && tournamentFinder->tournamentMatchId > 0)
     tournament_->startEffect(0);
-  else if (quick && quick->gameAvailable())
+  else if (quick && quick->gameAvailable)
     ranked_->startEffect(0);
 
   RegionLayout::Config west;

@@ -7,11 +7,11 @@
 #include "core/section/LobbyPages.h"
 #include "game/campaign/Campaign.h"
 #include "game/finder/QuickGame.h"
-#include "game/finder/TrainingGameStarter.h"
-#include "game/finder/TutorialGameStarter.h"
 #include "game/hero/HeroChooser.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
+#include "game/starter/TrainingGameStarter.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "play/single/DailyQuestPanel.h"
 #include "ui/button/Button.h"
 #include "ui/content/HeaderPanel.h"
@@ -38,7 +38,8 @@ std::shared_ptr<LoadingPanel> holder() {
 std::shared_ptr<Component> SinglePlayPage::buildContent() {
   std::weak_ptr<BasePage> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<SinglePlayPage>(weak.lock()); };
-  auto tutorial = button("tutorialButton", "play_page_tutorial_btn", [] {});
+  auto tutorial =
+      button("tutorialButton", "play_page_tutorial_btn", [] { TutorialGameStarter::create()->start(); });
   training_ = button("trainingButton", "play_page_ai_btn", [this] { startTraining(); });
   campaign_ = button("campaignButton", "play_page_campaign_btn", [this] { openCampaignChoice(); });
   multiplayer_ = button("multiplayerButton", "play_page_multi_play_btn", [this] { openMultiplayer(); });
@@ -49,7 +50,7 @@ std::shared_ptr<Component> SinglePlayPage::buildContent() {
     tip("play_page_tutorial", tutorial);
   tip("play_page_campaign", campaign_);
   blinkOnQuickGameAvailable(multiplayer_);
-  if (auto quick = quickGame(); quick && quick->gameAvailable()) multiplayer_->startEffect(0);
+  if (auto quick = quickGame(); quick && quick->gameAvailable) multiplayer_->startEffect(0);
 
   heroChooser_ = HeroChooser::create({.heroChange = [self](const std::shared_ptr<Hero>& hero) {
     if (auto page = self(); page && !page->destroyed()) page->loadDailyCampaign(hero);
@@ -142,7 +143,7 @@ void SinglePlayPage::openDailyCampaign() {
 
 void SinglePlayPage::startTraining() {
   if (!heroChooser_ || !heroChooser_->checkSelectedHero()) return;
-  TrainingGameStarter({.returnToPageName = kName}).start();
+  TrainingGameStarter::create({.returnToPageName = kName})->start();
 }
 
 void SinglePlayPage::openCampaignChoice() {

@@ -13,9 +13,11 @@ TEST_F(PlayHubE2e, ThePlayEntryLeadsThroughSinglePlayIntoATrainingBattle) {
                        "tap playButton\nwait rankedButton\npause 1500\nshot play\n"
                        "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
                        "tap 130 330\npause 1500\nshot hero-chosen\ntap trainingButton\n"
+                       // The training dialog: the opponent and the difficulty, then OK.
+                       "wait ok\npause 500\nshot training-dialog\ntap ok\n"
                        "wait renderLayerView 20000\n"
                        // llvmpipe is a software driver, which the table reports once it has a view.
-                       "wait ok\ntap ok\nwait turnMessage 20000\npause 500\nshot battle\n";
+                       "wait ok\ntap ok\nwait proceed\npause 3000\nshot battle\n";
   auto result = run("play-training", script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"play", "single-play", "battle"});

@@ -17,7 +17,8 @@ namespace {
 // it is reported as not shown and the display goes on.
 bool queueTip(const std::string& code, const std::string& image, const std::function<void()>&) {
   auto tips = AppManager::managers().get<TutorialManager>();
-  if (tips) tips->tip(code, nullptr, Json{{"continueButton", true}, {"closable", false}, {"image", image}});
+  if (tips)
+    tips->tip(code, PopupTarget{}, Json{{"continueButton", true}, {"closable", false}, {"image", image}});
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "game/deck/Deck.h"
 #include "game/deck/OpponentEvent.h"
 #include "game/deck/RandomDeck.h"
+#include "game/manager/EnvironmentData.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "platform/display/KeyboardEvent.h"
@@ -51,9 +52,17 @@ void TableScene::build() {
   opponentMoves_ = std::make_unique<OpponentMoves>(*this);
   boardLayer_ = RenderLayer::create();
   addLayer(boardLayer_);
-  boardLayer_->add(Background3D::create());
+  // The battle's environment pictures, preloaded by the loader; none leaves the default surfaces.
+  const auto* environment = manager_ ? manager_->enviorment.get() : nullptr;
+  Background3D::Config background;
+  if (environment) background.background = environment->background;
+  boardLayer_->add(Background3D::create(background));
   Board::Config board;
   board.name = "board";
+  if (environment) {
+    board.tableTexture = environment->table_texture;
+    board.tableTextureSide = environment->table_texture_side;
+  }
   boardLayer_->add(Board::create(board));
   auto cover = FadeCover::create();
   cover->setName("fadeCover");

@@ -181,7 +181,9 @@ TEST_F(ResultWindowsTest, TheScoreTextAndItsTip) {
   };
   for (const auto& c : {Case{12, "+12"}, Case{-8, "-8"}, Case{0, "0"}, Case{nullptr, ""}}) {
     SCOPED_TRACE(c.score.dump());
-    tips = std::make_shared<TutorialManager>();
+    // Signed out, with every tip's text: the queue takes whatever the window asks for.
+    tips = std::make_shared<TutorialManager>(TutorialManager::Config{
+        .signedIn = [] { return false; }, .hasEntry = [](const std::string&) { return true; }});
     AppManager::managers().set<TutorialManager>(tips);
     auto window = endBattle("winGame", offer({{"score", c.score}}));
     ASSERT_NE(window, nullptr);
