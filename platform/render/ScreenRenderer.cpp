@@ -17,6 +17,7 @@ bool drawnWhole(const DisplayObject& object) {
 
 std::shared_ptr<ScreenRenderer> ScreenRenderer::create(const StagePtr& stage, const Config& config) {
   auto renderer = std::shared_ptr<ScreenRenderer>(new ScreenRenderer(stage));
+  renderer->transparentBackground_ = config.transparentBackground;
   if (config.renderEveryFrame)
     renderer->frames_ = Loop::main().onFrame(
         [weak = std::weak_ptr<ScreenRenderer>(renderer)] {
@@ -116,8 +117,11 @@ void ScreenRenderer::redraw(const Rect& area) {
   cairo_clip(cr);
   std::uint32_t color = stage->color();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                       (color & 0xFF) / 255.0);
+  if (transparentBackground_)
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+  else
+    cairo_set_source_rgb(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                         (color & 0xFF) / 255.0);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   Rasterizer rasterizer(cr, {.caches = Rasterizer::CacheUse::Update, .cullBySlots = true});

@@ -21,6 +21,9 @@ class ScreenRenderer {
  public:
   struct Config {
     bool renderEveryFrame = false;  // redraw on the loop's frame (rendering priority)
+    // Leave the stage's own colour out: what is under the drawn image (the 3D table) shows through
+    // wherever nothing is drawn.
+    bool transparentBackground = false;
   };
   struct Stats {
     int rectangles = 0;      // areas redrawn in the last frame
@@ -48,6 +51,7 @@ class ScreenRenderer {
  private:
   explicit ScreenRenderer(const StagePtr& stage);
   void ensureSurface();
+  bool transparentBackground_ = false;
   // Adds the damage of what changed below object and brings the remembered bounds up to date.
   void collect(DisplayObject& object, const Matrix& parentWorld);
   // Remembers the bounds of a whole subtree afresh; returns them.

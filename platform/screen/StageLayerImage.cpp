@@ -10,7 +10,9 @@ namespace qv {
 
 std::shared_ptr<StageLayerImage> StageLayerImage::create(const StagePtr& stage, Loop& loop) {
   auto image = std::shared_ptr<StageLayerImage>(new StageLayerImage());
-  image->renderer_ = ScreenRenderer::create(stage);
+  // The compositor clears to the screen's colour and draws the 3D views first; the stage's image
+  // goes over them, so it must let them show where the stage draws nothing.
+  image->renderer_ = ScreenRenderer::create(stage, {.transparentBackground = true});
   // One step ahead of the screen's own frame listener, so what changed this frame is shown now.
   image->frames_ = loop.onFrame(
       [weak = std::weak_ptr<StageLayerImage>(image)] {
