@@ -1,5 +1,7 @@
 #include "app/ClientRegistrations.h"
 
+#include "app/script/BattleScriptActions.h"
+
 #include "assets/AssetsRegistration.h"
 #include "assets/sound/SoundRegistration.h"
 #include "game/GameRegistration.h"
@@ -29,6 +31,7 @@ void ClientRegistrations::install() {
   HudRegistration::install();
   ShellRegistration::install();
   HeroesRegistration::install();
+  BattleScriptActions::define();
   OrganizerRegistration::install();
   PlayRegistration::install();
   MarketRegistration::install();

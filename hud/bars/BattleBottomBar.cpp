@@ -30,6 +30,7 @@ namespace {
 constexpr double kWhisperTop = 30;
 constexpr double kMusicInset = 5;
 constexpr double kLogBookGap = 34;
+constexpr double kChatGap = 10;
 constexpr double kBlinkRed = 150;
 constexpr double kBlinkGreen = 90;
 
@@ -97,10 +98,16 @@ void BattleBottomBar::doSize() {
     if (auto back = part("proceedBack")) back->setX(x);
     if (auto log = part("logBook")) {
       log->setX(x - kLogBookGap - log->width());
+      // The chat control stands left of the log, clear of the proceed button.
+      double lineEnd = log->x();
+      if (auto chat = part("chat")) {
+        chat->setX(log->x() - kChatGap - chat->width());
+        lineEnd = chat->x();
+      }
       auto& line = *whisper_->field();
       line.setX(pauseBack->x() + pauseBack->width());
       line.setY(kWhisperTop);
-      line.setWidth(std::max(0.0, log->x() - line.x()));
+      line.setWidth(std::max(0.0, lineEnd - line.x()));
       line.setHeight(kHeight - kWhisperTop);
     }
   }

@@ -1,6 +1,9 @@
 #include "hud/result/BattleEndWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "hud/bars/BattleBottomBar.h"
 
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
@@ -117,8 +120,25 @@ void BattleEndWindow::doSize() {
 void BattleEndWindow::render() {
   if (destroyed()) return;
   alignCenter();
+  fitAboveBottomBar();
   if (statsGrid_) statsGrid_->renderTo(skin_);
   ModalWindow::render();
+}
+
+// The battle's bottom bar stands above every window; on a short stage the window shrinks to the
+// room above it, so its choices stay reachable.
+void BattleEndWindow::fitAboveBottomBar() {
+  const auto& shown = visual();
+  if (!shown || shown->scaleY() <= 0) return;
+  const double naturalWidth = shown->width() / shown->scaleX();
+  const double naturalHeight = shown->height() / shown->scaleY();
+  const double room = stageHeight() - BattleBottomBar::kHeight;
+  if (naturalHeight <= 0 || room <= 0) return;
+  const double scale = std::min(1.0, room / naturalHeight);
+  shown->setScaleX(scale);
+  shown->setScaleY(scale);
+  setX((stageWidth() - naturalWidth * scale) / 2);
+  setY((room - naturalHeight * scale) / 2);
 }
 
 void BattleEndWindow::bindOk(const std::string& path, std::function<void(BattleEndWindow&)> handler) {

@@ -84,6 +84,7 @@ class BattleEndWindow : public ModalWindow {
   static int wholeNumber(const Json& stats, const std::string& key);
 
  private:
+  void fitAboveBottomBar();
   ResultWindowConfig result_;
   std::string skinName_;
   std::shared_ptr<MovieClip> skin_;

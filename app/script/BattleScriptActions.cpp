@@ -1,0 +1,147 @@
+#include "app/script/BattleScriptActions.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/app/AppManager.h"
+#include "core/app/ScriptActions.h"
+#include "core/section/SectionManager.h"
+#include "game/card/Card.h"
+#include "game/deck/RandomDeck.h"
+#include "game/manager/GameManager.h"
+#include "platform/display/DisplayQuery.h"
+#include "platform/loop/Loop.h"
+#include "shell/sections/GameTable.h"
+#include "threeD/table/TableScene.h"
+#include "threeD/table/furniture/CardZone3D.h"
+#include "threeD/table/objects/Deck3D.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kProceedButton = "proceed";
+constexpr int kSettleFrames = 20;  // frames a move's glide gets before the next gesture
+
+std::shared_ptr<TableScene> currentTable() {
+  auto table = std::dynamic_pointer_cast<GameTable>(SectionManager::section());
+  return table ? table->scene() : nullptr;
+}
+
+// One run of an action: waits frame by frame for the player's move, makes it, and answers once.
+class BattleRun : public std::enable_shared_from_this<BattleRun> {
+ public:
+  enum class Until { NextTurn, End };
+  BattleRun(ScriptGestures& gestures, ScriptActions::Done done, Until until)
+      : gestures_(gestures), done_(std::move(done)), until_(until) {}
+
+  void start() {
+    auto manager = AppManager::managers().get<GameManager>();
+    startTurn_ = manager ? manager->turn() : 0;
+    waitFrame();
+  }
+
+ private:
+  void waitFrame(int frames = 1) {
+    wait_ = frames;
+    frame_ = Loop::main().onFrame([self = shared_from_this()] {
+      if (--self->wait_ > 0) return;
+      self->frame_.cancel();
+      self->step();
+    });
+  }
+  void finish(const std::string& error = {}) {
+    frame_.cancel();
+    auto done = std::move(done_);
+    if (done) done(error);
+  }
+
+  void step() {
+    auto manager = AppManager::managers().get<GameManager>();
+    if (!manager) return finish("no battle is running");
+    if (!manager->gameRunning()) return played_ ? finish() : waitFrame();
+    if (until_ == Until::NextTurn && played_ && manager->turn() > startTurn_) return finish();
+    auto table = currentTable();
+    if (!table || !manager->yourTurn() || manager->phaseEnded()) return waitFrame();
+    const std::string& phase = manager->phase();
+    const std::string phaseKey = std::to_string(manager->turn()) + phase;
+    if (phaseKey != phaseKey_) {
+      phaseKey_ = phaseKey;
+      swiped_.clear();
+      drawsThisPhase_ = 0;
+    }
+    if (phase == "draw") return draw(*manager, *table);
+    if (phase == "equip") return moveInto(*table, "heroBuff");
+    if (phase == "attack" || phase == "defense") return moveInto(*table, "heroPlay");
+    proceed();
+  }
+
+  void draw(GameManager& manager, TableScene& table) {
+    auto deck = table.deck("randomDeck");
+    const int held = static_cast<int>(table.cards("heroHand").size());
+    // A tap that drew nothing means the draw limit or the hand is reached.
+    const bool refused = drawsThisPhase_ > 0 && held == heldBeforeDraw_;
+    if (!deck || refused || table.full("heroHand") || manager.decks().randomDeck->locked() ||
+        drawsThisPhase_ >= kMaxDraws)
+      return proceed();
+    auto at = deck->getCenterProjection();
+    if (!at) return proceed();
+    ++drawsThisPhase_;
+    heldBeforeDraw_ = held;
+    gestures_.tap(at->x, at->y, [self = shared_from_this()] { self->waitFrame(kSettleFrames); });
+  }
+
+  void moveInto(TableScene& table, const std::string& zoneName) {
+    auto zone = table.zone(zoneName);
+    if (zone && !table.full(zoneName)) {
+      auto target = zone->getCenterProjection();
+      for (const auto& card : table.cards("heroHand")) {
+        // A card swiped once this phase and still in the hand was refused: the next one is tried.
+        if (card->dimmed() || !target || !swiped_.insert(card.get()).second) continue;
+        auto from = card->getCenterProjection();
+        if (!from) continue;
+        played_ = true;
+        gestures_.swipe(from->x, from->y, target->x, target->y,
+                        [self = shared_from_this()] { self->waitFrame(kSettleFrames); });
+        return;
+      }
+    }
+    proceed();
+  }
+
+  void proceed() {
+    auto stage = AppManager::stage();
+    auto button = stage ? DisplayQuery::frontmostShowing(*stage, kProceedButton) : DisplayQuery::Found{};
+    if (!button.object) return waitFrame();
+    played_ = true;
+    gestures_.tap(button.bounds.x + button.bounds.width / 2, button.bounds.y + button.bounds.height / 2,
+                  [self = shared_from_this()] { self->waitFrame(kSettleFrames); });
+  }
+
+  static constexpr int kMaxDraws = 12;
+  ScriptGestures& gestures_;
+  ScriptActions::Done done_;
+  Until until_;
+  Subscription frame_;
+  int wait_ = 0;
+  int startTurn_ = 0;
+  int drawsThisPhase_ = 0;
+  int heldBeforeDraw_ = 0;
+  std::string phaseKey_;
+  std::set<const void*> swiped_;
+  bool played_ = false;
+};
+
+}  // namespace
+
+void BattleScriptActions::define() {
+  ScriptActions::define("battle-turn", [](ScriptGestures& gestures, ScriptActions::Done done) {
+    std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::NextTurn)->start();
+  });
+  ScriptActions::define("battle-to-end", [](ScriptGestures& gestures, ScriptActions::Done done) {
+    std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::End)->start();
+  });
+}
+
+}  // namespace qv
