@@ -38,4 +38,4 @@ TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test
