@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/manager/CollisionCards.h"
 #include "platform/value/Json.h"
 
 namespace qv {
@@ -15,9 +14,6 @@ class BattleTable {
   // A pause window stops the table's rendering until it has closed.
   virtual void suspendRendering() = 0;
   virtual void resumeRendering() = 0;
-  // The cards laid on the table when the server resolves a collision; a table without cards
-  // gives none, and then no collision is shown.
-  virtual CollisionCards collisionCards() const { return {}; }
 };
 
 }  // namespace qv

@@ -44,9 +44,6 @@ struct BattleViews {
                      std::function<void()> click)>
       offerCombo;
   std::function<void()> closeComboHints;
-  // Plays the collision of the push's combos (null when the push had none); answers the server
-  // once it has ended.
-  std::function<void(const Json& combos)> openCollisionDisplay;
   // The battle top bar's close-up picture of "hero" or "opponent"; none without a picture.
   std::function<std::shared_ptr<BitmapData>(const std::string& side)> closeupBitmap;
   std::function<void()> closeCollisionDisplay;

@@ -249,7 +249,6 @@ void GameManager::collideCards(const Json& combos) {
   fire(GameEvent::ON_COLLIDE_CARDS, Params{{"combos", combos}});
   phaseClock_->stop();
   BattleViews::call(BattleViews::hooks().closeAllCloseups);
-  BattleViews::call(BattleViews::hooks().openCollisionDisplay, combos);
 }
 
 void GameManager::readyForCollecting() {

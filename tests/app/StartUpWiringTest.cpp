@@ -35,6 +35,7 @@
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
 #include "threeD/collision/ComboEffect.h"
+#include "threeD/table/TableViews.h"
 #include "threeD/tutorial/TutorialObjective.h"
 #include "ui/messages/ToolTipManager.h"
 
@@ -157,7 +158,7 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
 
 TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.openCollisionDisplay);
+  EXPECT_TRUE(TableViews::hooks().runCollision);
   EXPECT_TRUE(views.closeCollisionDisplay);
   for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
     EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;

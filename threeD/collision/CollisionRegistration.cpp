@@ -1,5 +1,7 @@
 #include "threeD/collision/CollisionRegistration.h"
 
+#include <cmath>
+
 #include "core/app/AppManager.h"
 #include "game/manager/BattleTable.h"
 #include "game/manager/BattleViews.h"
@@ -8,6 +10,8 @@
 #include "platform/loop/Loop.h"
 #include "threeD/collision/CardCollision.h"
 #include "threeD/collision/ComboVariants.h"
+#include "threeD/table/TableViews.h"
+#include "threeD/table/objects/Card3D.h"
 
 namespace qv {
 
@@ -22,17 +26,21 @@ bool queueTip(const std::string& code, const std::string& image, const std::func
   return false;
 }
 
-void openCollision(const Json& combos) {
-  auto manager = AppManager::managers().get<GameManager>();
-  auto table = manager ? manager->table() : nullptr;
-  if (!table) return;  // no table shown: nobody collects
-  std::weak_ptr<GameManager> weak = manager;
-  auto collected = [weak] {
-    if (auto battle = weak.lock(); battle && battle->table()) battle->readyForCollecting();
-  };
-  CollisionCards cards = table->collisionCards();
+// The table hands over its zones' cards when the server's collision arrives; the display's close
+// lets the table answer "readyForCollecting" (once, through the table).
+void runCollision(const TableViews::CollisionCards& tableCards, const Json& combos,
+                  const std::function<void()>& onClose) {
+  CollisionCards cards;
+  for (const auto& [side, row] : tableCards) {
+    auto& into = side == "hero" ? cards.hero : cards.opponent;
+    for (const auto& card : row) {
+      if (!card || !card->card()) continue;
+      auto at = card->getUICenterProjection();
+      into.push_back({card->card(), std::isnan(at.x) ? std::nullopt : std::optional<Point>(at)});
+    }
+  }
   if (cards.empty()) {
-    Loop::main().defer(collected);
+    Loop::main().defer(onClose);
     return;
   }
   CardCollision::Config config;
@@ -44,7 +52,7 @@ void openCollision(const Json& combos) {
     config.heroPortrait = closeups("hero");
     config.opponentPortrait = closeups("opponent");
   }
-  config.onClose = Callback(collected);
+  config.onClose = Callback(onClose);
   CardCollision::run(config);
 }
 
@@ -56,7 +64,7 @@ void CollisionRegistration::install() {
   ComboEffect::registerVariant<ComboVine>();
   ComboEffect::registerVariant<ComboWings>();
   auto& views = BattleViews::hooks();
-  views.openCollisionDisplay = openCollision;
+  TableViews::hooks().runCollision = runCollision;
   views.closeCollisionDisplay = [] { CardCollision::close(); };
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/manager/BattleTable.h"
 #include "game/manager/BattleViews.h"
 #include "game/service/Play.h"
 #include "threeD/collision/AttributeEffect.h"
@@ -13,6 +12,8 @@
 #include "threeD/collision/ComboEffect.h"
 #include "threeD/collision/HeroCollisionAvatar.h"
 #include "threeD/collision/HeroCollisionSumLine.h"
+#include "threeD/table/TableViews.h"
+#include "threeD/table/objects/Card3D.h"
 
 namespace qv {
 namespace {
@@ -242,33 +243,27 @@ TEST_F(CardCollisionTest, WithoutACombosEffectTheMergeWaitsHalfASecond) {
   }
 }
 
-class BattleTableStub : public BattleTable {
- public:
-  explicit BattleTableStub(CollisionCards cards) : cards_(std::move(cards)) {}
-  void syncTable(const Json&) override {}
-  void suspendRendering() override {}
-  void resumeRendering() override {}
-  CollisionCards collisionCards() const override { return cards_; }
-
- private:
-  CollisionCards cards_;
-};
-
-TEST_F(CardCollisionTest, TheServersCollisionPlaysAndIsAnsweredWhenTheDisplayHasClosed) {
-  std::vector<std::string> sent;
-  Play::setOutlet([&](const Json& body) { sent.push_back(body.value("command", "")); });
+// The table hands its zones' cards to the display when the server's collision arrives; the
+// display's close is the table's cue to answer, once.
+TEST_F(CardCollisionTest, TheTablesCollisionPlaysAndClosesOnceWhenTheDisplayHasClosed) {
+  const auto& run = TableViews::hooks().runCollision;
+  ASSERT_TRUE(run);
   for (bool withCards : {false, true}) {
-    sent.clear();
-    auto table = std::make_shared<BattleTableStub>(withCards ? duel() : CollisionCards{});
-    manager_->reportInitializedTable(table);
-    manager_->collideCards(nullptr);
+    TableViews::CollisionCards cards;
+    if (withCards) {
+      auto duelCards = duel();
+      for (const auto& [side, row] : {std::pair{"hero", &duelCards.hero}, {"opponent", &duelCards.opponent}})
+        for (const auto& card : *row) cards[side].push_back(Card3D::create(Params{{"card", card.card}}));
+    }
+    int closed = 0;
+    run(cards, nullptr, [&] { ++closed; });
     advanceMs(100);
     EXPECT_EQ(CardCollision::running() != nullptr, withCards);
     advanceMs(15000);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "readyForCollecting"), 1) << withCards;
-    manager_->removeTable();
+    EXPECT_EQ(closed, 1) << withCards;
+    for (auto& [side, row] : cards)
+      for (auto& card : row) card->destroy();
   }
-  Play::setOutlet(nullptr);
 }
 
 }  // namespace
