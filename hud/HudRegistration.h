@@ -6,6 +6,9 @@ namespace qv {
 class HudRegistration {
  public:
   static void install();
+
+ private:
+  static void installTableViews();
 };
 
 }  // namespace qv

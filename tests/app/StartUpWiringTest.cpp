@@ -142,6 +142,9 @@ TEST_F(StartUpWiringTest, TheEndOfABattleFindsItsWindowsAndItsPage) {
 TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   const auto& views = BattleViews::hooks();
   EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.showTurnMessage && views.hideTurnMessage);
+  // The table's close-ups and combo hints are the HUD's.
+  const auto& table = TableViews::hooks();
+  EXPECT_TRUE(table.openCloseup && table.closeFirstCloseup && table.showComboHint && table.closeComboHints);
   auto& link = BattleChatLink::hooks();
   ASSERT_TRUE(link.listen && link.confirmDisplay);
   std::vector<WhisperMessage> heard;
