@@ -1,39 +1,13 @@
 """The chat relay between clients on real loopback sockets: groups, private lines and receipts,
 contacts and their states, blocks and mail invitations; and a control push that carries given data."""
 
-import unittest
-
 import json
+import unittest
 from urllib.parse import quote
 
-from tests.protoclient import Client, running_server
+from tests.protoclient import Client
+from tests.signed_in import SignedInTest
 from tests.test_http import http_get
-
-USERS = {"alice": ("alice-pass-1", 101), "bob": ("bob-pass-2", 102)}
-
-
-class SignedInTest(unittest.IsolatedAsyncioTestCase):
-    """A running server and the clients a test signs in."""
-
-    async def asyncSetUp(self):
-        self._context = running_server()
-        self.server = await self._context.__aenter__()
-        self.hub = self.server.hub
-        self.port = self.server.ports()["game"][0]
-        self.clients = []
-
-    async def asyncTearDown(self):
-        for client in self.clients:
-            await client.close()
-        await self._context.__aexit__(None, None, None)
-
-    async def sign_in(self, name: str) -> Client:
-        client = Client(self.port, self.hub)
-        self.clients.append(client)
-        await client.connect()
-        client.login(name, USERS[name][0])
-        await client.wait(lambda: client.delivered)
-        return client
 
 
 class ChatRelayTest(SignedInTest):
@@ -126,10 +100,6 @@ class ChatRelayTest(SignedInTest):
         self.assertEqual(await self.settle(again, "receiveBlockedList", 1), [{"102": True}])
 
 
-if __name__ == "__main__":
-    unittest.main()
-
-
 class ControlPushTest(SignedInTest):
     async def test_a_push_with_data_carries_it(self):
         alice = await self.sign_in("alice")
@@ -144,3 +114,7 @@ class ControlPushTest(SignedInTest):
         self.assertEqual(pushed, [{"action": "gift:generalGoldGift", "data": {"amount": 50}}])
         status, _, _ = await http_get(http, "/control/push?user=alice&data=" + quote("[1]"))
         self.assertEqual(status, 400)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -3,32 +3,13 @@
 import unittest
 
 from protoserver.lobby import CampaignRuns, daily_bonus, daily_campaign
-from tests.protoclient import Client, running_server
+from tests.protoclient import Client
+from tests.signed_in import SignedInTest
 
-USERS = {"alice": ("alice-pass-1", 101), "bob": ("bob-pass-2", 102)}
-
-
-class LobbyCallsTest(unittest.IsolatedAsyncioTestCase):
+class LobbyCallsTest(SignedInTest):
     async def asyncSetUp(self):
-        self._context = running_server()
-        self.server = await self._context.__aenter__()
-        self.hub = self.server.hub
-        self.port = self.server.ports()["game"][0]
-        self.clients = []
+        await super().asyncSetUp()
         self.next_rpc = 100
-
-    async def asyncTearDown(self):
-        for client in self.clients:
-            await client.close()
-        await self._context.__aexit__(None, None, None)
-
-    async def sign_in(self, name: str) -> Client:
-        client = Client(self.port, self.hub)
-        self.clients.append(client)
-        await client.connect()
-        client.login(name, USERS[name][0])
-        await client.wait(lambda: client.delivered)
-        return client
 
     async def call(self, client: Client, action: str, data=None) -> dict:
         self.next_rpc += 1

@@ -1,0 +1,31 @@
+"""A running test server and the clients a test signs in, for the tests over real sockets."""
+
+import unittest
+
+from tests.protoclient import Client, running_server
+
+USERS = {"alice": ("alice-pass-1", 101), "bob": ("bob-pass-2", 102)}
+
+
+class SignedInTest(unittest.IsolatedAsyncioTestCase):
+    """A running server and the clients a test signs in."""
+
+    async def asyncSetUp(self):
+        self._context = running_server()
+        self.server = await self._context.__aenter__()
+        self.hub = self.server.hub
+        self.port = self.server.ports()["game"][0]
+        self.clients = []
+
+    async def asyncTearDown(self):
+        for client in self.clients:
+            await client.close()
+        await self._context.__aexit__(None, None, None)
+
+    async def sign_in(self, name: str) -> Client:
+        client = Client(self.port, self.hub)
+        self.clients.append(client)
+        await client.connect()
+        client.login(name, USERS[name][0])
+        await client.wait(lambda: client.delivered)
+        return client
