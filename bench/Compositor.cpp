@@ -268,9 +268,10 @@ void BM_FadeCachedLayersOnGpu(benchmark::State& state) {
   reportUploads(state, *s.screen, before);
 }
 
-// An open loading window: a panel over the lobby and a spinner that turns every frame. Only the
-// spinner's square is drawn, uploaded and composed again. coreAt60fps_% is the share of one core
-// the window costs at 60 frames a second, every thread of the process counted.
+// An open loading window: a panel over the lobby and its busy mark, which steps five times a second
+// (every twelfth frame at 60 fps, as the wait box's pulse does). Only the mark's square is drawn,
+// uploaded and composed again, and only those frames are presented. coreAt60fps_% is the share of
+// one core the window costs at 60 frames a second, every thread of the process counted.
 void BM_LoadingWindowSpinner(benchmark::State& state) {
   HeadlessScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) == 0);
   int w = s.ui->width();
@@ -285,7 +286,13 @@ void BM_LoadingWindowSpinner(benchmark::State& state) {
   qv::PixelRect spinner{(w - side) / 2, h / 2, side, side};
   int turn = 0;
   double cpuStart = processCpuMs();
+  constexpr int kFramesPerStep = 12;
+  int frameIndex = 0;
   for (auto _ : state) {
+    if (frameIndex++ % kFramesPerStep != 0) {
+      s.frame();
+      continue;
+    }
     cairo_t* cr = cairo_create(s.ui->surface());
     cairo_rectangle(cr, spinner.x, spinner.y, spinner.width, spinner.height);
     cairo_set_source_rgb(cr, 0.95, 0.9, 0.8);

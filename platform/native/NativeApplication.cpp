@@ -90,6 +90,16 @@ void NativeApplication::handleWindowEvent(const SDL_Event& event) {
       {SDL_WINDOWEVENT_SHOWN, Reason::Hidden, false},
   };
   if (config_.window && event.window.windowID != config_.window->windowId()) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (config_.window) config_.window->requestPresent();
+      break;
+    default:
+      break;
+  }
   for (const auto& change : kChanges)
     if (change.id == event.window.event) changeActivation(change.reason, change.holds);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -50,6 +51,11 @@ class NativeWindow {
   void makeCurrent();
   void swap();
 
+  // A visible window keeps its last presented frame; after the system has lost it (exposed,
+  // resized, restored) the screen presents again even when nothing changed.
+  void requestPresent() { presentRequested_ = true; }
+  bool takePresentRequest() { return std::exchange(presentRequested_, false); }
+
  private:
   NativeWindow() = default;
   bool open(const Config& config, GlApi api, std::string& error);
@@ -61,6 +67,7 @@ class NativeWindow {
   bool headless_ = false;
   int width_ = 0;
   int height_ = 0;
+  bool presentRequested_ = false;
 };
 
 }  // namespace qv

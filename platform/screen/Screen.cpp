@@ -36,7 +36,9 @@ void Screen::stop() {
 bool Screen::renderFrame() {
   config_.window->makeCurrent();
   bool composed = compositor_->compose(compositor_->stats().composedFrames == 0);
-  if (composed || !config_.window->headless()) present();
+  // An unchanged frame is not presented again: the window still shows the last one.
+  bool lost = config_.window->takePresentRequest();
+  if (composed || (lost && !config_.window->headless())) present();
   if (!screenshots_.empty()) {
     auto requests = std::exchange(screenshots_, {});
     for (auto& request : requests) {

@@ -1,6 +1,7 @@
 #include "ui/boxes/ProgressWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
@@ -26,8 +27,15 @@ namespace qv {
 namespace {
 constexpr int kMeasuredFrame = 1;
 constexpr int kBusyFrame = 2;
-constexpr double kBusyPulseSeconds = 0.8;
+constexpr double kBusyPulseSeconds = 1.2;
 constexpr double kBusyPulseAlpha = 0.55;
+constexpr double kBusyPulseSteps = 6;
+
+// Each step of the pulse redraws the bar and presents the whole frame, which software GL pays for
+// in full, so the pulse moves five times a second instead of every frame.
+double steppedPulse(double t) {
+  return Ease::sineInOut(std::round(t * kBusyPulseSteps) / kBusyPulseSteps);
+}
 }  // namespace
 
 std::shared_ptr<ProgressWindow> ProgressWindow::create(const Config& config) {
@@ -123,7 +131,7 @@ void ProgressWindow::pulseBusyBar() {
   auto alpha = TweenProperty::accessor(fill, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha);
   busyPulse_->to(
       {alpha.fromTo(1, kBusyPulseAlpha)},
-      {.duration = kBusyPulseSeconds, .ease = Ease::sineInOut, .repeat = Animation::kEndless, .yoyo = true});
+      {.duration = kBusyPulseSeconds, .ease = steppedPulse, .repeat = Animation::kEndless, .yoyo = true});
 }
 
 void ProgressWindow::follow(const std::shared_ptr<DownloadProgress>& pool) {

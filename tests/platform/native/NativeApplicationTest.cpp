@@ -76,6 +76,19 @@ TEST_F(NativeApplicationTest, TheSystemSendingTheAppToTheBackgroundDeactivatesIt
   EXPECT_EQ(seen_, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
+TEST_F(NativeApplicationTest, AWindowTheSystemRedrewAsksForTheFrameAgain) {
+  window_->takePresentRequest();
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  app_->pumpEvents();
+  EXPECT_FALSE(window_->takePresentRequest());
+  for (auto id : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    pushWindowEvent(id);
+    app_->pumpEvents();
+    EXPECT_TRUE(window_->takePresentRequest()) << id;
+    EXPECT_FALSE(window_->takePresentRequest()) << "one present per loss";
+  }
+}
+
 TEST_F(NativeApplicationTest, AnotherWindowsEventsAreIgnored) {
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, window_->windowId() + 100);
   app_->pumpEvents();

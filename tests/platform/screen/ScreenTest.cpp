@@ -74,7 +74,7 @@ TEST_F(ScreenTest, ARequestedScreenshotIsWrittenAfterTheNextFrame) {
   EXPECT_EQ(results.size(), 2u);  // each request is served once
 }
 
-TEST(VisibleScreenTest, AVisibleWindowGetsEveryFrameEvenWhenNothingChanged) {
+TEST(VisibleScreenTest, AVisibleWindowPresentsAnUnchangedFrameOnlyAfterTheSystemLostIt) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);  // shown, but on no display
   Loop::resetForTesting();
   auto window = NativeWindow::create({.width = 64, .height = 48});
@@ -82,6 +82,10 @@ TEST(VisibleScreenTest, AVisibleWindowGetsEveryFrameEvenWhenNothingChanged) {
   auto screen = Screen::create({.window = window});
   ASSERT_TRUE(screen);
   EXPECT_TRUE(screen->renderFrame());
+  EXPECT_FALSE(screen->renderFrame());
+  EXPECT_EQ(screen->presentedFrames(), 1u);  // the window keeps showing the first frame
+  window->requestPresent();                  // as after an expose
+  EXPECT_FALSE(screen->renderFrame());
   EXPECT_FALSE(screen->renderFrame());
   EXPECT_EQ(screen->presentedFrames(), 2u);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -85,6 +85,26 @@ TEST_F(ProgressWindowTest, WithoutConfigurationItIsBusyAndFull) {
   EXPECT_EQ(early->loaderHeading(), "");
 }
 
+// Every change of the bar is a whole presented frame on software GL: the pulse steps, it does
+// not move every frame.
+TEST_F(ProgressWindowTest, TheBusyBarPulsesInAFewStepsASecond) {
+  context().setAllowUIAnimations(true);
+  auto box = open();
+  auto fillClip = box->progressBar()->getChildByName("fill");
+  int changes = 0;
+  double last = fillClip->alpha();
+  double lowest = last;
+  for (int frame = 0; frame < 120; ++frame) {
+    advanceMs(17);
+    if (fillClip->alpha() != last) ++changes;
+    last = fillClip->alpha();
+    lowest = std::min(lowest, last);
+  }
+  EXPECT_LT(lowest, 0.6) << "it still pulses";
+  EXPECT_GE(changes, 6);
+  EXPECT_LE(changes, 12) << "about five steps a second over two seconds";
+}
+
 TEST_F(ProgressWindowTest, AGivenProgressIsTakenEvenAtZeroAndAnEmptyHeadingIsIgnored) {
   ProgressWindow::Config config;
   config.progress = 0;
