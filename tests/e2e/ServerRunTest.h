@@ -65,6 +65,7 @@ class ServerRunTest : public ::testing::Test {
   }
   Json state() const { return server->control("/control/state"); }
   int commandCount(const std::string& command) const { return state()["commandCounts"].value(command, 0); }
+  int callCount(const std::string& action) const { return state()["rpcCounts"].value(action, 0); }
   void expectNoAnomalies() const {
     Json served = state();
     EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);

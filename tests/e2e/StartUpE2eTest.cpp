@@ -153,6 +153,22 @@ TEST_F(StartUpE2e, AServerUnreachableOnEveryPortOffersRetryAndAnotherServer) {
   expectShots(result, {"unreachable", "picker-after-unreachable"});
 }
 
+// One start-up call the server never answers: the batch gives up after its time-out, the wait box
+// goes, and the retry asks again and gets the game data.
+TEST_F(StartUpE2e, AStartUpCallNeverAnsweredTimesOutAndItsRetryLoadsTheData) {
+  startServer({"--fault", "unanswered=card:getAllFrames,1"});
+  ClientRun::storeBefore("batch-timeout", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  auto result =
+      run("batch-timeout", std::string(kUntilLauncherGone) +
+                               "wait message 45000\nexpect message did not arrive from the server in time\n"
+                               "pause 500\nshot data-timed-out\ntap ok\ngone message 5000\n" +
+                               kUntilLobby + "shot lobby-after-retry\n");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result, {"data-timed-out", "lobby-after-retry"});
+  EXPECT_EQ(callCount("card:getAllFrames"), 2) << "asked once more by the retry";
+  expectNoAnomalies();
+}
+
 TEST_F(StartUpE2e, ADeniedLogInShowsItsMessageOnTheLoginSection) {
   startServer();
   ClientRun::storeBefore("denied", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", "not-her-password"}});

@@ -9,7 +9,7 @@ COUNTED = ("gap", "reorder", "duplicate", "drop-mid-frame")
 RENEW_MODES = ("same", "new", "unknown")
 DEFAULT_DENY_CODE = "server_message_wrong_pass"
 
-NAMES = ("refuse", "silent", "no-ping", "split", "drop-random", "deny-login", "renew") + COUNTED
+NAMES = ("refuse", "silent", "no-ping", "split", "drop-random", "deny-login", "renew", "unanswered") + COUNTED
 
 
 class FaultError(ValueError):
@@ -38,6 +38,7 @@ class Faults:
         self.deny_login: Optional[str] = None
         self.deny_count: Optional[int] = None   # None = every log-in while deny_login is set
         self.renew = "same"
+        self.unanswered = {}         # remote call action -> calls left unanswered; None = every one
         self.counted = {name: 0 for name in COUNTED}
 
     def set(self, name: str, value: Optional[str] = None, count: Optional[int] = None):
@@ -62,6 +63,16 @@ class Faults:
             if value not in RENEW_MODES:
                 raise FaultError("renew takes one of %s" % ", ".join(RENEW_MODES))
             self.renew = value
+        elif name == "unanswered":
+            # ACTION or ACTION,N: the next N calls of ACTION get no answer (every one without N).
+            action, _, times = (value or "").partition(",")
+            if not action:
+                raise FaultError("unanswered takes a remote call action, such as card:getAllFrames")
+            try:
+                left = count if count is not None else (int(times) if times else None)
+            except ValueError as error:
+                raise FaultError("unanswered takes ACTION or ACTION,N") from error
+            self.unanswered[action] = left
         elif name in COUNTED:
             self.counted[name] = count if count is not None else int(value or 1)
         else:
@@ -73,6 +84,8 @@ class Faults:
             self.deny_login, self.deny_count = None, None
         elif name == "silent":
             self.silent, self.silent_count = set(), None
+        elif name == "unanswered":
+            self.unanswered = {}
         elif name in COUNTED:
             self.counted[name] = 0
         elif name in NAMES:
@@ -92,6 +105,18 @@ class Faults:
             self.counted[name] -= 1
             return True
         return False
+
+    def take_unanswered(self, action) -> bool:
+        """Whether this call of the action goes unanswered."""
+        if action not in self.unanswered:
+            return False
+        left = self.unanswered[action]
+        if left is not None:
+            if left <= 1:
+                del self.unanswered[action]
+            else:
+                self.unanswered[action] = left - 1
+        return True
 
     def take_denial(self) -> Optional[str]:
         if self.deny_login is None:
@@ -120,4 +145,4 @@ class Faults:
         return {"refuse": sorted(self.refuse), "silent": sorted(self.silent),
                 "silent-count": self.silent_count, "no-ping": self.no_ping, "split": self.split, "drop-random": self.drop_random,
                 "deny-login": self.deny_login, "deny-count": self.deny_count,
-                "renew": self.renew, **self.counted}
+                "renew": self.renew, "unanswered": dict(self.unanswered), **self.counted}

@@ -61,6 +61,8 @@ def handle(hub, link, rpc_id, frame: Frame):
     if not isinstance(action, str) or ":" not in action:
         hub.anomaly(link, "a remote call action without a colon", action=action)
     hub.rpc_counts[str(action)] += 1
+    if hub.faults.take_unanswered(action):
+        return
     handler = BUILT_IN.get(action)
     if handler is not None:
         result = handler(hub, link, data)

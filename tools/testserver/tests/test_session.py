@@ -169,6 +169,21 @@ class SessionTest(unittest.IsolatedAsyncioTestCase):
                 self.assertEqual(ids[1:], wire_ids)
                 await client.close()
 
+    async def test_an_unanswered_call_is_counted_and_only_its_next_calls_wait(self):
+        await self.client.connect()
+        self.hub.faults.parse("unanswered=test:echo,1")
+        for rpc_id in (1, 2):
+            self.client.say({"action": "test:echo", "data": rpc_id}, {"rpcId": rpc_id})
+        reply = await self.client.wait_frame(lambda f: f.header.get("rpcId") is not None)
+        self.assertEqual(reply.header["rpcId"], 2, "the first call got no answer")
+        self.assertEqual(self.hub.rpc_counts["test:echo"], 2)
+        self.hub.faults.set("unanswered", "test:echo")
+        self.client.say({"action": "test:echo", "data": 3}, {"rpcId": 3})
+        self.client.say({"action": "test:fail", "data": 4}, {"rpcId": 4})
+        reply = await self.client.wait_frame(lambda f: f.header.get("rpcId") in (3, 4))
+        self.assertEqual(reply.header["rpcId"], 4, "other actions are answered")
+        self.assertEqual(self.hub.faults.unanswered, {"test:echo": None})
+
     async def test_drop_mid_frame_keeps_the_message_for_the_renewal(self):
         await self.signed_in()
         self.hub.faults.set("drop-mid-frame", count=1)
