@@ -122,6 +122,37 @@ TEST_F(ScrollableLayoutTest, ACoastEndsOnItsOwnAndASlowReleaseDoesNotCoast) {
   EXPECT_EQ(layout->scrollArea()->velocity(), 0) << "at most 0.1 units per millisecond does not coast";
 }
 
+// The coast at 30 frames a second (33 ms a frame): the velocity is the smoothed last step over the
+// frame time, taken at the second frame after the release, each frame between halving the step as
+// the pointer stands still. A steady drag of 80 units a frame leaves a step of 20 by then, which
+// coasts at about 0.606 units per ms for about 606 ms and carries the content about 184 units on.
+TEST_F(ScrollableLayoutTest, ACoastFollowsTheSmoothedLastStepOverTheFrameTime) {
+  loop().setFrameRate(30);
+  auto frames = [this](int count) {
+    for (int i = 0; i < count; ++i) loop().advance(std::chrono::microseconds(33'334));
+  };
+  auto layout = make(6000);
+  stage->pointerMove(150, 340);
+  stage->pointerDown(150, 340);
+  frames(1);
+  double y = 340;
+  for (int step = 0; step < 12; ++step) {
+    stage->pointerMove(150, y -= 80);
+    frames(1);
+  }
+  stage->pointerUp(150, y);
+  frames(1);
+  EXPECT_EQ(layout->scrollArea()->velocity(), 0) << "not yet at the first frame";
+  double released = offset(*layout);
+  frames(1);
+  EXPECT_NEAR(layout->scrollArea()->velocity(), -0.606, 0.003);
+  frames(17);
+  EXPECT_NE(layout->scrollArea()->velocity(), 0) << "still coasting at about 590 ms";
+  frames(2);
+  EXPECT_EQ(layout->scrollArea()->velocity(), 0) << "over after about 606 ms";
+  EXPECT_NEAR(released - offset(*layout), 184, 12);
+}
+
 TEST_F(ScrollableLayoutTest, WheelBarAndPercentageStayInStep) {
   auto layout = make(800);
   int before = scrolls;
