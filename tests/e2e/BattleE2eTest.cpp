@@ -32,6 +32,8 @@ TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {
   Json served = state();
   EXPECT_EQ(served["play"]["running"].size(), 0u) << served["play"].dump(1);
   ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+  EXPECT_EQ(served["play"]["finished"][0]["refused"], 0) << "every move the table sent was legal";
+  EXPECT_EQ(served["play"]["finished"][0]["mismatches"], 0) << "every donePhase named the server's zones";
   EXPECT_GE(commandCount("play:doneInitialLoading"), 1);
   EXPECT_GE(state()["rpcCounts"].value("play:saveReward", 0), 1);
   expectNoAnomalies();

@@ -22,6 +22,7 @@
 #include "game/service/Play.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/TweenEngine.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 #include "ui/base/StandaloneUiContext.h"
 #include "ui/skin/UiSkins.h"
@@ -44,7 +45,7 @@ class TrainingFinder : public GameFinder {
 class AiBattleTest : public ::testing::Test {
  protected:
   AiBattleTest() {
-    Loop::startReal();  // the server runs on real time, whichever test ran before
+    startRealLoopForServer();
     auto& ui = UiContext::resetForTesting();
     ui.setUiLayer(Sprite::create());
     TweenEngine::resetForTesting();

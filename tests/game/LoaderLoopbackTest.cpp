@@ -29,6 +29,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/tween/TweenEngine.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 #include "ui/base/StandaloneUiContext.h"
 #include "ui/skin/UiSkins.h"
@@ -42,6 +43,7 @@ using Clock = std::chrono::steady_clock;
 class LoaderLoopbackTest : public ::testing::Test {
  protected:
   LoaderLoopbackTest() {
+    test::startRealLoopForServer();
     auto& ui = UiContext::resetForTesting();
     ui.setUiLayer(Sprite::create());
     TweenEngine::resetForTesting();

@@ -12,6 +12,7 @@
 #include "ui/skin/UiSkins.h"
 #include "ui/window/Overlay.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv::test {
 
@@ -23,6 +24,7 @@ class UiTest : public VirtualLoopTest {
     TweenEngine::resetForTesting();
     ZOrder::resetForTesting();
     WindowManager::resetForTesting();
+    WindowStack::setCurrent(std::make_shared<WindowStack>());
     Overlay::resetForTesting();
     uiLayer_ = Sprite::create();
     context_.setUiLayer(uiLayer_);

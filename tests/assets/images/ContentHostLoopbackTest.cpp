@@ -6,9 +6,9 @@
 #include "assets/images/ImageResources.h"
 #include "assets/support/CountingHttpClient.h"
 #include "core/net/UiHooks.h"
-#include "platform/loop/Loop.h"
 #include "platform/net/CurlHttpClient.h"
 #include "support/TempDir.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv {
@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 class ContentHostLoopbackTest : public ::testing::Test {
  protected:
   ContentHostLoopbackTest() {
+    test::startRealLoopForServer();
     auto table = ImageResources::load(std::filesystem::path(QUARVYN_BINARY_DIR) / "content");
     auto packaged = table->paths();
     for (std::size_t i = 0; i < 190 && i < packaged.size(); ++i) {

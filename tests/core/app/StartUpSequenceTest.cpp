@@ -1,4 +1,5 @@
 #include "core/app/StartUpSequence.h"
+#include "support/net/LiveServerLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ using namespace std::chrono_literals;
 class StartUpSequenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::startRealLoopForServer();
     DataDirectory::set(dir.path());
     AppManager::resetForTesting();
     SectionManager::resetForTesting();

@@ -15,6 +15,7 @@
 #include "core/router/Router.h"
 #include "platform/net/CurlHttpClient.h"
 #include "support/LiveHeap.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv {
@@ -23,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using E = ConnectionEvent;
 
-class LoopbackTest : public ::testing::Test {
+class LoopbackTest : public test::LiveServerTest {
  protected:
   ~LoopbackTest() override {
     listeners_.clear();

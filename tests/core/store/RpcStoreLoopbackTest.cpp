@@ -8,6 +8,7 @@
 #include "core/net/ServerLink.h"
 #include "core/store/ImageLoaderOnListStoreFilter.h"
 #include "core/store/RpcStore.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 
 namespace qv {
@@ -31,6 +32,7 @@ class RowsImageFilter : public ImageLoaderOnListStoreFilter {
 class RpcStoreLoopbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::startRealLoopForServer();
     server = std::make_unique<test::TestServerProcess>(std::vector<std::string>{"--ping-interval", "1"});
     ASSERT_TRUE(server->ready()) << "the test server did not start";
     connection = Connection::create({.keepalive = 35, .ports = server->gamePorts()});

@@ -20,7 +20,8 @@ using namespace std::chrono_literals;
 // thread pulls mixed audio in real time, so these tests wait on the real loop with a bound.
 class MixerOutputTest : public ::testing::Test {
  protected:
-  MixerOutputTest() : mixer_(AudioMixer::resetForTesting()) {}
+  // Completion comes from the mixer's own thread in real time, whichever test ran before.
+  MixerOutputTest() : mixer_((Loop::startReal(), AudioMixer::resetForTesting())) {}
 
   // Records the loudest sample of everything mixed from now on (SDL_mixer's post-mix hook).
   struct PeakSink {

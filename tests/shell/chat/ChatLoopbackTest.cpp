@@ -17,6 +17,7 @@
 #include "shell/chat/ChatEvent.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/chat/ChatMessage.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 #include "ui/base/StandaloneUiContext.h"
 
@@ -28,6 +29,7 @@ using namespace std::chrono_literals;
 class ChatLoopbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::startRealLoopForServer();
     UiContext::resetForTesting().setUiLayer(Sprite::create());
     AppManager::resetForTesting();
     ShellRegistration::install();

@@ -12,6 +12,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/TweenEngine.h"
+#include "support/net/LiveServerLoop.h"
 #include "support/net/TestServerProcess.h"
 #include "ui/audio/AudioSettings.h"
 #include "ui/audio/AudioTestTexts.h"
@@ -34,6 +35,7 @@ void click(const std::shared_ptr<DisplayObject>& target) {
 class AudioSettingsLoopbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::startRealLoopForServer();
     auto& context = UiContext::resetForTesting();
     context.setUiLayer(Sprite::create());
     context.setTextSource(std::make_shared<test::AudioTestTexts>());
