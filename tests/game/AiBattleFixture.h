@@ -98,7 +98,9 @@ class AiBattleTest : public ::testing::Test {
     Json finished = state["play"]["finished"];
     ASSERT_EQ(finished.size(), 1u) << state["play"].dump(1);
     EXPECT_EQ(finished[0]["result"], "finish");
-    EXPECT_EQ(finished[0]["refused"], 0) << "every reported move was legal, with its mirrored names and turn";
+    EXPECT_EQ(finished[0]["refused"], 0)
+        << "every reported move was legal, with its mirrored names and turn: "
+        << finished[0]["lastRefusals"].dump();
     EXPECT_EQ(finished[0]["mismatches"], 0) << "every donePhase named the server's zones";
   }
 

@@ -198,6 +198,12 @@ class CollisionStepTest(unittest.TestCase):
         table.clock.advance(1)
         self.assertEqual(len(table.got(0, "updateStats")), 1)
 
+        # The seat that was waited for answers late: noted, not refused; a second answer is.
+        table.battle.ready_for_collecting(table.seats[1])
+        self.assertEqual(table.battle.refused, [])
+        table.battle.ready_for_collecting(table.seats[1])
+        self.assertEqual([r["why"] for r in table.battle.refused], ["no collision"])
+
 
 class TimeTest(unittest.TestCase):
     def test_phases_run_out_and_an_idle_player_loses(self):

@@ -271,6 +271,7 @@ class Battle:
         self.collision = Collision(self.seats, self.cards, self.turn)
         for seat in self.seats:
             seat.ready_to_collect = seat.is_ai or seat.left
+            seat.late_to_collect = False
         for seat in self._players():
             self.send(seat, "collideCards", self.collision.push())
         self._arm(rules.RULES["collect_wait_seconds"], self._collect)
@@ -278,6 +279,11 @@ class Battle:
 
     def ready_for_collecting(self, seat: Seat):
         if self.collision is None:
+            if seat.late_to_collect:
+                # Its display ran past the wait and the server collected without it: late, not wrong.
+                seat.late_to_collect = False
+                self.note("late readyForCollecting", battle=self.id, user=seat.name)
+                return
             self.refuse(seat, "readyForCollecting", "no collision")
             return
         seat.ready_to_collect = True
@@ -291,6 +297,8 @@ class Battle:
         collision, self.collision = self.collision, None
         if collision is None or self.state != "running":
             return
+        for seat in self.seats:
+            seat.late_to_collect = not seat.ready_to_collect
         self._cancel()
         stats = collision.apply()
         for seat in self._players():

@@ -62,6 +62,7 @@ class Seat:
         self.hero_card = hero_card
         self.loaded = policy is not None
         self.ready_to_collect = policy is not None
+        self.late_to_collect = False   # collected without its answer, which may still come
         self.idle_phases = 0
         self.pauses = 0
         self.left = False

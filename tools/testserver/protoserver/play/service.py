@@ -109,7 +109,8 @@ class PlayService:
         self.finished.append({"battle": battle.id, "kind": battle.kind,
                               "winner": battle.winner.name, "result": battle.result,
                               "turns": battle.turn, "refused": len(battle.refused),
-                              "mismatches": len(battle.mismatches)})
+                              "mismatches": len(battle.mismatches),
+                              "lastRefusals": battle.refused[-5:]})
         for seat in battle.seats:
             if not seat.user:
                 continue
