@@ -8,6 +8,8 @@
 #include "game/card/Card.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
+#include "game/reference/ComboSize.h"
+#include "game/reference/ComboType.h"
 #include "hud/info/CardInfoRows.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -40,12 +42,23 @@ constexpr double kFilterWidth = 200;
 constexpr double kFilterGap = 10;
 constexpr const char* kScroller = "ScrollerVerticalLight";
 
-// The option "all": no value, so it filters nothing and goes out as null.
+// The scroll bar's own tree (its parts are its direct children).
+std::shared_ptr<DisplayObjectContainer> lightScroller() {
+  return std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kScroller));
+}
+
+// The option "all": no value, so it filters nothing and goes out as null. The rows' names are
+// the language's, by code, where it has them.
+template <class Record>
 Json filterOptions(const Json& rows) {
   Json options = Json::array({{{"name", ClipUtil::languageText("combo_item_all")}}});
   if (rows.is_array())
     for (const auto& row : rows)
-      if (row.is_object()) options.push_back(row);
+      if (row.is_object()) {
+        Json option = row;
+        option["name"] = Record(row).name;
+        options.push_back(option);
+      }
   return options;
 }
 
@@ -148,7 +161,7 @@ std::shared_ptr<Component> CardInfoWindow::buildParamsTab() {
   list.marginInside = kComboGap;
   ScrollableLayout::Config scroll;
   scroll.item = ListLayout::create(list);
-  scroll.scrollBar = UiSkins::clip(kScroller);
+  scroll.scrollBar = lightScroller();
   Panel::Config frame;
   frame.item = ScrollableLayout::create(scroll);
   return ElasticLightRegion::create(frame);
@@ -185,7 +198,7 @@ std::shared_ptr<PagingPanel> CardInfoWindow::buildCombosList() {
   paging.autoload = false;  // loaded when the tab is first chosen
   paging.pageSize = 1;
   paging.lightTheme = true;
-  paging.scrollBar = UiSkins::clip(kScroller);
+  paging.scrollBar = lightScroller();
   paging.items.itemConstructor = [](const Params& config) -> std::shared_ptr<Component> {
     const auto& make = CardInfoRows::hooks().comboEntry;
     return make ? make(config) : nullptr;
@@ -217,8 +230,8 @@ void CardInfoWindow::requestFilters() {
 
 void CardInfoWindow::filtersLoaded(const Json& data) {
   if (!data.is_object()) return;
-  comboSize_->setOptions(filterOptions(data.value("comboSize", Json())));
-  comboType_->setOptions(filterOptions(data.value("comboType", Json())));
+  comboSize_->setOptions(filterOptions<ComboSize>(data.value("comboSize", Json())));
+  comboType_->setOptions(filterOptions<ComboType>(data.value("comboType", Json())));
 }
 
 Json CardInfoWindow::filterParams() const {
