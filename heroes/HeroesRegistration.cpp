@@ -2,9 +2,11 @@
 
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
+#include "heroes/cards/CardButton.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
 #include "heroes/profile/HeroProfileAvatar.h"
+#include "hud/info/CardInfoRows.h"
 
 namespace qv {
 
@@ -12,6 +14,12 @@ void HeroesRegistration::install() {
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
   HeroInfoPopup::install();
   HeroChooser::install(&HeroOptionList::make);
+  CardInfoRows::hooks().cardButton = [](const std::shared_ptr<Card>& card, double height) {
+    CardButton::Config config;
+    config.card = card;
+    config.height = height;
+    return std::static_pointer_cast<Component>(CardButton::create(config));
+  };
 }
 
 }  // namespace qv

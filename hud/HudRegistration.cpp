@@ -3,9 +3,11 @@
 #include "core/section/SectionManager.h"
 #include "game/manager/BattleViews.h"
 #include "hud/badges/CardNumber.h"
+#include "hud/bars/BattleTopBar.h"
 #include "hud/closeup/CardCloseup.h"
 #include "hud/closeup/CardCloseupWithInfo.h"
 #include "hud/combo/ComboHelperButton.h"
+#include "hud/info/CardInfoWindow.h"
 #include "hud/result/ResultRegistration.h"
 #include "hud/turn/TurnMessage.h"
 #include "threeD/table/TableViews.h"
@@ -19,6 +21,7 @@ void HudRegistration::install() {
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
 
+  CardCloseupWithInfo::setInfoOpener([](const std::shared_ptr<Card>& card) { CardInfoWindow::open(card); });
   TurnMessage::rebuild();  // the run's one banner, made on first use
   CardNumber::install();
   auto& views = BattleViews::hooks();
@@ -34,6 +37,11 @@ void HudRegistration::install() {
     ComboHelperButton::create(config);
   };
   views.closeComboHints = [] { ComboHelperButton::closeAll(); };
+  // The collision display's portraits are the top bar's avatar close-ups.
+  views.closeupBitmap = [](const std::string& side) -> std::shared_ptr<BitmapData> {
+    auto bar = BattleTopBar::current();
+    return bar ? bar->closeupPicture(side) : nullptr;
+  };
   views.openCloseup = [](const std::shared_ptr<Card>& card, const Point& from, bool withInfo, bool timed) {
     CardCloseup::Config config;
     config.card = card;

@@ -2,6 +2,9 @@
 
 #include "core/app/AppManager.h"
 #include "game/hero/HeroChooser.h"
+#include "hud/info/CardInfoRows.h"
+#include "market/catalog/CardParamPanel.h"
+#include "market/catalog/CatalogCombo.h"
 #include "market/gamble/GambleManager.h"
 
 namespace qv {
@@ -12,6 +15,26 @@ void MarketRegistration::install() {
   HeroChooser::listen([](const std::shared_ptr<Hero>&) {
     if (auto gamble = AppManager::managers().get<GambleManager>()) gamble->selectHero();
   });
+  installCardInfoRows();
+}
+
+// The card info window lists the catalog's attribute rows and combo entries.
+void MarketRegistration::installCardInfoRows() {
+  auto& rows = CardInfoRows::hooks();
+  rows.attributeRow = [](const std::string& code, int value) -> std::shared_ptr<Component> {
+    CardParamPanel::Config config;
+    config.code = code;
+    config.value = value;
+    return CardParamPanel::create(config);
+  };
+  rows.comboEntry = [](const Params& given) -> std::shared_ptr<Component> {
+    CatalogCombo::Config config;
+    config.combo = given.getJson("combo");
+    config.headingColor = given.has("headingColor") ? std::int64_t(given.getNumber("headingColor")) : -1;
+    config.descriptionColor =
+        given.has("descriptionColor") ? std::int64_t(given.getNumber("descriptionColor")) : -1;
+    return CatalogCombo::create(config);
+  };
 }
 
 }  // namespace qv

@@ -2,21 +2,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/event/Subscription.h"
 #include "ui/popups/SmallPopup.h"
 
 namespace qv {
 
 class Hero;
+class HeroInfoPopupSkill;
+class ScrollableLayout;
 
 // A hero at a glance in a bubble: name, character, level, stats, card slots and skills. With
 // currentValues (the battle bar's avatars) each value is the battle's, followed by the base value
-// in parentheses where the two differ. One popup of the "heroInfo" group at a time.
+// in parentheses where the two differ. One popup of the "heroInfo" group at a time. The skills
+// are a scrolling list under the stats, on the stage's whole height; on a compact phone screen the
+// popup keeps its height and a toggle switches between the stats (first) and the skills. A hero
+// without skills shows a note instead, and with allowTrain a button to the hero's skills page.
 class HeroInfoPopup : public SmallPopup {
  public:
   static constexpr const char* kSkin = "HeroInfoBubble";
   static constexpr const char* kGroup = "heroInfo";
   static constexpr double kHeight = 250;
+  static constexpr double kScreenMargin = 25;
+  static constexpr double kInset = 10;
+  static constexpr const char* kProfilePage = "HeroProfile";
   struct Config : SmallPopup::Config {
     std::shared_ptr<Hero> hero;
     bool currentValues = false;
@@ -30,6 +40,12 @@ class HeroInfoPopup : public SmallPopup {
   static void install();
 
   std::string fieldText(const std::string& name) const;
+  // The compact layout: a phone of medium range or low resolution.
+  static bool compactScreen();
+  bool showingStats() const { return showingStats_; }
+  bool compact() const { return compact_; }
+  const std::vector<std::shared_ptr<HeroInfoPopupSkill>>& skillRows() const { return skillRows_; }
+  const std::shared_ptr<ScrollableLayout>& skillList() const { return skillList_; }
 
  protected:
   HeroInfoPopup() = default;
@@ -37,12 +53,24 @@ class HeroInfoPopup : public SmallPopup {
   const char* ownSkin() const override { return kSkin; }
   void initSize() override;
   void teardown() override;
+  // Shows the stats (true) or the skills (false) of the compact layout.
+  void toggleSkills(bool showStats);
 
  private:
   void set(const std::string& name, const std::string& text) const;
+  void fillStats();
+  void layOutSkills();
+  void showNoSkills();
+  void trainPressed();
 
   std::shared_ptr<Hero> hero_;
   bool currentValues_ = false;
+  bool allowTrain_ = false;
+  bool showingStats_ = true;
+  bool compact_ = false;
+  std::vector<std::shared_ptr<HeroInfoPopupSkill>> skillRows_;
+  std::shared_ptr<ScrollableLayout> skillList_;
+  Subscription trainClick_;
 };
 
 }  // namespace qv

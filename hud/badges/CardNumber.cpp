@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "hud/badges/DeckNumber.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "threeD/objects/FlyNumber3D.h"
+#include "threeD/table/objects/Deck3D.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
@@ -25,6 +27,12 @@ std::shared_ptr<CardNumber> CardNumber::create(const Config& config) {
 
 void CardNumber::install() {
   NumberBadge::setFactory([](const NumberBadge::Config& badge) -> std::shared_ptr<NumberBadge> {
+    if (auto pile = std::dynamic_pointer_cast<Deck3D>(badge.target)) {
+      DeckNumber::Config counted;
+      counted.deck = pile;
+      counted.max = badge.maximum;
+      return DeckNumber::create(counted);
+    }
     Config config;
     config.target = badge.target;
     config.value = badge.value;

@@ -43,10 +43,26 @@ int phaseFrame(const std::string& phase) {
 std::shared_ptr<ToolTipManager> toolTips() {
   return AppManager::managers().get<ToolTipManager>();
 }
+
+std::weak_ptr<BattleTopBar>& shownBar() {
+  static std::weak_ptr<BattleTopBar> bar;
+  return bar;
+}
 }  // namespace
 
 std::shared_ptr<BattleTopBar> BattleTopBar::create() {
   return make<BattleTopBar>({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::TOOL_BAR});
+}
+
+std::shared_ptr<BattleTopBar> BattleTopBar::current() {
+  return shownBar().lock();
+}
+
+std::shared_ptr<BitmapData> BattleTopBar::closeupPicture(const std::string& side) const {
+  const auto& bitmap = side == "hero"       ? closeupBitmaps.hero
+                       : side == "opponent" ? closeupBitmaps.opponent
+                                            : nullptr;
+  return bitmap ? bitmap->bitmapData() : nullptr;
 }
 
 template <class T>
@@ -64,6 +80,7 @@ void BattleTopBar::listen(const EventType<GameEvent>& type, void (BattleTopBar::
 void BattleTopBar::built() {
   Widget::built();
   manager_ = AppManager::managers().get<GameManager>();
+  shownBar() = selfAs<BattleTopBar>();
   buildAvatars();
   buildStats();
   buildPhaseIcon();
@@ -216,6 +233,7 @@ void BattleTopBar::onPhaseChange(GameEvent& e) {
 }
 
 void BattleTopBar::teardown() {
+  if (shownBar().lock().get() == this) shownBar().reset();
   opponentInfo_.cancel();
   listeners_.clear();
   ownGlow_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/event/Subscription.h"
@@ -11,6 +12,7 @@ namespace qv {
 
 class AvatarGlow;
 class Bitmap;
+class BitmapData;
 class GameEvent;
 class GameManager;
 class Hero;
@@ -35,6 +37,10 @@ class BattleTopBar : public Widget {
   };
 
   static std::shared_ptr<BattleTopBar> create();
+  // The bar the battle shows now (the newest built and not yet torn down), if any.
+  static std::shared_ptr<BattleTopBar> current();
+  // The avatar close-up picture of "hero" or "opponent"; none without an avatar picture.
+  std::shared_ptr<BitmapData> closeupPicture(const std::string& side) const;
   void render() override;
   void showTips() {}
   void showTutorialTips();

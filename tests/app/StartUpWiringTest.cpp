@@ -29,6 +29,7 @@
 #include "game/starter/StarterHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "hud/bars/BattleChatLink.h"
+#include "hud/info/CardInfoRows.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/chat/ChatManager.h"
@@ -145,6 +146,9 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   // The table's close-ups and combo hints are the HUD's.
   const auto& table = TableViews::hooks();
   EXPECT_TRUE(table.openCloseup && table.closeFirstCloseup && table.showComboHint && table.closeComboHints);
+  // The card info window lists the catalog's rows and the heroes' card buttons.
+  const auto& rows = CardInfoRows::hooks();
+  EXPECT_TRUE(rows.attributeRow && rows.comboEntry && rows.cardButton);
   auto& link = BattleChatLink::hooks();
   ASSERT_TRUE(link.listen && link.confirmDisplay);
   std::vector<WhisperMessage> heard;
@@ -163,6 +167,7 @@ TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
   const auto& views = BattleViews::hooks();
   EXPECT_TRUE(TableViews::hooks().runCollision);
   EXPECT_TRUE(views.closeCollisionDisplay);
+  EXPECT_TRUE(views.closeupBitmap) << "the portraits are the top bar's";
   for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
     EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;
 }

@@ -5,8 +5,13 @@
 #include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "heroes/HeroesRegistration.h"
+#include "heroes/popups/HeroInfoPopupSkill.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
+#include "support/render/RenderToPng.h"
 #include "ui/UiTestFixture.h"
+#include "ui/scroll/ScrollableLayout.h"
 #include "ui/window/WindowStack.h"
 
 namespace qv {
@@ -67,6 +72,87 @@ TEST_F(HeroInfoPopupTest, TheBattleValuesShowTheirBaseWhereTheyDiffer) {
   EXPECT_EQ(open().front()->fieldText("hp"), "30") << "the totals without the battle's values";
   advanceMs(4600);
   EXPECT_TRUE(open().empty()) << "closed by itself after 5 s";
+}
+
+TEST_F(HeroInfoPopupTest, SkillsListUnderTheStatsOrBehindTheCompactToggle) {
+  hero->skillsList =
+      Json::array({{{"name", "Fury"},
+                    {"level", 2},
+                    {"attributes", {{{"name", "Damage"}, {"value", 3}}, {{"name", "Rage"}, {"value", 1}}}}},
+                   {{"name", "Guard"}, {"level", 1}}});
+  struct Case {
+    const char* screen;
+    bool desktop;
+    int stageHeight;
+    bool compact;
+  };
+  for (const auto& c : {Case{"tablet", false, 768, false}, Case{"medium phone", false, 540, true},
+                        Case{"desktop", true, 540, false}}) {
+    SCOPED_TRACE(c.screen);
+    context().setStage(1024, c.stageHeight);
+    context().mutableDevice().setDesktop(c.desktop);
+    context().mutableDevice().setStageHeight(c.stageHeight);
+    HeroInfoPopup::Config config;
+    config.target = avatars[0];
+    config.hero = hero;
+    auto popup = HeroInfoPopup::open(config);
+    advanceMs(1000);
+    ASSERT_EQ(popup->skillRows().size(), 2u);
+    EXPECT_EQ(popup->skillRows()[0]->text("skillName"), "Fury");
+    EXPECT_EQ(popup->skillRows()[0]->text("skillIcon.level"), "2");
+    EXPECT_EQ(popup->skillRows()[0]->text("skillAttributes"), "Damage: 3\nRage: 1\n");
+    EXPECT_EQ(popup->compact(), c.compact);
+    test::renderToScreens(*uiLayer(), std::string("heroes/hero-info-") + c.screen + ".png",
+                          {.width = 1024, .height = c.stageHeight, .background = 0xFF20242A});
+    EXPECT_FALSE(popup->skinChild("noSkillsText")->visible());
+    auto train = popup->skinChild("trainSkills");
+    auto list = popup->skillList()->graphic();
+    if (!c.compact) {
+      EXPECT_DOUBLE_EQ(popup->height(), c.stageHeight - 50)
+          << "stats and skills together on the whole height";
+      EXPECT_FALSE(train->visible());
+      EXPECT_TRUE(list->visible());
+      EXPECT_TRUE(popup->skinChild("hp")->visible());
+    } else {
+      EXPECT_DOUBLE_EQ(popup->height(), HeroInfoPopup::kHeight);
+      EXPECT_TRUE(train->visible());
+      for (const bool stats : {true, false, true}) {  // opens on the stats; each tap flips
+        SCOPED_TRACE(stats ? "stats" : "skills");
+        EXPECT_EQ(popup->showingStats(), stats);
+        EXPECT_EQ(popup->skinChild("hp")->visible(), stats);
+        EXPECT_EQ(popup->skinChild("drawLabel")->visible(), stats);
+        EXPECT_EQ(list->visible(), !stats);
+        EXPECT_EQ(popup->skinChild("skillsLabel")->visible(), !stats);
+        MouseEvent tap(MouseEvent::kClick, true);
+        train->dispatchEvent(tap);
+      }
+    }
+    popup->close();
+    advanceMs(1000);
+  }
+}
+
+TEST_F(HeroInfoPopupTest, AHeroWithoutSkillsShowsTheNoteAndTheTrainButtonOnlyWhenAllowed) {
+  for (const bool allowTrain : {false, true}) {
+    SCOPED_TRACE(allowTrain);
+    HeroInfoPopup::Config config;
+    config.target = avatars[0];
+    config.hero = hero;
+    config.allowTrain = allowTrain;
+    auto popup = HeroInfoPopup::open(config);
+    advanceMs(1000);
+    EXPECT_TRUE(popup->skinChild("noSkillsText")->visible());
+    EXPECT_TRUE(popup->skillRows().empty());
+    EXPECT_EQ(popup->skinChild("trainSkills")->visible(), allowTrain);
+    EXPECT_DOUBLE_EQ(popup->height(), HeroInfoPopup::kHeight);
+    if (allowTrain) {
+      MouseEvent tap(MouseEvent::kClick, true);
+      popup->skinChild("trainSkills")->dispatchEvent(tap);
+      EXPECT_TRUE(popup->closed()) << "closes before the hero's skills page opens";
+    }
+    popup->close();
+    advanceMs(1000);
+  }
 }
 
 }  // namespace

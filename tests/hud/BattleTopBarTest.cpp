@@ -9,6 +9,8 @@
 #include "hud/bars/AvatarGlow.h"
 #include "hud/bars/HeroStatusBars.h"
 #include "hud/bars/PhaseIcon.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -195,6 +197,21 @@ TEST_F(BattleTopBarTest, APhaseChangeShowsItsFrameAndEmptiesThePie) {
   auto pie = SkinParts::find<DisplayObjectContainer>(bar->visual(), "phaseIcon.pieLayer");
   ASSERT_TRUE(bar->phaseIcon()->fill());
   EXPECT_TRUE(pie->contains(*bar->phaseIcon()->fill())) << "drawn in the pie layer of the frame shown";
+}
+
+TEST_F(BattleTopBarTest, TheCollisionDisplaysPortraitsAreTheShownBarsAvatarCloseUps) {
+  const auto& portrait = BattleViews::hooks().closeupBitmap;
+  ASSERT_TRUE(portrait) << "the HUD fills the hook at start-up";
+  EXPECT_EQ(portrait("hero"), nullptr) << "no bar, no portrait";
+  open();
+  auto face = BitmapData::create(105, 105, true, 0xFF336699);
+  bar->closeupBitmaps.hero = Bitmap::create(face);
+  EXPECT_EQ(portrait("hero"), face) << "the bar's own pixels, shared";
+  EXPECT_EQ(portrait("opponent"), nullptr) << "an avatar without a picture";
+  EXPECT_EQ(portrait("nobody"), nullptr);
+  bar->dispose();
+  bar.reset();
+  EXPECT_EQ(portrait("hero"), nullptr) << "a bar that has gone is not asked";
 }
 
 }  // namespace

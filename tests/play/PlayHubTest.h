@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/net/Wire.h"
 #include "../shell/ShellTestFixture.h"
+#include "../ui/boxes/ScriptedCalls.h"
 #include "../ui/boxes/ScriptedLink.h"
 #include "game/finder/QuickGame.h"
 #include "heroes/HeroesRegistration.h"
@@ -30,43 +30,20 @@ class PlayHubTest : public ShellTest {
     context().setAllowUIAnimations(false);
   }
 
-  struct Sent {
-    std::string action;  // a call's action, or a play command's name
-    std::int64_t rpcId = 0;
-    Json data;
-  };
+  using Sent = ScriptedCalls::Sent;
   // What the client sent since the last look.
-  std::vector<Sent> sent() {
-    std::vector<Sent> found;
-    for (auto& frame : framesOf(readWire(socket->takeWritten()))) {
-      if (!frame.body.is_object()) continue;
-      Sent item;
-      item.rpcId = frame.headers.value("rpcId", std::int64_t{0});
-      item.action = frame.body.value("action", frame.body.value("command", std::string()));
-      item.data = frame.body.value("data", Json());
-      found.push_back(item);
-      log.push_back(item);
-    }
-    return found;
-  }
+  std::vector<Sent> sent() { return calls.sent(); }
   // The calls of an action among everything sent so far.
-  std::vector<Sent> sentOf(const std::string& action) {
-    sent();
-    std::vector<Sent> matching;
-    for (const auto& item : log)
-      if (item.action == action) matching.push_back(item);
-    return matching;
-  }
+  std::vector<Sent> sentOf(const std::string& action) { return calls.sentOf(action); }
   void reply(const Sent& call, bool success, const Json& data = Json()) {
-    socket->feed(serverFrame({{"rpcId", call.rpcId}},
-                             {{"success", success}, {"data", data}, {"errors", Json::array()}}));
+    calls.reply(call, success, data);
     advanceMs(0);
   }
   // Answers the last call of the action; false when there was none.
   bool answer(const std::string& action, bool success, const Json& data = Json()) {
-    auto calls = sentOf(action);
-    if (calls.empty()) return false;
-    reply(calls.back(), success, data);
+    auto found = sentOf(action);
+    if (found.empty()) return false;
+    reply(found.back(), success, data);
     return true;
   }
   static void clickOn(const std::shared_ptr<Button>& button) {
@@ -93,7 +70,7 @@ class PlayHubTest : public ShellTest {
 
   ScriptedLink link;
   ScriptedSocket* socket = nullptr;
-  std::vector<Sent> log;
+  ScriptedCalls calls{socket};
 };
 
 }  // namespace qv::test

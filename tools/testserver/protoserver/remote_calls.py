@@ -1,5 +1,6 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
+from . import catalog
 from . import lobby
 from .framing import Frame
 from . import tips
@@ -44,6 +45,7 @@ BUILT_IN = {
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
+    **catalog.CATALOG_CALLS,
     **tips.REMOTE_CALLS,
 }
 
