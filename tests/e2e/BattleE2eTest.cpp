@@ -29,10 +29,12 @@ TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {
   auto result = run("battle-training", script, {}, "1280x720@320", {"--exit-after=3600000"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"table", "turn-1", "turn-3", "result", "back-on-single-play"});
+  keepServerLog(result);
   Json served = state();
   EXPECT_EQ(served["play"]["running"].size(), 0u) << served["play"].dump(1);
   ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
-  EXPECT_EQ(served["play"]["finished"][0]["refused"], 0) << "every move the table sent was legal";
+  EXPECT_EQ(served["play"]["finished"][0]["refused"], 0)
+      << "every move the table sent was legal: " << served["play"]["finished"][0]["lastRefusals"].dump();
   EXPECT_EQ(served["play"]["finished"][0]["mismatches"], 0) << "every donePhase named the server's zones";
   EXPECT_GE(commandCount("play:doneInitialLoading"), 1);
   EXPECT_GE(state()["rpcCounts"].value("play:saveReward", 0), 1);

@@ -66,6 +66,13 @@ class ServerRunTest : public ::testing::Test {
   Json state() const { return server->control("/control/state"); }
   int commandCount(const std::string& command) const { return state()["commandCounts"].value(command, 0); }
   int callCount(const std::string& action) const { return state()["rpcCounts"].value(action, 0); }
+  // The server's conversation log beside the run's screenshots, to read after a failure.
+  void keepServerLog(const ClientRun& result) const {
+    std::error_code ignored;
+    std::filesystem::copy_file(server->logPath(),
+                               result.shot("server-conversation").replace_extension(".jsonl"),
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+  }
   void expectNoAnomalies() const {
     Json served = state();
     EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);
