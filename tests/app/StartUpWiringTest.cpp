@@ -35,7 +35,6 @@
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
 #include "threeD/collision/ComboEffect.h"
-#include "threeD/table/TableViews.h"
 #include "threeD/tutorial/TutorialObjective.h"
 #include "ui/messages/ToolTipManager.h"
 
@@ -141,10 +140,8 @@ TEST_F(StartUpWiringTest, TheEndOfABattleFindsItsWindowsAndItsPage) {
 
 TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.showTurnMessage && views.hideTurnMessage);
-  // The table's close-ups and combo hints are the HUD's.
-  const auto& table = TableViews::hooks();
-  EXPECT_TRUE(table.openCloseup && table.closeFirstCloseup && table.showComboHint && table.closeComboHints);
+  EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.closeFirstCloseup &&
+              views.showTurnMessage && views.hideTurnMessage && views.offerCombo && views.closeComboHints);
   auto& link = BattleChatLink::hooks();
   ASSERT_TRUE(link.listen && link.confirmDisplay);
   std::vector<WhisperMessage> heard;
@@ -161,7 +158,7 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
 
 TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(TableViews::hooks().runCollision);
+  EXPECT_TRUE(views.openCollisionDisplay);
   EXPECT_TRUE(views.closeCollisionDisplay);
   for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
     EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;

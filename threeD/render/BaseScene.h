@@ -14,6 +14,8 @@ class Sprite;
 // and resizing, fading and zooming are passed to each of them.
 class BaseScene {
  public:
+  static constexpr const char* kAddViewError = "Error while adding view";
+
   BaseScene();
   virtual ~BaseScene();
   BaseScene(const BaseScene&) = delete;

@@ -202,16 +202,18 @@ void TableScene::ready() {
 }
 
 std::shared_ptr<Animation> TableScene::fadeTable(bool out) {
-  fade(out);
-  return nullptr;
+  if (destroyed()) return nullptr;
+  resumeRendering();
+  std::shared_ptr<Animation> coverFade;
+  if (auto cover = std::dynamic_pointer_cast<FadeCover>(RenderLayer::getItem("fadeCover")))
+    coverFade = cover->fade(out);
+  BaseScene::fade(out);
+  cardPool_.call([out](Card3D& card) { card.onViewFade(out); });
+  return coverFade;
 }
 
 void TableScene::fade(bool out) {
-  if (destroyed()) return;
-  resumeRendering();
-  if (auto cover = std::dynamic_pointer_cast<FadeCover>(RenderLayer::getItem("fadeCover"))) cover->fade(out);
-  BaseScene::fade(out);
-  cardPool_.call([out](Card3D& card) { card.onViewFade(out); });
+  fadeTable(out);
 }
 
 void TableScene::syncTable(const Json& snapshot) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/TextField.h"
 #include "threeD/TableTest.h"
+#include "threeD/render/BaseScene.h"
 #include "threeD/render/ProjectionUtil.h"
+#include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"
 
@@ -186,6 +189,25 @@ TEST_F(RenderLayerTest, DestroyEndsEveryItemAndTheFrames) {
   EXPECT_TRUE(layer().items().empty());
   EXPECT_FALSE(layer().rendering());
   EXPECT_EQ(RenderLayer::getItem("card"), nullptr);
+}
+
+TEST_F(RenderLayerTest, AViewTheSceneRefusesIsReportedAndEveryLayerStillStarts) {
+  ASSERT_FALSE(AppManager::instance().rootLayer()) << "the scene stays where the test puts it";
+  BaseScene scene;
+  auto trapped = RenderLayer::create(), fine = RenderLayer::create();
+  trapped->viewObject()->addChild(scene.container());  // the scene inside the view: a loop
+  scene.addLayer(trapped);
+  scene.addLayer(fine);
+  scene.render();
+  auto box = std::dynamic_pointer_cast<ResizeableAlertWindow>(WindowManager::topModalWindow());
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->messageField()->text().rfind(BaseScene::kAddViewError, 0), 0u)
+      << box->messageField()->text();
+  box->destroy();
+  EXPECT_TRUE(trapped->rendering());
+  EXPECT_TRUE(fine->rendering());
+  EXPECT_EQ(fine->viewObject()->parent(), scene.container());
+  scene.destroy();
 }
 
 }  // namespace
