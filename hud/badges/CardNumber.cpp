@@ -29,7 +29,9 @@ void CardNumber::install() {
     config.target = badge.target;
     config.value = badge.value;
     config.max = badge.maximum;
-    return create(config);
+    auto number = create(config);
+    if (number) number->flyOnChange_ = badge.flyOnChange;
+    return number;
   });
 }
 

@@ -109,11 +109,12 @@ void TableScene::buildDecks() {
   decks_["randomDeck"]->click(draw);
   auto collector = decks_["heroCollectorDeck"];
   const int maximum = manager_ && manager_->hero() ? manager_->hero()->deckSize : 0;
-  collector->setDeckNumber(
-      NumberBadge::make({.target = collector, .value = collector->deckSize(), .maximum = maximum}));
+  collector->setDeckNumber(NumberBadge::make(
+      {.target = collector, .value = collector->deckSize(), .maximum = maximum, .flyOnChange = false}));
   collector->click(draw);
   auto played = decks_["heroPlayDeck"];
-  played->setDeckNumber(NumberBadge::make({.target = played, .value = played->deckSize()}));
+  played->setDeckNumber(
+      NumberBadge::make({.target = played, .value = played->deckSize(), .flyOnChange = false}));
 }
 
 void TableScene::buildSide(bool hero) {

@@ -112,6 +112,49 @@ TEST_F(CollisionEffectsTest, ComboLinksSpanOnlyWideGapsExceptTheWings) {
   }
 }
 
+TEST_F(CollisionEffectsTest, ACombosIconsRiseFromItsCardsAndFadeWithItsName) {
+  std::map<std::string, std::shared_ptr<DisplayObject>> sprites;
+  for (int i = 0; i < 2; ++i) {
+    auto sprite = Bitmap::create(BitmapData::create(165, 225));
+    sprite->setPosition(10 + i * 175, 300);
+    uiLayer()->addChild(sprite);
+    sprites["c" + std::to_string(i)] = sprite;
+  }
+  struct Case {
+    Json attributes;
+    bool icons;
+  };
+  const Case cases[] = {{{{"damage", 3}, {"heal", 2}}, true}, {{{"no_such_attribute", 3}}, false}};
+  for (const Case& c : cases) {
+    auto effect = ComboEffect::byName(
+        "ComboRed", {.combo = {{"name", "Pair"}, {"cardUids", {"c0", "c1"}}, {"attributes", c.attributes}},
+                     .cardSprites = sprites,
+                     .layer = uiLayer()});
+    bool handedOn = false;
+    effect->onClose = [&] { handedOn = true; };
+    effect->render();
+    const auto icons = effect->icons();
+    ASSERT_EQ(icons != nullptr, c.icons) << c.attributes.dump();
+    if (icons) {
+      EXPECT_TRUE(uiLayer()->contains(*icons));
+      EXPECT_NEAR(icons->x() + icons->width() / 2, 10 + 175 / 2.0 + 165 / 2.0, 1) << "centred on the span";
+      EXPECT_DOUBLE_EQ(icons->y(), 300);
+    }
+    advanceMs(3990);
+    if (icons) {
+      EXPECT_NEAR(icons->y(), 270, 0.5);
+      EXPECT_NEAR(icons->alpha(), 0, 0.01);
+    }
+    EXPECT_FALSE(handedOn);
+    advanceMs(100);
+    EXPECT_TRUE(handedOn) << "4 s after the start";
+    if (icons) {
+      EXPECT_FALSE(uiLayer()->contains(*icons));
+    }
+    EXPECT_FALSE(effect->icons());
+  }
+}
+
 TEST_F(CollisionEffectsTest, CardEffectsStartOnlyOnADesktopWithAnimationsAndByChance) {
   CardEffectRegistration::install();
   struct Case {

@@ -76,6 +76,7 @@ TEST_F(TableSceneTest, DrawsFillTheGhostSlotsAndThePhaseEndHandsOverTheHand) {
   drawFrom("heroCollectorDeck");
   EXPECT_EQ(uids("heroHand"), (Strings{"u100", "u500"}));
   EXPECT_EQ(placeholders("heroHand"), 3);
+  EXPECT_EQ(scene->deck("heroCollectorDeck")->deckNumber()->value(), 9) << "the badge counts the draw";
   auto sentNow = bodies();
   std::vector<std::string> decks;
   for (const auto& body : sentNow)
@@ -257,6 +258,7 @@ TEST_F(TableSceneTest, CollectingMovesTheNamedCardsAndAppliesTheNewSlots) {
   EXPECT_EQ(uids("heroSpecial"), Strings{"hero1"});
   EXPECT_TRUE(scene->cardIn("heroSpecial", "hero1")->facedown());
   EXPECT_EQ(scene->deck("heroPlayDeck")->deckSize(), 1);
+  EXPECT_EQ(scene->deck("heroPlayDeck")->deckNumber()->value(), 1);
   EXPECT_EQ(manager->decks().heroPlayedDeck->cards().front()->uid, "u100")
       << "the pile holds the live record";
   EXPECT_EQ(scene->zone("heroPlay")->maxLength(), 5);
