@@ -43,6 +43,10 @@ void BaseScene::adjustZoom() {
   for (const auto& layer : layers_) layer->adjustZoom();
 }
 
+void BaseScene::setCoveredEdges(double top, double bottom) {
+  for (const auto& layer : layers_) layer->setCoveredEdges(top, bottom);
+}
+
 void BaseScene::applyFullScreenMode() {
   for (const auto& layer : layers_) layer->updateLayerDimensions();
 }

@@ -23,6 +23,17 @@ class CollisionEffectsTest : public test::CollisionFixture {
     advanceMs(600);
     return pair;
   }
+  // Cards "c0", "c1"... 165 wide and 10 apart from x 10, their tops at y 300.
+  std::map<std::string, std::shared_ptr<DisplayObject>> cardRow(int n) {
+    std::map<std::string, std::shared_ptr<DisplayObject>> sprites;
+    for (int i = 0; i < n; ++i) {
+      auto sprite = Bitmap::create(BitmapData::create(165, 225));
+      sprite->setPosition(10 + i * 175, 300);
+      uiLayer()->addChild(sprite);
+      sprites["c" + std::to_string(i)] = sprite;
+    }
+    return sprites;
+  }
   static int line(const std::shared_ptr<HeroCollisionAvatar>& avatar, const char* name) {
     auto sum = avatar->getSumLine(name);
     return sum ? sum->value() : -1;
@@ -80,14 +91,7 @@ TEST_F(CollisionEffectsTest, PendingValuesJoinOnlyAPositiveMainValue) {
 }
 
 TEST_F(CollisionEffectsTest, ComboLinksSpanOnlyWideGapsExceptTheWings) {
-  // Three cards 165 wide, 10 apart; the combo takes the named ones.
-  std::map<std::string, std::shared_ptr<DisplayObject>> sprites;
-  for (int i = 0; i < 3; ++i) {
-    auto sprite = Bitmap::create(BitmapData::create(165, 225));
-    sprite->setPosition(10 + i * 175, 300);
-    uiLayer()->addChild(sprite);
-    sprites["c" + std::to_string(i)] = sprite;
-  }
+  const auto sprites = cardRow(3);  // the combo takes the named ones
   struct Case {
     const char* variant;
     std::vector<std::string> cards;
@@ -113,13 +117,7 @@ TEST_F(CollisionEffectsTest, ComboLinksSpanOnlyWideGapsExceptTheWings) {
 }
 
 TEST_F(CollisionEffectsTest, ACombosIconsRiseFromItsCardsAndFadeWithItsName) {
-  std::map<std::string, std::shared_ptr<DisplayObject>> sprites;
-  for (int i = 0; i < 2; ++i) {
-    auto sprite = Bitmap::create(BitmapData::create(165, 225));
-    sprite->setPosition(10 + i * 175, 300);
-    uiLayer()->addChild(sprite);
-    sprites["c" + std::to_string(i)] = sprite;
-  }
+  const auto sprites = cardRow(2);
   struct Case {
     Json attributes;
     bool icons;

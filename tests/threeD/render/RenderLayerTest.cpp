@@ -85,6 +85,33 @@ TEST_F(RenderLayerTest, TheLensWidensOrNarrowsToFitTheBoardInWholeDegreesUp) {
         << c.current << " " << c.width << "x" << c.height;
 }
 
+TEST_F(RenderLayerTest, TheLensWidensUntilTheBoardClearsTheBars) {
+  struct Case {
+    double minY, maxY, top, bottom;  // on a stage 600 high, its middle at 300
+    float expected;
+  };
+  const Case cases[] = {
+      {50, 550, 0, 0, 0},        // no bars: the fit alone decides
+      {50, 550, 40, 40, 49},     // clear of both already: room to narrow
+      {50, 650, 0, 100, 88},     // 350 below the middle, 200 free: 50 x 1.75
+      {-100, 500, 100, 0, 100},  // 400 above, 200 free
+      {50, 650, 100, 100, 88},   // the larger need wins
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RenderLayer::clearedFieldOfView(50, c.minY, c.maxY, 600, c.top, c.bottom), c.expected)
+        << c.minY << ".." << c.maxY << " under " << c.top << "/" << c.bottom;
+
+  auto board = box({{.name = "board"}}, 15000, 500, 10000);
+  layer().add(board);
+  AppManager::settings().allow3DEffects = false;
+  layer().setCoveredEdges(60, 120);
+  layer().adjustZoom();
+  auto after =
+      ProjectionUtil::getObjectBounds(*board->abstractObject3d(), layer().view()->camera(), 1024, 600);
+  EXPECT_LE(after.maxY, 600 - 120 + 600 * 0.03) << "the near edge above the bottom bar";
+  EXPECT_GE(after.minY, 60 - 600 * 0.03) << "the far edge below the top bar";
+}
+
 TEST_F(RenderLayerTest, TheZoomFitsTheBoardAtOnceWithout3DEffectsAndGlidesWithThem) {
   auto board = box({{.name = "board"}}, 15000, 500, 10000);
   auto watcher = Listener::create("watcher");
