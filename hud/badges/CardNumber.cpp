@@ -57,6 +57,11 @@ std::string CardNumber::text() const {
 }
 
 void CardNumber::setValue(int value) {
+  // Before its first render a badge only remembers the number it will show.
+  if (!isRendered()) {
+    firstValue_ = value;
+    return;
+  }
   const bool shown = value != 0;
   const int change = value_ == 0 ? 0 : value - value_;
   value_ = value;
