@@ -3,7 +3,9 @@
 // zone filled, 5 decks, the deck badges, the test world's cards with their faces. One iteration is
 // one frame of the virtual loop (tweens, the layer's scene update) and the screen's drawing, ended
 // with glFinish. "CPU" is the main thread's time; the rasteriser's own threads are not in it.
-// "residentMB" is the process's resident memory once the table is built and drawn.
+// "residentMB" is the process's resident memory once the table is built and drawn, "beforeTableMB"
+// the same with the screen and GL up but no table and no pictures yet, "withPicturesMB" once the
+// 60 card pictures are decoded.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -71,7 +73,9 @@ struct Battle {
     if (window) screen = Screen::create({.window = window, .clearColour = 0xFF000000}, &error);
     if (!screen) std::abort();
     View3DHost::install(screen);
+    baseMB = residentMegabytes();
     loadWorld();
+    picturesMB = residentMegabytes();
     CardNumber::install();
     manager = GameManager::create();
     AppManager::managers().set<GameManager>(manager);
@@ -158,16 +162,14 @@ struct Battle {
     glFinish();
     return drawn;
   }
-  // A card of the wait zone glides to the play zone and back, one 0.3 s move after the other.
+  // A card of the wait zone glides across the table and back, its node moved every frame as a
+  // move's tween moves it.
   void glide(int step) {
-    if (step % 18 != 0) return;
-    auto from = scene->zone(step % 36 ? "heroPlay" : "heroWait");
-    auto to = scene->zone(step % 36 ? "heroWait" : "heroPlay");
-    auto moving = scene->cards(from->name());
-    if (moving.empty()) return;
-    to->add(moving.back(), true);
-    from->align();
-    to->align();
+    auto card = scene->cards("heroWait").front();
+    auto node = card->abstractObject3d();
+    auto at = node->position();
+    at.x = float(-6700 + (step % 120 < 60 ? step % 60 : 60 - step % 60) * 150);
+    node->setPosition(at);
   }
 
   std::shared_ptr<NativeWindow> window;
@@ -176,6 +178,8 @@ struct Battle {
   std::shared_ptr<GameManager> manager;
   std::shared_ptr<TableScene> scene;
   std::vector<Json> cards;
+  double baseMB = 0;      // the screen and GL alone
+  double picturesMB = 0;  // and the card pictures decoded
   double residentMB = 0;
 };
 
@@ -188,6 +192,8 @@ void report(benchmark::State& state, std::int64_t drawn) {
   state.counters["drawn/frame"] = double(drawn) / double(state.iterations());
   state.counters["draws/frame"] = battle().scene->cardLayer()->view()->stats().lastFrame.drawCalls;
   state.counters["residentMB"] = battle().residentMB;
+  state.counters["beforeTableMB"] = battle().baseMB;
+  state.counters["withPicturesMB"] = battle().picturesMB;
 }
 
 // Nothing moves: the idle frames of a battle between moves.
@@ -198,7 +204,18 @@ void BM_BattleTableIdle(benchmark::State& state) {
   report(state, drawn);
 }
 
-// A card always on its way between two zones.
+// Nothing moves, but the frame is drawn anyway (the UI above changed, or a badge moved).
+void BM_BattleTableIdleRedrawn(benchmark::State& state) {
+  auto& table = battle();
+  std::int64_t drawn = 0;
+  for (auto _ : state) {
+    table.scene->cardLayer()->view()->invalidate();
+    drawn += table.frame();
+  }
+  report(state, drawn);
+}
+
+// A card always on its way across the table.
 void BM_BattleTableCardGliding(benchmark::State& state) {
   auto& table = battle();
   std::int64_t drawn = 0;
@@ -213,6 +230,7 @@ void BM_BattleTableCardGliding(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BattleTableIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleTableIdleRedrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleTableCardGliding)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
