@@ -10,8 +10,6 @@
 #include "hud/info/CardInfoWindow.h"
 #include "hud/result/ResultRegistration.h"
 #include "hud/turn/TurnMessage.h"
-#include "threeD/table/TableViews.h"
-#include "threeD/table/objects/Card3D.h"
 
 namespace qv {
 
@@ -26,6 +24,7 @@ void HudRegistration::install() {
   CardNumber::install();
   auto& views = BattleViews::hooks();
   views.closeAllCloseups = [] { CardCloseup::closeAll(); };
+  views.closeFirstCloseup = [] { CardCloseup::closeFirst(); };
   views.offerCombo = [](const Json& combo, const std::vector<std::shared_ptr<Card>>& cards,
                         std::function<void()> click) {
     ComboHelperButton::Config config;
@@ -56,28 +55,6 @@ void HudRegistration::install() {
   views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
   views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
   ResultRegistration::install();
-  installTableViews();
-}
-
-// The table's own view hooks open the same close-ups and combo hints as the battle's.
-void HudRegistration::installTableViews() {
-  auto& table = TableViews::hooks();
-  table.openCloseup = [](const TableViews::Closeup& closeup) {
-    BattleViews::call(BattleViews::hooks().openCloseup, closeup.card, closeup.from, closeup.withInfo,
-                      !closeup.withInfo);
-    if (closeup.onOpened) closeup.onOpened();
-  };
-  table.closeFirstCloseup = [] { CardCloseup::closeFirst(); };
-  table.showComboHint = [](const TableViews::ComboHint& hint) {
-    std::vector<std::shared_ptr<Card>> cards;
-    for (const auto& card : hint.cards)
-      if (card && card->card()) cards.push_back(card->card());
-    BattleViews::call(BattleViews::hooks().offerCombo, hint.combo, cards,
-                      std::function<void()>([combo = hint.combo, click = hint.onClick] {
-                        if (click) click(combo);
-                      }));
-  };
-  table.closeComboHints = [] { ComboHelperButton::closeAll(); };
 }
 
 }  // namespace qv

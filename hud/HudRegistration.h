@@ -6,9 +6,6 @@ namespace qv {
 class HudRegistration {
  public:
   static void install();
-
- private:
-  static void installTableViews();
 };
 
 }  // namespace qv

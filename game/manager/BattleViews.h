@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/section/NamedRegistry.h"
+#include "game/manager/CollisionCards.h"
 #include "platform/display/Point.h"
 #include "platform/value/Json.h"
 
@@ -31,7 +32,7 @@ struct ResultWindowConfig {
 using ResultWindows = NamedRegistry<Window, ResultWindowConfig>;
 
 // The views above the game logic that the battle manager and the play service reach: the battle
-// HUD's banner, close-ups and hints, the table's collision display, the announcement windows and
+// HUD's banner, close-ups and hints, the collision display, the announcement windows and
 // the chat's challenges. Each layer fills its hooks at start-up; an empty hook does nothing.
 struct BattleViews {
   // A card's close-up over the table, from where the card stands on screen: with the info and close
@@ -39,6 +40,8 @@ struct BattleViews {
   std::function<void(const std::shared_ptr<Card>& card, const Point& from, bool withInfo, bool timed)>
       openCloseup;
   std::function<void()> closeAllCloseups;
+  // The oldest open close-up closes (the table's Escape key).
+  std::function<void()> closeFirstCloseup;
   // A combo the player can form, offered at the screen's edge; a tap on it calls click.
   std::function<void(const Json& combo, const std::vector<std::shared_ptr<Card>>& cards,
                      std::function<void()> click)>
@@ -46,6 +49,10 @@ struct BattleViews {
   std::function<void()> closeComboHints;
   // The battle top bar's close-up picture of "hero" or "opponent"; none without a picture.
   std::function<std::shared_ptr<BitmapData>(const std::string& side)> closeupBitmap;
+  // The collision display over the table's cards; onClose runs once it has closed (at once when it
+  // shows nothing).
+  std::function<void(const CollisionCards& cards, const Json& combos, std::function<void()> onClose)>
+      openCollisionDisplay;
   std::function<void()> closeCollisionDisplay;
   std::function<void(const std::string& header, const std::string& text, int rage, int calmness)>
       showTurnMessage;

@@ -37,7 +37,9 @@ void CardNumber::install() {
     config.target = badge.target;
     config.value = badge.value;
     config.max = badge.maximum;
-    return create(config);
+    auto number = create(config);
+    if (number) number->flyOnChange_ = badge.flyOnChange;
+    return number;
   });
 }
 
@@ -63,6 +65,11 @@ std::string CardNumber::text() const {
 }
 
 void CardNumber::setValue(int value) {
+  // Before its first render a badge only remembers the number it will show.
+  if (!isRendered()) {
+    firstValue_ = value;
+    return;
+  }
   const bool shown = value != 0;
   const int change = value_ == 0 ? 0 : value - value_;
   value_ = value;

@@ -26,7 +26,7 @@ class CardNumber : public Window, public NumberBadge {
   static void install();
 
   void render() override;
-  int value() const override { return value_; }
+  int value() const override { return isRendered() ? value_ : firstValue_; }
   void setValue(int value) override;
   void place(Point uiPoint) override;
   void close() override { Window::close(); }

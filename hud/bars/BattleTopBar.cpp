@@ -229,7 +229,11 @@ void BattleTopBar::onPhaseChange(GameEvent& e) {
   fly.size = UiConfig::GENERAL_FLY_MESSAGE_SIZE();
   fly.offset = 30;
   fly.distance = 60;
-  FlyText::show(fly);
+  // Phases can follow each other faster than a name floats away: the names would pile up.
+  if (auto previous = phaseText_.lock()) previous->destory();
+  auto text = FlyText::create(fly);
+  text->fly();
+  phaseText_ = text;
 }
 
 void BattleTopBar::teardown() {

@@ -13,6 +13,7 @@ namespace qv {
 class AvatarGlow;
 class Bitmap;
 class BitmapData;
+class FlyText;
 class GameEvent;
 class GameManager;
 class Hero;
@@ -47,6 +48,8 @@ class BattleTopBar : public Widget {
 
   CloseupBitmaps closeupBitmaps;
   const std::unique_ptr<PhaseIcon>& phaseIcon() const { return phaseIcon_; }
+  // The phase name floating under the icon; a new phase ends the one before at once.
+  std::shared_ptr<FlyText> phaseText() const { return phaseText_.lock(); }
   const std::unique_ptr<HeroStatusBars>& bars(bool own) const { return own ? ownBars_ : opponentBars_; }
   const std::unique_ptr<AvatarGlow>& glow(bool own) const { return own ? ownGlow_ : opponentGlow_; }
   bool focusEffectsDisabled() const { return focusEffectsDisabled_; }
@@ -77,6 +80,7 @@ class BattleTopBar : public Widget {
 
   std::shared_ptr<GameManager> manager_;
   std::unique_ptr<PhaseIcon> phaseIcon_;
+  std::weak_ptr<FlyText> phaseText_;
   std::unique_ptr<HeroStatusBars> ownBars_;
   std::unique_ptr<HeroStatusBars> opponentBars_;
   std::unique_ptr<AvatarGlow> ownGlow_;

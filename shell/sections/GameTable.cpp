@@ -36,6 +36,8 @@ void GameTable::displaySection(Callback callback, Args params) {
   battleBottomBar_->doLayout();
   feedbackBar_->render();
   if (fullScreenBar_) fullScreenBar_->render();
+  // The table's zoom, a frame later, keeps the hand and the hero cards clear of the bars.
+  scene_->setCoveredEdges(battleTopBar_->height(), battleBottomBar_->height());
   contentTween_.slideIn(battleTopBar_, SectionSlides::Place::Top);
   contentTween_.slideIn(battleBottomBar_, SectionSlides::Place::Bottom);
   contentTween_.slideIn(feedbackBar_, SectionSlides::Place::Left);

@@ -36,7 +36,6 @@
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
 #include "threeD/collision/ComboEffect.h"
-#include "threeD/table/TableViews.h"
 #include "threeD/tutorial/TutorialObjective.h"
 #include "ui/messages/ToolTipManager.h"
 
@@ -142,10 +141,8 @@ TEST_F(StartUpWiringTest, TheEndOfABattleFindsItsWindowsAndItsPage) {
 
 TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.showTurnMessage && views.hideTurnMessage);
-  // The table's close-ups and combo hints are the HUD's.
-  const auto& table = TableViews::hooks();
-  EXPECT_TRUE(table.openCloseup && table.closeFirstCloseup && table.showComboHint && table.closeComboHints);
+  EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.closeFirstCloseup &&
+              views.showTurnMessage && views.hideTurnMessage && views.offerCombo && views.closeComboHints);
   // The card info window lists the catalog's rows and the heroes' card buttons.
   const auto& rows = CardInfoRows::hooks();
   EXPECT_TRUE(rows.attributeRow && rows.comboEntry && rows.cardButton);
@@ -165,7 +162,7 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
 
 TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(TableViews::hooks().runCollision);
+  EXPECT_TRUE(views.openCollisionDisplay);
   EXPECT_TRUE(views.closeCollisionDisplay);
   EXPECT_TRUE(views.closeupBitmap) << "the portraits are the top bar's";
   for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})

@@ -17,6 +17,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
+#include "ui/effects/FlyText.h"
 #include "ui/skin/SkinParts.h"
 
 namespace qv {
@@ -186,10 +187,17 @@ TEST_F(BattleTopBarTest, APhaseChangeShowsItsFrameAndEmptiesThePie) {
     const char* phase;
     int frame;
   };
+  std::shared_ptr<FlyText> before;
   for (const auto& c : {Case{"attack", 3}, Case{"dismiss", 5}, Case{"unknown", 5}, Case{"draw", 1}}) {
     SCOPED_TRACE(c.phase);
     raise("onPhaseChange", Params{{"phase", c.phase}});
     EXPECT_EQ(icon->currentFrame(), c.frame);
+    auto text = bar->phaseText();
+    ASSERT_TRUE(text && text->textFldBitmap());
+    if (before) {
+      EXPECT_FALSE(before->textFldBitmap()) << "the name before has gone";
+    }
+    before = text;
     EXPECT_FALSE(bar->phaseIcon()->fill());
     EXPECT_DOUBLE_EQ(bar->phaseIcon()->scale, 0);
   }

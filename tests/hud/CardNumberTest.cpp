@@ -54,6 +54,17 @@ TEST_F(CardNumberTest, TheHudMakesTheTablesBadges) {
   auto shown = std::dynamic_pointer_cast<CardNumber>(badge);
   EXPECT_NEAR(shown->visual()->x() + shown->visual()->width() / 2, 100, 1e-6) << "centred on the point";
   badge->close();
+
+  // A deck's count changes without a flying number, also before the badge is first shown.
+  auto deck = std::dynamic_pointer_cast<CardNumber>(NumberBadge::make({.value = 20, .flyOnChange = false}));
+  deck->setValue(21);
+  EXPECT_EQ(deck->value(), 21);
+  deck->render();
+  EXPECT_EQ(deck->text(), "21");
+  deck->setValue(19);
+  EXPECT_EQ(deck->text(), "19");
+  EXPECT_EQ(deck->lastFlown(), 0);
+  deck->close();
 }
 
 }  // namespace

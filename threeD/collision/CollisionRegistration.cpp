@@ -1,17 +1,12 @@
 #include "threeD/collision/CollisionRegistration.h"
 
-#include <cmath>
-
 #include "core/app/AppManager.h"
-#include "game/manager/BattleTable.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/loop/Loop.h"
 #include "threeD/collision/CardCollision.h"
 #include "threeD/collision/ComboVariants.h"
-#include "threeD/table/TableViews.h"
-#include "threeD/table/objects/Card3D.h"
 
 namespace qv {
 
@@ -28,23 +23,13 @@ bool queueTip(const std::string& code, const std::string& image, const std::func
 
 // The table hands over its zones' cards when the server's collision arrives; the display's close
 // lets the table answer "readyForCollecting" (once, through the table).
-void runCollision(const TableViews::CollisionCards& tableCards, const Json& combos,
-                  const std::function<void()>& onClose) {
-  CollisionCards cards;
-  for (const auto& [side, row] : tableCards) {
-    auto& into = side == "hero" ? cards.hero : cards.opponent;
-    for (const auto& card : row) {
-      if (!card || !card->card()) continue;
-      auto at = card->getUICenterProjection();
-      into.push_back({card->card(), std::isnan(at.x) ? std::nullopt : std::optional<Point>(at)});
-    }
-  }
+void runCollision(const CollisionCards& cards, const Json& combos, const std::function<void()>& onClose) {
   if (cards.empty()) {
     Loop::main().defer(onClose);
     return;
   }
   CardCollision::Config config;
-  config.cards = std::move(cards);
+  config.cards = cards;
   config.combos = combos;
   config.tip = queueTip;
   const auto& closeups = BattleViews::hooks().closeupBitmap;
@@ -64,7 +49,7 @@ void CollisionRegistration::install() {
   ComboEffect::registerVariant<ComboVine>();
   ComboEffect::registerVariant<ComboWings>();
   auto& views = BattleViews::hooks();
-  TableViews::hooks().runCollision = runCollision;
+  views.openCollisionDisplay = runCollision;
   views.closeCollisionDisplay = [] { CardCollision::close(); };
 }
 

@@ -4,7 +4,10 @@
 
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundManager.h"
+#include "game/card/CardIconSet.h"
 #include "game/reference/Combo.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
@@ -118,6 +121,7 @@ void ComboEffect::render() {
     if (auto self = weak.lock(); self && !self->destroyed_) self->close();
   });
   showName();
+  showIcons();
   rendered_ = true;
   routeValues();
 }
@@ -132,13 +136,15 @@ void ComboEffect::placeLinks(double y) {
   }
 }
 
-void ComboEffect::showName() {
-  if (sorted_.empty()) return;
+Point ComboEffect::spanCentre() const {
   const auto& first = sorted_.front();
   const auto& last = sorted_.back();
-  const double x = first->x() + first->width() / 2 + (last->x() - first->x()) / 2;
-  const double y = first->y() + first->height() / 2;
-  FlyText::show({.position = Point{x, y},
+  return {first->x() + first->width() / 2 + (last->x() - first->x()) / 2, first->y() + first->height() / 2};
+}
+
+void ComboEffect::showName() {
+  if (sorted_.empty()) return;
+  FlyText::show({.position = spanCentre(),
                  .text = record_->name,
                  .color = double(glowColor_),
                  .glowColor = 0.0,
@@ -149,6 +155,24 @@ void ComboEffect::showName() {
                  .offset = -30,
                  .duration = kTextSeconds,
                  .layer = config_.layer});
+}
+
+// The icon row is flattened into one bitmap that drifts up from the card row's top and fades
+// with the name; the row itself is not kept.
+void ComboEffect::showIcons() {
+  if (sorted_.empty() || !record_) return;
+  CardIconSet::Config row;
+  row.attributes = record_->attributes;
+  row.iconGlowColor = glowColor_;
+  row.iconsPerRow = kMaxIcons;
+  icons_ = CardIconSet(row).renderBitmapTo(*config_.layer);
+  if (!icons_) return;
+  const double top = sorted_.front()->y();
+  icons_->setPosition(spanCentre().x - icons_->width() / 2, top);
+  tween_->to(
+      {alpha(icons_).fromTo(1, 0),
+       P::accessor(icons_, "y", &DisplayObject::y, &DisplayObject::setY).fromTo(top, top - kIconDrift)},
+      {.duration = kTextSeconds, .ease = Ease::linear});
 }
 
 void ComboEffect::routeValues() {
@@ -192,7 +216,10 @@ void ComboEffect::dispose() {
   if (rendered_ && config_.layer) {
     for (const auto& shape : spots_) config_.layer->removeChild(shape);
     for (const auto& shape : links_) config_.layer->removeChild(shape);
+    if (icons_) config_.layer->removeChild(icons_);
   }
+  if (icons_ && icons_->bitmapData()) icons_->bitmapData()->dispose();
+  icons_.reset();
   for (const auto& sprite : sorted_) sprite->setFilters({});
   if (tween_) tween_->dispose();
   timer_.cancel();

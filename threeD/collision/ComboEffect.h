@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/section/NamedRegistry.h"
+#include "platform/display/Point.h"
 #include "platform/loop/TimerHandle.h"
 #include "platform/tween/TweenProperty.h"
 #include "threeD/collision/AttributeEntry.h"
 
 namespace qv {
 
+class Bitmap;
 class Combo;
 class DisplayObject;
 class DisplayObjectContainer;
@@ -43,6 +45,8 @@ class ComboEffect : public std::enable_shared_from_this<ComboEffect> {
   static constexpr double kTextSeconds = 4;
   static constexpr int kCardPadding = 8;
   static constexpr double kMinLinkGap = 60;
+  static constexpr double kIconDrift = 30;
+  static constexpr int kMaxIcons = 99;
 
   // The variant by its class name; none for a name that is not registered.
   static std::shared_ptr<ComboEffect> byName(const std::string& name, const Config& config);
@@ -65,6 +69,8 @@ class ComboEffect : public std::enable_shared_from_this<ComboEffect> {
   const std::vector<std::shared_ptr<Shape>>& spots() const { return spots_; }
   const std::vector<std::shared_ptr<Shape>>& links() const { return links_; }
   const std::vector<std::shared_ptr<DisplayObject>>& pickedCards() const { return sorted_; }
+  // The combo's attribute icons in one bitmap; none without an icon.
+  const std::shared_ptr<Bitmap>& icons() const { return icons_; }
 
  protected:
   // The variant's look: colour, and whether links stretch over a wide gap.
@@ -74,7 +80,10 @@ class ComboEffect : public std::enable_shared_from_this<ComboEffect> {
  private:
   void close();
   void placeLinks(double y);
+  // The middle of the card span, at the first card's middle height.
+  Point spanCentre() const;
   void showName();
+  void showIcons();
   void routeValues();
   TweenProperty glowAlpha(const std::shared_ptr<DisplayObject>& sprite) const;
   std::shared_ptr<Shape> spotAt(double x, double y) const;
@@ -87,6 +96,7 @@ class ComboEffect : public std::enable_shared_from_this<ComboEffect> {
   std::vector<std::shared_ptr<DisplayObject>> sorted_;
   std::vector<std::shared_ptr<Shape>> spots_;
   std::vector<std::shared_ptr<Shape>> links_;
+  std::shared_ptr<Bitmap> icons_;
   std::shared_ptr<TweenGroup> tween_;
   TimerHandle timer_;
   bool rendered_ = false;

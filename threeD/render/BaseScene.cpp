@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "platform/display/Sprite.h"
 #include "threeD/render/RenderLayer.h"
+#include "ui/messages/MsgManager.h"
 
 namespace qv {
 
@@ -20,7 +21,12 @@ void BaseScene::render() {
   rendered_ = true;
   if (const auto& world = AppManager::instance().rootLayer()) world->addChild(container_);
   for (const auto& layer : layers_) {
-    container_->addChild(layer->viewObject());
+    // A view the container refuses (none, or one that holds the scene) is reported; the layer
+    // still starts and the other views still join.
+    if (!layer->viewObject() || !container_->addChild(layer->viewObject()))
+      MsgManager::riseError(
+          kAddViewError,
+          MsgManager::Error{.name = "ViewError", .message = "the scene refused the layer's view"});
     layer->render();
   }
 }
@@ -35,6 +41,10 @@ void BaseScene::fade(bool out) {
 
 void BaseScene::adjustZoom() {
   for (const auto& layer : layers_) layer->adjustZoom();
+}
+
+void BaseScene::setCoveredEdges(double top, double bottom) {
+  for (const auto& layer : layers_) layer->setCoveredEdges(top, bottom);
 }
 
 void BaseScene::applyFullScreenMode() {

@@ -14,6 +14,8 @@ class Sprite;
 // and resizing, fading and zooming are passed to each of them.
 class BaseScene {
  public:
+  static constexpr const char* kAddViewError = "Error while adding view";
+
   BaseScene();
   virtual ~BaseScene();
   BaseScene(const BaseScene&) = delete;
@@ -27,6 +29,8 @@ class BaseScene {
   virtual void addLayer(const std::shared_ptr<RenderLayer>& layer);
   virtual void fade(bool out = false);
   virtual void adjustZoom();
+  // The bars over the stage's top and bottom (UI units): the zoom keeps the board clear of them.
+  void setCoveredEdges(double top, double bottom);
   // After a change of the display size: each view covers the screen again.
   virtual void applyFullScreenMode();
   // Rendering goes on every frame: pauses, the collision display and the snapshot leave it be.

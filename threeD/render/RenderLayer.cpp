@@ -219,6 +219,21 @@ float RenderLayer::fittedFieldOfView(float current, double projectedWidth, doubl
   return static_cast<float>(std::ceil(degrees - 1e-6));
 }
 
+float RenderLayer::clearedFieldOfView(float current, double minY, double maxY, double stageHeight, double top,
+                                      double bottom) {
+  const double middle = stageHeight / 2;
+  double ratio = 0;
+  if (bottom > 0 && middle > bottom) ratio = std::max(ratio, (maxY - middle) / (middle - bottom));
+  if (top > 0 && middle > top) ratio = std::max(ratio, (middle - minY) / (middle - top));
+  if (ratio <= 0) return 0;
+  return static_cast<float>(std::ceil(current * ratio - 1e-6));
+}
+
+void RenderLayer::setCoveredEdges(double top, double bottom) {
+  coveredTop_ = std::max(0.0, top);
+  coveredBottom_ = std::max(0.0, bottom);
+}
+
 void RenderLayer::adjustZoom() {
   if (destroyed_) return;
   auto board = getItem("board");
@@ -228,8 +243,10 @@ void RenderLayer::adjustZoom() {
   auto bounds = ProjectionUtil::getObjectBounds(*node, view_->camera(), ui.stageWidth(), ui.stageHeight());
   if (bounds.empty || bounds.width <= 0 || bounds.height <= 0) return;
   const bool fullScreenDesktop = ui.device().isDesktop() && AppManager::switches().fullScreen;
-  const float target = fittedFieldOfView(fieldOfView(), bounds.width, bounds.height, ui.stageWidth(),
-                                         ui.stageHeight(), fullScreenDesktop);
+  const float target = std::max(fittedFieldOfView(fieldOfView(), bounds.width, bounds.height, ui.stageWidth(),
+                                                  ui.stageHeight(), fullScreenDesktop),
+                                clearedFieldOfView(fieldOfView(), bounds.minY, bounds.maxY, ui.stageHeight(),
+                                                   coveredTop_, coveredBottom_));
   if (!AppManager::settings().allow3DEffects) {
     if (lensTween_) lensTween_->stop();
     setFieldOfView(target);

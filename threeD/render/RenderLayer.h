@@ -66,14 +66,23 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   void fade(bool covered);
   // onViewUpdate on every item.
   void broadcastViewUpdate();
-  // Widens or narrows the lens so the board fits the stage.
+  // Widens or narrows the lens so the board fits the stage, and widens it further when the part
+  // of the board below or above the view's centre would reach under the covered edges.
   void adjustZoom();
+  // How much of the stage's top and bottom the bars cover, in UI units; counted by the next zoom.
+  void setCoveredEdges(double top, double bottom);
   // After a change of the display size: the view covers the screen again and the lens is refitted.
   void updateLayerDimensions();
   // The field of view that fits a board projected to projectedWidth x projectedHeight inside a
   // stage of stageWidth x stageHeight (whole degrees, rounded up).
   static float fittedFieldOfView(float current, double projectedWidth, double projectedHeight,
                                  double stageWidth, double stageHeight, bool fullScreenDesktop);
+
+  // The narrowest field of view at which a board whose projection reaches from minY to maxY
+  // (stage units, at the current lens) stays clear of the covered edges, by the same ratio rule;
+  // 0 when no edge is covered.
+  static float clearedFieldOfView(float current, double minY, double maxY, double stageHeight, double top,
+                                  double bottom);
 
   // Whether a driver description names a software renderer ("software" in any case).
   static bool namesSoftwareDriver(std::string description);
@@ -103,6 +112,8 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   std::shared_ptr<TweenGroup> lensTween_;
   Subscription frames_;
   std::vector<Subscription> pointer_;
+  double coveredTop_ = 0;
+  double coveredBottom_ = 0;
   bool errorSent_ = false;
   bool destroyed_ = false;
 };

@@ -8,19 +8,21 @@
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
 #include "core/data/DataRepository.h"
+#include "core/lang/TextSource.h"
 #include "game/card/Card.h"
 #include "game/card/HeroCard.h"
 #include "game/deck/OpponentEvent.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "threeD/render/RenderLayer.h"
 #include "threeD/table/TableInput.h"
 #include "threeD/table/TableRules.h"
 #include "threeD/table/TableScene.h"
-#include "threeD/table/TableViews.h"
 #include "threeD/table/furniture/CardGhost3D.h"
 #include "threeD/table/furniture/CardZone3D.h"
 #include "threeD/table/objects/Deck3D.h"
 #include "ui/base/UiContext.h"
+#include "ui/effects/FlyText.h"
 
 namespace qv {
 
@@ -85,10 +87,10 @@ void OpponentMoves::onOpponentSwapCard(const OpponentEvent& event) {
 }
 
 void OpponentMoves::autoZoom(const std::string& zoneName, const std::string& uid) {
-  const auto& open = TableViews::hooks().openCloseup;
   auto card = table_.cardIn(zoneName, uid);
-  if (open && card && AppManager::settings().allowAutoZoomCard)
-    open({.card = card->card(), .from = card->getUICenterProjection(), .withInfo = false});
+  if (card && AppManager::settings().allowAutoZoomCard)
+    BattleViews::call(BattleViews::hooks().openCloseup, card->card(), card->getUICenterProjection(), false,
+                      true);
 }
 
 void OpponentMoves::updateOpponentMana(const std::string& zoneName) {
@@ -149,9 +151,9 @@ void OpponentMoves::syncTable(const Json& snapshot) {
 
 void OpponentMoves::checkFormCombos() {
   if (!AppManager::settings().allowComboDiscovery) return;
-  const auto& show = TableViews::hooks().showComboHint;
+  const auto& offer = BattleViews::hooks().offerCombo;
   auto data = AppManager::managers().get<DataRepository>();
-  if (!show || !data) return;
+  if (!offer || !data) return;
   const Json combos = data->getData("card_combos");
   if (!combos.is_object()) return;
   std::map<int, std::shared_ptr<Card3D>> byId;
@@ -168,15 +170,15 @@ void OpponentMoves::checkFormCombos() {
   std::weak_ptr<TableScene> weak = table_.weak_from_this();
   for (const auto& combo : candidates) {
     const Json ids = combo.value("cardIds", Json::array());
-    std::vector<std::shared_ptr<Card3D>> cards;
+    std::vector<std::shared_ptr<Card>> cards;
     for (const auto& id : ids)
       if (auto found = byId.find(id.is_number_integer() ? id.get<int>() : -1); found != byId.end())
-        cards.push_back(found->second);
+        cards.push_back(found->second->card());
     if (cards.empty() || cards.size() != ids.size()) continue;
-    show({.combo = combo, .cards = cards, .onClick = [weak](const Json& clicked) {
-            if (auto live = weak.lock(); live && !live->destroyed())
-              live->opponentMoves().onComboHelperClick(&clicked);
-          }});
+    offer(combo, cards, [weak, combo] {
+      if (auto live = weak.lock(); live && !live->destroyed())
+        live->opponentMoves().onComboHelperClick(&combo);
+    });
   }
 }
 
@@ -204,7 +206,21 @@ void OpponentMoves::onComboHelperClick(const Json* combo) {
   double x = count ? static_cast<int>(sumX / count) : 0, y = count ? static_cast<int>(sumY / count) : 0;
   if (x == 0 || std::isnan(x)) x = ui.stageWidth() / 2;
   if (y == 0 || std::isnan(y)) y = ui.stageHeight() * 2 / 3;
-  if (const auto& name = TableViews::hooks().showComboName) name(*combo, {x, y});
+  showComboName(*combo, {x, y});
+}
+
+void OpponentMoves::showComboName(const Json& combo, Point at) {
+  auto source = TextSource::current();
+  const std::string code = combo.value("code", std::string());
+  FlyText::show({.position = at,
+                 .text = source ? source->text("combos", Json::array({code, 0})) : code,
+                 .color = 16777215.0,
+                 .glowColor = 0.0,
+                 .bold = true,
+                 .font = "Georgia",
+                 .size = 24,
+                 .distance = -30,
+                 .duration = 4});
 }
 
 void OpponentMoves::zoomHand() {

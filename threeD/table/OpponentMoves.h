@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/display/Point.h"
 #include "platform/value/Json.h"
 
 namespace qv {
@@ -32,6 +33,8 @@ class OpponentMoves {
  private:
   void updateOpponentMana(const std::string& zoneName);
   void autoZoom(const std::string& zoneName, const std::string& uid);
+  // The combo's name rises from the UI point.
+  static void showComboName(const Json& combo, Point at);
 
   TableScene& table_;
 };

@@ -5,13 +5,13 @@
 #include "core/app/AppManager.h"
 #include "game/card/Card.h"
 #include "game/card/HeroCard.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "platform/display/KeyboardEvent.h"
 #include "threeD/table/OpponentMoves.h"
 #include "threeD/table/TablePhases.h"
 #include "threeD/table/TableScene.h"
-#include "threeD/table/TableViews.h"
 #include "threeD/table/furniture/CardZone3D.h"
 #include "threeD/table/objects/Deck3D.h"
 
@@ -99,8 +99,9 @@ void TableInput::onCardDrawn(const std::shared_ptr<Deck3D>& deck, const std::sha
     manager->reportDrawCard(*card->card(),
                             deck->name() == "heroCollectorDeck" ? "opponentCollectorDeck" : "randomDeck");
   addDrawnCardBehaviour(card);
-  if (const auto& open = TableViews::hooks().openCloseup; open && AppManager::settings().allowAutoZoomCard)
-    open({.card = card->card(), .from = deck->getUICenterProjection(), .withInfo = false});
+  if (AppManager::settings().allowAutoZoomCard)
+    BattleViews::call(BattleViews::hooks().openCloseup, card->card(), deck->getUICenterProjection(), false,
+                      true);
   if (manager) manager->progressObjective();
   if (AppManager::device().isDesktop()) table_.opponentMoves().checkFormCombos();
 }
@@ -197,13 +198,10 @@ void TableInput::onPlayCardZoom(const std::shared_ptr<Card3D>& card) {
 }
 
 void TableInput::openCloseup(const std::shared_ptr<Card3D>& card, bool withInfo) {
-  const auto& open = TableViews::hooks().openCloseup;
+  const auto& open = BattleViews::hooks().openCloseup;
   if (!open) return;
-  std::weak_ptr<TableScene> weak = table_.weak_from_this();
-  open(
-      {.card = card->card(), .from = card->getUICenterProjection(), .withInfo = withInfo, .onOpened = [weak] {
-         if (auto live = weak.lock(); live && live->manager()) live->manager()->progressObjective();
-       }});
+  open(card->card(), card->getUICenterProjection(), withInfo, !withInfo);
+  if (auto manager = table_.manager()) manager->progressObjective();
 }
 
 void TableInput::onPlayCardRollOver(const std::shared_ptr<Card3D>& card) {
@@ -252,7 +250,7 @@ void TableInput::onCardKey(const KeyboardEvent& event) {
       return;
     }
     case TableRules::KeyAction::CloseCloseup:
-      if (const auto& close = TableViews::hooks().closeFirstCloseup) close();
+      BattleViews::call(BattleViews::hooks().closeFirstCloseup);
       return;
     case TableRules::KeyAction::None:
       return;

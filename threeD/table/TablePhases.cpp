@@ -1,21 +1,23 @@
 #include "threeD/table/TablePhases.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/app/AppManager.h"
 #include "game/card/Card.h"
 #include "game/card/HeroCard.h"
 #include "game/deck/Deck.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "threeD/table/OpponentMoves.h"
 #include "threeD/table/TableInput.h"
 #include "threeD/table/TableScene.h"
-#include "threeD/table/TableViews.h"
 #include "threeD/table/furniture/CardGhostBlocked3D.h"
 #include "threeD/table/furniture/CardZone3D.h"
 #include "threeD/table/objects/Deck3D.h"
+#include "ui/messages/MsgManager.h"
 
 namespace qv {
 
@@ -30,6 +32,15 @@ std::set<std::string> uidSet(const Json& list) {
 }  // namespace
 
 TablePhases::~TablePhases() = default;
+
+// One failed move of collecting is reported and the others still run, so the table stays usable.
+void TablePhases::guarded(const char* label, const std::function<void()>& move) {
+  try {
+    move();
+  } catch (const std::exception& failure) {
+    MsgManager::serverLog(label, MsgManager::Error::from(failure));
+  }
+}
 
 void TablePhases::onPhaseStart(const std::string& phase, bool yourTurn) {
   auto manager = table_.manager();
@@ -70,8 +81,7 @@ void TablePhases::onPhaseEnd(const std::string& phase, bool yourTurn) {
   if ((phase == "dismiss" || !yourTurn) && AppManager::settings().allowZoomHand)
     table_.opponentMoves().unZoomCard();
   if (manager) {
-    if (phase == "attack" || phase == "defense")
-      if (const auto& close = TableViews::hooks().closeComboHints) close();
+    if (phase == "attack" || phase == "defense") BattleViews::call(BattleViews::hooks().closeComboHints);
     manager->proceedPhase(doneCards(phase), nullptr);
   }
   if (phase == "dismiss") {
@@ -181,15 +191,19 @@ void TablePhases::dim(TableRules::Dimming rule) {
 }
 
 void TablePhases::onCollideCards(const Json& combos) {
-  TableViews::CollisionCards cards;
+  CollisionCards cards;
   bool any = false;
   for (bool hero : {true, false}) {
-    auto& side = cards[hero ? "hero" : "opponent"];
+    auto& side = hero ? cards.hero : cards.opponent;
     for (const auto& code : {"play", "wait", "buff"})
-      for (const auto& card : table_.cards(TableRules::zoneName(hero, code))) side.push_back(card);
-    any = any || !side.empty();
+      for (const auto& card : table_.cards(TableRules::zoneName(hero, code))) {
+        any = true;
+        if (!card->card()) continue;
+        const Point at = card->getUICenterProjection();
+        side.push_back({card->card(), std::isnan(at.x) ? std::nullopt : std::optional<Point>(at)});
+      }
   }
-  const auto& display = TableViews::hooks().runCollision;
+  const auto& display = BattleViews::hooks().openCollisionDisplay;
   if (!any || !display) {
     doneColiding();
     return;
@@ -244,27 +258,33 @@ void TablePhases::collectSide(bool hero, const Json& side) {
   const auto name = [](const std::shared_ptr<Card3D>& card) {
     return card->card() ? card->card()->uid : card->name();
   };
-  for (const auto& card : table_.cards(buff->name()))
-    if (tohand.contains(name(card))) {
-      if (!hero) card->setFacedown(true);
-      hand->add(card, true);
-    }
+  guarded("hand", [&] {
+    for (const auto& card : table_.cards(buff->name()))
+      if (tohand.contains(name(card))) {
+        if (!hero) card->setFacedown(true);
+        hand->add(card, true);
+      }
+  });
   auto pile = table_.deck(hero ? "heroPlayDeck" : "opponentPlayDeck");
   for (const auto& zone : {play, wait, buff, hand})
-    for (const auto& card : table_.cards(zone->name())) {
-      if (!collect.contains(name(card))) continue;
-      card->removeDurationNumber();
-      if (card->card() && (card->card()->hero || std::dynamic_pointer_cast<HeroCard>(card->card()))) {
-        special->add(card, true);
-        card->setFacedown(true);
-      } else if (pile) {
-        pile->pushCard(card);
-      } else {
-        table_.releaseCard(card);
+    guarded("collect", [&] {
+      for (const auto& card : table_.cards(zone->name())) {
+        if (!collect.contains(name(card))) continue;
+        card->removeDurationNumber();
+        if (card->card() && (card->card()->hero || std::dynamic_pointer_cast<HeroCard>(card->card()))) {
+          special->add(card, true);
+          card->setFacedown(true);
+        } else if (pile) {
+          pile->pushCard(card);
+        } else {
+          table_.releaseCard(card);
+        }
       }
-    }
-  for (const auto& card : table_.cards(play->name()))
-    if (towait.contains(name(card))) wait->add(card, true);
+    });
+  guarded("waiting", [&] {
+    for (const auto& card : table_.cards(play->name()))
+      if (towait.contains(name(card))) wait->add(card, true);
+  });
   wait->setMarginX(TableRules::waitMargin(wait->length()));
   for (const auto& zone : {play, wait, buff, hand}) zone->align();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ class TablePhases {
 
  private:
   Json uids(const std::string& zoneName) const;
+  static void guarded(const char* label, const std::function<void()>& move);
   void collectSide(bool hero, const Json& side);
   void showDurations(bool hero, const Json& durations);
 

@@ -109,11 +109,12 @@ void TableScene::buildDecks() {
   decks_["randomDeck"]->click(draw);
   auto collector = decks_["heroCollectorDeck"];
   const int maximum = manager_ && manager_->hero() ? manager_->hero()->deckSize : 0;
-  collector->setDeckNumber(
-      NumberBadge::make({.target = collector, .value = collector->deckSize(), .maximum = maximum}));
+  collector->setDeckNumber(NumberBadge::make(
+      {.target = collector, .value = collector->deckSize(), .maximum = maximum, .flyOnChange = false}));
   collector->click(draw);
   auto played = decks_["heroPlayDeck"];
-  played->setDeckNumber(NumberBadge::make({.target = played, .value = played->deckSize()}));
+  played->setDeckNumber(
+      NumberBadge::make({.target = played, .value = played->deckSize(), .flyOnChange = false}));
 }
 
 void TableScene::buildSide(bool hero) {
@@ -202,16 +203,18 @@ void TableScene::ready() {
 }
 
 std::shared_ptr<Animation> TableScene::fadeTable(bool out) {
-  fade(out);
-  return nullptr;
+  if (destroyed()) return nullptr;
+  resumeRendering();
+  std::shared_ptr<Animation> coverFade;
+  if (auto cover = std::dynamic_pointer_cast<FadeCover>(RenderLayer::getItem("fadeCover")))
+    coverFade = cover->fade(out);
+  BaseScene::fade(out);
+  cardPool_.call([out](Card3D& card) { card.onViewFade(out); });
+  return coverFade;
 }
 
 void TableScene::fade(bool out) {
-  if (destroyed()) return;
-  resumeRendering();
-  if (auto cover = std::dynamic_pointer_cast<FadeCover>(RenderLayer::getItem("fadeCover"))) cover->fade(out);
-  BaseScene::fade(out);
-  cardPool_.call([out](Card3D& card) { card.onViewFade(out); });
+  fadeTable(out);
 }
 
 void TableScene::syncTable(const Json& snapshot) {

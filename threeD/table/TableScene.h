@@ -37,8 +37,8 @@ class TableScene : public BaseScene, public BattleTable, public std::enable_shar
   void render() override;
   // The table is shown: the battle manager tells the server that loading is done.
   void ready();
-  // The cover fades to black (out) or clear, and every object hears it. Nothing to wait for is
-  // returned: the cover's own fade runs on the layer.
+  // The cover fades to black (out) or clear, and every object hears it. Returns the cover's fade
+  // for a closing section to wait for; none when it is done at once.
   std::shared_ptr<Animation> fadeTable(bool out);
   void fade(bool out = false) override;
   // Takes the table off the world layer and releases it; later calls do nothing.

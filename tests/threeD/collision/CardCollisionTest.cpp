@@ -12,8 +12,6 @@
 #include "threeD/collision/ComboEffect.h"
 #include "threeD/collision/HeroCollisionAvatar.h"
 #include "threeD/collision/HeroCollisionSumLine.h"
-#include "threeD/table/TableViews.h"
-#include "threeD/table/objects/Card3D.h"
 
 namespace qv {
 namespace {
@@ -246,23 +244,15 @@ TEST_F(CardCollisionTest, WithoutACombosEffectTheMergeWaitsHalfASecond) {
 // The table hands its zones' cards to the display when the server's collision arrives; the
 // display's close is the table's cue to answer, once.
 TEST_F(CardCollisionTest, TheTablesCollisionPlaysAndClosesOnceWhenTheDisplayHasClosed) {
-  const auto& run = TableViews::hooks().runCollision;
+  const auto& run = BattleViews::hooks().openCollisionDisplay;
   ASSERT_TRUE(run);
   for (bool withCards : {false, true}) {
-    TableViews::CollisionCards cards;
-    if (withCards) {
-      auto duelCards = duel();
-      for (const auto& [side, row] : {std::pair{"hero", &duelCards.hero}, {"opponent", &duelCards.opponent}})
-        for (const auto& card : *row) cards[side].push_back(Card3D::create(Params{{"card", card.card}}));
-    }
     int closed = 0;
-    run(cards, nullptr, [&] { ++closed; });
+    run(withCards ? duel() : CollisionCards{}, nullptr, [&] { ++closed; });
     advanceMs(100);
     EXPECT_EQ(CardCollision::running() != nullptr, withCards);
     advanceMs(15000);
     EXPECT_EQ(closed, 1) << withCards;
-    for (auto& [side, row] : cards)
-      for (auto& card : row) card->destroy();
   }
 }
 

@@ -23,6 +23,17 @@ class CollisionEffectsTest : public test::CollisionFixture {
     advanceMs(600);
     return pair;
   }
+  // Cards "c0", "c1"... 165 wide and 10 apart from x 10, their tops at y 300.
+  std::map<std::string, std::shared_ptr<DisplayObject>> cardRow(int n) {
+    std::map<std::string, std::shared_ptr<DisplayObject>> sprites;
+    for (int i = 0; i < n; ++i) {
+      auto sprite = Bitmap::create(BitmapData::create(165, 225));
+      sprite->setPosition(10 + i * 175, 300);
+      uiLayer()->addChild(sprite);
+      sprites["c" + std::to_string(i)] = sprite;
+    }
+    return sprites;
+  }
   static int line(const std::shared_ptr<HeroCollisionAvatar>& avatar, const char* name) {
     auto sum = avatar->getSumLine(name);
     return sum ? sum->value() : -1;
@@ -80,14 +91,7 @@ TEST_F(CollisionEffectsTest, PendingValuesJoinOnlyAPositiveMainValue) {
 }
 
 TEST_F(CollisionEffectsTest, ComboLinksSpanOnlyWideGapsExceptTheWings) {
-  // Three cards 165 wide, 10 apart; the combo takes the named ones.
-  std::map<std::string, std::shared_ptr<DisplayObject>> sprites;
-  for (int i = 0; i < 3; ++i) {
-    auto sprite = Bitmap::create(BitmapData::create(165, 225));
-    sprite->setPosition(10 + i * 175, 300);
-    uiLayer()->addChild(sprite);
-    sprites["c" + std::to_string(i)] = sprite;
-  }
+  const auto sprites = cardRow(3);  // the combo takes the named ones
   struct Case {
     const char* variant;
     std::vector<std::string> cards;
@@ -109,6 +113,43 @@ TEST_F(CollisionEffectsTest, ComboLinksSpanOnlyWideGapsExceptTheWings) {
     const auto drawn = effect->spots();
     effect->dispose();
     for (const auto& spot : drawn) EXPECT_FALSE(uiLayer()->contains(*spot));
+  }
+}
+
+TEST_F(CollisionEffectsTest, ACombosIconsRiseFromItsCardsAndFadeWithItsName) {
+  const auto sprites = cardRow(2);
+  struct Case {
+    Json attributes;
+    bool icons;
+  };
+  const Case cases[] = {{{{"damage", 3}, {"heal", 2}}, true}, {{{"no_such_attribute", 3}}, false}};
+  for (const Case& c : cases) {
+    auto effect = ComboEffect::byName(
+        "ComboRed", {.combo = {{"name", "Pair"}, {"cardUids", {"c0", "c1"}}, {"attributes", c.attributes}},
+                     .cardSprites = sprites,
+                     .layer = uiLayer()});
+    bool handedOn = false;
+    effect->onClose = [&] { handedOn = true; };
+    effect->render();
+    const auto icons = effect->icons();
+    ASSERT_EQ(icons != nullptr, c.icons) << c.attributes.dump();
+    if (icons) {
+      EXPECT_TRUE(uiLayer()->contains(*icons));
+      EXPECT_NEAR(icons->x() + icons->width() / 2, 10 + 175 / 2.0 + 165 / 2.0, 1) << "centred on the span";
+      EXPECT_DOUBLE_EQ(icons->y(), 300);
+    }
+    advanceMs(3990);
+    if (icons) {
+      EXPECT_NEAR(icons->y(), 270, 0.5);
+      EXPECT_NEAR(icons->alpha(), 0, 0.01);
+    }
+    EXPECT_FALSE(handedOn);
+    advanceMs(100);
+    EXPECT_TRUE(handedOn) << "4 s after the start";
+    if (icons) {
+      EXPECT_FALSE(uiLayer()->contains(*icons));
+    }
+    EXPECT_FALSE(effect->icons());
   }
 }
 

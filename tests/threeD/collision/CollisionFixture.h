@@ -6,6 +6,7 @@
 
 #include "game/card/Card.h"
 #include "game/card/CardFixture.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "platform/display/MouseEvent.h"
@@ -45,6 +46,7 @@ class CollisionFixture : public CardFixture {
   ~CollisionFixture() override {
     CardCollision::close();
     advanceMs(3000);
+    BattleViews::hooks() = {};  // the display's hooks are not left to the next test
   }
 
   static CollisionCard card(const std::string& uid, const Json& attributes) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/TextField.h"
 #include "threeD/TableTest.h"
+#include "threeD/render/BaseScene.h"
 #include "threeD/render/ProjectionUtil.h"
+#include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"
 
@@ -80,6 +83,33 @@ TEST_F(RenderLayerTest, TheLensWidensOrNarrowsToFitTheBoardInWholeDegreesUp) {
                                              c.fullScreenDesktop),
               c.expected)
         << c.current << " " << c.width << "x" << c.height;
+}
+
+TEST_F(RenderLayerTest, TheLensWidensUntilTheBoardClearsTheBars) {
+  struct Case {
+    double minY, maxY, top, bottom;  // on a stage 600 high, its middle at 300
+    float expected;
+  };
+  const Case cases[] = {
+      {50, 550, 0, 0, 0},        // no bars: the fit alone decides
+      {50, 550, 40, 40, 49},     // clear of both already: room to narrow
+      {50, 650, 0, 100, 88},     // 350 below the middle, 200 free: 50 x 1.75
+      {-100, 500, 100, 0, 100},  // 400 above, 200 free
+      {50, 650, 100, 100, 88},   // the larger need wins
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RenderLayer::clearedFieldOfView(50, c.minY, c.maxY, 600, c.top, c.bottom), c.expected)
+        << c.minY << ".." << c.maxY << " under " << c.top << "/" << c.bottom;
+
+  auto board = box({{.name = "board"}}, 15000, 500, 10000);
+  layer().add(board);
+  AppManager::settings().allow3DEffects = false;
+  layer().setCoveredEdges(60, 120);
+  layer().adjustZoom();
+  auto after =
+      ProjectionUtil::getObjectBounds(*board->abstractObject3d(), layer().view()->camera(), 1024, 600);
+  EXPECT_LE(after.maxY, 600 - 120 + 600 * 0.03) << "the near edge above the bottom bar";
+  EXPECT_GE(after.minY, 60 - 600 * 0.03) << "the far edge below the top bar";
 }
 
 TEST_F(RenderLayerTest, TheZoomFitsTheBoardAtOnceWithout3DEffectsAndGlidesWithThem) {
@@ -186,6 +216,25 @@ TEST_F(RenderLayerTest, DestroyEndsEveryItemAndTheFrames) {
   EXPECT_TRUE(layer().items().empty());
   EXPECT_FALSE(layer().rendering());
   EXPECT_EQ(RenderLayer::getItem("card"), nullptr);
+}
+
+TEST_F(RenderLayerTest, AViewTheSceneRefusesIsReportedAndEveryLayerStillStarts) {
+  ASSERT_FALSE(AppManager::instance().rootLayer()) << "the scene stays where the test puts it";
+  BaseScene scene;
+  auto trapped = RenderLayer::create(), fine = RenderLayer::create();
+  trapped->viewObject()->addChild(scene.container());  // the scene inside the view: a loop
+  scene.addLayer(trapped);
+  scene.addLayer(fine);
+  scene.render();
+  auto box = std::dynamic_pointer_cast<ResizeableAlertWindow>(WindowManager::topModalWindow());
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->messageField()->text().rfind(BaseScene::kAddViewError, 0), 0u)
+      << box->messageField()->text();
+  box->destroy();
+  EXPECT_TRUE(trapped->rendering());
+  EXPECT_TRUE(fine->rendering());
+  EXPECT_EQ(fine->viewObject()->parent(), scene.container());
+  scene.destroy();
 }
 
 }  // namespace

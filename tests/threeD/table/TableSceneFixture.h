@@ -94,7 +94,7 @@ class TableSceneTest : public BattleTest {
     auto& decks = manager->decks();
     decks.randomDeck = std::make_shared<RandomDeck>(random);
     decks.heroCollectorDeck = std::make_shared<Deck>(collector);
-    decks.heroPlayedDeck = std::make_shared<Deck>();
+    decks.heroPlayedDeck = heroPile;
     decks.opponentPlayedDeck = std::make_shared<Deck>();
     decks.opponentCollectorDeckSize = 12;
     decks.heroCard = std::make_shared<HeroCard>(
@@ -142,6 +142,7 @@ class TableSceneTest : public BattleTest {
     return std::nullopt;
   }
 
+  std::shared_ptr<Deck> heroPile = std::make_shared<Deck>();  // the player's played pile
   std::shared_ptr<TableScene> scene;
 };
 

@@ -4,11 +4,13 @@
 
 #include "TableSceneFixture.h"
 #include "assets/images/ImageLibrary.h"
+#include "game/manager/BattleViews.h"
 #include "platform/display/BitmapData.h"
 #include "platform/gfx3d/Material.h"
+#include "platform/tween/Animation.h"
 #include "threeD/table/OpponentMoves.h"
-#include "threeD/table/TableViews.h"
 #include "threeD/table/furniture/CardGhostBlocked3D.h"
+#include "ui/boxes/ScriptedLink.h"
 
 namespace qv {
 namespace {
@@ -74,6 +76,7 @@ TEST_F(TableSceneTest, DrawsFillTheGhostSlotsAndThePhaseEndHandsOverTheHand) {
   drawFrom("heroCollectorDeck");
   EXPECT_EQ(uids("heroHand"), (Strings{"u100", "u500"}));
   EXPECT_EQ(placeholders("heroHand"), 3);
+  EXPECT_EQ(scene->deck("heroCollectorDeck")->deckNumber()->value(), 9) << "the badge counts the draw";
   auto sentNow = bodies();
   std::vector<std::string> decks;
   for (const auto& body : sentNow)
@@ -230,20 +233,21 @@ TEST_F(TableSceneTest, CollectingMovesTheNamedCardsAndAppliesTheNewSlots) {
   scene->input().pressKey(13);
   bodies();
 
-  auto& views = TableViews::hooks();
-  TableViews::CollisionCards shown;
+  auto& views = BattleViews::hooks();
+  CollisionCards shown;
   std::function<void()> close;
-  views.runCollision = [&](const TableViews::CollisionCards& cards, const Json&,
-                           std::function<void()> onClose) {
+  views.openCollisionDisplay = [&](const CollisionCards& cards, const Json&, std::function<void()> onClose) {
     shown = cards;
     close = std::move(onClose);
   };
   manager->collideCards(Json::array());
-  EXPECT_EQ(shown["hero"].size(), 3u);
+  ASSERT_EQ(shown.hero.size(), 3u);
+  EXPECT_EQ(shown.hero[0].card->uid, "u100");
+  EXPECT_TRUE(shown.hero[0].from) << "the card's point on the table";
   EXPECT_FALSE(find(bodies(), "readyForCollecting")) << "not before the display closes";
   close();
   EXPECT_TRUE(find(bodies(), "readyForCollecting"));
-  views.runCollision = nullptr;
+  views.openCollisionDisplay = nullptr;
 
   manager->hero()->currentPlaySlots = 5;
   scene->phases().onCollectCards(
@@ -254,6 +258,7 @@ TEST_F(TableSceneTest, CollectingMovesTheNamedCardsAndAppliesTheNewSlots) {
   EXPECT_EQ(uids("heroSpecial"), Strings{"hero1"});
   EXPECT_TRUE(scene->cardIn("heroSpecial", "hero1")->facedown());
   EXPECT_EQ(scene->deck("heroPlayDeck")->deckSize(), 1);
+  EXPECT_EQ(scene->deck("heroPlayDeck")->deckNumber()->value(), 1);
   EXPECT_EQ(manager->decks().heroPlayedDeck->cards().front()->uid, "u100")
       << "the pile holds the live record";
   EXPECT_EQ(scene->zone("heroPlay")->maxLength(), 5);
@@ -267,10 +272,38 @@ TEST_F(TableSceneTest, CollectingMovesTheNamedCardsAndAppliesTheNewSlots) {
   EXPECT_TRUE(find(bodies(), "readyForCollecting"));
 }
 
+// A pile that cannot take a card, as a deck in a broken state would.
+class RefusingPile : public Deck {
+ public:
+  void pushCard(const std::shared_ptr<Card>&) override { throw std::runtime_error("pile is sealed"); }
+};
+
+TEST_F(TableSceneTest, AFailedCollectingMoveIsReportedAndTheOtherMovesStillRun) {
+  test::ScriptedLink link(loop());
+  auto& socket = link.open();
+  heroPile = std::make_shared<RefusingPile>();
+  begin(rows(100, 20));
+  drawThenStart(4, "attack");
+  swipe("heroHand", "u100");
+  swipe("heroHand", "u101");
+  scene->input().pressKey(13);
+
+  scene->phases().onCollectCards(
+      {{"hero", {{"collect", {"u100"}}, {"towait", {"u101"}}}}, {"opponent", Json::object()}});
+  const std::string wire = socket.takeWritten();
+  EXPECT_NE(wire.find(R"("data":{"msg":"collect"})"), std::string::npos) << wire;
+  EXPECT_EQ(wire.find("sealed"), std::string::npos) << "the details stay on the device";
+  EXPECT_EQ(uids("heroWait"), Strings{"u101"}) << "the move to the wait zone still ran";
+}
+
 TEST_F(TableSceneTest, HotKeysPickHandCardsAndCtrlOpensACloseup) {
   begin(rows(100, 20));
   std::vector<std::string> closeups;
-  TableViews::hooks().openCloseup = [&](const TableViews::Closeup& c) { closeups.push_back(c.card->uid); };
+  BattleViews::hooks().openCloseup = [&](const std::shared_ptr<Card>& card, const Point&, bool withInfo,
+                                         bool timed) {
+    EXPECT_TRUE(withInfo && !timed);
+    closeups.push_back(card->uid);
+  };
   drawThenStart(2, "attack");
   scene->input().pressKey(50, true);  // Ctrl+2
   EXPECT_EQ(closeups, Strings{"u101"});
@@ -282,18 +315,19 @@ TEST_F(TableSceneTest, HotKeysPickHandCardsAndCtrlOpensACloseup) {
   manager->switches.suppressHotkeys = true;
   scene->input().pressKey(49);
   EXPECT_EQ(uids("heroHand"), Strings{"u100"});
-  TableViews::hooks().openCloseup = nullptr;
+  BattleViews::hooks().openCloseup = nullptr;
 }
 
 TEST_F(TableSceneTest, AComboHintWithNoCardOnTheTableNamesItInTheLowerMiddle) {
   begin(rows(100, 20));
-  Point at{-1, -1};
-  TableViews::hooks().showComboName = [&](const Json&, Point p) { at = p; };
+  const auto& ui = uiLayer();
+  const int before = ui->numChildren();
   const Json combo = {{"id", 3}, {"code", "x"}, {"cardIds", {777, 778}}};
   scene->opponentMoves().onComboHelperClick(&combo);
-  EXPECT_DOUBLE_EQ(at.x, 512);
-  EXPECT_DOUBLE_EQ(at.y, 400);
-  TableViews::hooks().showComboName = nullptr;
+  ASSERT_EQ(ui->numChildren(), before + 1);
+  auto name = ui->getChildAt(before);
+  EXPECT_NEAR(name->x() + name->width() / 2, 512, 1);
+  EXPECT_NEAR(name->y() + name->height() / 2, 400, 1);
 }
 
 }  // namespace
@@ -325,6 +359,21 @@ TEST_F(TableSceneTest, AFadeOutClosesTheDeckBadgesForGood) {
   EXPECT_FALSE(scene->deck("heroCollectorDeck")->deckNumber());
   scene->fade(false);
   EXPECT_FALSE(scene->deck("heroCollectorDeck")->deckNumber());
+}
+
+// A closing section waits for what fadeTable returns: the cover's own half-second fade.
+TEST_F(TableSceneTest, TheTablesFadeOutLastsAsLongAsTheCoversFade) {
+  begin(rows(100, 20));
+  EXPECT_FALSE(scene->fadeTable(true)) << "without 3D effects the cover is black at once";
+  AppManager::settings().allow3DEffects = true;
+  scene->fadeTable(false);
+  advanceMs(600);
+  auto fade = scene->fadeTable(true);
+  ASSERT_TRUE(fade);
+  advanceMs(450);
+  EXPECT_TRUE(fade->running());
+  advanceMs(100);
+  EXPECT_TRUE(fade->completed());
 }
 
 }  // namespace

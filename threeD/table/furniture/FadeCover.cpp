@@ -3,7 +3,7 @@
 #include "core/app/AppManager.h"
 #include "platform/gfx3d/Billboard.h"
 #include "platform/gfx3d/Material.h"
-#include "platform/tween/TweenGroup.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/TweenProperty.h"
 
 namespace qv {
@@ -26,29 +26,31 @@ bool FadeCover::visible() const {
   return node_ && node_->visible();
 }
 
-void FadeCover::fade(bool out) {
-  if (destroyed()) return;
+std::shared_ptr<Animation> FadeCover::fade(bool out) {
+  if (destroyed()) return nullptr;
   faded_ = out;
+  if (tween_) tween_->kill();
+  tween_.reset();
   if (!AppManager::settings().allow3DEffects) {
     node_->setVisible(faded_);
-    return;
+    return nullptr;
   }
-  if (!tween_) tween_ = TweenGroup::create();
   node_->setVisible(true);
   std::weak_ptr<FadeCover> weak = std::static_pointer_cast<FadeCover>(shared_from_this());
   auto alpha = TweenProperty::accessor(material_, "alpha", &Material::alpha, &Material::setAlpha);
-  tween_->to({alpha.to(out ? 1 : 0)}, {.duration = kFadeSeconds, .onComplete = [weak] {
-                                         auto cover = weak.lock();
-                                         if (cover && !cover->destroyed())
-                                           cover->node_->setVisible(cover->faded_);
-                                       }});
+  tween_ = Tween::run({alpha.to(out ? 1 : 0)}, {.duration = kFadeSeconds, .onComplete = [weak] {
+                                                  auto cover = weak.lock();
+                                                  if (cover && !cover->destroyed())
+                                                    cover->node_->setVisible(cover->faded_);
+                                                }});
+  return tween_;
 }
 
 void FadeCover::destroy() {
   if (destroyed()) return;
   auto keep = shared_from_this();
   if (material_) material_->dispose();
-  if (tween_) tween_->dispose();
+  if (tween_) tween_->kill();
   BaseObject::destroy();
 }
 

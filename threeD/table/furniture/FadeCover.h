@@ -7,7 +7,8 @@
 namespace qv {
 
 class Material;
-class TweenGroup;
+class Animation;
+class Tween;
 
 // A black screen just in front of the camera that fades the table in and out. It starts shown
 // and opaque: the table is black until its first fade-in.
@@ -21,7 +22,8 @@ class FadeCover : public BaseObject {
   static std::shared_ptr<FadeCover> create();
   ~FadeCover() override;
 
-  void fade(bool out = false);
+  // The running fade, for those that wait for it; none when it is done at once.
+  std::shared_ptr<Animation> fade(bool out = false);
   bool faded() const { return faded_; }
   bool visible() const;
   const std::shared_ptr<Material>& material() const { return material_; }
@@ -31,7 +33,7 @@ class FadeCover : public BaseObject {
   FadeCover() = default;
 
   std::shared_ptr<Material> material_;
-  std::shared_ptr<TweenGroup> tween_;
+  std::shared_ptr<Tween> tween_;
   bool faded_ = true;
 };
 

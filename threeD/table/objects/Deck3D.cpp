@@ -113,6 +113,7 @@ void Deck3D::setBoxHeight(double thickness) {
 void Deck3D::resizeDeck() {
   if (!node_) return;
   const int count = deckSize();
+  if (deckNumber_ && deckNumber_->value() != count) deckNumber_->setValue(count);
   if (count <= 0) {
     node_->setVisible(false);
     return;
@@ -165,7 +166,11 @@ void Deck3D::drawCard(CardReady callback, Params cardConfig) {
 }
 
 void Deck3D::cardReady(const std::shared_ptr<Card>& card) {
-  if (!cardReadyCallback_ || destroyed()) return;
+  if (destroyed()) return;
+  if (!cardReadyCallback_) {
+    resizeDeck();  // not a draw of this pile's, but its count changed
+    return;
+  }
   if (type_ == "random") hideSpinner();
   Params config = std::move(cardConfig_);
   cardConfig_ = {};

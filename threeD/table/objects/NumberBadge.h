@@ -17,6 +17,7 @@ class NumberBadge {
     std::shared_ptr<AbstractObject> target;
     int value = 0;
     int maximum = 0;
+    bool flyOnChange = true;  // a deck's count changes without a flying number
   };
   using Factory = std::function<std::shared_ptr<NumberBadge>(const Config&)>;
 

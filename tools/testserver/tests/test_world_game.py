@@ -7,10 +7,11 @@ from pathlib import Path
 from protoserver.world import World, default_world_dir
 
 GAME = Path(default_world_dir()) / "game"
+HTTP = Path(default_world_dir()) / "http"
 
 
-def load(name):
-    return json.loads((GAME / name).read_text(encoding="utf-8"))
+def load(name, folder=GAME):
+    return json.loads((folder / name).read_text(encoding="utf-8"))
 
 
 class WorldGameTest(unittest.TestCase):
@@ -73,6 +74,21 @@ class WorldGameTest(unittest.TestCase):
             for quest in campaign["quests"]:
                 if "rewardCard" in quest:
                     self.assertIn(quest["rewardCard"], self.cards)
+
+    def test_attribute_effects_feed_the_collision_lines(self):
+        # The collision avatars name "damage", "resistance" and "self_damage" themselves; every
+        # other line comes from the data and must have its icon.
+        effects = load("attribute-effects.json", HTTP)
+        icons = load("attribute-effects-icons.json", HTTP)
+        lines = set(icons["icon_order"])
+        self.assertLessEqual({"damage", "resistance", "self_damage"}, lines)
+        for code, entry in effects.items():
+            with self.subTest(code):
+                self.assertIn(entry["line"], lines)
+        for line in lines:
+            self.assertIn(line, icons)
+        for _, code in icons["skill_effects_to_opponent"]:
+            self.assertIn(code, effects)
 
 
 if __name__ == "__main__":
