@@ -3,6 +3,7 @@
 #include "core/section/NamedRegistry.h"
 #include "play/campaign/CampaignPage.h"
 #include "play/campaign/ChooseCampaign.h"
+#include "play/challenge/ChallengeGamePage.h"
 #include "play/lobby/PlayPage.h"
 #include "play/quick/QuickGamePage.h"
 #include "play/single/SinglePlayPage.h"
@@ -22,6 +23,7 @@ void PlayRegistration::install() {
   page<PlayPage>();
   page<SinglePlayPage>();
   page<QuickGamePage>();
+  page<ChallengeGamePage>();
   page<ChooseCampaign>();
   page<CampaignPage>();
 }

@@ -62,6 +62,8 @@ struct BattleViews {
   std::function<void()> openFastRegistration;
   std::function<void(const std::string& userName, int userId)> challengeByPlayer;
   std::function<void(const std::string& userName, int userId)> declineChallenge;
+  // The private chat with a player opens, or comes to the front.
+  std::function<void(const std::string& userName)> startChat;
 
   static BattleViews& hooks();
   // Calls the hook when one is installed.
