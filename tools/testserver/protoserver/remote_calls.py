@@ -1,6 +1,6 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
-from . import lobby
+from . import decks, lobby
 from .framing import Frame
 from . import tips
 from .play import calls
@@ -44,6 +44,7 @@ BUILT_IN = {
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
+    **decks.DECK_CALLS,
     **tips.REMOTE_CALLS,
 }
 
