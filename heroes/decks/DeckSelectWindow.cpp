@@ -48,6 +48,8 @@ void DeckSelectWindow::configure(const Config& config) {
   list_ = ListPanel::create(listConfig);
   ScrollableLayout::Config scroll;
   scroll.horizontal = true;
+  // One row of decks and the scroller under it: the box grows no further.
+  scroll.height = kRowHeight;
   scroll.item = list_;
   own.item = ScrollableLayout::create(scroll);
   ResizeableAlertWindow::configure(own);

@@ -20,6 +20,7 @@ class DeckSelectWindow : public ResizeableAlertWindow {
  public:
   static constexpr double kBoxWidth = 700;
   static constexpr double kInitialHeight = 210;
+  static constexpr double kRowHeight = 96;
 
   struct Config : ResizeableAlertWindow::Config {
     std::shared_ptr<Hero> hero;

@@ -122,7 +122,14 @@ void ChallengeGamePage::opponentPicturesLoaded(bool found) {
   opponentHolder_->removeItem();
   HeroPreviewOpponentPanel::Config config;
   config.hero = opponent_;
-  opponentHolder_->readyItem(HeroPreviewOpponentPanel::create(config));
+  auto preview = HeroPreviewOpponentPanel::create(config);
+  opponentHolder_->readyItem(preview);
+  // Handed over after the page's layout: fitted into the holder's box now.
+  if (opponentHolder_->width() > 0 && opponentHolder_->height() > 0) {
+    preview->setWidth(opponentHolder_->width());
+    preview->setHeight(opponentHolder_->height());
+  }
+  preview->doSize();
   if (found && finder_) finder_->readyToLoad();
 }
 
