@@ -79,8 +79,10 @@ void PlayerOptionHero::configure(const Config& config) {
       UiContext::current().playClickSound();
       ((*self).*press)();
     }));
-  // Each row's close-up answers to its hero's name, so a script can tap a chosen one.
+  // Each row's close-up and deck button answer to its hero's id, so a script can tap a chosen one.
   if (avatar && hero_) avatar->setName("heroAvatar" + std::to_string(hero_->id));
+  if (auto decks = SkinParts::findObject(graphic(), "deck"); decks && hero_)
+    decks->setName("heroDecks" + std::to_string(hero_->id));
   refresh();
 }
 
