@@ -12,6 +12,7 @@
 #include "game/service/Play.h"
 #include "play/common/HeroPreviewOpponentPanel.h"
 #include "ui/button/Button.h"
+#include "ui/content/HeaderPanel.h"
 #include "ui/content/LoadingPanel.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/layout/RegionLayout.h"
@@ -54,12 +55,11 @@ std::shared_ptr<Component> ChallengeGamePage::buildContent() {
   listenToFinder();
   if (auto manager = battle(); manager && manager->challengeOpponentHero().is_object())
     showOpponent(std::make_shared<Hero>(manager->challengeOpponentHero()), false);
-  tip("challange_page_ready", ready_);
 
   auto user = User::signedIn();
   RegionLayout::Config north;
   north.regions = {region("west", HeroChooser::kRegionWidth, {}, header(user ? user->name : std::string())),
-                   region("center", {}, {}, header(opponentUserName_, true))};
+                   region("center", {}, {}, opponentHeader())};
   RegionLayout::Config layout;
   layout.marginInside = 10;
   layout.regions = {
@@ -68,6 +68,14 @@ std::shared_ptr<Component> ChallengeGamePage::buildContent() {
       region("west", HeroChooser::kRegionWidth, {}, heroChooser_ ? heroChooser_->view() : nullptr),
       region("center", {}, {}, opponentHolder_)};
   return RegionLayout::create(layout);
+}
+
+std::shared_ptr<Component> ChallengeGamePage::opponentHeader() const {
+  // A plain bar: the way back belongs to the player's own header.
+  HeaderPanel::Config config;
+  config.gradient = true;
+  config.header = opponentUserName_;
+  return HeaderPanel::create(config);
 }
 
 void ChallengeGamePage::listenToFinder() {
@@ -90,6 +98,8 @@ void ChallengeGamePage::listenToFinder() {
 
 void ChallengeGamePage::opened() {
   if (heroChooser_) heroChooser_->load();
+  // Once the window stands, so the tip points at where the button is.
+  tip("challange_page_ready", ready_);
 }
 
 void ChallengeGamePage::declareReady() {

@@ -39,6 +39,7 @@ class ChallengeGamePage : public PlayPageBase {
   void opened() override;
 
  private:
+  std::shared_ptr<Component> opponentHeader() const;
   void listenToFinder();
   void declareReady();
   // Shows the hero once its pictures are in; a found game then tells the loader the player's

@@ -44,6 +44,10 @@ TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
       "tap beastBackButton\nwait tournamentButton\npause 1000\n"
       "tap tournamentButton\nwait tournamentEnterButton\npause 1500\nshot tournament\n"
       "tap tournamentBackButton\nwait rankedButton\npause 1000\n"
+      // A bot of the players online cannot be challenged: the page stays until the player stops.
+      "tap playersOnlineTab\nwait challenge901\npause 800\ntap challenge901\n"
+      "wait challengeStopButton\nwait ok\npause 1500\nshot challenge\ntap ok\npause 800\n"
+      "tap challengeStopButton\nwait rankedButton\npause 1000\n"
       "tap rankedButton\nwait stopSearchButton\npause 1500\nshot quick-game\n"
       "tap stopSearchButton\nwait rankedButton\npause 1000\n"
       "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
@@ -52,14 +56,17 @@ TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
   auto result = run(name, script, {}, device);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"play", "play-hero-chosen", "deck-select", "beast", "tournament", "quick-game", "single-play",
-               "choose-campaign", "campaign"},
+              {"play", "play-hero-chosen", "deck-select", "beast", "tournament", "challenge", "quick-game",
+               "single-play", "choose-campaign", "campaign"},
               std::stoi(device));
   EXPECT_EQ(commandCount("play:startQuickGameSearch"), 1);
   EXPECT_EQ(commandCount("play:stopQuickGameSearch"), 1);
   EXPECT_GE(state()["rpcCounts"].value("gift:getDailyBonusForHero", 0), 1);
   EXPECT_EQ(state()["rpcCounts"].value("campaign:startCampaign", 0), 1);
   EXPECT_EQ(state()["rpcCounts"].value("hero:getHeroCollectorDecks", 0), 1);
+  EXPECT_EQ(commandCount("play:challengeOpponent"), 1);
+  EXPECT_EQ(commandCount("play:cancelChallenge"), 1);
+  EXPECT_EQ(commandCount("play:reportHeroChange"), 1) << "the pre-selected hero";
   expectNoAnomalies();
 }
 
