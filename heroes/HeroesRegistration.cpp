@@ -2,7 +2,9 @@
 
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
+#include "game/starter/StarterHooks.h"
 #include "heroes/cards/CardButton.h"
+#include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
 #include "heroes/profile/HeroProfileAvatar.h"
@@ -19,6 +21,13 @@ void HeroesRegistration::install() {
     config.card = card;
     config.height = height;
     return std::static_pointer_cast<Component>(CardButton::create(config));
+  };
+  // The training window's deck choice: the decks alone, no editing.
+  StarterHooks::hooks().chooseDeck = [](const std::shared_ptr<Hero>& hero) {
+    if (!hero) return;
+    DeckSelectWindow::Config config;
+    config.hero = hero;
+    DeckSelectWindow::open(config);
   };
 }
 

@@ -1,11 +1,19 @@
 #include "play/PlayRegistration.h"
 
+#include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
+#include "game/manager/BattleViews.h"
+#include "play/beast/SlayTheBeastPage.h"
 #include "play/campaign/CampaignPage.h"
 #include "play/campaign/ChooseCampaign.h"
+#include "play/challenge/ChallengeGamePage.h"
 #include "play/lobby/PlayPage.h"
 #include "play/quick/QuickGamePage.h"
 #include "play/single/SinglePlayPage.h"
+#include "play/tournament/TournamentCallWindow.h"
+#include "play/tournament/TournamentGamePage.h"
+#include "play/tournament/TournamentPage.h"
+#include "play/tournament/TournamentService.h"
 
 namespace qv {
 
@@ -22,8 +30,16 @@ void PlayRegistration::install() {
   page<PlayPage>();
   page<SinglePlayPage>();
   page<QuickGamePage>();
+  page<ChallengeGamePage>();
   page<ChooseCampaign>();
   page<CampaignPage>();
+  page<SlayTheBeastPage>();
+  page<TournamentPage>();
+  page<TournamentGamePage>();
+  PushServices::define(TournamentService::FULL_NAME, TournamentService::handlers());
+  BattleViews::hooks().openTournamentCall = [](const std::string& contentCode) -> std::shared_ptr<Window> {
+    return TournamentCallWindow::open(contentCode);
+  };
 }
 
 }  // namespace qv

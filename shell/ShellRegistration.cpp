@@ -11,6 +11,7 @@
 #include "core/net/ServerLink.h"
 #include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
+#include "game/manager/BattleViews.h"
 #include "shell/bars/StartUpBackdrop.h"
 #include "shell/chat/BattleChatHooks.h"
 #include "shell/chat/Chat.h"
@@ -149,6 +150,9 @@ void connectChat() {
                                              [] { return std::make_shared<ChatManager>(); });
   PushServices::define(Chat::FULL_NAME, Chat::handlers());
   BattleChatHooks::install();
+  BattleViews::hooks().startChat = [](const std::string& userName) {
+    if (auto chat = AppManager::managers().get<ChatManager>()) chat->startChat(userName);
+  };
   auto& screens = AppManager::instance().startUpScreens();
   screens.initGame = [before = screens.initGame] {
     if (before) before();

@@ -2,14 +2,19 @@
 
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
+#include "core/build/InvitationProvider.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Avatar.h"
 #include "game/records/Hero.h"
 #include "game/service/Play.h"
 #include "game/service/PlayMessage.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Loop.h"
-#include "ui/boxes/AlertWindow.h"
+#include "ui/base/UiContext.h"
+#include "ui/boxes/ResizeableAlertWindow.h"
+#include "ui/button/WindowHugeButton.h"
+#include "ui/layout/ListLayout.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -124,7 +129,8 @@ void QuickGame::openNoPlayersWindow() {
   if ((manager && manager->gameRunning()) || waitForRankingMessage_) return;
   std::weak_ptr<GameFinder> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<QuickGame>(weak.lock()); };
-  AlertWindow::Config config;
+  ResizeableAlertWindow::Config config;
+  config.item = inviteButtonRow();
   config.header = ClipUtil::languageText("ranking_game_no_players_found_header");
   config.message = ClipUtil::languageText("ranking_game_no_players_found");
   config.buttonLabels = {.ok = ClipUtil::languageText("ranking_game_no_players_found_not_now"),
@@ -138,8 +144,24 @@ void QuickGame::openNoPlayersWindow() {
                          finder->waitForRankingMessage_.reset();
                          finder->stopQuickGameSearch(false, Params{{"challengeMode", true}});
                        })}}};
-  waitForRankingMessage_ = AlertWindow::create(config);
+  waitForRankingMessage_ = ResizeableAlertWindow::create(config);
   waitForRankingMessage_->doLayout();
+}
+
+std::shared_ptr<Component> QuickGame::inviteButtonRow() {
+  // Nobody to play with now: a friend may be asked to join.
+  auto invite =
+      WindowHugeButton::create({.label = ClipUtil::languageText("add_contact_invite_button"),
+                                .click = [](const std::shared_ptr<Button>&) {
+                                  UiContext::current().playClickSound();
+                                  if (auto provider = AppManager::managers().get<InvitationProvider>())
+                                    provider->inviteDialog();
+                                }});
+  if (invite->graphic()) invite->graphic()->setName("inviteFriendButton");
+  ListLayout::Config list;
+  list.center = true;
+  list.items = {invite};
+  return ListLayout::create(list);
 }
 
 void QuickGame::closeNoPlayersWindow() {

@@ -11,6 +11,7 @@
 namespace qv {
 
 class AlertWindow;
+class Component;
 class GameLoader;
 class GameManager;
 class Hero;
@@ -57,6 +58,7 @@ class QuickGame : public GameFinder {
  private:
   void checkAvailable(const Json& data);
   void openNoPlayersWindow();
+  static std::shared_ptr<Component> inviteButtonRow();
   void closeNoPlayersWindow();
   void opponentAvatarLoaded(const std::shared_ptr<Hero>& opponent);
 

@@ -1,6 +1,7 @@
 #include "game/finder/TournamentFinder.h"
 
 #include "game/finder/GameFinderEvent.h"
+#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/service/Play.h"
 #include "game/service/PlayMessage.h"
@@ -29,7 +30,9 @@ void TournamentFinder::promptRequest(const Json& data) {
   GameFinderEvent event(GameFinderEvent::ON_GAME_AVAILABLE);
   dispatchEvent(event);
   if (requestWindow_ && !requestWindow_->closed()) return;
-  requestWindow_ = MsgManager::info(ClipUtil::languageText("tournament_page_call_description"));
+  const auto& open = BattleViews::hooks().openTournamentCall;
+  requestWindow_ = open ? open("tournament_page_call_description")
+                        : MsgManager::info(ClipUtil::languageText("tournament_page_call_description"));
 }
 
 void TournamentFinder::closeRequestWindow() {

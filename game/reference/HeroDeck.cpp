@@ -11,4 +11,8 @@ HeroDeck::HeroDeck(const Json& data) {
   setData(data, true);
 }
 
+std::string HeroDeck::label() const {
+  return (name.empty() ? std::to_string(num) : name) + " (" + std::to_string(card_count) + ")";
+}
+
 }  // namespace qv

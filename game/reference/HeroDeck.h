@@ -14,8 +14,11 @@ class HeroDeck : public DataMapper {
   int id = 0;
   int hero_id = 0;
   int num = 0;
-  std::string name;
+  std::string name;  // may be empty: the deck is then known by its number
   int card_count = 0;
+
+  // The name, or the number when there is none, then the card count in parentheses.
+  std::string label() const;
 };
 
 }  // namespace qv

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "core/app/AppManager.h"
+#include "core/section/LobbyPages.h"
+#include "core/section/SectionManager.h"
+#include "game/finder/QuickGame.h"
+#include "game/finder/TournamentFinder.h"
 #include "game/hero/ExperienceBar.h"
 #include "game/records/Hero.h"
+#include "game/reference/HeroDeck.h"
+#include "heroes/decks/CollectorDeckButton.h"
+#include "heroes/decks/DeckSelectWindow.h"
+#include "heroes/popups/HeroInfoPopup.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
 #include "ui/effects/ComponentBlink.h"
 #include "ui/skin/ClipUtil.h"
@@ -59,8 +69,20 @@ void PlayerOptionHero::configure(const Config& config) {
     });
     hero_->callbackManager().add("setData", heroUpdated_, {}, false);
   }
-  // Each row's close-up answers to its hero's name, so a script can tap a chosen one.
+  std::weak_ptr<PlayerOptionHero> weak = selfAs<PlayerOptionHero>();
+  for (auto [name, press] : {std::pair{"details", &PlayerOptionHero::showDetails},
+                             std::pair{"deck", &PlayerOptionHero::chooseDeck},
+                             std::pair{"profile", &PlayerOptionHero::openProfile}})
+    buttonClicks_.push_back(SkinParts::onClick(graphic(), name, [weak, press] {
+      auto self = weak.lock();
+      if (!self || self->destroyed()) return;
+      UiContext::current().playClickSound();
+      ((*self).*press)();
+    }));
+  // Each row's close-up and deck button answer to its hero's id, so a script can tap a chosen one.
   if (avatar && hero_) avatar->setName("heroAvatar" + std::to_string(hero_->id));
+  if (auto decks = SkinParts::findObject(graphic(), "deck"); decks && hero_)
+    decks->setName("heroDecks" + std::to_string(hero_->id));
   refresh();
 }
 
@@ -82,6 +104,37 @@ void PlayerOptionHero::refresh() {
 void PlayerOptionHero::tap() {
   if (disabled_ || !click_) return;
   click_(*this);
+}
+
+void PlayerOptionHero::showDetails() {
+  if (!hero_) return;
+  HeroInfoPopup::Config config;
+  config.hero = hero_;
+  config.allowTrain = true;
+  config.target = SkinParts::findObject(graphic(), "avatar");
+  HeroInfoPopup::open(config);
+}
+
+void PlayerOptionHero::chooseDeck() {
+  auto quick = AppManager::managers().get<QuickGame>();
+  auto tournament = AppManager::managers().get<TournamentFinder>();
+  if (!hero_ || (quick && quick->isSearching) || (tournament && tournament->searching)) return;
+  auto section = SectionManager::section();
+  auto shown = section ? section->page() : nullptr;
+  const std::string backPage = shown ? shown->name() : std::string();
+  std::shared_ptr<Hero> hero = hero_;
+  DeckSelectWindow::Config config;
+  config.hero = hero;
+  config.editable = true;
+  config.deckEdit = [hero, backPage](CollectorDeckButton& button) {
+    LobbyPages::open("OrganizeHeroCollectorDeck",
+                     Params{{"hero", hero}, {"deck", button.deck()}, {"backPage", backPage}});
+  };
+  DeckSelectWindow::open(config);
+}
+
+void PlayerOptionHero::openProfile() {
+  if (hero_) LobbyPages::open("HeroProfile", Params{{"hero", hero_}});
 }
 
 void PlayerOptionHero::setActive(bool value) {
@@ -108,6 +161,7 @@ bool PlayerOptionHero::blinking() const {
 
 void PlayerOptionHero::teardown() {
   avatarClick_.cancel();
+  buttonClicks_.clear();
   if (hero_ && heroUpdated_) hero_->callbackManager().remove("setData", heroUpdated_);
   holder_.reset();
   if (blink_) blink_->destroy();

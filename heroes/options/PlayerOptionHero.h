@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/callbacks/Callback.h"
 #include "platform/event/Subscription.h"
@@ -41,6 +42,11 @@ class PlayerOptionHero : public Panel {
   double experienceShown() const { return experienceShown_; }
   // Taps the close-up, as the pointer would.
   void tap();
+  // The row's buttons: the hero's info popup, the deck choice (not while a search runs) and the
+  // hero's profile.
+  void showDetails();
+  void chooseDeck();
+  void openProfile();
 
  protected:
   PlayerOptionHero() = default;
@@ -56,6 +62,7 @@ class PlayerOptionHero : public Panel {
   std::shared_ptr<ComponentBlink> blink_;
   Callback heroUpdated_;
   Subscription avatarClick_;
+  std::vector<Subscription> buttonClicks_;
   bool active_ = true;
   bool disabled_ = false;
   double experienceShown_ = 0;

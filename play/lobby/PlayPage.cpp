@@ -57,6 +57,7 @@ std::shared_ptr<Component> PlayPage::buildContent() {
                {"players_online", "play_page_online_palyers_tab", buildOnlineGrid(), false}};
   tabs_ = TabPanel::create(tabs);
   auto onlineTab = tabs_->getTrigger("players_online");
+  if (onlineTab && onlineTab->graphic()) onlineTab->graphic()->setName("playersOnlineTab");
   if (params().truthy("challengeMode")) {
     tabs_->setSelectedTab("players_online");
     tip("play_page_challenge_opponent", onlineTab);
@@ -141,15 +142,22 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
            .tip = "tip_icon_chat_to_player"}});
   columns.push_back(
       {.width = Size(30),
-       .icon = ColumnIcon{
-           .symbol = [](const Json&, const Column&) { return UiSkins::instantiate("GridChallengeIcon"); },
-           .callback =
-               [](const Json& row) {
-                 LobbyPages::open("ChallengeGamePage",
-                                  Params{{"opponentUserId", row.value("user_id", 0)},
-                                         {"opponentUserName", row.value("user_name", std::string())}});
-               },
-           .tip = "tip_icon_challenge_player"}});
+       .icon = ColumnIcon{.symbol =
+                              [](const Json& row, const Column&) {
+                                // Named after the player, so a script can challenge a chosen one.
+                                auto icon = UiSkins::instantiate("GridChallengeIcon");
+                                if (icon)
+                                  icon->setName("challenge" + std::to_string(row.value("user_id", 0)));
+                                return icon;
+                              },
+                          .callback =
+                              [](const Json& row) {
+                                LobbyPages::open(
+                                    "ChallengeGamePage",
+                                    Params{{"opponentUserId", row.value("user_id", 0)},
+                                           {"opponentUserName", row.value("user_name", std::string())}});
+                              },
+                          .tip = "tip_icon_challenge_player"}});
   GridPanel::Config grid;
   grid.store = store_;
   grid.autoload = false;

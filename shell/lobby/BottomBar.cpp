@@ -2,10 +2,13 @@
 
 #include "core/app/AppManager.h"
 #include "core/build/InvitationProvider.h"
+#include "platform/text/TextField.h"
 #include "shell/common/LobbyPages.h"
+#include "shell/lobby/GambleHourglass.h"
 #include "ui/audio/AudioSettings.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
+#include "ui/skin/SkinParts.h"
 
 namespace qv {
 
@@ -15,6 +18,8 @@ std::shared_ptr<BottomBar> BottomBar::create() {
   config.zOrder = ZOrder::IMPORTANT_TOOL_BAR;
   return make<BottomBar>(config);
 }
+
+BottomBar::~BottomBar() = default;
 
 void BottomBar::built() {
   ShellBar::built();
@@ -27,11 +32,24 @@ void BottomBar::built() {
   bindClick("getGold", &BottomBar::getGold);
   bindClick("musicControl", &BottomBar::openAudioSettings);
   bindClick("inviteFriends", &BottomBar::inviteFriends);
+  bindClick("clock", &BottomBar::openGamble);
+  auto time = part<TextField>("clockTime");
+  if (time) time->setMouseEnabled(false);
+  hourglass_ = std::make_unique<GambleHourglass>(time);
   alignBottom();
 }
 
 void BottomBar::getGold() {
   LobbyPages::open("MarketPage");
+}
+
+void BottomBar::openGamble() {
+  LobbyPages::open("MarketPage", Params{{"tab", "gamble"}});
+}
+
+void BottomBar::teardown() {
+  hourglass_.reset();
+  ShellBar::teardown();
 }
 
 void BottomBar::openAudioSettings() {

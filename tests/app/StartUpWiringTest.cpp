@@ -172,11 +172,17 @@ TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
 // The lobby's play entry and the play hub's buttons open these by name; each page stands beside
 // the hero screens' selector.
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
-  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage", "ChooseCampaign", "CampaignPage"}) {
+  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage", "ChooseCampaign", "CampaignPage",
+                           "ChallengeGamePage", "SlayTheBeastPage", "TournamentPage", "TournamentGamePage"}) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(LobbyPages::exists(page));
   }
   EXPECT_TRUE(HeroChooser::create({}));
+  // The tournament's match calls reach the finder the run keeps; the views the lower layers open.
+  EXPECT_TRUE(PushServices::registry()->find(Controllers::kTournamentService, "requestToJoinGame"));
+  const auto& views = BattleViews::hooks();
+  EXPECT_TRUE(views.startChat && views.openTournamentCall);
+  EXPECT_TRUE(StarterHooks::hooks().chooseDeck);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST_F(PlayHubE2e, ThePlayEntryLeadsThroughSinglePlayIntoATrainingBattle) {
   EXPECT_GE(state()["rpcCounts"].value("stats:getOnlineList", 0), 1);
 }
 
-// Each page of the hub on three screens: a ranked search started and stopped on its page, and a
-// campaign started from the campaign choice.
+// Each page of the hub on three screens: the hero's decks, the beast and the tournament, a ranked
+// search started and stopped on its page, and a campaign started from the campaign choice.
 class PlayHubOnDeviceE2e : public PlayHubE2e, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
@@ -38,6 +38,16 @@ TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
       std::string(kUntilLauncherGone) + kUntilLobby +
       "tap playButton\nwait rankedButton\npause 1500\nshot play\n"
       "tap heroAvatar1001\npause 1000\nshot play-hero-chosen\n"
+      // The hero's collector decks, chosen from the row; a tap on a deck closes the box.
+      "tap heroDecks1001\nwait cancel\npause 1000\nshot deck-select\ntap cancel\npause 1000\n"
+      "tap beastButton\nwait beastFightButton\npause 1500\nshot beast\n"
+      "tap beastBackButton\nwait tournamentButton\npause 1000\n"
+      "tap tournamentButton\nwait tournamentEnterButton\npause 1500\nshot tournament\n"
+      "tap tournamentBackButton\nwait rankedButton\npause 1000\n"
+      // A bot of the players online cannot be challenged: the page stays until the player stops.
+      "tap playersOnlineTab\nwait challenge901\npause 800\ntap challenge901\n"
+      "wait challengeStopButton\nwait ok\npause 1500\nshot challenge\ntap ok\npause 800\n"
+      "tap challengeStopButton\nwait rankedButton\npause 1000\n"
       "tap rankedButton\nwait stopSearchButton\npause 1500\nshot quick-game\n"
       "tap stopSearchButton\nwait rankedButton\npause 1000\n"
       "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
@@ -46,12 +56,17 @@ TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
   auto result = run(name, script, {}, device);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"play", "play-hero-chosen", "quick-game", "single-play", "choose-campaign", "campaign"},
+              {"play", "play-hero-chosen", "deck-select", "beast", "tournament", "challenge", "quick-game",
+               "single-play", "choose-campaign", "campaign"},
               std::stoi(device));
   EXPECT_EQ(commandCount("play:startQuickGameSearch"), 1);
   EXPECT_EQ(commandCount("play:stopQuickGameSearch"), 1);
   EXPECT_GE(state()["rpcCounts"].value("gift:getDailyBonusForHero", 0), 1);
   EXPECT_EQ(state()["rpcCounts"].value("campaign:startCampaign", 0), 1);
+  EXPECT_EQ(state()["rpcCounts"].value("hero:getHeroCollectorDecks", 0), 1);
+  EXPECT_EQ(commandCount("play:challengeOpponent"), 1);
+  EXPECT_EQ(commandCount("play:cancelChallenge"), 1);
+  EXPECT_EQ(commandCount("play:reportHeroChange"), 1) << "the pre-selected hero";
   expectNoAnomalies();
 }
 

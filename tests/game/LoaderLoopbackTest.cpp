@@ -19,6 +19,7 @@
 #include "game/GameRegistration.h"
 #include "game/card/HeroCard.h"
 #include "game/deck/RandomDeck.h"
+#include "game/finder/ChallengeFinder.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/finder/GameStarts.h"
 #include "game/finder/QuickGame.h"
@@ -26,6 +27,7 @@
 #include "game/manager/EnvironmentData.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
 #include "platform/display/Sprite.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/tween/TweenEngine.h"
@@ -162,6 +164,38 @@ TEST_F(LoaderLoopbackTest, AQuickGameBetweenTwoPlayersReachesTheTable) {
   EXPECT_TRUE(manager->turnTimerEnabled);
   EXPECT_FALSE(quick->isSearching);
   report("quick game", 4000);
+}
+
+// The client challenges bob (id 102), who accepts on a bare connection; each side's hero reaches
+// the other, both declare ready and the game is created after the countdown.
+TEST_F(LoaderLoopbackTest, AChallengeBetweenTwoPlayersReachesTheTable) {
+  startClient();
+  second = signIn("bob", "bob-pass-2", false);
+  ServerLink::setConnection(connection);
+  manager->setBattleHero(manager->setHero(Json{{"id", 1003}, {"name", "Grukk"}, {"level", 3}}));
+  auto finder = std::make_shared<ChallengeFinder>(
+      ChallengeFinder::Config{.opponentUserId = 102, .opponentUserName = "bob", .initiating = true});
+  manager->setFinder(finder);
+  finder->find();
+  auto play = [this](const std::string& command, const Json& data = Json()) {
+    Json body = {{"type", "play"}, {"command", command}};
+    if (!data.is_null()) body["data"] = data;
+    second->say(body);
+  };
+  play("acceptChallenge", {{"opponentUserId", 101}});
+  play("reportHeroChange", {{"heroId", 1005}});
+  ASSERT_TRUE(waitFor([&] { return finder->opponent != nullptr; }, 30s));
+  EXPECT_EQ(finder->opponent->id, 1005);
+  finder->ready(*manager->hero());
+  play("acceptChallengeGame", {{"opponentUserId", 101}, {"heroId", 1005}});
+  auto found = finder->on(GameFinderEvent::ON_GAME_FOUND, [&](GameFinderEvent&) {
+    play("createChallengeGame");
+    finder->readyToLoad();
+  });
+  followToTable(*finder);
+  expectBattleLoaded();
+  EXPECT_EQ(manager->opponent()->id, 1005);
+  report("challenge", 4000);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "core/build/InvitationProvider.h"
 #include "game/finder/GameStarts.h"
 #include "game/finder/SimpleFinders.h"
 #include "game/records/Hero.h"
+#include "ui/layout/Layout.h"
+#include "ui/panel/Panel.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -146,8 +149,20 @@ TEST_F(QuickGameTest, TheNoPlayersWindowComesThirtySecondsAfterTheWidenedSearchB
   advanceMs(1);
   ASSERT_TRUE(quick->noPlayersWindow());
   EXPECT_EQ(quick->noPlayersWindow()->message(), ClipUtil::languageText("ranking_game_no_players_found"));
-  commands();
+  // Its one large button asks a friend to come and play.
+  struct Invitations : InvitationProvider {
+    int dialogs = 0;
+    void inviteDialog() override { ++dialogs; }
+  };
+  auto invitations = std::make_shared<Invitations>();
+  AppManager::managers().set<InvitationProvider>(invitations);
+  auto row = std::dynamic_pointer_cast<Layout>(quick->noPlayersWindow()->item());
+  ASSERT_TRUE(row && row->items().size() == 1);
   advanceMs(1000);
+  clickOn(*std::dynamic_pointer_cast<Panel>(row->items()[0])->graphic());
+  EXPECT_EQ(invitations->dialogs, 1);
+  EXPECT_TRUE(quick->isSearching) << "inviting leaves the search running";
+  commands();
   clickOn(*quick->noPlayersWindow()->cancelButton());
   EXPECT_EQ(commands(), Names{"stopQuickGameSearch"}) << "letting go stops the search";
   EXPECT_FALSE(quick->isSearching);

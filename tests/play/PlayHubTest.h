@@ -11,7 +11,9 @@
 #include "heroes/HeroesRegistration.h"
 #include "platform/display/MouseEvent.h"
 #include "play/PlayRegistration.h"
+#include "ui/boxes/AlertWindow.h"
 #include "ui/button/Button.h"
+#include "ui/window/WindowManager.h"
 
 namespace qv::test {
 
@@ -49,6 +51,11 @@ class PlayHubTest : public ShellTest {
   static void clickOn(const std::shared_ptr<Button>& button) {
     MouseEvent click(MouseEvent::kClick, true);
     button->graphic()->dispatchEvent(click);
+  }
+  // The message of the box on top, or nothing.
+  static std::string topMessage() {
+    auto box = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
+    return box ? box->message() : std::string();
   }
   static std::shared_ptr<GameManager> manager() { return AppManager::managers().get<GameManager>(); }
   static std::shared_ptr<QuickGame> quickGame() { return AppManager::managers().get<QuickGame>(); }

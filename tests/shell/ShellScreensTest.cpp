@@ -8,6 +8,7 @@
 #include "core/lang/LangManager.h"
 #include "core/net/ServerLink.h"
 #include "shell/ShellTestFixture.h"
+#include "shell/WorldTexts.h"
 #include "shell/bars/PageBackground.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "support/net/FakeHttpClient.h"
@@ -23,21 +24,7 @@ class ShellScreensTest : public test::ShellTest {
   ShellScreensTest() {
     http = std::make_shared<test::FakeHttpClient>();
     ServerLink::setHttp(http);
-    std::ifstream file(std::string(QUARVYN_SOURCE_DIR) + "/tools/testserver/world/http/data/lang/en.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    http->respond("http://world.test/data/lang/en.txt", text.str());
-    lang = LangManager::create(
-        {.defaultLang = "en",
-         .http = http,
-         .host = "world.test",
-         .fetchLanguageList = [](std::function<void(const Json&)> done) {
-           done(Json::array({{{"code", "en"}, {"name", "English"}, {"locale", "en_US"}},
-                             {{"code", "de"}, {"name", "Deutsch"}, {"locale", "de_DE"}}}));
-         }});
-    advanceMs(50);
-    AppManager::managers().set<LangManager>(lang);
-    context().setTextSource(lang);
+    lang = test::useWorldTexts(context(), http, [this] { advanceMs(50); });
     ShellHost::current().user = [] { return Json{{"name", "Aldric"}}; };
   }
   ~ShellScreensTest() override { ServerLink::resetForTesting(); }

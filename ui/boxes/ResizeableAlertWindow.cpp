@@ -18,8 +18,9 @@ ResizeableAlertWindow::~ResizeableAlertWindow() = default;
 void ResizeableAlertWindow::configure(const Config& config) {
   AlertWindow::configure(config);
   frame_ = BorderPanel::create({.y = kFrameY, .margin = {kFrameY, 0, 0, 0}, .padding = 5});
+  boxWidth_ = config.boxWidth;
   // The box's width without scaling its skin.
-  width_ = kWidth;
+  width_ = boxWidth_;
 }
 
 std::shared_ptr<DisplayObject> ResizeableAlertWindow::contentRegion() const {
@@ -30,7 +31,7 @@ std::shared_ptr<DisplayObject> ResizeableAlertWindow::contentRegion() const {
 void ResizeableAlertWindow::doSize() {
   auto clip = skin();
   if (!clip) return;
-  frame_->setSize(static_cast<int>(kWidth), 100);
+  frame_->setSize(static_cast<int>(boxWidth_), 100);
   const double regionX = frame_->regionX(), regionY = frame_->regionY(), regionWidth = frame_->regionWidth();
   if (auto band = clip->getChildByName("headerBgr")) {
     band->setX(frame_->coverX());
@@ -48,9 +49,9 @@ void ResizeableAlertWindow::doSize() {
     object->setWidth(regionWidth);
   }
   if (auto cross = closeButton()) cross->setX(regionX + regionWidth - cross->width() - 5);
-  if (auto ornament = clip->getChildByName("ornament")) ornament->setX((kWidth - ornament->width()) / 2);
+  if (auto ornament = clip->getChildByName("ornament")) ornament->setX((boxWidth_ - ornament->width()) / 2);
   if (region && message) region->setY(message->y() + (message->visible() ? message->height() + 5 : 0));
-  placeButtons(kWidth);
+  placeButtons(boxWidth_);
   AlertWindow::doSize();
 }
 
@@ -74,7 +75,7 @@ void ResizeableAlertWindow::doWrap() {
   if (cancel) cancel->setY(buttonsY);
   bool okShown = ok && ok->visible();
   height_ = okShown ? buttonsY + ok->height() + kBottomBelowButtons : buttonsY + kBottomWithoutButtons;
-  frame_->setSize(static_cast<int>(kWidth), static_cast<int>(height_));
+  frame_->setSize(static_cast<int>(boxWidth_), static_cast<int>(height_));
 }
 
 void ResizeableAlertWindow::render() {

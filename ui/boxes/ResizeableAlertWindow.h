@@ -6,7 +6,7 @@ namespace qv {
 
 class BorderPanel;
 
-// The message box 380 units wide in a bordered frame that grows around its message and an
+// The message box 380 units wide (or as configured) in a bordered frame that grows around its message and an
 // optional content component (the configuration's `item`), shown under the message. Its size
 // comes from the layout passes, so it is shown with doLayout. "ok" and "cancel" are fired with the
 // box itself (a std::shared_ptr<ResizeableAlertWindow>). Screens derive their own boxes from it.
@@ -20,6 +20,10 @@ class ResizeableAlertWindow : public AlertWindow {
   static constexpr double kButtonsBelowContent = 10;
   static constexpr double kBottomBelowButtons = 25;
   static constexpr double kBottomWithoutButtons = 15;
+
+  struct Config : AlertWindow::Config {
+    double boxWidth = kWidth;  // wider boxes hold a row of content
+  };
 
   static std::shared_ptr<ResizeableAlertWindow> create(const Config& config);
   ~ResizeableAlertWindow() override;
@@ -42,6 +46,7 @@ class ResizeableAlertWindow : public AlertWindow {
 
  private:
   std::shared_ptr<BorderPanel> frame_;
+  double boxWidth_ = kWidth;
 };
 
 }  // namespace qv

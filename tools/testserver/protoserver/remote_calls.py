@@ -1,7 +1,7 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
 from . import catalog
-from . import lobby
+from . import decks, lobby
 from .framing import Frame
 from . import tips
 from .play import calls
@@ -46,6 +46,7 @@ BUILT_IN = {
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
     **catalog.CATALOG_CALLS,
+    **decks.DECK_CALLS,
     **tips.REMOTE_CALLS,
 }
 

@@ -51,6 +51,28 @@ class LobbyCallsTest(SignedInTest):
                 reply = await self.call(alice, action, {"heroId": hero_id})
                 self.assertEqual(reply["success"], succeeds)
 
+    async def test_collector_decks_are_listed_chosen_renamed_created_and_removed(self):
+        alice = await self.sign_in("alice")
+        decks = (await self.call(alice, "hero:getHeroCollectorDecks", {"heroId": 1001}))["data"]
+        self.assertEqual([(d["id"], d["num"]) for d in decks], [(5001, 1), (5002, 2)])
+        # (action, data, succeeds)
+        for action, data, succeeds in [
+                ("hero:getHeroCollectorDecks", {"heroId": 1004}, False),
+                ("hero:setCollectorDeck", {"heroId": 1001, "deckId": 5003}, False),
+                ("hero:setCollectorDeck", {"heroId": 1001, "deckId": 5002}, True),
+                ("hero:removeDeck", {"heroId": 1001, "deckId": 5002}, False),
+                ("hero:renameDeck", {"heroId": 1001, "deckId": 5001, "name": " "}, False),
+                ("hero:renameDeck", {"heroId": 1001, "deckId": 5001, "name": "x" * 25}, False),
+                ("hero:renameDeck", {"heroId": 1001, "deckId": 5001, "name": "Fire"}, True),
+                ("hero:createDeck", {"heroId": 1001}, True),
+                ("hero:removeDeck", {"heroId": 1001, "deckId": 5001}, True)]:
+            with self.subTest(action=action, data=data):
+                reply = await self.call(alice, action, data)
+                self.assertEqual(reply["success"], succeeds)
+        self.assertEqual(self.hub.play.book.get(1001)["hero_deck_id"], 5002)
+        decks = (await self.call(alice, "hero:getHeroCollectorDecks", {"heroId": 1001}))["data"]
+        self.assertEqual([(d["num"], d["name"]) for d in decks], [(2, "Deck 2"), (3, "")])
+
     def test_a_campaign_starts_once_and_never_before_the_previous_one(self):
         runs = CampaignRuns()
         campaigns = [{"id": 1, "previous_campaign_completed": 1, "quests": []},

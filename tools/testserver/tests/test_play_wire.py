@@ -140,8 +140,9 @@ class PlayWireTest(Battles):
                          {"userName": challenger.user["name"], "userId": challenger.user["id"]})
         challenged.say("acceptChallenge", {"opponentUserId": challenger.user["id"]})
         challenger.say("reportHeroChange", {"heroId": 0})
-        hero = (await self.push(challenged, "opponentHeroChange"))["hero"]
-        self.assertEqual(hero["user_id"], challenger.user["id"])
+        change = await self.push(challenged, "opponentHeroChange")
+        self.assertEqual(change["hero"]["user_id"], challenger.user["id"])
+        self.assertEqual(change["userId"], challenger.user["id"], "the change names whose hero it is")
         for bot, other in ((challenger, challenged), (challenged, challenger)):
             bot.say("acceptChallengeGame", {"opponentUserId": other.user["id"], "heroId": 0})
         for bot in (challenger, challenged):

@@ -28,6 +28,7 @@ class CardSet:
         self.hero_cards = {int(k): v for k, v in _read(game, "hero_cards.json", {}).items()}
         self.heroes = {row["id"]: row for row in _read(game, "heroes.json", [])}
         self.deck_cards = {int(k): v for k, v in _read(game, "deck_cards.json", {}).items()}
+        self.decks = _read(game, "decks.json", [])
         self.environments = _read(game, "environments.json", [])
         self.campaigns = _read(game, "campaigns.json", [])
         self.characters = {row["id"]: row

@@ -191,7 +191,8 @@ class Matchmaker:
             if user["id"] in key:
                 state["heroes"][user["id"]] = hero
                 other = key[0] if key[1] == user["id"] else key[1]
-                self.service.push(other, "opponentHeroChange", {"hero": dict(hero)})
+                self.service.push(other, "opponentHeroChange",
+                                  {"hero": dict(hero), "userId": user["id"]})
 
     def ready(self, user: dict, hero: dict, opponent_id):
         found = self._challenge_of(user["id"], opponent_id)

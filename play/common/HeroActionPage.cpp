@@ -1,0 +1,39 @@
+#include "play/common/HeroActionPage.h"
+
+#include "game/hero/HeroChooser.h"
+#include "ui/component/Component.h"
+#include "ui/content/WindowHeader.h"
+#include "ui/layout/RegionLayout.h"
+
+namespace qv {
+
+std::shared_ptr<Component> HeroActionPage::buildContent() {
+  header_ = header(title(), true);
+  heroChooser_ = HeroChooser::create({});
+  auto centre = buildCentre();
+  RegionLayout::Config west;
+  west.regions = {region("north", {}, 45, header_),
+                  region("center", {}, {}, heroChooser_ ? heroChooser_->view() : nullptr)};
+  RegionLayout::Config layout;
+  layout.marginInside = 10;
+  layout.regions = {region("south", {}, 50, buttonRow(buildButtons())),
+                    region("west", HeroChooser::kRegionWidth, {}, RegionLayout::create(west)),
+                    region("center", {}, {}, centre ? centre : Component::create())};
+  return RegionLayout::create(layout);
+}
+
+void HeroActionPage::opened() {
+  if (heroChooser_) heroChooser_->load();
+}
+
+bool HeroActionPage::heroReady() const {
+  return heroChooser_ && heroChooser_->checkSelectedHero();
+}
+
+void HeroActionPage::destroy() {
+  heroChooser_.reset();
+  header_.reset();
+  PlayPageBase::destroy();
+}
+
+}  // namespace qv
