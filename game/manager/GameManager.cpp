@@ -252,6 +252,7 @@ void GameManager::collideCards(const Json& combos) {
 }
 
 void GameManager::readyForCollecting() {
+  if (!gameRunning_) return;  // a display closed by the end of the battle has nothing to answer
   Play::readyForCollecting();
   startWaitTimer();
 }
@@ -462,12 +463,12 @@ Params GameManager::returnToPageParams() const {
 // ---- the end of a battle
 
 void GameManager::endGame(const Json& data) {
+  gameRunning_ = false;
   auto& views = BattleViews::hooks();
   BattleViews::call(views.closeAllCloseups);
   BattleViews::call(views.closeComboHints);
   BattleViews::call(views.closeCollisionDisplay);
   BattleViews::call(views.hideTurnMessage);
-  gameRunning_ = false;
   phaseClock_->stop();
   waiting_->close();
   waiting_->setDenied(true);

@@ -216,6 +216,8 @@ TEST_F(BattleFlowTest, SurrenderAndTheResultCountBattles) {
     EXPECT_FALSE(manager->gameRunning());
     EXPECT_TRUE(manager->switches.suppressHotkeys);
     EXPECT_EQ(manager->successfullGameCount(), before + (c.counts ? 1 : 0));
+    manager->readyForCollecting();
+    EXPECT_TRUE(commands().empty()) << "a display the end closed answers nothing";
   }
 }
 
