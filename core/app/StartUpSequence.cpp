@@ -1,5 +1,7 @@
 #include "core/app/StartUpSequence.h"
 
+#include "core/section/PageNames.h"
+
 #include <cctype>
 
 #include "core/app/AppManager.h"
@@ -272,7 +274,8 @@ void StartUpSequence::goToLogin() {
 }
 
 void StartUpSequence::goToHome() {
-  const char* page = AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage";
+  const char* page =
+      AppManager::switches().isNewRegistration ? PageNames::kWelcomePage : PageNames::kHomePage;
   showSection(SectionNames::kGamePage, Params{{"openPage", page}});
 }
 

@@ -1,5 +1,7 @@
 #include "game/finder/ChallengeFinder.h"
 
+#include "core/section/PageNames.h"
+
 #include <cstdlib>
 
 #include "core/section/SectionManager.h"
@@ -51,7 +53,7 @@ void ChallengeFinder::stop() {
 
 void ChallengeFinder::cancelChallengeAndReturn() {
   stop();
-  SectionManager::moveToPageWithinSection("GamePage", "PlayPage", {});
+  SectionManager::moveToPageWithinSection("GamePage", PageNames::kPlayPage, {});
 }
 
 void ChallengeFinder::gameFound(const Json& data) {

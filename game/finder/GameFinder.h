@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "core/section/PageNames.h"
 
 #include "game/finder/GameFinderEvent.h"
 #include "platform/event/EventDispatcher.h"
@@ -41,7 +42,7 @@ class GameFinder : public EventDispatcher, public std::enable_shared_from_this<G
   int countDownWait = 1;
   int countDownStart = 3;
   int countDownValue = 0;
-  std::string returnToPageName = "PlayPage";
+  std::string returnToPageName = PageNames::kPlayPage;
   Params returnToPageParams;
   std::string groupChatName;
   std::string victoryWindowClass = "VictoryWindow";

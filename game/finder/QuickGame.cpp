@@ -1,5 +1,7 @@
 #include "game/finder/QuickGame.h"
 
+#include "core/section/PageNames.h"
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/build/InvitationProvider.h"
@@ -44,7 +46,7 @@ QuickGame::~QuickGame() {
 }
 
 std::optional<std::string> QuickGame::pageName() const {
-  if (isSearching) return std::string("QuickGamePage");
+  if (isSearching) return std::string(PageNames::kQuickGamePage);
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "game/finder/ServerOpponentFinder.h"
 
@@ -15,7 +16,7 @@ class AiFinder : public ServerOpponentFinder {
   explicit AiFinder(Shared... shared)
       : ServerOpponentFinder({.command = "findAiGame", .optionKeys = {"difficulty", "characterId"}},
                              shared...) {
-    returnToPageName = "SinglePlayPage";
+    returnToPageName = PageNames::kSinglePlayPage;
     groupChatName = "@lobby";
   }
 };
@@ -25,7 +26,7 @@ class SlayTheBeastFinder : public ServerOpponentFinder {
   template <class... Shared>
   explicit SlayTheBeastFinder(Shared... shared)
       : ServerOpponentFinder({.action = "play.slayTheBeast:find"}, shared...) {
-    returnToPageName = "SlayTheBeastPage";
+    returnToPageName = PageNames::kSlayTheBeastPage;
     groupChatName = "@slay_the_beast";
     victoryWindowClass = defeatWindowClass = "BattleEndWithRewardWindow";
   }
@@ -38,7 +39,7 @@ class CampaignQuestFinder : public ServerOpponentFinder {
       : ServerOpponentFinder({.command = "findCampaignQuestGame",
                               .optionKeys = {"campaignEnemyId", "campaignId", "environmentId"}},
                              shared...) {
-    returnToPageName = "CampaignPage";
+    returnToPageName = PageNames::kCampaignPage;
     groupChatName = "@lobby";
     victoryWindowClass = "BattleEndWithRewardWindow";
   }
@@ -51,7 +52,7 @@ class CampaignSideQuestFinder : public ServerOpponentFinder {
       : ServerOpponentFinder(
             {.action = "play.campaign:findSideQuestGame", .optionKeys = {"sideQuestEnemyId", "campaignId"}},
             shared...) {
-    returnToPageName = "CampaignPage";
+    returnToPageName = PageNames::kCampaignPage;
     groupChatName = "@lobby";
     victoryWindowClass = "BattleEndWithRewardWindow";
   }
@@ -63,7 +64,7 @@ class CampaignRandomFinder : public ServerOpponentFinder {
   explicit CampaignRandomFinder(Shared... shared)
       : ServerOpponentFinder(
             {.command = "findCampaignRandomGame", .optionKeys = {"randomEnemyId", "campaignId"}}, shared...) {
-    returnToPageName = "CampaignPage";
+    returnToPageName = PageNames::kCampaignPage;
     groupChatName = "@lobby";
   }
 };

@@ -1,5 +1,7 @@
 #include "game/finder/TournamentFinder.h"
 
+#include "core/section/PageNames.h"
+
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
@@ -13,7 +15,7 @@ namespace qv {
 
 TournamentFinder::TournamentFinder(std::shared_ptr<GameManager> manager, std::shared_ptr<GameLoader> loader)
     : GameFinder(std::move(manager), std::move(loader)) {
-  returnToPageName = "TournamentPage";
+  returnToPageName = PageNames::kTournamentPage;
   victoryWindowClass = defeatWindowClass = "BattleEndWithRewardWindow";
   groupChatName = "@tournament";
 }
@@ -54,7 +56,7 @@ void TournamentFinder::stop() {
 }
 
 std::optional<std::string> TournamentFinder::pageName() const {
-  if (searching) return std::string("TournamentGamePage");
+  if (searching) return std::string(PageNames::kTournamentGamePage);
   return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "game/finder/TutorialFinder.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/app/AppManager.h"
 #include "game/manager/GameManager.h"
 
@@ -22,10 +24,10 @@ void TutorialFinder::chooseReturnPage() {
   groupChatName = "@lobby";
   auto manager = gameManager();
   if (AppManager::switches().isNewRegistration && manager && manager->heroList().empty()) {
-    returnToPageName = "ChooseRace";
-    returnToPageParams = Params{{"redirectOnHeroCreate", "SinglePlayPage"}};
+    returnToPageName = PageNames::kChooseRace;
+    returnToPageParams = Params{{"redirectOnHeroCreate", PageNames::kSinglePlayPage}};
   } else {
-    returnToPageName = "SinglePlayPage";
+    returnToPageName = PageNames::kSinglePlayPage;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/manager/GameManager.h"
 
+#include "core/section/PageNames.h"
+
 #include <algorithm>
 
 #include "assets/sound/SoundManager.h"
@@ -508,7 +510,8 @@ void GameManager::openResultWindow(bool won, const Json& data) {
 }
 
 void GameManager::leaveGame() {
-  const std::string page = tutorialMode || gameTerminated_ ? returnToPageName() : std::string("CollectCards");
+  const std::string page =
+      tutorialMode || gameTerminated_ ? returnToPageName() : std::string(PageNames::kCollectCards);
   try {
     SectionManager::moveToPageWithinSection("GamePage", page, returnToPageParams());
   } catch (const std::exception& failure) {

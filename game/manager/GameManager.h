@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/section/PageNames.h"
 
 #include "core/events/GameEvent.h"
 #include "game/deck/OpponentEvent.h"
@@ -170,7 +171,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   std::string pageName() const;
   std::string returnToPageName() const;
   Params returnToPageParams() const;
-  std::string lastPageUsed = "PlayPage";
+  std::string lastPageUsed = PageNames::kPlayPage;
 
   // The campaign whose fight is being played, set by the campaign starter.
   std::shared_ptr<Campaign> campaign;

@@ -1,5 +1,7 @@
 #include "game/starter/CampaignGameStarter.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/section/SectionManager.h"
 #include "game/campaign/Campaign.h"
 #include "game/campaign/CampaignEnemy.h"
@@ -67,16 +69,16 @@ void CampaignGameStarter::bribeQuestEnemy(const CampaignEnemy& enemy) {
     Params back;
     back.set("campaign", self->campaign_);
     if (!result.is_object() || !result.contains("cards")) {
-      SectionManager::moveToPage("CampaignPage", back);
+      SectionManager::moveToPage(PageNames::kCampaignPage, back);
       return;
     }
     Params organize;
     organize.set("cardsData", result["cards"]);
     organize.set("hero", manager ? manager->hero() : nullptr);
-    organize.set("backPage", "CampaignPage");
+    organize.set("backPage", PageNames::kCampaignPage);
     organize.set("backPageParams", std::make_shared<Params>(back));
     organize.set("dismissLabel", ClipUtil::languageText("campaign_bribe_organize_cards_label"));
-    SectionManager::moveToPage("OrganizeHeroCards", organize);
+    SectionManager::moveToPage(PageNames::kOrganizeHeroCards, organize);
   });
 }
 

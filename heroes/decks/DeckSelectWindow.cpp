@@ -1,5 +1,7 @@
 #include "heroes/decks/DeckSelectWindow.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/section/SectionManager.h"
 #include "core/store/RpcStore.h"
 #include "game/records/Hero.h"
@@ -103,7 +105,8 @@ void DeckSelectWindow::deckChosen(CollectorDeckButton& button) {
 
 void DeckSelectWindow::onOk() {
   if (closed()) return;
-  if (editable_ && hero_) SectionManager::moveToPage("HeroProfile", Params{{"hero", hero_}, {"tab", "deck"}});
+  if (editable_ && hero_)
+    SectionManager::moveToPage(PageNames::kHeroProfile, Params{{"hero", hero_}, {"tab", "deck"}});
   ResizeableAlertWindow::onOk();
 }
 

@@ -1,5 +1,7 @@
 #include "heroes/options/HeroOptionList.h"
 
+#include "core/section/PageNames.h"
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Rpc.h"
@@ -171,7 +173,7 @@ bool HeroOptionList::checkSelectedHero() {
     return false;
   }
   NamedCallbacks callbacks;
-  callbacks["ok"] = {Callback([] { SectionManager::moveToPage("PlayerProfile"); })};
+  callbacks["ok"] = {Callback([] { SectionManager::moveToPage(PageNames::kPlayerProfile); })};
   MsgManager::alert(ClipUtil::languageText("hero_option_list_no_hero"), callbacks, {.okOnly = true});
   return false;
 }

@@ -1,5 +1,7 @@
 #include "heroes/options/PlayerOptionHero.h"
 
+#include "core/section/PageNames.h"
+
 #include <algorithm>
 
 #include "core/app/AppManager.h"
@@ -127,14 +129,14 @@ void PlayerOptionHero::chooseDeck() {
   config.hero = hero;
   config.editable = true;
   config.deckEdit = [hero, backPage](CollectorDeckButton& button) {
-    LobbyPages::open("OrganizeHeroCollectorDeck",
+    LobbyPages::open(PageNames::kOrganizeHeroCollectorDeck,
                      Params{{"hero", hero}, {"deck", button.deck()}, {"backPage", backPage}});
   };
   DeckSelectWindow::open(config);
 }
 
 void PlayerOptionHero::openProfile() {
-  if (hero_) LobbyPages::open("HeroProfile", Params{{"hero", hero_}});
+  if (hero_) LobbyPages::open(PageNames::kHeroProfile, Params{{"hero", hero_}});
 }
 
 void PlayerOptionHero::setActive(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/section/BasePage.h"
+#include "core/section/PageNames.h"
 
 namespace qv {
 
@@ -9,7 +10,7 @@ namespace qv {
 // parameters it was given, and keeps no place in the page history.
 class CollectCards : public BasePage {
  public:
-  static constexpr const char* kName = "CollectCards";
+  static constexpr const char* kName = PageNames::kCollectCards;
 
   explicit CollectCards(const Config& config);
   void displayPage() override;

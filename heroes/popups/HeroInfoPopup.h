@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/section/PageNames.h"
 
 #include "platform/event/Subscription.h"
 #include "ui/popups/SmallPopup.h"
@@ -26,7 +27,7 @@ class HeroInfoPopup : public SmallPopup {
   static constexpr double kHeight = 250;
   static constexpr double kScreenMargin = 25;
   static constexpr double kInset = 10;
-  static constexpr const char* kProfilePage = "HeroProfile";
+  static constexpr const char* kProfilePage = PageNames::kHeroProfile;
   struct Config : SmallPopup::Config {
     std::shared_ptr<Hero> hero;
     bool currentValues = false;

@@ -1,5 +1,7 @@
 #include "play/beast/SlayTheBeastPage.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/section/LobbyPages.h"
 #include "game/finder/GameStarts.h"
 #include "ui/button/Button.h"
@@ -15,7 +17,8 @@ std::vector<std::shared_ptr<Button>> SlayTheBeastPage::buildButtons() {
   fight_ = button("beastFightButton", "slay_the_beast_page_fight_btn", [this] {
     if (heroReady()) GameStarts::slayTheBeast();
   });
-  auto back = button("beastBackButton", "slay_the_beast_page_back_btn", [] { LobbyPages::open("PlayPage"); });
+  auto back = button("beastBackButton", "slay_the_beast_page_back_btn",
+                     [] { LobbyPages::open(PageNames::kPlayPage); });
   return {fight_, back};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/HeroActionPage.h"
 
@@ -10,7 +11,7 @@ namespace qv {
 // fight for the chosen hero and the way back; the battle comes back here.
 class SlayTheBeastPage : public HeroActionPage {
  public:
-  static constexpr const char* kName = "SlayTheBeastPage";
+  static constexpr const char* kName = PageNames::kSlayTheBeastPage;
 
   explicit SlayTheBeastPage(const Config& config) : HeroActionPage(config) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/PlayPageBase.h"
 
@@ -13,7 +14,7 @@ class Hero;
 // the quest list, the map and the hero column join it.
 class CampaignPage : public PlayPageBase {
  public:
-  static constexpr const char* kName = "CampaignPage";
+  static constexpr const char* kName = PageNames::kCampaignPage;
 
   explicit CampaignPage(const Config& config);
   const std::shared_ptr<Campaign>& campaign() const { return campaign_; }

@@ -1,5 +1,7 @@
 #include "play/campaign/ChooseCampaign.h"
 
+#include "core/section/PageNames.h"
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Rpc.h"
@@ -108,7 +110,7 @@ void ChooseCampaign::started(const std::shared_ptr<Campaign>& campaign, int run)
 }
 
 void ChooseCampaign::openCampaign(const std::shared_ptr<Campaign>& campaign) {
-  LobbyPages::open("CampaignPage", Params{{"campaign", campaign}, {"hero", hero_}});
+  LobbyPages::open(PageNames::kCampaignPage, Params{{"campaign", campaign}, {"hero", hero_}});
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "platform/value/Json.h"
 #include "play/common/PlayPageBase.h"
@@ -18,7 +19,7 @@ class MatrixLayout;
 // opens the campaign page at once, a refusal leaves the player here.
 class ChooseCampaign : public PlayPageBase {
  public:
-  static constexpr const char* kName = "ChooseCampaign";
+  static constexpr const char* kName = PageNames::kChooseCampaign;
   static constexpr double kTileGap = 10;
 
   explicit ChooseCampaign(const Config& config);

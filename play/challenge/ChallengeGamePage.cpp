@@ -1,5 +1,7 @@
 #include "play/challenge/ChallengeGamePage.h"
 
+#include "core/section/PageNames.h"
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/section/SectionManager.h"
@@ -92,7 +94,7 @@ void ChallengeGamePage::listenToFinder() {
     if (auto page = self()) page->showOpponent(event.hero, true);
   }));
   keep(finder_->on(GameFinderEvent::ON_GAME_CANCELED, [self](GameFinderEvent&) {
-    if (self()) SectionManager::moveToPageWithinSection("GamePage", "PlayPage", {});
+    if (self()) SectionManager::moveToPageWithinSection("GamePage", PageNames::kPlayPage, {});
   }));
 }
 

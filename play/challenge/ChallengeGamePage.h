@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include "core/section/PageNames.h"
 
 #include "play/common/PlayPageBase.h"
 
@@ -20,7 +21,7 @@ class LoadingPanel;
 // has found the game. Leaving before a game was found withdraws the challenge.
 class ChallengeGamePage : public PlayPageBase {
  public:
-  static constexpr const char* kName = "ChallengeGamePage";
+  static constexpr const char* kName = PageNames::kChallengeGamePage;
 
   explicit ChallengeGamePage(const Config& config);
 

@@ -1,5 +1,7 @@
 #include "play/lobby/PlayPage.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/app/AppManager.h"
 #include "core/app/DeviceProfile.h"
 #include "core/net/Rpc.h"
@@ -32,10 +34,10 @@ namespace qv {
 std::shared_ptr<Component> PlayPage::buildContent() {
   const auto& device = UiContext::current().device();
   ranked_ = button("rankedButton", "play_page_ranking_btn", [this] { openQuickGame(); });
-  auto beast =
-      button("beastButton", "play_page_slay_the_beast_btn", [] { LobbyPages::open("SlayTheBeastPage"); });
-  tournament_ =
-      button("tournamentButton", "play_page_tournament_btn", [] { LobbyPages::open("TournamentPage"); });
+  auto beast = button("beastButton", "play_page_slay_the_beast_btn",
+                      [] { LobbyPages::open(PageNames::kSlayTheBeastPage); });
+  tournament_ = button("tournamentButton", "play_page_tournament_btn",
+                       [] { LobbyPages::open(PageNames::kTournamentPage); });
   auto single = button("singlePlayButton", "play_page_single_play_btn", [this] { openSinglePlay(); });
   auto user = User::signedIn();
   if (user && user->guest) tournament_->setDisabled(true);
@@ -112,9 +114,10 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
   columns.push_back(
       {.dataIndex = "user_name",
        .header = "grid_column_user_name",
-       .link = ColumnLink{"user_id", [](const std::string& id) {
-                            LobbyPages::open("PlayerProfile", Params{{"userId", std::atoi(id.c_str())}});
-                          }}});
+       .link = ColumnLink{
+           "user_id", [](const std::string& id) {
+             LobbyPages::open(PageNames::kPlayerProfile, Params{{"userId", std::atoi(id.c_str())}});
+           }}});
   columns.push_back(
       {.width = Size(150),
        .dataIndex = "heroes",
@@ -153,7 +156,7 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
                           .callback =
                               [](const Json& row) {
                                 LobbyPages::open(
-                                    "ChallengeGamePage",
+                                    PageNames::kChallengeGamePage,
                                     Params{{"opponentUserId", row.value("user_id", 0)},
                                            {"opponentUserName", row.value("user_name", std::string())}});
                               },
@@ -188,12 +191,12 @@ void PlayPage::heroChanged(const std::shared_ptr<Hero>& hero) {
 }
 
 void PlayPage::openQuickGame() {
-  if (heroChooser_ && heroChooser_->checkSelectedHero()) LobbyPages::open("QuickGamePage");
+  if (heroChooser_ && heroChooser_->checkSelectedHero()) LobbyPages::open(PageNames::kQuickGamePage);
 }
 
 void PlayPage::openSinglePlay() {
-  if (auto manager = battle()) manager->lastPageUsed = "SinglePlayPage";
-  LobbyPages::open("SinglePlayPage");
+  if (auto manager = battle()) manager->lastPageUsed = PageNames::kSinglePlayPage;
+  LobbyPages::open(PageNames::kSinglePlayPage);
 }
 
 void PlayPage::destroy() {

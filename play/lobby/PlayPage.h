@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/PlayPageBase.h"
 
@@ -20,7 +21,7 @@ class WindowHeader;
 // beast, tournament and single-play entries.
 class PlayPage : public PlayPageBase {
  public:
-  static constexpr const char* kName = "PlayPage";
+  static constexpr const char* kName = PageNames::kPlayPage;
   static constexpr int kPollSeconds = 10;
   static constexpr double kBonusStripWidth = 85;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/PlayPageBase.h"
 
@@ -15,7 +16,7 @@ class LoadingPanel;
 // is known) and stops the search on request. Leaving the page keeps the search running.
 class QuickGamePage : public PlayPageBase {
  public:
-  static constexpr const char* kName = "QuickGamePage";
+  static constexpr const char* kName = PageNames::kQuickGamePage;
 
   explicit QuickGamePage(const Config& config);
 

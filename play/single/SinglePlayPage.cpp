@@ -1,5 +1,7 @@
 #include "play/single/SinglePlayPage.h"
 
+#include "core/section/PageNames.h"
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Rpc.h"
@@ -138,7 +140,8 @@ void SinglePlayPage::showDailyCampaign() {
 
 void SinglePlayPage::openDailyCampaign() {
   if (!heroChooser_ || !heroChooser_->checkSelectedHero() || !dailyCampaign_) return;
-  LobbyPages::open("CampaignPage", Params{{"campaign", dailyCampaign_}, {"hero", heroChooser_->hero()}});
+  LobbyPages::open(PageNames::kCampaignPage,
+                   Params{{"campaign", dailyCampaign_}, {"hero", heroChooser_->hero()}});
 }
 
 void SinglePlayPage::startTraining() {
@@ -148,12 +151,12 @@ void SinglePlayPage::startTraining() {
 
 void SinglePlayPage::openCampaignChoice() {
   if (!heroChooser_ || !heroChooser_->checkSelectedHero()) return;
-  LobbyPages::open("ChooseCampaign", Params{{"hero", heroChooser_->hero()}});
+  LobbyPages::open(PageNames::kChooseCampaign, Params{{"hero", heroChooser_->hero()}});
 }
 
 void SinglePlayPage::openMultiplayer() {
-  if (auto manager = battle()) manager->lastPageUsed = "PlayPage";
-  LobbyPages::open("PlayPage");
+  if (auto manager = battle()) manager->lastPageUsed = PageNames::kPlayPage;
+  LobbyPages::open(PageNames::kPlayPage);
 }
 
 void SinglePlayPage::destroy() {

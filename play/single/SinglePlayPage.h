@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/PlayPageBase.h"
 
@@ -17,7 +18,7 @@ class Rpc;
 // campaign choice, and the chosen hero's daily campaign in two tiles beside the hero selector.
 class SinglePlayPage : public PlayPageBase {
  public:
-  static constexpr const char* kName = "SinglePlayPage";
+  static constexpr const char* kName = PageNames::kSinglePlayPage;
 
   explicit SinglePlayPage(const Config& config) : PlayPageBase(config) {}
 

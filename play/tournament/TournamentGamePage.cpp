@@ -1,5 +1,7 @@
 #include "play/tournament/TournamentGamePage.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/app/AppManager.h"
 #include "core/section/LobbyPages.h"
 #include "game/finder/TournamentFinder.h"
@@ -23,12 +25,12 @@ std::vector<std::shared_ptr<Button>> TournamentGamePage::buildButtons() {
     if (auto tournament = finder(); tournament && (tournament->searching || tournament->found))
       tournament->stop();
     else
-      LobbyPages::open("TournamentPage");
+      LobbyPages::open(PageNames::kTournamentPage);
   });
   if (auto tournament = finder()) {
     std::weak_ptr<BasePage> weak = weak_from_this();
     keep(tournament->on(GameFinderEvent::ON_DISQUALIFY, [weak](GameFinderEvent&) {
-      if (auto page = weak.lock(); page && !page->destroyed()) LobbyPages::open("TournamentPage");
+      if (auto page = weak.lock(); page && !page->destroyed()) LobbyPages::open(PageNames::kTournamentPage);
     }));
     keep(tournament->on(GameFinderEvent::ON_GAME_FOUND, [weak](GameFinderEvent&) {
       auto page = std::static_pointer_cast<TournamentGamePage>(weak.lock());

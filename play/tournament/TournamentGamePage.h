@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/HeroActionPage.h"
 
@@ -13,7 +14,7 @@ class TournamentFinder;
 // search and goes back to the tournament; a disqualification does too.
 class TournamentGamePage : public HeroActionPage {
  public:
-  static constexpr const char* kName = "TournamentGamePage";
+  static constexpr const char* kName = PageNames::kTournamentGamePage;
 
   explicit TournamentGamePage(const Config& config) : HeroActionPage(config) {}
 

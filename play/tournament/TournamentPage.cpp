@@ -1,5 +1,7 @@
 #include "play/tournament/TournamentPage.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
 #include "core/section/LobbyPages.h"
@@ -24,10 +26,10 @@ std::string TournamentPage::title() const {
 
 std::vector<std::shared_ptr<Button>> TournamentPage::buildButtons() {
   enter_ = button("tournamentEnterButton", "tournament_page_enter_btn",
-                  [] { LobbyPages::open("TournamentGamePage"); });
+                  [] { LobbyPages::open(PageNames::kTournamentGamePage); });
   enter_->setEffects({ComponentBlink::create()});
-  auto back =
-      button("tournamentBackButton", "tournament_page_back_btn", [] { LobbyPages::open("PlayPage"); });
+  auto back = button("tournamentBackButton", "tournament_page_back_btn",
+                     [] { LobbyPages::open(PageNames::kPlayPage); });
   std::weak_ptr<BasePage> weak = weak_from_this();
   auto self = [weak] {
     auto page = std::static_pointer_cast<TournamentPage>(weak.lock());

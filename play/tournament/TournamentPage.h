@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "play/common/HeroActionPage.h"
 
@@ -11,7 +12,7 @@ namespace qv {
 // the player to a match, leads to the match search.
 class TournamentPage : public HeroActionPage {
  public:
-  static constexpr const char* kName = "TournamentPage";
+  static constexpr const char* kName = PageNames::kTournamentPage;
 
   explicit TournamentPage(const Config& config);
 

@@ -1,5 +1,7 @@
 #include "shell/lobby/BottomBar.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/app/AppManager.h"
 #include "core/build/InvitationProvider.h"
 #include "platform/text/TextField.h"
@@ -40,11 +42,11 @@ void BottomBar::built() {
 }
 
 void BottomBar::getGold() {
-  LobbyPages::open("MarketPage");
+  LobbyPages::open(PageNames::kMarketPage);
 }
 
 void BottomBar::openGamble() {
-  LobbyPages::open("MarketPage", Params{{"tab", "gamble"}});
+  LobbyPages::open(PageNames::kMarketPage, Params{{"tab", "gamble"}});
 }
 
 void BottomBar::teardown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/section/PageNames.h"
 #include "shell/common/WindowPage.h"
 
 namespace qv {
@@ -9,7 +10,7 @@ class SocialBar;
 // The lobby's start page: the home window and the social bar.
 class HomePage : public WindowPage {
  public:
-  static constexpr const char* kName = "HomePage";
+  static constexpr const char* kName = PageNames::kHomePage;
   explicit HomePage(const Config& config) : WindowPage(config) {}
 
   void displayPage() override;

@@ -1,5 +1,7 @@
 #include "shell/lobby/TopBar.h"
 
+#include "core/section/PageNames.h"
+
 #include "core/app/AppManager.h"
 #include "core/section/SectionManager.h"
 #include "game/manager/GameManager.h"
@@ -57,11 +59,11 @@ void TopBar::openPage(const std::string& name) {
 
 void TopBar::play() {
   auto manager = AppManager::managers().get<GameManager>();
-  openPage(manager ? manager->pageName() : "PlayPage");
+  openPage(manager ? manager->pageName() : PageNames::kPlayPage);
 }
 
 void TopBar::home() {
-  openPage(AppManager::switches().isNewRegistration ? "WelcomePage" : "HomePage");
+  openPage(AppManager::switches().isNewRegistration ? PageNames::kWelcomePage : PageNames::kHomePage);
 }
 
 void TopBar::keyDown(KeyboardEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "core/section/PageNames.h"
 
 #include "shell/common/ShellBar.h"
 #include "shell/common/ShellQuestion.h"
@@ -31,12 +32,12 @@ class TopBar : public ShellBar {
  private:
   static void openPage(const std::string& name);
   void home();
-  void profile() { openPage("PlayerProfile"); }
+  void profile() { openPage(PageNames::kPlayerProfile); }
   void ranklist() { openPage("RankingPage"); }
-  void market() { openPage("MarketPage"); }
-  void settings() { openPage("SettingsPage"); }
-  void catalog() { openPage("CatalogPage"); }
-  void help() { openPage("HelpPage"); }
+  void market() { openPage(PageNames::kMarketPage); }
+  void settings() { openPage(PageNames::kSettingsPage); }
+  void catalog() { openPage(PageNames::kCatalogPage); }
+  void help() { openPage(PageNames::kHelpPage); }
   // The page the battle manager names: a running search's, else the play page used last.
   void play();
   void keyDown(KeyboardEvent& event);

@@ -1,5 +1,7 @@
 #include "shell/lobby/WelcomeWindow.h"
 
+#include "core/section/PageNames.h"
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
@@ -75,8 +77,9 @@ void WelcomeWindow::showPicture(int step, const std::shared_ptr<BitmapData>& ima
 }
 
 void WelcomeWindow::go(int stepNumber) {
-  if (stepNumber == 2) LobbyPages::open("HelpPage");
-  if (stepNumber == 3) LobbyPages::open("ChooseRace", Params{{"redirectOnHeroCreate", "PlayPage"}});
+  if (stepNumber == 2) LobbyPages::open(PageNames::kHelpPage);
+  if (stepNumber == 3)
+    LobbyPages::open(PageNames::kChooseRace, Params{{"redirectOnHeroCreate", PageNames::kPlayPage}});
 }
 
 void WelcomeWindow::stretchWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/section/PageNames.h"
 #include "shell/common/WindowPage.h"
 
 namespace qv {
@@ -8,7 +9,7 @@ namespace qv {
 // signs in by itself) it shows the token warning instead and builds no form.
 class LoginPage : public WindowPage {
  public:
-  static constexpr const char* kName = "LoginPage";
+  static constexpr const char* kName = PageNames::kLoginPage;
   explicit LoginPage(const Config& config) : WindowPage(config) {}
 
  protected:

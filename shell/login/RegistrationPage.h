@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/section/PageNames.h"
 #include "shell/common/WindowPage.h"
 
 namespace qv {
@@ -7,7 +8,7 @@ namespace qv {
 // The login section's registration page: shows the registration window.
 class RegistrationPage : public WindowPage {
  public:
-  static constexpr const char* kName = "RegistrationPage";
+  static constexpr const char* kName = PageNames::kRegistrationPage;
   explicit RegistrationPage(const Config& config) : WindowPage(config) {}
 
  protected:

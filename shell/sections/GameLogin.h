@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "core/section/PageNames.h"
 
 #include "core/section/BaseSection.h"
 #include "core/section/SectionNames.h"
@@ -20,7 +21,7 @@ class SocialBar;
 class GameLogin : public BaseSection {
  public:
   static constexpr const char* kName = SectionNames::kGameLogin;
-  static constexpr const char* kDefaultPage = "LoginPage";
+  static constexpr const char* kDefaultPage = PageNames::kLoginPage;
 
   explicit GameLogin(const Config& config);
 

@@ -18,6 +18,7 @@
 #include "core/section/BasePage.h"
 #include "core/section/LobbyPages.h"
 #include "core/section/NamedRegistry.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
 #include "game/finder/QuickGame.h"
@@ -171,12 +172,17 @@ TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
 
 // The lobby's play entry and the play hub's buttons open these by name; each page stands beside
 // the hero screens' selector.
+// Every page name a layer opens is a registered page, or one listed as not built yet.
+TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
+  auto registered = [](const char* page) {
+    return NamedRegistry<BasePage, BasePage::Config>::has(std::string(BasePage::kClassPrefix) + page);
+  };
+  for (const char* page : PageNames::kBuilt) EXPECT_TRUE(registered(page)) << page;
+  for (const char* page : PageNames::kLater)
+    EXPECT_FALSE(registered(page)) << page << " is built: list it so";
+}
+
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
-  for (const char* page : {"PlayPage", "SinglePlayPage", "QuickGamePage", "ChooseCampaign", "CampaignPage",
-                           "ChallengeGamePage", "SlayTheBeastPage", "TournamentPage", "TournamentGamePage"}) {
-    SCOPED_TRACE(page);
-    EXPECT_TRUE(LobbyPages::exists(page));
-  }
   EXPECT_TRUE(HeroChooser::create({}));
   // The tournament's match calls reach the finder the run keeps; the views the lower layers open.
   EXPECT_TRUE(PushServices::registry()->find(Controllers::kTournamentService, "requestToJoinGame"));
