@@ -12,8 +12,8 @@
 #include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
 #include "shell/bars/StartUpBackdrop.h"
-#include "shell/chat/BattleChatHooks.h"
 #include "shell/chat/Chat.h"
+#include "shell/chat/ChatHooks.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
@@ -148,7 +148,7 @@ void connectChat() {
   AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
                                              [] { return std::make_shared<ChatManager>(); });
   PushServices::define(Chat::FULL_NAME, Chat::handlers());
-  BattleChatHooks::install();
+  ChatHooks::install();
   auto& screens = AppManager::instance().startUpScreens();
   screens.initGame = [before = screens.initGame] {
     if (before) before();

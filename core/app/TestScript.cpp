@@ -57,6 +57,18 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
   if (verb == "do") return nameAndTimeout(Action::Do);
   if (verb == "swipe") {
     step.action = Action::Swipe;
+    auto [first, moves] = firstWord(rest);
+    if (!first.empty() && !number<double>(first, 0, 1e5)) {
+      // From the centre of the frontmost showing object of that name, by a distance.
+      step.text = first;
+      auto [dx, after] = firstWord(moves);
+      auto [dy, extra] = firstWord(after);
+      auto byX = number<double>(dx, -1e5, 1e5), byY = number<double>(dy, -1e5, 1e5);
+      if (!byX || !byY || !extra.empty()) return "takes a name and a distance on each axis";
+      step.toX = *byX;
+      step.toY = *byY;
+      return std::nullopt;
+    }
     double* into[] = {&step.x, &step.y, &step.toX, &step.toY};
     std::string_view left = rest;
     for (double* coordinate : into) {

@@ -83,6 +83,8 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
       {"exit 256", "line 1: takes an exit code from 0 to 255"},
       {"swipe 1 2 3", "line 1: takes four coordinates"},
       {"swipe 1 2 3 4 5", "line 1: takes four coordinates"},
+      {"swipe row -40", "line 1: takes a name and a distance on each axis"},
+      {"swipe row -40 0 1", "line 1: takes a name and a distance on each axis"},
       {"do", "line 1: needs a name"},
   };
   for (const auto& c : cases) {

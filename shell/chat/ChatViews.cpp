@@ -1,0 +1,44 @@
+#include "shell/chat/ChatViews.h"
+
+#include "assets/skins/ControlAssets.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "ui/base/UiConfig.h"
+#include "ui/content/TextPanel.h"
+#include "ui/controls/TypeField.h"
+#include "ui/scroll/ScrollableLayout.h"
+#include "ui/skin/ClipUtil.h"
+#include "ui/skin/SkinParts.h"
+#include "ui/skin/UiSkins.h"
+
+namespace qv {
+
+std::shared_ptr<ScrollableLayout> ChatViews::textView(bool light) {
+  TextPanel::Config text;
+  if (light) text.descriptionColor = UiConfig::CONTROL_LABEL_DARK;
+  auto panel = TextPanel::create(text);
+  panel->descriptionField()->setName(kTextName);
+  ScrollableLayout::Config scroll;
+  scroll.item = panel;
+  if (light) scroll.scrollBar = UiSkins::clip(ControlAssets::generalScrollerLight.skin());
+  return ScrollableLayout::create(scroll);
+}
+
+std::shared_ptr<TypeField> ChatViews::input(bool light) {
+  TypeField::Config config;
+  if (light) config.skin = UiSkins::clip(ControlAssets::typeFieldLightSimple.skin());
+  return TypeField::create(config);
+}
+
+std::string ChatViews::named(const std::string& key, const std::string& name, const std::string& fallback) {
+  std::string text = ClipUtil::languageText(key, 0, {Json(name)});
+  return text.empty() ? fallback + name : text;
+}
+
+void ChatViews::showNamed(const std::shared_ptr<DisplayObject>& root, const std::string& path,
+                          const std::string& key, const std::string& name, const std::string& fallback) {
+  if (auto field = SkinParts::find<TextField>(root, path)) field->setText(named(key, name, fallback));
+}
+
+}  // namespace qv
