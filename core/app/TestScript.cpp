@@ -87,8 +87,16 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     auto [name, expected] = firstWord(rest);
     if (name.empty() || expected.empty()) return "needs a name and the text";
     step.text = name;
-    step.expected = expected;
     step.ms = TestScript::kDefaultWaitMs;
+    // An own time-out closes the line: "... within MS".
+    constexpr std::string_view kWithin = " within ";
+    if (auto at = expected.rfind(kWithin); at != std::string_view::npos && at > 0) {
+      auto ms = number<int>(expected.substr(at + kWithin.size()), 1, kMaxMs);
+      if (!ms) return "takes a time-out in milliseconds after within";
+      step.ms = *ms;
+      expected = trim(expected.substr(0, at));
+    }
+    step.expected = expected;
     return std::nullopt;
   }
   if (verb == "tap") {

@@ -10,7 +10,7 @@ namespace qv {
 // A scripted test run, one step per line, run in order:
 //   wait NAME [MS]      until an object named NAME is showing (default time-out 20000 ms)
 //   gone NAME [MS]      until no object named NAME is showing
-//   expect NAME TEXT    until the showing text field NAME holds TEXT (waits like "wait")
+//   expect NAME TEXT [within MS]  until the showing text field NAME holds TEXT (waits like "wait")
 //   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
 //   swipe X1 Y1 X2 Y2   press at one point, move over a few frames, release at the other
 //   swipe NAME DX DY    the same from the centre of the frontmost showing NAME, by DX and DY

@@ -109,6 +109,13 @@ void ChatApp::print(const std::string& text) {
   auto panel = textPanel();
   if (!panel) return;
   panel->appendText(text);
+  std::string shown = panel->text();
+  std::size_t lines = static_cast<std::size_t>(std::ranges::count(shown, '\n'));
+  if (lines > kMostLines) {
+    std::size_t cut = 0;
+    for (std::size_t dropped = 0; dropped < lines - kMostLines; ++dropped) cut = shown.find('\n', cut) + 1;
+    panel->setText(shown.substr(cut));
+  }
   followView();
 }
 

@@ -24,6 +24,8 @@ class ChatApp : public EventDispatcher, public std::enable_shared_from_this<Chat
  public:
   static constexpr const char* BATTLE_CHAT = "battleChat";
   static constexpr const char* kMutedListKey = "chatApp-mutedList-";
+  // The most lines a view shows; older ones leave it as new ones come.
+  static constexpr std::size_t kMostLines = 50;
 
   // Each field is taken only when given.
   struct Config {
@@ -50,8 +52,8 @@ class ChatApp : public EventDispatcher, public std::enable_shared_from_this<Chat
   void send();
   void sendMessage(const std::string& text);
   void printMessage(const ChatMessage& message);
-  // The last count lines (all for 0) of every tracked name, merged by time; nothing is raised or
-  // confirmed.
+  // The last count lines (all for 0) of every tracked name, merged by time, of which the view
+  // keeps the newest kMostLines; nothing is raised or confirmed.
   void printHistory(std::size_t count = 0);
   void focus();
 

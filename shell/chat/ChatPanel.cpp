@@ -42,20 +42,20 @@ void ChatPanel::configure(const Config& config) {
   RegionLayout::Config regions;
   regions.marginInside = m;
   regions.regions = {south, center};
-  layout_ = RegionLayout::create(regions);
+  setItem(RegionLayout::create(regions));
   chatApp_ =
       ChatApp::create({.userName = config.chatGroupName, .scrollableLayout = textView_, .typeField = input_});
   chatApp_->printHistory(static_cast<std::size_t>(std::max(0, config.loadHistoryLength)));
 }
 
 void ChatPanel::doSize() {
-  layout_->setWidth(width());
-  layout_->setHeight(height());
+  item()->setWidth(width());
+  item()->setHeight(height());
   Panel::doSize();
 }
 
 void ChatPanel::render() {
-  layout_->renderTo(graphic());
+  if (item()->renderDirty()) item()->renderTo(graphic());
   Panel::render();
   textView_->scrollTo(100);
 }
@@ -63,8 +63,6 @@ void ChatPanel::render() {
 void ChatPanel::teardown() {
   if (chatApp_) chatApp_->destroy();
   chatApp_.reset();
-  if (layout_) layout_->dispose();
-  layout_.reset();
   textView_.reset();
   input_.reset();
   Panel::teardown();

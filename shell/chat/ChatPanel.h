@@ -8,7 +8,6 @@
 namespace qv {
 
 class ChatApp;
-class RegionLayout;
 class ScrollableLayout;
 class TypeField;
 
@@ -40,7 +39,6 @@ class ChatPanel : public Panel {
   void teardown() override;
 
  private:
-  std::shared_ptr<RegionLayout> layout_;
   std::shared_ptr<ScrollableLayout> textView_;
   std::shared_ptr<TypeField> input_;
   std::shared_ptr<ChatApp> chatApp_;

@@ -27,8 +27,13 @@ std::shared_ptr<ScrollableLayout> ChatViews::textView(bool light) {
 
 std::shared_ptr<TypeField> ChatViews::input(bool light) {
   TypeField::Config config;
-  if (light) config.skin = UiSkins::clip(ControlAssets::typeFieldLightSimple.skin());
-  return TypeField::create(config);
+  // The skin is a plain group: its input is a direct child.
+  if (light)
+    config.skin = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        UiSkins::instantiate(ControlAssets::typeFieldLightSimple.skin()));
+  auto field = TypeField::create(config);
+  if (field->skin()) field->skin()->setName(kInputName);
+  return field;
 }
 
 std::string ChatViews::named(const std::string& key, const std::string& name, const std::string& fallback) {

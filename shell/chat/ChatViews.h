@@ -14,6 +14,8 @@ struct ChatViews {
   ChatViews() = delete;
   // The name of the text field the lines are printed in.
   static constexpr const char* kTextName = "chatText";
+  // The name of the input's drawing.
+  static constexpr const char* kInputName = "chatInput";
   // A scrolling text view: a TextPanel in the given text colour inside a scroll layout, with the
   // light scroll bar for light backgrounds.
   static std::shared_ptr<ScrollableLayout> textView(bool light);

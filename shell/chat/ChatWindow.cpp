@@ -117,8 +117,10 @@ void ChatWindow::show() {
 void ChatWindow::doSize() {
   if (item())
     if (auto region = part("region")) item()->stretchOverRegion(region);
-  if (input_)
+  if (input_) {
     if (auto region = part("regionText")) input_->stretchOverRegion(region);
+    input_->doSize();
+  }
   Window::doSize();
 }
 

@@ -37,6 +37,7 @@ void ContactListContact::configure(const Config& config) {
   name_ = data.is_object() ? data.value("name", std::string()) : std::string();
   if (!skin_) return;
   skin_->setName(kNamePrefix + name_);
+  if (auto user = SkinParts::findObject(skin_, "user")) labelX_ = user->x();
   setWidth(skin_->width());
   SkinParts::setPresent(skin_, "hover", false);
   setOnline(data.is_object() && truthy(data.value("online", Json())));
@@ -102,7 +103,10 @@ void ContactListContact::doSize() {
       icon->setScaleY(mobile ? 2 : 1);
       icon->setY((height() - icon->height()) / 2);
     }
-    if (auto user = SkinParts::findObject(skin_, "user")) user->setY((height() - user->height()) / 2);
+    if (auto user = SkinParts::findObject(skin_, "user")) {
+      user->setX(labelX_ + (mobile ? kMobileLabelShift : 0));
+      user->setY((height() - user->height()) / 2);
+    }
     for (const char* path : {"sensor", "hover"})
       if (auto area = SkinParts::findObject(skin_, path)) {
         area->setWidth(width());

@@ -22,6 +22,7 @@ class ContactListContact : public Panel {
   static constexpr const char* kParts[] = {"hover", "icon", "sensor", "user"};
   static constexpr double MOBILE_SIZE = 40;
   static constexpr double kDesktopSize = 20;
+  static constexpr double kMobileLabelShift = 10;
   static constexpr const char* kGameStatusKey = "hero_option_list_statuses";
   // The row's drawing is named this followed by the contact's name.
   static constexpr const char* kNamePrefix = "contact";
@@ -62,6 +63,7 @@ class ContactListContact : public Panel {
   std::string gameType_;
   bool online_ = false;
   bool selected_ = false;
+  double labelX_ = 0;
   Config calls_;
   std::shared_ptr<MovieClip> skin_;
   std::shared_ptr<SwipeInteraction> swipe_;

@@ -41,6 +41,7 @@ class ChatPanelTest : public test::ChatViewTest {
   }
 };
 
+// A view shows at most 50 lines, whatever it asks for.
 TEST_F(ChatPanelTest, PrintsTheLastLinesOfTheGroupsHistoryOldestFirst) {
   struct Case {
     int lines, length;
@@ -49,7 +50,7 @@ TEST_F(ChatPanelTest, PrintsTheLastLinesOfTheGroupsHistoryOldestFirst) {
   };
   for (const Case& c :
        {Case{80, 50, "Ana: line 31", "Ana: line 80", 50}, Case{10, 50, "Ana: line 1", "Ana: line 10", 10},
-        Case{80, 0, "Ana: line 1", "Ana: line 80", 80}}) {
+        Case{80, 0, "Ana: line 31", "Ana: line 80", 50}}) {
     SCOPED_TRACE(c.lines);
     chat->clear();
     for (int i = 1; i <= c.lines; ++i) receive(groupLine("@lobby", "Ana", "line " + std::to_string(i)));
@@ -65,7 +66,11 @@ TEST_F(ChatPanelTest, PrintsOnlyItsOwnGroupsLinesAsPlainText) {
   receive(groupLine("@tournament", "Ana", "elsewhere"));
   receive(groupLine("@lobby", "Ana", "<b>bold?</b> &amp;"));
   EXPECT_EQ(lines(shown(lobby)), std::vector<std::string>{"Ana: <b>bold?</b> &amp;"});
-  EXPECT_EQ(lobby->chatApp()->trackedUsers(), (std::vector<std::string>{"@lobby", "Ana"}));
+  for (int i = 1; i <= 60; ++i) receive(groupLine("@lobby", "Bo", "live " + std::to_string(i)));
+  auto live = lines(shown(lobby));
+  ASSERT_EQ(live.size(), ChatApp::kMostLines) << "a long session keeps the view short";
+  EXPECT_EQ(live.front(), "Bo: live 11");
+  EXPECT_EQ(lobby->chatApp()->trackedUsers(), (std::vector<std::string>{"@lobby", "Ana", "Bo"}));
 }
 
 TEST_F(ChatPanelTest, EnterSendsTheInputToTheGroupAndPrintsItAtOnce) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "LobbyChatTest.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/text/TextField.h"
 #include "shell/chat/ChallengeChatWindow.h"
 #include "shell/chat/ChatApp.h"
 #include "ui/content/TextPanel.h"
+#include "ui/controls/TypeField.h"
 #include "ui/scroll/ScrollableLayout.h"
 
 namespace qv {
@@ -80,7 +82,11 @@ TEST_F(ChatTabTest, ALinePrintedIntoAnInactiveTabMakesItBlinkUntilActivated) {
   EXPECT_EQ(chat->getHistory("Ana")->size(), 2u);
   face(ana);
   EXPECT_FALSE(ana->highlighted());
-  ana->chatWindow()->chatApp()->sendMessage("hi");
+  sent();
+  ana->chatWindow()->input()->setValue("hi");
+  KeyboardEvent enter(KeyboardEvent::kKeyDown, KeyCode::kEnter);
+  ana->chatWindow()->input()->valueField()->dispatchEvent(enter);
+  EXPECT_EQ(sent(), std::vector<std::string>{"send to=Ana message=hi"});
   EXPECT_FALSE(ana->highlighted()) << "the open window's own line";
 }
 
