@@ -5,8 +5,10 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
+#include "ui/content/ElasticPanel.h"
 #include "ui/content/TextPanel.h"
 #include "ui/controls/TypeField.h"
+#include "ui/layout/RegionLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
@@ -19,10 +21,33 @@ std::shared_ptr<ScrollableLayout> ChatViews::textView(bool light) {
   if (light) text.descriptionColor = UiConfig::CONTROL_LABEL_DARK;
   auto panel = TextPanel::create(text);
   panel->descriptionField()->setName(kTextName);
+  if (light) return lightScroll(panel);
   ScrollableLayout::Config scroll;
   scroll.item = panel;
-  if (light) scroll.scrollBar = UiSkins::clip(ControlAssets::generalScrollerLight.skin());
   return ScrollableLayout::create(scroll);
+}
+
+std::shared_ptr<ScrollableLayout> ChatViews::lightScroll(std::shared_ptr<Component> item) {
+  ScrollableLayout::Config scroll;
+  scroll.item = std::move(item);
+  scroll.scrollBar = UiSkins::clip(ControlAssets::generalScrollerLight.skin());
+  return ScrollableLayout::create(scroll);
+}
+
+std::shared_ptr<Component> ChatViews::toolWindowContent(std::shared_ptr<Component> titleRow,
+                                                        std::shared_ptr<Component> scrolled) {
+  const double m = UiConfig::WINDOW_CONTENT_MARGIN;
+  Region::Config north{.type = "north"};
+  north.height = UiConfig::PAGE_REGION_FILTER_HEIGHT() + m;
+  north.item = std::move(titleRow);
+  Panel::Config light;
+  light.item = std::move(scrolled);
+  Region::Config center{.type = "center"};
+  center.item = ElasticLightRegion::create(light);
+  RegionLayout::Config regions;
+  regions.marginInside = m;
+  regions.regions = {north, center};
+  return RegionLayout::create(regions);
 }
 
 std::shared_ptr<TypeField> ChatViews::input(bool light) {

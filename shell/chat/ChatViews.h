@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class Component;
 class DisplayObject;
 class ScrollableLayout;
 class TypeField;
@@ -21,6 +22,12 @@ struct ChatViews {
   static std::shared_ptr<ScrollableLayout> textView(bool light);
   // The input line; light: the chat window's simple light skin.
   static std::shared_ptr<TypeField> input(bool light);
+  // A scroll layout around the item with the scroll bar of light windows.
+  static std::shared_ptr<ScrollableLayout> lightScroll(std::shared_ptr<Component> item);
+  // The content of the lobby's small chat windows: the row of title buttons over a light region
+  // around the scrolled view.
+  static std::shared_ptr<Component> toolWindowContent(std::shared_ptr<Component> titleRow,
+                                                      std::shared_ptr<Component> scrolled);
   // The language text of the key formatted with a player's name (the fallback with the name when
   // the language lacks the key), as plain text.
   static std::string named(const std::string& key, const std::string& name, const std::string& fallback);

@@ -9,10 +9,8 @@
 #include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
-#include "ui/content/ElasticPanel.h"
 #include "ui/controls/TypeField.h"
 #include "ui/layout/ListLayout.h"
-#include "ui/layout/RegionLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -57,7 +55,6 @@ void ChatWindow::built() {
 }
 
 std::shared_ptr<Component> ChatWindow::buildContent() {
-  const double m = UiConfig::WINDOW_CONTENT_MARGIN;
   std::weak_ptr<ChatWindow> weak = selfAs<ChatWindow>();
   auto closeButton = ChatWindowCloseButton::create({.click = [weak](const std::shared_ptr<Button>&) {
     if (auto self = weak.lock(); self && !self->destroyed()) self->onCloseButton();
@@ -69,17 +66,7 @@ std::shared_ptr<Component> ChatWindow::buildContent() {
       {.marginInside = UiConfig::PAGE_REGION_BUTTONS_SPACING, .horizontal = true, .reverse = true});
   row->add(closeButton);
   row->add(minimize);
-  Region::Config north{.type = "north"};
-  north.height = UiConfig::PAGE_REGION_FILTER_HEIGHT() + m;
-  north.item = row;
-  Panel::Config light;
-  light.item = textView_;
-  Region::Config center{.type = "center"};
-  center.item = ElasticLightRegion::create(light);
-  RegionLayout::Config regions;
-  regions.marginInside = m;
-  regions.regions = {north, center};
-  return RegionLayout::create(regions);
+  return ChatViews::toolWindowContent(row, textView_);
 }
 
 void ChatWindow::label() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/skins/ControlAssets.h"
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
@@ -21,12 +20,9 @@
 #include "shell/chat/ChatWindowButtons.h"
 #include "shell/chat/ContactListContact.h"
 #include "shell/lobby/BottomBar.h"
-#include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
-#include "ui/content/ElasticPanel.h"
 #include "ui/layout/ListLayout.h"
-#include "ui/layout/RegionLayout.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
@@ -73,27 +69,13 @@ void ContactList::built() {
   bindClick("addContact", &ContactList::addContact);
   bindClick("removeContact", &ContactList::askRemove);
 
-  const double m = UiConfig::WINDOW_CONTENT_MARGIN;
   std::weak_ptr<ContactList> weak = selfAs<ContactList>();
   auto row = ListLayout::create({.horizontal = true, .reverse = true});
   row->add(ChatWindowMinimizeButton::create({.click = [weak](const std::shared_ptr<Button>&) {
     if (auto self = weak.lock(); self && !self->destroyed()) self->hide();
   }}));
   list_ = ListLayout::create({});
-  ScrollableLayout::Config scroll;
-  scroll.item = list_;
-  scroll.scrollBar = UiSkins::clip(ControlAssets::generalScrollerLight.skin());
-  Panel::Config light;
-  light.item = ScrollableLayout::create(scroll);
-  Region::Config north{.type = "north"};
-  north.height = UiConfig::PAGE_REGION_FILTER_HEIGHT() + m;
-  north.item = row;
-  Region::Config center{.type = "center"};
-  center.item = ElasticLightRegion::create(light);
-  RegionLayout::Config regions;
-  regions.marginInside = m;
-  regions.regions = {north, center};
-  setItem(RegionLayout::create(regions));
+  setItem(ChatViews::toolWindowContent(row, ChatViews::lightScroll(list_)));
   follow();
   if (auto chat = chatModel()) setList(chat->getContactList());
 }
