@@ -13,8 +13,8 @@
 #include "core/section/NamedRegistry.h"
 #include "game/manager/BattleViews.h"
 #include "shell/bars/StartUpBackdrop.h"
-#include "shell/chat/BattleChatHooks.h"
 #include "shell/chat/Chat.h"
+#include "shell/chat/ChatHooks.h"
 #include "shell/chat/ChatManager.h"
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
@@ -149,7 +149,7 @@ void connectChat() {
   AppManager::managers().define<ChatManager>(ManagerRegistry::Role::ChatManager,
                                              [] { return std::make_shared<ChatManager>(); });
   PushServices::define(Chat::FULL_NAME, Chat::handlers());
-  BattleChatHooks::install();
+  ChatHooks::install();
   BattleViews::hooks().startChat = [](const std::string& userName) {
     if (auto chat = AppManager::managers().get<ChatManager>()) chat->startChat(userName);
   };

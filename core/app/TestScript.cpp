@@ -57,6 +57,18 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
   if (verb == "do") return nameAndTimeout(Action::Do);
   if (verb == "swipe") {
     step.action = Action::Swipe;
+    auto [first, moves] = firstWord(rest);
+    if (!first.empty() && !number<double>(first, 0, 1e5)) {
+      // From the centre of the frontmost showing object of that name, by a distance.
+      step.text = first;
+      auto [dx, after] = firstWord(moves);
+      auto [dy, extra] = firstWord(after);
+      auto byX = number<double>(dx, -1e5, 1e5), byY = number<double>(dy, -1e5, 1e5);
+      if (!byX || !byY || !extra.empty()) return "takes a name and a distance on each axis";
+      step.toX = *byX;
+      step.toY = *byY;
+      return std::nullopt;
+    }
     double* into[] = {&step.x, &step.y, &step.toX, &step.toY};
     std::string_view left = rest;
     for (double* coordinate : into) {
@@ -75,8 +87,16 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     auto [name, expected] = firstWord(rest);
     if (name.empty() || expected.empty()) return "needs a name and the text";
     step.text = name;
-    step.expected = expected;
     step.ms = TestScript::kDefaultWaitMs;
+    // An own time-out closes the line: "... within MS".
+    constexpr std::string_view kWithin = " within ";
+    if (auto at = expected.rfind(kWithin); at != std::string_view::npos && at > 0) {
+      auto ms = number<int>(expected.substr(at + kWithin.size()), 1, kMaxMs);
+      if (!ms) return "takes a time-out in milliseconds after within";
+      step.ms = *ms;
+      expected = trim(expected.substr(0, at));
+    }
+    step.expected = expected;
     return std::nullopt;
   }
   if (verb == "tap") {

@@ -10,9 +10,10 @@ namespace qv {
 // A scripted test run, one step per line, run in order:
 //   wait NAME [MS]      until an object named NAME is showing (default time-out 20000 ms)
 //   gone NAME [MS]      until no object named NAME is showing
-//   expect NAME TEXT    until the showing text field NAME holds TEXT (waits like "wait")
+//   expect NAME TEXT [within MS]  until the showing text field NAME holds TEXT (waits like "wait")
 //   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
 //   swipe X1 Y1 X2 Y2   press at one point, move over a few frames, release at the other
+//   swipe NAME DX DY    the same from the centre of the frontmost showing NAME, by DX and DY
 //   do ACTION [MS]      run a named script action (see ScriptActions.h), time-out default 20000 ms
 //   type TEXT           text input to the focused field (the rest of the line)
 //   key back|enter|tab|escape
@@ -29,7 +30,7 @@ struct TestScript {
     std::string text;         // name, text, key or file name
     std::string expected;     // the text an expect step waits for
     double x = 0, y = 0;      // tap at a point when text is empty; where a swipe starts
-    double toX = 0, toY = 0;  // where a swipe ends
+    double toX = 0, toY = 0;  // where a swipe ends; by how much, from a named object
     int ms = 0;               // time-out, pause or exit code
     int line = 0;
   };

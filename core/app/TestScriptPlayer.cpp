@@ -84,25 +84,20 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       return;
     case Action::Tap: {
       double x = step.x, y = step.y;
-      if (!step.text.empty()) {
-        auto found = DisplayQuery::frontmostShowing(*config_.stage, step.text);
-        if (!found.object)
-          return fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text +
-                      "\" is showing");
-        x = found.bounds.x + found.bounds.width / 2;
-        y = found.bounds.y + found.bounds.height / 2;
-        // A finger cannot press what something else covers.
-        auto target = config_.stage->pointer().findTarget({x, y});
-        if (!hitsWithin(found.object, target))
-          return fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by " +
-                      describe(target));
-      }
+      if (!step.text.empty() && !centreOf(step, x, y)) return;
       tap(x, y, next);
       return;
     }
-    case Action::Swipe:
-      swipe(step.x, step.y, step.toX, step.toY, next);
+    case Action::Swipe: {
+      if (step.text.empty()) {
+        swipe(step.x, step.y, step.toX, step.toY, next);
+        return;
+      }
+      double x = 0, y = 0;
+      if (!centreOf(step, x, y)) return;
+      swipe(x, y, x + step.toX, y + step.toY, next);
       return;
+    }
     case Action::Do:
       runAction(step);
       return;
@@ -203,6 +198,23 @@ void TestScriptPlayer::tap(double x, double y, std::function<void()> done) {
       done();
     });
   });
+}
+
+bool TestScriptPlayer::centreOf(const TestScript::Step& step, double& x, double& y) {
+  auto found = DisplayQuery::frontmostShowing(*config_.stage, step.text);
+  if (!found.object) {
+    fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text + "\" is showing");
+    return false;
+  }
+  x = found.bounds.x + found.bounds.width / 2;
+  y = found.bounds.y + found.bounds.height / 2;
+  // A finger cannot press what something else covers.
+  auto target = config_.stage->pointer().findTarget({x, y});
+  if (!hitsWithin(found.object, target)) {
+    fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by " + describe(target));
+    return false;
+  }
+  return true;
 }
 
 void TestScriptPlayer::swipe(double fromX, double fromY, double toX, double toY, std::function<void()> done) {

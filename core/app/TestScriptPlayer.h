@@ -46,6 +46,9 @@ class TestScriptPlayer : private ScriptGestures {
   bool reached(const TestScript::Step& step) const;
   void poll(const TestScript::Step& step);
   void runAction(const TestScript::Step& step);
+  // The centre of the frontmost showing object the step names; false (the run failed) when none
+  // shows or something covers it.
+  bool centreOf(const TestScript::Step& step, double& x, double& y);
   void tap(double x, double y, std::function<void()> done) override;
   void swipe(double fromX, double fromY, double toX, double toY, std::function<void()> done) override;
   void mark(const std::string& name);

@@ -9,6 +9,7 @@
 #include "core/section/LobbyPages.h"
 #include "core/store/RpcStore.h"
 #include "core/store/StoreEvent.h"
+#include "game/chat/ChatLink.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/hero/HeroChooser.h"
@@ -91,7 +92,9 @@ std::shared_ptr<Component> PlayPage::buildContent() {
 std::shared_ptr<Component> PlayPage::buildChatTab() {
   RegionLayout::Config layout;
   if (bonus_) layout.regions.push_back(region("east", kBonusStripWidth, {}, bonus_));
-  layout.regions.push_back(region("center", {}, {}, Component::create()));
+  auto& chat = ChatLink::hooks();
+  auto panel = chat.groupPanel ? chat.groupPanel(kLobbyChat, kChatHistoryLines) : nullptr;
+  layout.regions.push_back(region("center", {}, {}, panel ? panel : Component::create()));
   return RegionLayout::create(layout);
 }
 
@@ -142,6 +145,10 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
       {.width = Size(30),
        .icon = ColumnIcon{
            .symbol = [](const Json&, const Column&) { return UiSkins::instantiate("GridChatIcon"); },
+           .callback =
+               [](const Json& row) {
+                 if (auto& start = ChatLink::hooks().startChat) start(row.value("user_name", std::string()));
+               },
            .tip = "tip_icon_chat_to_player"}});
   columns.push_back(
       {.width = Size(30),

@@ -24,6 +24,8 @@ class PlayPage : public PlayPageBase {
   static constexpr const char* kName = PageNames::kPlayPage;
   static constexpr int kPollSeconds = 10;
   static constexpr double kBonusStripWidth = 85;
+  static constexpr int kChatHistoryLines = 50;
+  static constexpr const char* kLobbyChat = "@lobby";
 
   explicit PlayPage(const Config& config) : PlayPageBase(config) {}
 

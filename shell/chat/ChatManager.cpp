@@ -142,6 +142,14 @@ const Json* ChatManager::getContactItem(const std::string& name) const {
   return nullptr;
 }
 
+void ChatManager::addContact(const std::string& name, const std::string& mail) {
+  Chat::addContact(name, mail, say_);
+}
+
+void ChatManager::removeContact(const std::string& name) {
+  Chat::removeContact(name, say_);
+}
+
 // ---- challenges
 
 void ChatManager::challengeByPlayer(const std::string& userName, int userId) {

@@ -53,6 +53,9 @@ class ChatManager : public EventDispatcher {
   Json& getContactList() { return contactList_; }
   void changeOnlineStatus(const Json& data);
   const Json* getContactItem(const std::string& name) const;
+  // Tells the server; the list changes with its next push.
+  void addContact(const std::string& name, const std::string& mail = "");
+  void removeContact(const std::string& name);
 
   // Challenges, by the challenger's user id.
   void challengeByPlayer(const std::string& userName, int userId);
@@ -72,6 +75,9 @@ class ChatManager : public EventDispatcher {
   void setBlockedList(const Json& blocked);
   const Json& blockedUsers() const { return blockedUsers_; }
 
+  // A notification of the hosting page for kNotificationSeconds; the text is data.
+  void notify(const std::string& text);
+
   // Empties the model when that connection ends its session without opening another.
   void watch(const std::shared_ptr<Connection>& connection);
   void clear();
@@ -80,7 +86,6 @@ class ChatManager : public EventDispatcher {
   History& historyOf(const std::string& name);
   void append(const std::string& name, const Line& line);
   void answerChallenge(const char* command, int userId);
-  void notify(const std::string& text);
 
   Say say_;
   Notify notify_;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "shell/common/ShellBar.h"
 
 namespace qv {
 
+class BottomBarTask;
+class ContactList;
+class ListLayout;
+
 // The lobby's tool strip along the bottom edge (contacts, audio, get gold, invite, the gamble
-// hourglass) with the task strip on its right. It stays above modal windows. The contact list and
-// the tasks join it with the chat screens.
+// hourglass) with the task strip on its right, where the chat tabs dock: the first task stands
+// at the strip's right end, each later one to the left of the one before. It stays above modal
+// windows. It owns the contact list, which its contact button shows and hides.
 class GambleHourglass;
 
 class BottomBar : public ShellBar {
@@ -19,6 +26,7 @@ class BottomBar : public ShellBar {
                                            "getGold", "inviteFriends", "musicControl"};
   static constexpr double kSkinWidth = 1024;
   static constexpr double kHeight = 46;
+  static constexpr double kTaskSpacing = 10;
 
   static std::shared_ptr<BottomBar> create();
   ~BottomBar() override;
@@ -30,9 +38,23 @@ class BottomBar : public ShellBar {
   void showTips();
   const std::unique_ptr<GambleHourglass>& hourglass() const { return hourglass_; }
 
+  // The task strip. A task filed under an id replaces an earlier one of that id in the table,
+  // which stays in the strip.
+  void addTask(const std::shared_ptr<BottomBarTask>& task);
+  // Drops the id at once, then slides the task out of the strip.
+  void removeTask(const std::shared_ptr<BottomBarTask>& task);
+  std::shared_ptr<BottomBarTask> getTask(const std::string& id) const;
+  // Every filed task but the one of that id (all for none).
+  void deactivateAll(const std::string& exceptId = {});
+  void closeAll(const std::string& exceptId = {});
+  const std::shared_ptr<ListLayout>& taskStrip() const { return taskStrip_; }
+  const std::shared_ptr<ContactList>& contactList() const { return contactList_; }
+  void toggleContactList();
+
  protected:
   BottomBar() = default;
   void built() override;
+  void render() override;
   void teardown() override;
 
  private:
@@ -42,6 +64,9 @@ class BottomBar : public ShellBar {
   void openGamble();
   int syncs_ = 0;
   std::unique_ptr<GambleHourglass> hourglass_;
+  std::shared_ptr<ListLayout> taskStrip_;
+  std::map<std::string, std::shared_ptr<BottomBarTask>> tasks_;
+  std::shared_ptr<ContactList> contactList_;
 };
 
 }  // namespace qv

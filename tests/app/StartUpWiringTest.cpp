@@ -21,6 +21,7 @@
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
+#include "game/chat/ChatLink.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/hero/HeroChooser.h"
@@ -159,6 +160,11 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   EXPECT_NE(heard.front().line.find("hi"), std::string::npos);
   link.confirmDisplay(8);
   EXPECT_TRUE(AppManager::managers().get<ChatManager>()->getPendingMessages().empty());
+  EXPECT_TRUE(link.isMuted && link.trackUser && link.toggleWindow && link.closeWindow);
+  EXPECT_TRUE(views.challengeByPlayer && views.declineChallenge);
+  // The pages beside the shell embed the group chat and start private chats.
+  EXPECT_TRUE(ChatLink::hooks().groupPanel && ChatLink::hooks().startChat);
+  EXPECT_TRUE(ChatLink::hooks().groupPanel("@lobby", 50));
 }
 
 TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {

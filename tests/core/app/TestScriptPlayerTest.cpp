@@ -146,9 +146,9 @@ TEST_F(TestScriptPlayerTest, ASwipePressesMovesAndReleasesAcrossFrames) {
   };
   auto down = pad->on(MouseEvent::kMouseDown, record("down"));
   auto up = pad->on(MouseEvent::kMouseUp, record("up"));
-  play("swipe 10 20 130 80\nexit 0\n");
+  play("swipe 10 20 130 80\nswipe pad -100 10\nexit 0\n");
   runFor(500ms);
-  EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20", "up 130,80"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20", "up 130,80", "down 200,150", "up 100,160"}));
   EXPECT_EQ(exitCode, 0);
 }
 

@@ -83,6 +83,9 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
       {"exit 256", "line 1: takes an exit code from 0 to 255"},
       {"swipe 1 2 3", "line 1: takes four coordinates"},
       {"swipe 1 2 3 4 5", "line 1: takes four coordinates"},
+      {"swipe row -40", "line 1: takes a name and a distance on each axis"},
+      {"expect chat hi within soon", "line 1: takes a time-out in milliseconds after within"},
+      {"swipe row -40 0 1", "line 1: takes a name and a distance on each axis"},
       {"do", "line 1: needs a name"},
   };
   for (const auto& c : cases) {
@@ -90,6 +93,18 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
     EXPECT_FALSE(TestScript::parse(c.source, &error)) << c.source;
     EXPECT_EQ(error, c.error) << c.source;
   }
+}
+
+TEST(TestScriptTest, AnExpectOrASwipeMayNameItsOwnTimeOutOrItsStart) {
+  std::string error;
+  auto script = TestScript::parse("expect chat bob: hi within me within 90000\nswipe row -40 5\n", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& s = script->steps;
+  EXPECT_EQ(s[0].expected, "bob: hi within me");
+  EXPECT_EQ(s[0].ms, 90000);
+  EXPECT_EQ(s[1].text, "row");
+  EXPECT_DOUBLE_EQ(s[1].toX, -40);
+  EXPECT_DOUBLE_EQ(s[1].toY, 5);
 }
 
 TEST(TestScriptTest, BoundsTheNumberOfStepsAndReportsAMissingFile) {

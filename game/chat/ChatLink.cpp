@@ -1,0 +1,10 @@
+#include "game/chat/ChatLink.h"
+
+namespace qv {
+
+ChatLink& ChatLink::hooks() {
+  static ChatLink link;
+  return link;
+}
+
+}  // namespace qv
