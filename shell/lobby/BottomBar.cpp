@@ -68,11 +68,6 @@ void BottomBar::openGamble() {
   LobbyPages::open(PageNames::kMarketPage, Params{{"tab", "gamble"}});
 }
 
-void BottomBar::teardown() {
-  hourglass_.reset();
-  ShellBar::teardown();
-}
-
 void BottomBar::openAudioSettings() {
   AudioSettings::open();
 }
@@ -136,6 +131,7 @@ void BottomBar::teardown() {
   closeAll();
   tasks_.clear();
   if (auto strip = std::exchange(taskStrip_, nullptr)) strip->dispose();
+  hourglass_.reset();
   ShellBar::teardown();
 }
 
