@@ -9,6 +9,8 @@ namespace qv {
 class AreaField : public TypeField {
  public:
   static constexpr const char* kSkin = "AreaField";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"valueField"};
 
   static std::shared_ptr<AreaField> create(const Config& config);
   static std::shared_ptr<AreaField> create() { return create(Config{}); }
