@@ -28,7 +28,6 @@ namespace qv {
 namespace {
 
 using ShellSkinPartsTest = test::UiTest;
-
 using test::skinned;
 
 TEST_F(ShellSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
