@@ -14,9 +14,7 @@ class UpdateWindow : public ResizeableAlertWindow {
   };
 
   static constexpr const char* kSkin = "UpdateWindow";
-  // The parts of the skin the code looks up by path.
-  static constexpr const char* kParts[] = {"cancel",  "cancel2", "contentRegion", "headerBgr", "heading",
-                                           "message", "ok",      "ornament"};
+  // The parts it looks up are its base's: the inherited kParts.
 
   static std::shared_ptr<UpdateWindow> create(const Config& config);
   static std::shared_ptr<UpdateWindow> create() { return create(Config{}); }
