@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/records/DataMapper.h"
 #include "game/records/Hero.h"
 #include "game/records/User.h"
@@ -39,11 +37,7 @@ class BattleScreensTest : public test::ShellTest {
     manager->setEnemy(enemy);
     ShellHost::current().user = [] { return Json{{"name", "Aldric's keeper"}}; };
   }
-  void write(const DisplayObject& screen, const std::string& name) {
-    auto path = test::renderToScreens(screen, "shell/" + name + ".png",
-                                      {.width = 1024, .height = 600, .background = 0xFF000000});
-    EXPECT_TRUE(std::filesystem::exists(path));
-  }
+  static constexpr test::RenderOptions kScreen{.width = 1024, .height = 600, .background = 0xFF000000};
   std::shared_ptr<User> enemy;
 };
 
@@ -53,7 +47,7 @@ TEST_F(BattleScreensTest, SplashAndTable) {
   SectionManager::moveToSection("GameSplash");
   advanceMs(1900);  // the lobby has gone and the splash has faded in; the loader still waits
   ASSERT_EQ(SectionManager::sectionName(), "GameSplash");
-  write(*uiLayer(), "splash");
+  EXPECT_TRUE(test::looksLikeGolden(*uiLayer(), "heroes/golden", "splash", kScreen));
   advanceMs(GameLoader::kMinimumSplashMs);
   settle();
   auto table = sectionAs<GameTable>();
@@ -62,7 +56,8 @@ TEST_F(BattleScreensTest, SplashAndTable) {
   auto screen = Sprite::create();
   screen->addChild(table->scene()->container());
   screen->addChild(uiLayer());
-  write(*screen, "battle");
+  // Only to look at: the table's drawing is still changing.
+  test::renderToScreens(*screen, "shell/battle.png", kScreen);
 }
 
 }  // namespace

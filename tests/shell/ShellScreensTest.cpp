@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,12 +29,13 @@ class ShellScreensTest : public test::ShellTest {
   ~ShellScreensTest() override { ServerLink::resetForTesting(); }
 
   // The UI layer at the stage's size.
+  test::RenderOptions screen() {
+    return {.width = int(context().stageWidth()),
+            .height = int(context().stageHeight()),
+            .background = 0xFF000000};
+  }
   void write(const std::string& name) {
-    auto path = test::renderToScreens(*uiLayer(), "shell/" + name + ".png",
-                                      {.width = int(context().stageWidth()),
-                                       .height = int(context().stageHeight()),
-                                       .background = 0xFF000000});
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(test::looksLikeGolden(*uiLayer(), "shell/golden", name, screen()));
   }
 
   std::shared_ptr<test::FakeHttpClient> http;
@@ -165,7 +165,7 @@ TEST_P(LoginLayoutTest, NothingOverlaps) {
   Rect disc = moon(*background->visual());
   ASSERT_GT(disc.width, 40) << "the moon shows";
   for (const Rect& part : bounds) EXPECT_FALSE(disc.intersects(part)) << "the moon behind a part";
-  write("login-" + nameOf(stage));
+  test::renderToScreens(*uiLayer(), "shell/login-" + nameOf(stage) + ".png", screen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LoginLayoutTest,

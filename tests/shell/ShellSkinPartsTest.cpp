@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -22,25 +21,17 @@
 #include "shell/splash/SplashWindow.h"
 #include "ui/UiTestFixture.h"
 #include "ui/skin/SkinParts.h"
+#include "ui/skin/SkinPartsWalk.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 namespace {
 
 using ShellSkinPartsTest = test::UiTest;
-
-struct Skinned {
-  const char* skin;
-  std::span<const char* const> parts;
-};
-
-template <class T>
-Skinned skinned() {
-  return {T::kSkin, T::kParts};
-}
+using test::skinned;
 
 TEST_F(ShellSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
-  const Skinned classes[] = {
+  const test::Skinned classes[] = {
       skinned<BottomBar>(),          skinned<WelcomeWindow>(),
       skinned<HomeNewsWindow>(),     skinned<TopBar>(),
       skinned<SplashWindow>(),       skinned<FeedbackForm>(),
@@ -50,12 +41,7 @@ TEST_F(ShellSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
       skinned<ServerSelectWindow>(), skinned<LoginForm>(),
       skinned<AppLoginBottomBar>(),
   };
-  for (const auto& entry : classes) {
-    SCOPED_TRACE(entry.skin);
-    auto root = UiSkins::instantiate(entry.skin);
-    ASSERT_TRUE(root);
-    for (const char* path : entry.parts) EXPECT_TRUE(SkinParts::findObject(root, path)) << path;
-  }
+  test::expectEveryPartInItsSkin(classes);
 }
 
 TEST_F(ShellSkinPartsTest, AMissingPartIsLoggedForDebugging) {

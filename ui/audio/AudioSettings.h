@@ -25,6 +25,8 @@ class AudioSettings : public ModalWindow {
   };
 
   static constexpr const char* kSkin = "AudioSettings";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"audioSettingsLabel", "ok", "region"};
   static constexpr const char* kSaveProcedure = "sound.saveSoundSettings";
   static constexpr double kVolumeFieldWidth = 170;
   static constexpr double kControlsInset = 60;  // from the region's left edge

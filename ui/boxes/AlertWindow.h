@@ -42,6 +42,8 @@ class AlertWindow : public ModalWindow {
   };
 
   static constexpr const char* kSkin = "AlertWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"cancel", "cancel2", "headerBgr", "heading", "message", "ok"};
   static constexpr double kButtonSpacing = 10;
 
   static std::shared_ptr<AlertWindow> create(const Config& config);

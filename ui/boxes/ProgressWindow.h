@@ -31,6 +31,8 @@ class ProgressWindow : public ModalWindow {
   };
 
   static constexpr const char* kSkin = "ProgressWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading", "progressBar", "progressBar.fill"};
   static constexpr const char* kDefaultHeading = "Loading ...";
   static constexpr double kTickMs = 1000;
 

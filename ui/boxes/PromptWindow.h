@@ -26,6 +26,9 @@ class PromptWindow : public ModalWindow {
   };
 
   static constexpr const char* kSkin = "PromptWindow";
+  // The parts of the skin the code looks up by path; the heading is on the second frame, shown
+  // with a header.
+  static constexpr const char* kParts[] = {"cancel", "cancel2", "message", "ok", "region"};
 
   static std::shared_ptr<PromptWindow> create(const Config& config);
   ~PromptWindow() override;

@@ -15,6 +15,9 @@ class BorderPanel;
 class ResizeableAlertWindow : public AlertWindow {
  public:
   static constexpr const char* kSkin = "ResizeableAlertWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"cancel",  "cancel2", "contentRegion", "headerBgr", "heading",
+                                           "message", "ok",      "ornament"};
   static constexpr double kWidth = 380;
   static constexpr double kFrameY = 10;
   static constexpr double kButtonsBelowContent = 10;

@@ -14,6 +14,7 @@ class UpdateWindow : public ResizeableAlertWindow {
   };
 
   static constexpr const char* kSkin = "UpdateWindow";
+  // The parts it looks up are its base's: the inherited kParts.
 
   static std::shared_ptr<UpdateWindow> create(const Config& config);
   static std::shared_ptr<UpdateWindow> create() { return create(Config{}); }

@@ -8,6 +8,8 @@ namespace qv {
 class TabbedWindowTab : public SkinnedButton<TabbedWindowTab> {
  public:
   static constexpr const char* kSkin = "TabbedWindowTab";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading"};
 
  protected:
   friend SkinnedButton<TabbedWindowTab>;

@@ -8,6 +8,8 @@ namespace qv {
 class WindowButton : public SkinnedButton<WindowButton> {
  public:
   static constexpr const char* kSkin = "WindowButton";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading"};
 
  protected:
   friend SkinnedButton<WindowButton>;

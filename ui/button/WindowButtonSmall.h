@@ -8,6 +8,8 @@ namespace qv {
 class WindowButtonSmall : public SkinnedButton<WindowButtonSmall> {
  public:
   static constexpr const char* kSkin = "WindowButtonSmall";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading"};
 
  protected:
   friend SkinnedButton<WindowButtonSmall>;

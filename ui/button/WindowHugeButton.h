@@ -8,6 +8,8 @@ namespace qv {
 class WindowHugeButton : public SkinnedButton<WindowHugeButton> {
  public:
   static constexpr const char* kSkin = "WindowHugeButton";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading"};
 
  protected:
   friend SkinnedButton<WindowHugeButton>;

@@ -14,6 +14,8 @@ class TextField;
 class HeaderPanel : public Panel {
  public:
   static constexpr const char* kSkin = "HeaderPanel";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"bgr", "description", "header"};
 
   struct Config : Panel::Config {
     bool gradient = false;

@@ -12,6 +12,8 @@ class PageHistory;
 class WindowHeader : public HeaderPanel {
  public:
   static constexpr const char* kSkin = "WindowHeader";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"backBtn", "bgr", "description", "header"};
   static constexpr const char* kBackLabel = "general_section_back_button";
 
   struct Config : HeaderPanel::Config {

@@ -9,6 +9,7 @@ namespace qv {
 class AreaField : public TypeField {
  public:
   static constexpr const char* kSkin = "AreaField";
+  // The parts it looks up are its base's: the inherited kParts.
 
   static std::shared_ptr<AreaField> create(const Config& config);
   static std::shared_ptr<AreaField> create() { return create(Config{}); }

@@ -17,6 +17,8 @@ class CheckField : public Control {
   };
 
   static constexpr const char* kSkin = "CheckField";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"checker", "sensor"};
   static constexpr double kLabelGap = 4;  // between the checker and the label
 
   static std::shared_ptr<CheckField> create(const Config& config);

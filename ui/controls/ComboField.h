@@ -35,6 +35,8 @@ class ComboField : public Control, public ComboListOwner {
   using Options = std::vector<std::shared_ptr<ComboFieldOption>>;
 
   static constexpr const char* kSkin = "ComboField";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"displayField", "drop"};
   static constexpr double kOptionHeight = 22;
 
   static std::shared_ptr<ComboField> create(const Config& config);

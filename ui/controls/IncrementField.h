@@ -21,6 +21,8 @@ class IncrementField : public Control {
   };
 
   static constexpr const char* kSkin = "IncrementFieldFramed";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"decrement", "increment", "label"};
 
   static std::shared_ptr<IncrementField> create(const Config& config);
   static std::shared_ptr<IncrementField> create() { return create(Config{}); }

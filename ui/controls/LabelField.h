@@ -8,6 +8,8 @@ namespace qv {
 class LabelField : public Control {
  public:
   static constexpr const char* kSkin = "LabelFieldFramed";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"label"};
 
   static std::shared_ptr<LabelField> create(const Config& config);
   static std::shared_ptr<LabelField> create() { return create(Config{}); }

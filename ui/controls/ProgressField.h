@@ -17,6 +17,8 @@ class ProgressField : public Control {
   };
 
   static constexpr const char* kSkin = "ProgressField";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"fill"};
   static constexpr double kFillInset = 34;  // the frame's ends beside the full fill
   static constexpr double kFillMargin = 6;  // the frame's edges above and below the fill
 

@@ -22,6 +22,8 @@ class SliderField : public Control {
   };
 
   static constexpr const char* kSkin = "SliderField";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"decrement", "handle", "increment"};
   static constexpr double kButtonGap = 18;  // between the plus button and the right edge
 
   static std::shared_ptr<SliderField> create(const Config& config);

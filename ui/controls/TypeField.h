@@ -27,6 +27,8 @@ class TypeField : public Control {
   };
 
   static constexpr const char* kSkin = "TypeField";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"valueField"};
 
   static std::shared_ptr<TypeField> create(const Config& config);
   static std::shared_ptr<TypeField> create() { return create(Config{}); }

@@ -11,6 +11,8 @@ class TextField;
 class PageButton : public Button {
  public:
   static constexpr const char* kSkin = "PageButton";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"pageNumber", "pageNumberHover"};
 
   struct Config : Button::Config {
     int pageIndex = 0;

@@ -20,6 +20,11 @@ class InfoPopup : public SmallPopup {
   };
 
   static constexpr const char* kSkin = "InfoBubble";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "arrowSetup.arrow", "arrowSetup.bubble", "borderSetup.arrow", "borderSetup.bubble",
+      "bubble",           "closeTip",          "content",           "header",
+      "nextTip",          "prevTip",           "tipsCount"};
   static constexpr double kScrollHeight = 250;
 
   static std::shared_ptr<InfoPopup> create(const Config& config);

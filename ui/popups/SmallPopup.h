@@ -40,6 +40,10 @@ class SmallPopup : public Window {
   };
 
   static constexpr const char* kSkin = "SpeechBubble";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"arrowSetup",        "arrowSetup.arrow",   "arrowSetup.bubble",
+                                           "borderSetup.arrow", "borderSetup.bubble", "bubble",
+                                           "closeTip"};
   static constexpr int kOffset = 100;
   static constexpr int kScreenOffset = 25;
   static constexpr int kArrowOffset = 10;

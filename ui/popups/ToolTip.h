@@ -23,6 +23,8 @@ class ToolTip : public Window {
   };
 
   static constexpr const char* kSkin = "ToolTip";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"bubble", "content"};
   static constexpr int kOffset = 10;
   static constexpr double kHoverMs = 1500;
 

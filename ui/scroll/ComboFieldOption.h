@@ -15,6 +15,8 @@ class TextField;
 class ComboFieldOption : public Panel {
  public:
   static constexpr const char* kSkin = "ComboFieldOption";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"optionLabel", "sensor"};
 
   struct Config : Panel::Config {
     int index = 0;

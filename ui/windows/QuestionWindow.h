@@ -22,6 +22,8 @@ class QuestionWindow : public ModalWindow {
   };
 
   static constexpr const char* kSkin = "QuestionWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"cancel", "cancel2", "heading", "message", "ok"};
 
   static std::shared_ptr<QuestionWindow> create(const Config& config);
   ~QuestionWindow() override;

@@ -23,6 +23,8 @@ class TextForm : public ModalWindow {
   };
 
   static constexpr const char* kSkin = "TextForm";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"close", "header", "region"};
   static constexpr const char* kScrollerSkin = "ScrollerVerticalLight";
 
   static std::shared_ptr<TextForm> create(const Config& config);

@@ -113,8 +113,7 @@ TEST_F(SkinAssetsTest, ShowcaseOnParchment) {
   place(IconSet::greenTickIcon, 440, 40);
   place(CardAssets::cardInfoButton, 360, 100, 1.5);
   place(CardAssets::cardRemoveButton, 420, 100, 1.5);
-  auto path = test::renderToScreens(*sheet, "assets/light-controls.png", {.scale = 2});
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(test::looksLikeGolden(*sheet, "assets/skins/golden", "light-controls", {.scale = 2}));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST_F(MainPreloaderTest, LogoOnWhiteAtOnceThenHeldThreeSecondsThenFadedAndHande
   EXPECT_DOUBLE_EQ(launcher.screenHeight(), 720);
   EXPECT_EQ(stage->numChildren(), 1);
   EXPECT_EQ(loads, 0) << "the main program starts on the next frame";
-  test::renderToScreens(*stage, "launcher/logo.png", {.width = 1280, .height = 720});
+  EXPECT_TRUE(
+      test::looksLikeGolden(*stage, "core/app/golden", "launcher-logo", {.width = 1280, .height = 720}));
   loop().advance(20ms);
   EXPECT_EQ(loads, 1);
   EXPECT_TRUE(launcher.doneLoading());

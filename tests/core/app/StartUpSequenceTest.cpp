@@ -5,11 +5,13 @@
 
 #include "core/app/AppManager.h"
 #include "core/data/DataRepository.h"
+#include "core/events/GameEvent.h"
 #include "core/lang/LangManager.h"
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
 #include "core/router/AppHost.h"
+#include "core/router/Auth.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
 #include "platform/display/Stage.h"
@@ -65,6 +67,7 @@ class StartUpSequenceTest : public ::testing::Test {
       ++unreachable;
       unreachableButtons = {std::move(retry), std::move(pick)};
     };
+    screens.resetGame = [this] { ++resets; };
     screens.warn = [this](const std::string& text) { warnings.push_back(text); };
     screens.warnWithSupport = [this](const std::string& text) { warnings.push_back("support: " + text); };
     screens.updateWindow = [this](const std::string& text, bool required) {
@@ -87,7 +90,11 @@ class StartUpSequenceTest : public ::testing::Test {
   test::TempDir dir;
   std::unique_ptr<test::TestServerProcess> server;
   std::shared_ptr<Stage> stage = Stage::create({.width = 1280, .height = 720});
-  int picks = 0, unreachable = 0;
+  static Json stored(const std::string& key) {
+    return StorageManager({.ns = "quarvyn"}).getVar(key).value_or(Json());
+  }
+
+  int picks = 0, unreachable = 0, resets = 0;
   std::vector<std::function<void()>> unreachableButtons;  // "Retry" and "Pick server"
   std::vector<std::string> warnings, updates, imagePaths;
 };
@@ -130,6 +137,14 @@ TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenThe
   EXPECT_TRUE(app.logedOut());
   EXPECT_FALSE(app.hasSavedUser());
   EXPECT_TRUE(app.user().is_null());
+  EXPECT_EQ(resets, 1) << "the sign-out resets the game once";
+  EXPECT_TRUE(AppManager::managers().get<DataRepository>()) << "the reference data stays";
+
+  AppManager::resetForTesting();
+  SectionManager::resetForTesting();
+  startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); })) << "the next start shows the login section";
+  EXPECT_EQ(picks, 0);
 }
 
 TEST_F(StartUpSequenceTest, AWrongPasswordIsAPlainWarningAndTheLoginSectionOpens) {
@@ -140,6 +155,104 @@ TEST_F(StartUpSequenceTest, AWrongPasswordIsAPlainWarningAndTheLoginSectionOpens
   startClient();
   ASSERT_TRUE(waitFor([this] { return !warnings.empty() && inSection("GameLogin"); }));
   EXPECT_EQ(warnings.front().rfind("support: ", 0), std::string::npos) << warnings.front();
+}
+
+struct DenialCase {
+  const char* user;
+  const char* pass;
+  std::vector<std::string> serverArguments;
+  const char* warning;
+};
+
+class StartUpDenialTest : public StartUpSequenceTest, public ::testing::WithParamInterface<DenialCase> {};
+
+// The log-in data codes get a plain warning; any other code the warning with the support button,
+// in the language's text or else the server's own message.
+TEST_P(StartUpDenialTest, TheDenialShowsItsWarningAndOpensTheLoginSection) {
+  const DenialCase& c = GetParam();
+  startServer(c.serverArguments);
+  store("host", "127.0.0.1");
+  store("user", c.user);
+  store("pass", c.pass);
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([this] { return !warnings.empty() && inSection("GameLogin"); }));
+  EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+  EXPECT_FALSE(app.logedIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, StartUpDenialTest,
+    ::testing::Values(DenialCase{"nobody", "x", {}, "There is no player of that name."},
+                      DenialCase{
+                          "carol", "carol-pass-3", {}, "support: This account is kept on another server."},
+                      DenialCase{"alice",
+                                 "alice-pass-1",
+                                 {"--fault", "deny-login=server_message_banned"},
+                                 "support: server_message_banned"}));
+
+struct VersionCase {
+  const char* server;
+  std::vector<std::string> updates;
+};
+
+class StartUpVersionTest : public StartUpSequenceTest, public ::testing::WithParamInterface<VersionCase> {};
+
+// The client is 3.4.8: a newer minor or revision on the server offers the update and logs in all
+// the same; the build number is not compared, and an older server asks nothing.
+TEST_P(StartUpVersionTest, ANewerMinorOrRevisionOffersTheUpdateAndTheLogInGoesOn) {
+  const VersionCase& c = GetParam();
+  startServer({"--content-version", c.server});
+  store("host", "127.0.0.1");
+  store("user", "alice");
+  store("pass", "alice-pass-1");
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+  EXPECT_TRUE(app.logedIn());
+  EXPECT_EQ(updates, c.updates);
+}
+
+const std::vector<std::string> kOptional = {
+    "optional: A new version of the game is out. Would you like to update now?"};
+
+INSTANTIATE_TEST_SUITE_P(Versions, StartUpVersionTest,
+                         ::testing::Values(VersionCase{"3.4.8.999", {}}, VersionCase{"2.9.9.1", {}},
+                                           VersionCase{"3.5.0.1", kOptional},
+                                           VersionCase{"3.4.9.1", kOptional}));
+
+TEST_F(StartUpSequenceTest, AGuestRegistrationStoresTheGuestsCredentialsAndOpensTheWelcome) {
+  startServer();
+  store("host", "127.0.0.1");
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); }));
+  std::optional<Params> registered;
+  auto listening =
+      app.on(GameEvent::ON_SUCCESSFUL_REGISTRATION, [&](GameEvent& event) { registered = event.params; });
+  Auth::registerUser({{"guest", true}, {"pass", "guest-pass-9"}});
+  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+  ASSERT_TRUE(registered);
+  EXPECT_TRUE(registered->getBool("guest"));
+  const int id = registered->getInt("userId");
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(stored("user"), Json("guest_" + std::to_string(id)));
+  EXPECT_EQ(stored("pass"), Json("guest-pass-9"));
+  EXPECT_TRUE(AppManager::switches().isNewRegistration) << "the lobby opens on its welcome page";
+}
+
+// A host named "play" and a digit is a production server: guest play goes off for the whole run.
+TEST_F(StartUpSequenceTest, APlayAndDigitHostTurnsGuestPlayOffForTheRun) {
+  store("host", "127.0.0.1");
+  auto& app = startClient({1});
+  const struct {
+    const char* host;
+    bool guests;
+  } steps[] = {{"play.example.invalid", true},   {"playground.invalid", true},
+               {"eu-play1.invalid", true},       {"play", true},
+               {"play2.example.invalid", false}, {"eu.example.invalid", false}};
+  for (const auto& step : steps) {
+    app.connectToServer(step.host);
+    EXPECT_EQ(AppManager::switches().allowGuests, step.guests) << step.host;
+    EXPECT_EQ(stored("host"), Json(step.host));
+  }
 }
 
 TEST_F(StartUpSequenceTest, AnOlderMajorVersionForcesTheUpdateAndStopsTheStart) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
@@ -69,9 +67,8 @@ class SkinShowcaseTest : public ::testing::Test {
     return field;
   }
   void write(const std::string& name) {
-    auto path =
-        test::renderToScreens(*screen, "skins/" + name + ".png", {.width = kWidth, .height = kHeight});
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(
+        test::looksLikeGolden(*screen, "platform/skin/golden", name, {.width = kWidth, .height = kHeight}));
   }
 
   static constexpr int kWidth = 1024, kHeight = 600;

@@ -96,4 +96,12 @@ std::filesystem::path renderToScreens(const DisplayObject& object, const std::st
   return result;
 }
 
+::testing::AssertionResult looksLikeGolden(const DisplayObject& object, const std::string& goldenDir,
+                                           const std::string& name, const RenderOptions& options) {
+  auto bitmap = renderToBitmap(object, options);
+  if (!bitmap) return ::testing::AssertionFailure() << name << ": nothing rendered";
+  writePng(*bitmap, std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / goldenDir / (name + ".png"));
+  return matchesGolden(*bitmap, goldenDir, name);
+}
+
 }  // namespace qv::test

@@ -31,5 +31,8 @@ std::filesystem::path renderToScreens(const DisplayObject& object, const std::st
 ::testing::AssertionResult matchesGolden(const BitmapData& actual, const std::string& goldenDir,
                                          const std::string& name, int tolerance = 6,
                                          double allowedShare = 0.002);
+// Renders once, writes build/screens/<goldenDir>/<name>.png for people and compares with the golden.
+::testing::AssertionResult looksLikeGolden(const DisplayObject& object, const std::string& goldenDir,
+                                           const std::string& name, const RenderOptions& options = {});
 
 }  // namespace qv::test

@@ -95,8 +95,7 @@ TEST_F(BoxGalleryTest, AWarningInItsBorderedFrame) {
   config.okOnly = true;
   auto box = ResizeableAlertWindow::create(config);
   box->doLayout();
-  advanceMs(4100);
-  test::renderToScreens(*uiLayer(), "ui/warning-window.png", {.width = kWidth, .height = kHeight});
+  EXPECT_TRUE(looksRight(box, "warning-window"));
   box->destroy();
 }
 

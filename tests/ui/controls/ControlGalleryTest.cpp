@@ -104,7 +104,8 @@ TEST_F(ControlGalleryTest, EveryControlOnAPanel) {
   races->openList();
   advanceMs(17);
 
-  test::renderToScreens(*uiLayer(), "ui/controls.png", {.width = kWidth, .height = kHeight});
+  EXPECT_TRUE(
+      test::looksLikeGolden(*uiLayer(), "ui/golden", "controls", {.width = kWidth, .height = kHeight}));
 }
 
 }  // namespace

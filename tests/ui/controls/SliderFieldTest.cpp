@@ -155,9 +155,10 @@ TEST_F(SliderFieldTest, LayoutSizesTheKnobAndButtonsAndPutsThePlusAtTheEnd) {
     }
     EXPECT_DOUBLE_EQ(s->incrementButton()->x(), 240 - side - 18);
     s->setValue("300");
-    if (desktop)
-      test::renderToScreens(*s->wrapper(), "ui/slider-field.png",
-                            {.width = 500, .height = 64, .scale = 2, .background = 0xFF1B1410});
+    if (desktop) {
+      EXPECT_TRUE(test::looksLikeGolden(*s->wrapper(), "ui/golden", "slider-field",
+                                        {.width = 500, .height = 64, .scale = 2, .background = 0xFF1B1410}));
+    }
   }
 }
 

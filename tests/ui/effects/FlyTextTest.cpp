@@ -146,8 +146,8 @@ TEST_F(FlyTextTest, ANumberUsesTheNumberFontUnlessTold) {
   EXPECT_EQ(small->text(), "-7");
   EXPECT_EQ(small->font(), "Georgia");
   EXPECT_EQ(small->size(), 24);
-  test::renderToScreens(*twelve->textFldBitmap(), "ui/fly-number.png",
-                        {.scale = 1, .background = 0xFF1B1410});
+  EXPECT_TRUE(test::looksLikeGolden(*twelve->textFldBitmap(), "ui/golden", "fly-number",
+                                    {.scale = 1, .background = 0xFF1B1410}));
 }
 
 }  // namespace

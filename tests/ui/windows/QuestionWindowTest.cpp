@@ -54,8 +54,8 @@ TEST_F(QuestionWindowTest, ShowsTheTextsCentredOverItsOverlay) {
   EXPECT_NEAR(window->x() + window->width() / 2, 400, 1);
   EXPECT_NEAR(window->y() + window->height() / 2, 240, 1);
   EXPECT_EQ(WindowManager::topModalWindow(), window);
-  test::renderToScreens(*uiLayer(), "ui/question-window.png",
-                        {.width = 800, .height = 480, .background = 0xFF2A1F16});
+  EXPECT_TRUE(test::looksLikeGolden(*uiLayer(), "ui/golden", "question-window",
+                                    {.width = 800, .height = 480, .background = 0xFF2A1F16}));
   window->goBack();  // the back key
   EXPECT_FALSE(window->closed());
   window->close();

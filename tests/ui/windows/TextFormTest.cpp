@@ -83,8 +83,8 @@ TEST_F(TextFormTest, TheDocumentArrivesWithItsLineBreaksFolded) {
   EXPECT_EQ(form->textPanel()->text(), "First.\n\nSecond.\nThird.");
   EXPECT_FALSE(form->closed());
   advanceMs(500);
-  test::renderToScreens(*uiLayer(), "ui/text-form.png",
-                        {.width = 800, .height = 480, .background = 0xFF2A1F16});
+  EXPECT_TRUE(test::looksLikeGolden(*uiLayer(), "ui/golden", "text-form",
+                                    {.width = 800, .height = 480, .background = 0xFF2A1F16}));
 }
 
 TEST_F(TextFormTest, AFailureLeavesTheFormOpenAndEmpty) {
