@@ -43,10 +43,8 @@ class RankedE2e : public ServerRunTest {
 TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   startServer();
   // Heroes a level apart (5 and 4), so the first search pairs them.
-  std::string alice = searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" +
-                      "tap surrender\nexpect message Do you really want to give up this battle?\n"
-                      "shot surrender-question\ntap ok\n" +
-                      kRewardAndBack;
+  std::string alice =
+      searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" + kSurrender + kRewardAndBack;
   std::string bob = searchAndLoad(1005) + "do battle-to-end 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth(alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;

@@ -1,20 +1,19 @@
 """Links cut mid-battle on request (/control/drop-in-battle), for tests of a client that loses
 its connection during a battle: when the named player is told that its battle has reached the
-given turn and phase, its link is closed once that push is written. With `again`, that many of
-the connections opened next are closed at once too, so the client's reconnection takes a few
-attempts and pauses between them."""
+given turn and phase, its link is closed once that push is written. With `silent`, the next
+connections accepted hear nothing, so the client's reconnection waits for its keep-alive."""
 
 from typing import Dict
 
 
 class BattleDrops:
-    def __init__(self):
-        self.armed: Dict[str, dict] = {}     # user name -> {turn, phase, again}
+    def __init__(self, hub):
+        self.hub = hub
+        self.armed: Dict[str, dict] = {}     # user name -> {turn, phase, silent}
         self.done = []                       # the drops made: {user, turn, phase, conn}
-        self.closing_next = 0                # connections still to close as they open
 
-    def arm(self, user: str, turn: int, phase: str, again: int = 0):
-        self.armed[user] = {"turn": turn, "phase": phase, "again": again}
+    def arm(self, user: str, turn: int, phase: str, silent: int = 0):
+        self.armed[user] = {"turn": turn, "phase": phase, "silent": silent}
 
     def pushed(self, session, command: str, data):
         """Called after each play push: the armed drop of that player fires once."""
@@ -28,16 +27,11 @@ class BattleDrops:
         link = session.link
         if link is None:
             return
-        self.closing_next = entry["again"]
+        if entry["silent"]:
+            self.hub.faults.set("silent", None, entry["silent"])
         link.drop("battle drop")
         self.done.append({"user": name, "turn": entry["turn"], "phase": entry["phase"],
                           "conn": link.conn_id})
 
-    def opened(self, link):
-        """Called for each new connection: closes it while drops are still owed."""
-        if self.closing_next > 0:
-            self.closing_next -= 1
-            link.drop("battle drop again")
-
     def describe(self) -> dict:
-        return {"armed": dict(self.armed), "done": list(self.done), "closingNext": self.closing_next}
+        return {"armed": dict(self.armed), "done": list(self.done)}

@@ -39,7 +39,7 @@ class Hub:
         self._next_analytic_id = 7001
         self.play = PlayService(self, world.folder, play_clock, phase_scale, seed)
         self.chat = chat.ChatRelay(self)
-        self.battle_drops = BattleDrops()
+        self.battle_drops = BattleDrops(self)
 
     # ---- links
 
@@ -54,7 +54,6 @@ class Hub:
 
     def link_opened(self, link):
         self.links[link.conn_id] = link
-        self.battle_drops.opened(link)
         self.changed()
 
     def link_closed(self, link):
