@@ -250,6 +250,8 @@ void GameManager::collideCards(const Json& combos) {
   fire(GameEvent::ON_COLLIDE_CARDS, Params{{"combos", combos}});
   phaseClock_->stop();
   BattleViews::call(BattleViews::hooks().closeAllCloseups);
+  // The banner stands above every window and would hide the display's hero columns.
+  BattleViews::call(BattleViews::hooks().hideTurnMessage);
 }
 
 void GameManager::readyForCollecting() {
