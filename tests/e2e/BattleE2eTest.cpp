@@ -57,9 +57,9 @@ TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {
 }
 
 // The link is cut as the second turn begins, and the next connection hears nothing, so the player
-// waits under the connecting box with the bottom bar off until the link's keep-alive gives up on it; the client comes back on the
-// same session, the table is synchronised again and the battle goes on: its turn played, then a
-// surrender with its question, the defeat window and its reward.
+// waits under the connecting box with the bottom bar off until the link's keep-alive gives up on it; the
+// client comes back on the same session, the table is synchronised again and the battle goes on: its turn
+// played, then a surrender with its question, the defeat window and its reward.
 TEST_F(BattleE2e, ADroppedConnectionMidBattleComesBackAndTheBattleGoesOn) {
   startAs("battle-dropped");
   ASSERT_FALSE(server->control("/control/drop-in-battle?user=alice&turn=2&phase=draw&silent=1").is_null());
@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    "do battle-to-collision 120000\npause 1500\nshot collision\n"
                                    "do battle-turn 120000\nshot turn-1\n",
                                    {"collision", "turn-1"}},
-                      BattleScreen{"2560x1600@320", "", {}}));
+                      BattleScreen{"2560x1600@320", "", {}}),
+    // Stable names: the screen's size, never the bytes of the case.
+    [](const ::testing::TestParamInfo<BattleScreen>& info) {
+      std::string size = info.param.device;
+      return "s" + size.substr(0, size.find('@'));
+    });
 
 }  // namespace
 }  // namespace qv::test
