@@ -22,6 +22,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kProceedButton = "proceed";
+constexpr const char* kCollisionDisplay = "collisionDisplay";
 constexpr int kSettleFrames = 20;  // frames a move's glide gets before the next gesture
 
 std::shared_ptr<TableScene> currentTable() {
@@ -32,7 +33,7 @@ std::shared_ptr<TableScene> currentTable() {
 // One run of an action: waits frame by frame for the player's move, makes it, and answers once.
 class BattleRun : public std::enable_shared_from_this<BattleRun> {
  public:
-  enum class Until { NextTurn, End };
+  enum class Until { NextTurn, Collision, End };
   BattleRun(ScriptGestures& gestures, ScriptActions::Done done, Until until)
       : gestures_(gestures), done_(std::move(done)), until_(until) {}
 
@@ -62,6 +63,7 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
     if (!manager) return finish("no battle is running");
     if (!manager->gameRunning()) return played_ ? finish() : waitFrame();
     if (until_ == Until::NextTurn && played_ && manager->turn() > startTurn_) return finish();
+    if (until_ == Until::Collision && showing(kCollisionDisplay).object) return finish();
     auto table = currentTable();
     if (!table || !manager->yourTurn() || manager->phaseEnded()) return waitFrame();
     const std::string& phase = manager->phase();
@@ -110,9 +112,13 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
     proceed();
   }
 
-  void proceed() {
+  static DisplayQuery::Found showing(const char* name) {
     auto stage = AppManager::stage();
-    auto button = stage ? DisplayQuery::frontmostShowing(*stage, kProceedButton) : DisplayQuery::Found{};
+    return stage ? DisplayQuery::frontmostShowing(*stage, name) : DisplayQuery::Found{};
+  }
+
+  void proceed() {
+    auto button = showing(kProceedButton);
     if (!button.object) return waitFrame();
     played_ = true;
     gestures_.tap(button.bounds.x + button.bounds.width / 2, button.bounds.y + button.bounds.height / 2,
@@ -138,6 +144,9 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
 void BattleScriptActions::define() {
   ScriptActions::define("battle-turn", [](ScriptGestures& gestures, ScriptActions::Done done) {
     std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::NextTurn)->start();
+  });
+  ScriptActions::define("battle-to-collision", [](ScriptGestures& gestures, ScriptActions::Done done) {
+    std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::Collision)->start();
   });
   ScriptActions::define("battle-to-end", [](ScriptGestures& gestures, ScriptActions::Done done) {
     std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::End)->start();

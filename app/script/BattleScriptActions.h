@@ -5,8 +5,9 @@ namespace qv {
 // The script actions that play a battle on the running client's table as a player would: deck taps
 // to draw, swipes of the cards the table leaves undimmed into the zone of the phase, and a tap on
 // the proceed button to end each phase.
-//   battle-turn    plays the player's phases until the turn number moves on or the battle ends
-//   battle-to-end  plays every phase until the battle ends
+//   battle-turn          plays the player's phases until the turn number moves on or the battle ends
+//   battle-to-collision  plays until the collision display shows (or the battle ends)
+//   battle-to-end        plays every phase until the battle ends
 class BattleScriptActions {
  public:
   static void define();

@@ -1,6 +1,7 @@
 #include "core/app/TestScriptPlayer.h"
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 #include "platform/display/DisplayQuery.h"
@@ -239,10 +240,16 @@ void TestScriptPlayer::mark(const std::string& name) {
   auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                       config_.wallStart)
                     .count();
-  char line[160];
-  std::snprintf(line, sizeof line, "script: mark %s run %lld ms wall %lld ms rss %ld KiB", name.c_str(),
-                static_cast<long long>(Loop::main().nowMs() - startMs_), static_cast<long long>(wallMs),
-                residentKiB());
+  // Marks run on the main thread: its own CPU time, and the frames so far, give the cost per frame
+  // between two marks (bench/battle-frames).
+  timespec cpu{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  const long long cpuMs = static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1'000'000;
+  char line[224];
+  std::snprintf(
+      line, sizeof line, "script: mark %s run %lld ms wall %lld ms rss %ld KiB main-cpu %lld ms frames %llu",
+      name.c_str(), static_cast<long long>(Loop::main().nowMs() - startMs_), static_cast<long long>(wallMs),
+      residentKiB(), cpuMs, static_cast<unsigned long long>(Loop::main().frameCount()));
   print(line);
 }
 

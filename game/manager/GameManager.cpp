@@ -202,7 +202,8 @@ std::string GameManager::movingHeroName() const {
 }
 
 void GameManager::showTurnMessage(bool fromTurnChange) {
-  if (fromTurnChange && turn_ < 2) return;
+  // The turn's banner comes a moment after its push; a battle over by then shows none.
+  if (!gameRunning_ || (fromTurnChange && turn_ < 2)) return;
   const std::string opponentName = opponent_ ? opponent_->name : std::string();
   const std::string header = StringUtil::format(text("game_table_turn_msg_header"), turn_);
   const std::string body = StringUtil::format(
@@ -251,6 +252,8 @@ void GameManager::collideCards(const Json& combos) {
   fire(GameEvent::ON_COLLIDE_CARDS, Params{{"combos", combos}});
   phaseClock_->stop();
   BattleViews::call(BattleViews::hooks().closeAllCloseups);
+  // The banner stands above every window and would hide the display's hero columns.
+  BattleViews::call(BattleViews::hooks().hideTurnMessage);
 }
 
 void GameManager::readyForCollecting() {

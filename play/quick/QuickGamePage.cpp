@@ -56,7 +56,12 @@ void QuickGamePage::showOpponent(const std::shared_ptr<Hero>& opponent) {
   opponentHolder_->removeItem();
   HeroPreviewOpponentPanel::Config config;
   config.hero = opponent;
-  opponentHolder_->readyItem(HeroPreviewOpponentPanel::create(config));
+  auto panel = HeroPreviewOpponentPanel::create(config);
+  // The holder's box, as the layout gives the player's own panel its region: the opponent's
+  // panel shrinks into it instead of spilling over the stop button.
+  panel->setWidth(opponentHolder_->width());
+  panel->setHeight(opponentHolder_->height());
+  opponentHolder_->readyItem(panel);
 }
 
 void QuickGamePage::destroy() {

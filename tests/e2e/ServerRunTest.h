@@ -24,6 +24,11 @@ inline constexpr const char* kAlicePass = "alice-pass-1";
 // Steps shared by the scripts: the launcher has gone and the lobby (its top bar) is showing.
 inline constexpr const char* kUntilLauncherGone = "gone launcher 10000\n";
 inline constexpr const char* kUntilLobby = "wait logout 20000\npause 1000\n";
+// In a battle: the bottom bar's surrender once the collision display has closed, and its question
+// answered.
+inline constexpr const char* kSurrender =
+    "gone collisionDisplay 60000\ntap surrender\n"
+    "expect message Do you really want to give up this battle?\nshot surrender-question\ntap ok\n";
 
 // The client against the protocol test server, driven by scripts as a player would drive it;
 // the screenshots of every stop stay in build/screens/e2e/<name>/.

@@ -43,6 +43,12 @@ TEST_F(ResultWindowTest, TheTurnBannerFollowsTheTurnsAndHidesItself) {
   EXPECT_TRUE(banner->visual()->visible());
   advanceMs(1 + 500);  // the six seconds, then the fade-out
   EXPECT_FALSE(banner->visual()->visible());
+  phase(2, "defense", 1);
+  advanceMs(600);
+  ASSERT_TRUE(banner->visual()->visible());
+  push("collideCards", {{"combos", Json::array()}});
+  advanceMs(600);
+  EXPECT_FALSE(banner->visual()->visible()) << "the collision display takes the screen";
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(SinglePlayAndQuickGameTest, TrainingStartsAnAiSearchForTheChosenHeroThatR
 // The page starts the search once and follows it: a page opened again during the search sends
 // nothing, a found game disables the stop, and the stop ends the search and opens the play page.
 TEST_F(SinglePlayAndQuickGameTest, TheQuickGamePageStartsFollowsAndStopsTheSearch) {
+  context().setStage(853, 480);  // a 1280 x 720 screen at scale 1.5
   manager()->updateHeroList(Json::array({hero(7)}), true);
   manager()->setBattleHero(manager()->getHeroById(7));
   openInLobby("QuickGamePage");
@@ -124,7 +125,16 @@ TEST_F(SinglePlayAndQuickGameTest, TheQuickGamePageStartsFollowsAndStopsTheSearc
   EXPECT_FALSE(quick->opponentHolder()->item());
   quickGame()->gameFound({{"opponent", hero(30, 4)}, {"enemy", {{"id", 102}, {"name", "bob"}}}});
   EXPECT_TRUE(quick->stopButton()->disabled());
-  EXPECT_TRUE(quick->opponentHolder()->item());
+  ASSERT_TRUE(quick->opponentHolder()->item());
+  // The opponent's panel fits the place kept for it.
+  auto panel = std::dynamic_pointer_cast<Panel>(quick->opponentHolder()->item());
+  ASSERT_TRUE(panel && panel->graphic());
+  auto shown = panel->graphic();
+  EXPECT_GT(shown->height(), quick->opponentHolder()->height() / 2);
+  std::cerr << "SIZES " << shown->width() << "x" << shown->height() << " in "
+            << quick->opponentHolder()->width() << "x" << quick->opponentHolder()->height() << "\n";
+  EXPECT_LE(shown->width(), quick->opponentHolder()->width() + 0.5);
+  EXPECT_LE(shown->height(), quick->opponentHolder()->height() + 0.5);
 
   quickGame()->searching = true;
   quickGame()->found = false;

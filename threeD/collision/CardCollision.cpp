@@ -71,6 +71,7 @@ std::function<void()> CardCollision::guard(F step) {
 
 void CardCollision::configure(const Config& config) {
   backdrop_ = Sprite::create();
+  backdrop_->setName("collisionDisplay");  // for test scripts
   Config own = config;
   own.visual = backdrop_;
   Window::configure(own);

@@ -130,7 +130,8 @@ TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
   runFor(100ms);
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].rfind("script: mark shown run 10", 0), 0u) << printed[0];
-  EXPECT_NE(printed[0].find(" KiB"), std::string::npos);
+  EXPECT_NE(printed[0].find(" KiB main-cpu "), std::string::npos);
+  EXPECT_NE(printed[0].find(" ms frames "), std::string::npos) << printed[0];
   EXPECT_EQ(exitCode, 0);
 }
 

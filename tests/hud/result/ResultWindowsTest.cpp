@@ -7,6 +7,7 @@
 #include "hud/result/BattleEndWithRewardWindow.h"
 #include "hud/result/DefeatWindow.h"
 #include "hud/result/ResultTestFixture.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/boxes/AlertWindow.h"
@@ -76,6 +77,20 @@ TEST_F(ResultWindowsTest, TheResultAndTheFinderChooseTheWindow) {
     window->close();
     advanceMs(1000);
   }
+}
+
+// The banner of a turn comes a moment after the turn's push; a battle that ends meanwhile shows none.
+TEST_F(ResultWindowsTest, ABattleEndedAsATurnBeginsShowsNoTurnBannerOverTheResult) {
+  startBattle();
+  turn(1);
+  phase(1, "draw", 1);
+  advanceMs(7000);
+  ASSERT_FALSE(TurnMessage::instance()->visual()->visible());
+  turn(2, 0);
+  push("loseGame", offer({{"gameResult", "surrender"}}));
+  advanceMs(1000);
+  ASSERT_NE(top<BattleEndWindow>(), nullptr);
+  EXPECT_FALSE(TurnMessage::instance()->visual()->visible());
 }
 
 TEST_F(ResultWindowsTest, TheChoiceIsSavedOnceAndTheHeroTakesTheReply) {

@@ -34,7 +34,7 @@ class Control:
         self.hub = server.hub
         self.routes = {
             "state": self.state, "fault": self.fault, "clear": self.clear, "push": self.push,
-            "drop": self.drop, "send": self.send, "renew": self.renew,
+            "drop": self.drop, "drop-in-battle": self.drop_in_battle, "send": self.send, "renew": self.renew,
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
         }
 
@@ -99,6 +99,12 @@ class Control:
             for link in links:
                 link.drop("control drop")
         return {"dropped": [link.conn_id for link in links]}
+
+    async def drop_in_battle(self, query):
+        user = _required(query, "user")
+        self.hub.battle_drops.arm(user, int(_required(query, "turn")), _required(query, "phase"),
+                                  int(query.get("silent", 0)))
+        return self.hub.battle_drops.describe()
 
     async def send(self, query):
         what = _required(query, "what")

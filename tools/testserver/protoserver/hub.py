@@ -10,6 +10,7 @@ from .convlog import ConversationLog
 from .faults import Faults
 from .framing import Frame
 from .play import wire
+from .battle_drops import BattleDrops
 from .play.service import PlayService
 from .session import Session
 from .world import World
@@ -38,6 +39,7 @@ class Hub:
         self._next_analytic_id = 7001
         self.play = PlayService(self, world.folder, play_clock, phase_scale, seed)
         self.chat = chat.ChatRelay(self)
+        self.battle_drops = BattleDrops(self)
 
     # ---- links
 
@@ -269,4 +271,5 @@ class Hub:
                 "commandCounts": dict(self.command_counts), "serverLogs": self.server_logs[-50:],
                 "anomalies": self.anomalies[-50:], "anomalyCount": len(self.anomalies),
                 "logSeq": self.log.last_seq, "play": self.play.describe(),
+                "battleDrops": self.battle_drops.describe(),
                 "chat": self.chat.describe()}

@@ -103,6 +103,24 @@ class PlayWireTest(Battles):
         await second.close()
         self.assertEqual(await self.push(first, "gameDropped"), {"drop": 0})
 
+    async def test_a_drop_armed_for_a_phase_cuts_the_link_there_and_silences_the_next(self):
+        bot = await self.bot()
+        name = bot.user["name"]
+        await self.server.control.drop_in_battle({"user": name, "turn": "1", "phase": "draw",
+                                                  "silent": "1"})
+        bot.client.say({"type": "play", "command": "findAiGame",
+                        "data": {"heroId": 0, "difficulty": "easy", "characterId": 5}})
+        await self.push(bot, "startGame")
+        await bot.load()
+        self.assertEqual((await self.push(bot, "changePhase"))["phase"], "draw")
+        await bot.client.wait(bot.client.closed.is_set)
+        drops = self.hub.battle_drops.describe()
+        self.assertEqual(drops["armed"], {})
+        self.assertEqual([(d["user"], d["turn"], d["phase"]) for d in drops["done"]],
+                         [(name, 1, "draw")])
+        self.assertEqual(self.hub.faults.silent_count, 1)
+        self.assertEqual(len(self.hub.play.battles), 1)     # the seat is kept for the renewal
+
     async def test_every_kind_of_game_against_the_server_starts(self):
         # (what, body sent, the push that answers last)
         cases = [

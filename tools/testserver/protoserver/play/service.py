@@ -48,6 +48,7 @@ class PlayService:
         if data is not None:
             body["data"] = data
         self.hub.say(session, {}, body)
+        self.hub.battle_drops.pushed(session, command, data)
 
     def note(self, event: str, **fields):
         self.hub.log.write("event", event=event, **fields)

@@ -1,0 +1,68 @@
+#include <future>
+
+#include "ServerRunTest.h"
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kBob = "bob";
+constexpr const char* kBobPass = "bob-pass-2";
+
+// From the lobby to the quick-game page with the hero of that id, searching: the table follows
+// once both searchers are matched and loaded, with the software driver's notice on it.
+std::string searchAndLoad(int heroId) {
+  return std::string(kUntilLauncherGone) + kUntilLobby + "tap playButton\nwait rankedButton\npause 1500\n" +
+         "tap heroAvatar" + std::to_string(heroId) + "\npause 1000\n" +
+         "tap rankedButton\nwait stopSearchButton\nshot searching\n"
+         "wait renderLayerView 120000\n"
+         "wait ok\ntap ok\nwait proceed\npause 1000\nshot table\n";
+}
+
+// The end window of either side: a gold reward saved, and back to the page the search began on.
+constexpr const char* kRewardAndBack =
+    "wait chooseGold 120000\npause 1500\nshot result\n"
+    "tap chooseGold\npause 3000\nshot reward-saved\n"
+    "wait rankedButton 60000\npause 1000\nshot back\nmark done\n";
+
+// Two headless clients, two accounts, one ranked battle refereed by the test server.
+class RankedE2e : public ServerRunTest {
+ protected:
+  // Both clients at once; each script ends its own run.
+  std::pair<ClientRun, ClientRun> runBoth(const std::string& aliceScript, const std::string& bobScript) {
+    ClientRun::storeBefore("ranked-alice", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+    ClientRun::storeBefore("ranked-bob", {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
+    const std::vector<std::string> bounded = {"--exit-after=1800000"};
+    auto alice = std::async(std::launch::async,
+                            [&] { return run("ranked-alice", aliceScript, {}, "1280x720@320", bounded); });
+    auto bob = std::async(std::launch::async,
+                          [&] { return run("ranked-bob", bobScript, {}, "1280x720@320", bounded); });
+    return {alice.get(), bob.get()};
+  }
+};
+
+TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
+  startServer();
+  // Heroes a level apart (5 and 4), so the first search pairs them.
+  std::string alice =
+      searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" + kSurrender + kRewardAndBack;
+  std::string bob = searchAndLoad(1005) + "do battle-to-end 900000\n" + kRewardAndBack;
+  auto [aliceRun, bobRun] = runBoth(alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"searching", "table", "turn-1", "surrender-question", "result", "back"});
+  expectShots(bobRun, {"searching", "table", "result", "back"});
+  Json served = state();
+  EXPECT_EQ(served["play"]["running"].size(), 0u) << served["play"].dump(1);
+  ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+  const Json& battle = served["play"]["finished"][0];
+  EXPECT_EQ(battle.value("result", ""), "surrender");
+  EXPECT_EQ(battle.value("winner", ""), "Sylwen");
+  EXPECT_EQ(battle.value("refused", -1), 0);
+  EXPECT_EQ(commandCount("play:createRankingGame"), 2);
+  EXPECT_EQ(commandCount("play:surrender"), 1);
+  EXPECT_EQ(served["rpcCounts"].value("play:saveReward", 0), 2);
+  expectNoAnomalies();
+}
+
+}  // namespace
+}  // namespace qv::test
