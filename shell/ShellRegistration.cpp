@@ -23,6 +23,7 @@
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
 #include "shell/login/ServerSelectWindow.h"
+#include "shell/sections/BattleTutorialViews.h"
 #include "shell/sections/GameLogin.h"
 #include "shell/sections/GamePage.h"
 #include "shell/sections/GameSplash.h"
@@ -177,6 +178,7 @@ void ShellRegistration::install() {
   connectChat();
   connectAssets();
   connectApplication();
+  BattleTutorialViews::install();
 }
 
 }  // namespace qv
