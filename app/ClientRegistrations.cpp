@@ -1,6 +1,7 @@
 #include "app/ClientRegistrations.h"
 
 #include "app/script/BattleScriptActions.h"
+#include "app/script/TutorialScriptActions.h"
 
 #include "assets/AssetsRegistration.h"
 #include "assets/sound/SoundRegistration.h"
@@ -32,6 +33,7 @@ void ClientRegistrations::install() {
   ShellRegistration::install();
   HeroesRegistration::install();
   BattleScriptActions::define();
+  TutorialScriptActions::define();
   OrganizerRegistration::install();
   PlayRegistration::install();
   MarketRegistration::install();

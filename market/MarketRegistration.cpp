@@ -3,11 +3,13 @@
 #include "core/app/AppManager.h"
 #include "game/hero/GambleCoolDown.h"
 #include "game/hero/HeroChooser.h"
+#include "game/starter/StarterHooks.h"
 #include "hud/info/CardInfoRows.h"
 #include "market/catalog/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
 #include "market/gamble/GambleEvent.h"
 #include "market/gamble/GambleManager.h"
+#include "market/purchase/PurchaseWindowSmall.h"
 
 namespace qv {
 
@@ -22,6 +24,15 @@ void MarketRegistration::install() {
   HeroChooser::listen([](const std::shared_ptr<Hero>&) {
     if (auto gamble = AppManager::managers().get<GambleManager>()) gamble->selectHero();
   });
+  // The starters' purchases in gold (the campaign's bribe) open the small purchase window.
+  StarterHooks::hooks().purchaseInGold = [](const std::shared_ptr<Hero>& hero, const Json& params,
+                                            std::function<void(const Json&)> complete) {
+    PurchaseWindowSmall::Config config;
+    config.hero = hero;
+    config.purchase = params;
+    config.complete = std::move(complete);
+    PurchaseWindowSmall::create(config)->render();
+  };
   installCardInfoRows();
 }
 

@@ -24,6 +24,7 @@
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
 #include "shell/login/ServerSelectWindow.h"
+#include "shell/sections/BattleTutorialViews.h"
 #include "shell/sections/GameLogin.h"
 #include "shell/sections/GamePage.h"
 #include "shell/sections/GameSplash.h"
@@ -181,6 +182,7 @@ void ShellRegistration::install() {
   connectChat();
   connectAssets();
   connectApplication();
+  BattleTutorialViews::install();
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "core/lang/LangManager.h"
 #include "core/net/Rpc.h"
 #include "core/storage/StorageManager.h"
+#include "game/tutorial/TipEvent.h"
 #include "game/tutorial/TutorialPopup.h"
 #include "platform/display/DisplayEvents.h"
 #include "ui/base/UiContext.h"
@@ -199,10 +200,28 @@ void TutorialManager::stopQueue() {
   queueStarted_ = false;
   targets_.clear();
   removalWatch_.clear();
-  queue_.clear();
+  std::vector<std::string> left;
+  for (const auto& tip : std::exchange(queue_, {})) left.push_back(tip.code);
+  announceClosed(left);
+}
+
+// After the queue's state is settled, so a listener may queue the next tip at once.
+void TutorialManager::announceClosed(const std::vector<std::string>& codes) {
+  std::weak_ptr<bool> alive = alive_;
+  for (const auto& code : codes) {
+    if (alive.expired()) return;
+    TipEvent event(TipEvent::ON_TIP_CLOSED, code);
+    dispatchEvent(event);
+  }
 }
 
 void TutorialManager::removeTip(const std::string& code) {
+  const bool wasQueued = queued(code);
+  removeQueued(code);
+  if (wasQueued) announceClosed({code});
+}
+
+void TutorialManager::removeQueued(const std::string& code) {
   std::erase_if(queue_, [&](const QueuedTip& queued) { return queued.code == code; });
   removalWatch_.erase(code);
   if (auto target = targets_.find(code); target != targets_.end()) {

@@ -22,7 +22,8 @@ class TutorialPopup;
 // bubble with a counter and arrows, and remembers the tips the player closed: on the server for a
 // signed-in player (its list is fetched on the first request, which waits until it arrives), in
 // local storage otherwise. A tip with a target is queued once; one without is queued each time.
-class TutorialManager {
+// Each queued tip that leaves the queue, however it leaves, raises TipEvent::ON_TIP_CLOSED.
+class TutorialManager : public EventDispatcher {
  public:
   static constexpr const char* kClosedTipsKey = "closedTips";
 
@@ -51,7 +52,7 @@ class TutorialManager {
   explicit TutorialManager(Config config);
   // Takes the stored closed tips, storing an empty set when there is none.
   explicit TutorialManager(std::shared_ptr<StorageManager> storage = nullptr);
-  ~TutorialManager();
+  ~TutorialManager() override;
   TutorialManager(const TutorialManager&) = delete;
   TutorialManager& operator=(const TutorialManager&) = delete;
 
@@ -97,6 +98,8 @@ class TutorialManager {
   void closeTip(const std::string& code);
   void watchRemoval(const std::string& code, const PopupTarget& target);
   void storeLocal();
+  void announceClosed(const std::vector<std::string>& codes);
+  void removeQueued(const std::string& code);
   bool signedIn() const;
   std::string entry(const std::string& code, int selector) const;
 

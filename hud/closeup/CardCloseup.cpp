@@ -6,6 +6,7 @@
 #include "core/callbacks/CallLater.h"
 #include "game/card/Card.h"
 #include "game/card/CardEffect.h"
+#include "game/manager/GameManager.h"
 #include "hud/closeup/CloseupLayout.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -99,6 +100,15 @@ void CardCloseup::close(Callback onClose) {
   Window::close(std::move(onClose));
   // Desktop builds close the gap at once; mobile ones keep the faces where they are.
   if (UiContext::current().device().isDesktop() && !registry().empty()) registry().back()->align();
+  endCardTips();
+}
+
+// The tutorial's card tips end with the close-up they explained; the battle's objective goes on.
+void CardCloseup::endCardTips() {
+  auto manager = AppManager::managers().get<GameManager>();
+  if (!manager || !manager->switches.tutorialCardTips) return;
+  manager->switches.tutorialCardTips = false;
+  manager->progressObjective();
 }
 
 void CardCloseup::doSize() {

@@ -68,6 +68,7 @@ class CardCloseup : public Window {
  private:
   static void registerCloseup(const std::shared_ptr<CardCloseup>& closeup);
   static void unregisterCloseup(const CardCloseup& closeup);
+  static void endCardTips();
   void place(const Rect& box, bool animated);
 
   std::shared_ptr<Card> card_;

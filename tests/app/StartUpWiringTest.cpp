@@ -30,6 +30,7 @@
 #include "game/manager/GameManager.h"
 #include "game/starter/StarterHooks.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialViews.h"
 #include "hud/bars/BattleChatLink.h"
 #include "hud/info/CardInfoRows.h"
 #include "platform/display/Stage.h"
@@ -118,6 +119,11 @@ TEST_F(StartUpWiringTest, TheTutorialStarterInstallsTheTableScript) {
   auto& make = StarterHooks::hooks().tutorialObjective;
   ASSERT_TRUE(make);
   EXPECT_TRUE(std::dynamic_pointer_cast<TutorialObjective>(make()));
+  // The script reaches the battle screen, and the campaign's bribe its purchase window.
+  const auto& views = TutorialViews::hooks();
+  EXPECT_TRUE(views.openCloseups && views.closeupFaceParts && views.proceedButton && views.showBarTips &&
+              views.blinkCloseupCloseMarks);
+  EXPECT_TRUE(StarterHooks::hooks().purchaseInGold);
 }
 
 TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {

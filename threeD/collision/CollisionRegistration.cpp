@@ -3,6 +3,7 @@
 #include "core/app/AppManager.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
+#include "game/tutorial/TipEvent.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/loop/Loop.h"
 #include "threeD/collision/CardCollision.h"
@@ -10,16 +11,26 @@
 
 namespace qv {
 
-namespace {
-
-// The tip queue gives no notice yet when a tip closes, so a queued tip never holds the display:
-// it is reported as not shown and the display goes on.
-bool queueTip(const std::string& code, const std::string& image, const std::function<void()>&) {
+// The display waits for a tip it queued until the tip leaves the queue; a tip the queue did not
+// take (closed, skipped or without a text) holds nothing.
+bool CollisionRegistration::queueTip(const std::string& code, const std::string& image,
+                                     const std::function<void()>& closed) {
   auto tips = AppManager::managers().get<TutorialManager>();
-  if (tips)
-    tips->tip(code, PopupTarget{}, Json{{"continueButton", true}, {"closable", false}, {"image", image}});
+  if (!tips) return false;
+  // The listener holds its own subscription; cancelling it when it fires lets both go.
+  auto waiting = std::make_shared<Subscription>();
+  *waiting = tips->on(TipEvent::ON_TIP_CLOSED, [waiting, code, closed](TipEvent& event) {
+    if (event.code() != code || !waiting->active()) return;
+    waiting->cancel();
+    if (closed) closed();
+  });
+  if (tips->tip(code, PopupTarget{}, Json{{"continueButton", true}, {"closable", false}, {"image", image}}))
+    return true;
+  waiting->cancel();
   return false;
 }
+
+namespace {
 
 // The table hands over its zones' cards when the server's collision arrives; the display's close
 // lets the table answer "readyForCollecting" (once, through the table).
@@ -31,7 +42,7 @@ void runCollision(const CollisionCards& cards, const Json& combos, const std::fu
   CardCollision::Config config;
   config.cards = cards;
   config.combos = combos;
-  config.tip = queueTip;
+  config.tip = CollisionRegistration::queueTip;
   const auto& closeups = BattleViews::hooks().closeupBitmap;
   if (closeups) {
     config.heroPortrait = closeups("hero");

@@ -98,7 +98,12 @@ void TutorialHelper3D::lockTarget(const std::shared_ptr<AbstractObject>& object)
   if (!object || destroyed()) return;
   auto anchor = object->getTutorialHelperPosition3D();
   if (!anchor) return;
+  target_ = object;
   initAnimation(*anchor);
+}
+
+bool TutorialHelper3D::pointing() const {
+  return shown() && !hiding_;
 }
 
 void TutorialHelper3D::replaceLoop(std::shared_ptr<Timeline> loop) {

@@ -44,6 +44,10 @@ class TutorialHelper3D : public BaseObject {
   void destroy() override;
 
   bool shown() const;
+  // Shown and not fading out: what a player sees it point at.
+  bool pointing() const;
+  // The object last aimed at, while it exists.
+  std::shared_ptr<AbstractObject> target() const { return target_.lock(); }
   bool looping() const;
   const std::shared_ptr<Material>& helperMaterial() const { return helperMaterial_; }
   const std::shared_ptr<Timeline>& helperSequence() const { return helperSequence_; }
@@ -66,6 +70,7 @@ class TutorialHelper3D : public BaseObject {
   std::shared_ptr<Timeline> helperSequence_;
   std::weak_ptr<RenderLayer> helperLayer_;
   std::optional<glm::vec3> anchor_;
+  std::weak_ptr<AbstractObject> target_;
   bool hiding_ = false;
 };
 

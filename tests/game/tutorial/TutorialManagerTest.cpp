@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/tutorial/TipEvent.h"
 #include "game/tutorial/TipQueueFixture.h"
 
 namespace qv {
@@ -154,6 +155,47 @@ TEST_F(TutorialManagerTest, RemovingTipsAndLosingTargetsShortenTheSequence) {
   tips->removeTip("b");
   EXPECT_FALSE(tips->queueStarted()) << "removing the current tip ends the sequence";
   EXPECT_EQ(tips->popup(), nullptr);
+}
+
+TEST_F(TutorialManagerTest, EveryTipThatLeavesTheQueueIsAnnouncedOnceAfterTheQueueSettled) {
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+    Names announced;
+  };
+  const std::vector<Case> cases = {
+      {"the bubble closed by the player", [this] { closeBubble(); }, {"a", "b", "c"}},
+      {"the queue stopped", [this] { tips->stopQueue(); }, {"a", "b", "c"}},
+      {"a tip behind the current one removed", [this] { tips->removeTip("c"); }, {"c"}},
+      {"the current tip removed", [this] { tips->removeTip("a"); }, {"b", "c", "a"}},
+      {"stepping on closes bubbles but no tip leaves", [this] { tips->nextTip(); }, {}},
+      {"a code never queued removed", [this] { tips->removeTip("d"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tips = makeQueue();
+    for (const char* code : {"a", "b", "c"}) tips->tip(code, {}, TipConfig{.closable = false});
+    Names announced;
+    bool settled = true;
+    auto listening = tips->on(TipEvent::ON_TIP_CLOSED, [&](TipEvent& event) {
+      announced.push_back(event.code());
+      settled = settled && !tips->queued(event.code());
+    });
+    c.leave();
+    EXPECT_EQ(announced, c.announced);
+    EXPECT_TRUE(settled);
+  }
+}
+
+TEST_F(TutorialManagerTest, AListenerMayQueueTheNextTipWhenOneCloses) {
+  tips->tip("a", {}, TipConfig{.closable = false});
+  auto listening = tips->on(TipEvent::ON_TIP_CLOSED, [&](TipEvent& event) {
+    if (event.code() == "a") tips->tip("b", {}, TipConfig{.closable = false});
+  });
+  closeBubble();
+  EXPECT_EQ(codes(), (Names{"b"}));
+  EXPECT_TRUE(tips->queueStarted());
+  EXPECT_EQ(tips->currentTipName(), "b");
 }
 
 TEST_F(TutorialManagerTest, StepsThroughTheQueueWithinItsEnds) {

@@ -4,7 +4,7 @@ quick-game search between clients, the tutorial's deal, refused moves and a drop
 import unittest
 
 from protoserver.play.bot import Bot, bot_battle
-from protoserver.play.cards import TUTORIAL_DEAL
+from protoserver.play.tutorial import DEAL as TUTORIAL_DEAL
 from protoserver.play.clock import VirtualClock
 from protoserver.play.rules import RULES
 from tests.protoclient import running_server
@@ -187,7 +187,7 @@ class PlayWireTest(Battles):
         await self.push(bot, "startGame")
         deck = await bot.call("play:loadCollectorDeck")
         self.assertEqual([card["id"] for card in deck[:9]], list(TUTORIAL_DEAL))
-        self.assertEqual(deck[6]["code"], "vicious_cleave")
+        self.assertEqual(deck[7]["code"], "vicious_cleave")
         bot.say("doneInitialLoading")
         self.assertEqual(await self.push(bot, "changePhase"),
                          {"turn": 1, "phase": "draw", "moveLock": 1, "calmness": 0})

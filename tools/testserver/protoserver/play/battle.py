@@ -23,8 +23,10 @@ def _record(data: dict, key: str) -> dict:
 class Battle:
     def __init__(self, battle_id: int, kind: str, seats: List[Seat], cards, clock,
                  send: Callable, note: Callable, timed: bool, scale: float = 1.0,
-                 environment: Optional[list] = None, on_end: Optional[Callable] = None):
+                 environment: Optional[list] = None, on_end: Optional[Callable] = None,
+                 steps=TURN_STEPS):
         self.id, self.kind, self.seats, self.cards = battle_id, kind, seats, cards
+        self.steps = steps
         self.clock, self.send, self.note = clock, send, note
         self.timed, self.scale = timed, scale
         self.environment = environment or []
@@ -114,10 +116,10 @@ class Battle:
         if self.state != "running":
             return
         self.step += 1
-        if self.step >= len(TURN_STEPS):
+        if self.step >= len(self.steps):
             self._begin_turn()
             return
-        phase, who = TURN_STEPS[self.step]
+        phase, who = self.steps[self.step]
         if phase == "collide":
             self._collide()
             return

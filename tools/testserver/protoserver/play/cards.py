@@ -6,11 +6,6 @@ import random
 from pathlib import Path
 from typing import List, Optional
 
-# Collector deck of the tutorial, top first: the lessons point at these cards in these places.
-TUTORIAL_DEAL = (305, 313, 314,          # turn 1: a buff to equip, a card to play, one to dismiss
-                 311, 317, 316,          # turn 2: two cards to defend with, one to dismiss
-                 201, 313, 307)          # turn 3: "vicious_cleave" stays in hand, two are played
-TUTORIAL_CHARACTER = 5
 STOCK_CHARACTER = 3
 DECK_SIZE = 20
 

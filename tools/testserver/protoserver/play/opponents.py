@@ -4,8 +4,8 @@ import copy
 import itertools
 from typing import Optional
 
-from . import rules
-from .cards import TUTORIAL_CHARACTER, TUTORIAL_DEAL, CardSet
+from . import rules, tutorial as lessons
+from .cards import CardSet
 
 _ai_ids = itertools.count(1)        # the server's heroes have negative ids
 
@@ -28,11 +28,12 @@ class Opponent:
 
     def __init__(self, hero: dict, difficulty: str, environment_id: Optional[int] = None,
                  enemy: Optional[dict] = None, collector_ids=None, player_collector=None,
-                 player_hero: Optional[dict] = None):
+                 player_hero: Optional[dict] = None, policy=None, steps=None):
         self.hero, self.difficulty = hero, difficulty
         self.environment_id, self.enemy = environment_id, enemy
         self.collector_ids, self.player_collector = collector_ids, player_collector
         self.player_hero = player_hero
+        self.policy, self.steps = policy, steps     # none: the AI of the difficulty, the usual turn
 
 
 def training(cards: CardSet, player: dict, data: dict) -> Opponent:
@@ -47,16 +48,17 @@ def training(cards: CardSet, player: dict, data: dict) -> Opponent:
     return Opponent(hero, level_name)
 
 
-def tutorial(cards: CardSet, player: dict) -> Opponent:
-    """A fixed deal the tutorial's lessons point at, and a gentle opponent."""
-    pupil = cards.template(TUTORIAL_CHARACTER)
+def tutorial(cards: CardSet, player: dict, seed: int = 0) -> Opponent:
+    """The fixed deal the tutorial's lessons point at, its own turn, and a dummy that plays
+    along."""
+    pupil = cards.template(lessons.PUPIL_CHARACTER)
     pupil.update({k: player[k] for k in ("id", "user_id", "name", "level") if k in player})
     pupil.update(drawCards=3, handSlots=5, hero_deck_id=0)
-    deal = list(TUTORIAL_DEAL) + [cards.plain_ids[i % len(cards.plain_ids)]
-                                  for i in range(0, 40, 3)]
-    hero = _ai_hero(cards, 1, "Training Dummy", 1,
-                    int(pupil.get("hpTotal", 30)) + rules.RULES["ai_hp_easy"])
-    return Opponent(hero, "easy", environment_id=1, player_collector=deal, player_hero=pupil)
+    hero = _ai_hero(cards, lessons.DUMMY_CHARACTER, "Training Dummy", 1, lessons.DUMMY_HP)
+    return Opponent(hero, "easy", environment_id=1,
+                    collector_ids=[lessons.DUMMY_CARD] * lessons.DUMMY_DECK_SIZE,
+                    player_collector=lessons.pupil_collector(cards.plain_ids), player_hero=pupil,
+                    policy=lessons.DummyPolicy(seed), steps=lessons.STEPS)
 
 
 def campaign(cards: CardSet, player: dict, enemy_id, environment_id=None) -> Optional[Opponent]:

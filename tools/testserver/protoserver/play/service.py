@@ -69,12 +69,13 @@ class PlayService:
         return Seat(index, user, hero, self.cards, random.Random(seed),
                     collector_ids=collector_ids, policy=policy)
 
-    def start_battle(self, kind: str, seats, environment_id=None, enemy=None) -> Battle:
+    def start_battle(self, kind: str, seats, environment_id=None, enemy=None,
+                     steps=None) -> Battle:
         seed = self.new_seed()
         battle = Battle(next(self._ids), kind, seats, self.cards, self.clock, self._send,
                         self.note, timed=kind in TIMED_KINDS, scale=self.scale,
                         environment=self.cards.environment(environment_id, random.Random(seed)),
-                        on_end=self._ended)
+                        on_end=self._ended, **({"steps": steps} if steps else {}))
         battle.enemy = enemy
         for seat in seats:
             if seat.user:
@@ -102,9 +103,11 @@ class PlayService:
         player = self.make_seat(0, user, player_hero, seed,
                                 collector_ids=opponent.player_collector)
         ai = self.make_seat(1, None, opponent.hero, seed + 1,
-                            policy=Policy(opponent.difficulty, seed + 2))
+                            policy=opponent.policy or Policy(opponent.difficulty, seed + 2),
+                            collector_ids=opponent.collector_ids)
         self.game_found(player, ai)
-        self.start_battle(kind, [player, ai], opponent.environment_id, opponent.enemy)
+        self.start_battle(kind, [player, ai], opponent.environment_id, opponent.enemy,
+                          opponent.steps)
 
     def _ended(self, battle: Battle):
         self.finished.append({"battle": battle.id, "kind": battle.kind,

@@ -1,0 +1,47 @@
+#include "shell/sections/BattleTutorialViews.h"
+
+#include "core/section/SectionManager.h"
+#include "game/tutorial/TutorialViews.h"
+#include "hud/bars/BattleBottomBar.h"
+#include "hud/bars/BattleTopBar.h"
+#include "hud/closeup/CardCloseup.h"
+#include "hud/closeup/CardCloseupWithInfo.h"
+#include "platform/display/Sprite.h"
+#include "shell/sections/GameTable.h"
+
+namespace qv {
+
+namespace {
+std::shared_ptr<GameTable> battleSection() {
+  return std::dynamic_pointer_cast<GameTable>(SectionManager::section());
+}
+}  // namespace
+
+void BattleTutorialViews::install() {
+  auto& views = TutorialViews::hooks();
+  views.openCloseups = [] { return static_cast<int>(CardCloseup::openCount()); };
+  // A close-up shows its face as one picture, so the face itself is the one part it offers.
+  views.closeupFaceParts = [] {
+    std::map<std::string, std::shared_ptr<DisplayObject>> parts;
+    const auto& open = CardCloseup::openCloseups();
+    if (!open.empty() && open.front()->face()) parts["card"] = open.front()->face();
+    return parts;
+  };
+  views.proceedButton = []() -> std::shared_ptr<DisplayObject> {
+    auto section = battleSection();
+    return section && section->battleBottomBar() ? section->battleBottomBar()->proceedButton() : nullptr;
+  };
+  views.showBarTips = [] {
+    auto section = battleSection();
+    if (!section) return;
+    if (const auto& top = section->battleTopBar()) top->showTutorialTips();
+    if (const auto& bottom = section->battleBottomBar()) bottom->showTutorialTips();
+  };
+  views.blinkCloseupCloseMarks = [] {
+    for (const auto& closeup : CardCloseup::openCloseups())
+      if (auto withInfo = std::dynamic_pointer_cast<CardCloseupWithInfo>(closeup))
+        withInfo->closeButtonBlink();
+  };
+}
+
+}  // namespace qv
