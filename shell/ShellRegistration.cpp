@@ -151,9 +151,6 @@ void connectChat() {
                                              [] { return std::make_shared<ChatManager>(); });
   PushServices::define(Chat::FULL_NAME, Chat::handlers());
   ChatHooks::install();
-  BattleViews::hooks().startChat = [](const std::string& userName) {
-    if (auto chat = AppManager::managers().get<ChatManager>()) chat->startChat(userName);
-  };
   auto& screens = AppManager::instance().startUpScreens();
   screens.initGame = [before = screens.initGame] {
     if (before) before();

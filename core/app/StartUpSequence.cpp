@@ -1,7 +1,5 @@
 #include "core/app/StartUpSequence.h"
 
-#include "core/section/PageNames.h"
-
 #include <cctype>
 
 #include "core/app/AppManager.h"
@@ -16,6 +14,7 @@
 #include "core/router/Auth.h"
 #include "core/router/PushServices.h"
 #include "core/router/Router.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/section/SectionNames.h"
 #include "core/storage/StorageManager.h"

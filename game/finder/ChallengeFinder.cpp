@@ -1,9 +1,8 @@
 #include "game/finder/ChallengeFinder.h"
 
-#include "core/section/PageNames.h"
-
 #include <cstdlib>
 
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/GameManager.h"

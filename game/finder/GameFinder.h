@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "core/section/PageNames.h"
 
+#include "core/section/PageNames.h"
 #include "game/finder/GameFinderEvent.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/value/Json.h"

@@ -1,10 +1,9 @@
 #include "game/finder/QuickGame.h"
 
-#include "core/section/PageNames.h"
-
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/build/InvitationProvider.h"
+#include "core/section/PageNames.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Avatar.h"

@@ -1,7 +1,6 @@
 #include "game/finder/TournamentFinder.h"
 
 #include "core/section/PageNames.h"
-
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"

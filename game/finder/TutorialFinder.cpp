@@ -1,8 +1,7 @@
 #include "game/finder/TutorialFinder.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/app/AppManager.h"
+#include "core/section/PageNames.h"
 #include "game/manager/GameManager.h"
 
 namespace qv {

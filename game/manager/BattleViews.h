@@ -69,8 +69,6 @@ struct BattleViews {
   std::function<void()> openFastRegistration;
   std::function<void(const std::string& userName, int userId)> challengeByPlayer;
   std::function<void(const std::string& userName, int userId)> declineChallenge;
-  // The private chat with a player opens, or comes to the front.
-  std::function<void(const std::string& userName)> startChat;
   // The tournament's match call notice, shown; closing it is the caller's to watch.
   std::function<std::shared_ptr<Window>(const std::string& contentCode)> openTournamentCall;
 

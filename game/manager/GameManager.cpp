@@ -1,7 +1,5 @@
 #include "game/manager/GameManager.h"
 
-#include "core/section/PageNames.h"
-
 #include <algorithm>
 
 #include "assets/sound/SoundManager.h"
@@ -11,6 +9,7 @@
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/util/StringUtil.h"
 #include "game/campaign/Campaign.h"

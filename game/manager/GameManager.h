@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "core/section/PageNames.h"
 
 #include "core/events/GameEvent.h"
+#include "core/section/PageNames.h"
 #include "game/deck/OpponentEvent.h"
 #include "game/manager/BattleDecks.h"
 #include "game/manager/ConnectionPause.h"

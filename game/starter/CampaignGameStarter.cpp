@@ -1,7 +1,6 @@
 #include "game/starter/CampaignGameStarter.h"
 
 #include "core/section/PageNames.h"
-
 #include "core/section/SectionManager.h"
 #include "game/campaign/Campaign.h"
 #include "game/campaign/CampaignEnemy.h"

@@ -1,7 +1,6 @@
 #include "heroes/decks/DeckSelectWindow.h"
 
 #include "core/section/PageNames.h"
-
 #include "core/section/SectionManager.h"
 #include "core/store/RpcStore.h"
 #include "game/records/Hero.h"

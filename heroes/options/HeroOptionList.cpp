@@ -1,11 +1,10 @@
 #include "heroes/options/HeroOptionList.h"
 
-#include "core/section/PageNames.h"
-
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/manager/GameManager.h"

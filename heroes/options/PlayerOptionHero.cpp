@@ -1,11 +1,10 @@
 #include "heroes/options/PlayerOptionHero.h"
 
-#include "core/section/PageNames.h"
-
 #include <algorithm>
 
 #include "core/app/AppManager.h"
 #include "core/section/LobbyPages.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"

@@ -2,7 +2,6 @@
 
 #include "core/section/BasePage.h"
 #include "core/section/PageNames.h"
-
 namespace qv {
 
 // The card collecting page the lobby opens after a battle. Until the card collection organizer

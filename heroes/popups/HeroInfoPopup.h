@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "core/section/PageNames.h"
 
+#include "core/section/PageNames.h"
 #include "platform/event/Subscription.h"
 #include "ui/popups/SmallPopup.h"
 

@@ -1,8 +1,7 @@
 #include "play/beast/SlayTheBeastPage.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/section/LobbyPages.h"
+#include "core/section/PageNames.h"
 #include "game/finder/GameStarts.h"
 #include "ui/button/Button.h"
 #include "ui/skin/ClipUtil.h"

@@ -1,12 +1,11 @@
 #include "play/campaign/ChooseCampaign.h"
 
-#include "core/section/PageNames.h"
-
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
 #include "core/section/LobbyPages.h"
+#include "core/section/PageNames.h"
 #include "game/campaign/Campaign.h"
 #include "game/records/Hero.h"
 #include "play/campaign/CampaignSelectPanel.h"

@@ -1,13 +1,12 @@
 #include "play/challenge/ChallengeGamePage.h"
 
-#include "core/section/PageNames.h"
-
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "game/chat/ChatLink.h"
 #include "game/finder/ChallengeFinder.h"
 #include "game/hero/HeroChooser.h"
-#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "game/records/User.h"
@@ -49,7 +48,8 @@ std::shared_ptr<Component> ChallengeGamePage::buildContent() {
     if (auto page = self()) page->declareReady();
   });
   chat_ = button("challengeChatButton", "challange_page_chat_btn", [self] {
-    if (auto page = self()) BattleViews::call(BattleViews::hooks().startChat, page->opponentUserName_);
+    if (auto page = self(); page && ChatLink::hooks().startChat)
+      ChatLink::hooks().startChat(page->opponentUserName_);
   });
   stop_ = button("challengeStopButton", "challange_page_stop_btn", [self] {
     if (auto page = self(); page && page->finder_) page->finder_->cancelChallengeAndReturn();

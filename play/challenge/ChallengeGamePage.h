@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include "core/section/PageNames.h"
 
+#include "core/section/PageNames.h"
 #include "play/common/PlayPageBase.h"
 
 namespace qv {

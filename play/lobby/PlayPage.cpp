@@ -1,12 +1,11 @@
 #include "play/lobby/PlayPage.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/app/AppManager.h"
 #include "core/app/DeviceProfile.h"
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
 #include "core/section/LobbyPages.h"
+#include "core/section/PageNames.h"
 #include "core/store/RpcStore.h"
 #include "core/store/StoreEvent.h"
 #include "game/chat/ChatLink.h"

@@ -1,9 +1,8 @@
 #include "play/tournament/TournamentGamePage.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/app/AppManager.h"
 #include "core/section/LobbyPages.h"
+#include "core/section/PageNames.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/GameManager.h"
 #include "ui/button/Button.h"

@@ -1,10 +1,9 @@
 #include "play/tournament/TournamentPage.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
 #include "core/section/LobbyPages.h"
+#include "core/section/PageNames.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/GameManager.h"
 #include "play/tournament/TournamentService.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include "core/section/PageNames.h"
 
+#include "core/section/PageNames.h"
 #include "play/common/HeroActionPage.h"
 
 namespace qv {

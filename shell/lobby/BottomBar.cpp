@@ -1,9 +1,8 @@
 #include "shell/lobby/BottomBar.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/app/AppManager.h"
 #include "core/build/InvitationProvider.h"
+#include "core/section/PageNames.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "shell/chat/ContactList.h"

@@ -1,8 +1,7 @@
 #include "shell/lobby/TopBar.h"
 
-#include "core/section/PageNames.h"
-
 #include "core/app/AppManager.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "game/manager/GameManager.h"
 #include "platform/display/KeyboardEvent.h"

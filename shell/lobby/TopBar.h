@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include "core/section/PageNames.h"
 
+#include "core/section/PageNames.h"
 #include "shell/common/ShellBar.h"
 #include "shell/common/ShellQuestion.h"
 

@@ -1,7 +1,6 @@
 #include "shell/lobby/WelcomeWindow.h"
 
 #include "core/section/PageNames.h"
-
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"

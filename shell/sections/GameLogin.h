@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include "core/section/PageNames.h"
 
 #include "core/section/BaseSection.h"
+#include "core/section/PageNames.h"
 #include "core/section/SectionNames.h"
 #include "ui/effects/SectionSlides.h"
 

@@ -199,7 +199,7 @@ TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
   // The tournament's match calls reach the finder the run keeps; the views the lower layers open.
   EXPECT_TRUE(PushServices::registry()->find(Controllers::kTournamentService, "requestToJoinGame"));
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.startChat && views.openTournamentCall);
+  EXPECT_TRUE(views.openTournamentCall);
   EXPECT_TRUE(StarterHooks::hooks().chooseDeck);
 }
 
