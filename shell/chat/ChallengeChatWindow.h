@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/section/PageNames.h"
 #include "shell/chat/ChatWindow.h"
 
 namespace qv {
@@ -19,7 +20,7 @@ class ChallengeChatWindow : public ChatWindow {
                                            "region", "regionText", "send"};
   static constexpr int CLOSE_SECONDS = 30;
   static constexpr double kTickMs = 1000;
-  static constexpr const char* kChallengePage = "ChallengeGamePage";
+  static constexpr const char* kChallengePage = PageNames::kChallengeGamePage;
   static constexpr const char* kProfilePage = "PlayerProfile";
 
   struct Config : ChatWindow::Config {
