@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyChatTest.h"
+#include "core/build/InvitationProvider.h"
 #include "shell/chat/AddContactWindow.h"
 #include "shell/chat/ContactListContact.h"
 #include "ui/boxes/AlertWindow.h"
@@ -119,6 +120,34 @@ TEST_F(ContactListTest, AddingTakesANameOrAMail) {
     tap(SkinParts::findObject(window->visual(), "addFriend"));
     EXPECT_EQ(sent(), c.sent);
     EXPECT_EQ(window->closed(), !c.sent.empty()) << "empty input keeps the window";
+    window->close();
+    settle();
+  }
+}
+
+// The invitation goes to the provider with the typed address; the window stays while it refuses.
+class RecordingInvitations : public InvitationProvider {
+ public:
+  bool inviteUser(const std::string& mail) override {
+    mails.push_back(mail);
+    return accept;
+  }
+  std::vector<std::string> mails;
+  bool accept = false;
+};
+
+TEST_F(ContactListTest, InvitingByMailHandsTheAddressToTheInvitations) {
+  auto invitations = std::make_shared<RecordingInvitations>();
+  AppManager::managers().set<InvitationProvider>(invitations);
+  for (bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted);
+    invitations->accept = accepted;
+    auto window = AddContactWindow::create();
+    window->doLayout();
+    window->mailField()->setValue("kira@example.org");
+    tap(SkinParts::findObject(window->visual(), "inviteFriend"));
+    EXPECT_EQ(invitations->mails.back(), "kira@example.org");
+    EXPECT_EQ(window->closed(), accepted) << "a refused address keeps the window";
     window->close();
     settle();
   }
