@@ -27,15 +27,17 @@ constexpr const char* kRewardAndBack =
 // Two headless clients, two accounts, one ranked battle refereed by the test server.
 class RankedE2e : public ServerRunTest {
  protected:
-  // Both clients at once; each script ends its own run.
-  std::pair<ClientRun, ClientRun> runBoth(const std::string& aliceScript, const std::string& bobScript) {
-    ClientRun::storeBefore("ranked-alice", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
-    ClientRun::storeBefore("ranked-bob", {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
+  // Both clients at once, their runs named after the case; each script ends its own run.
+  std::pair<ClientRun, ClientRun> runBoth(const std::string& name, const std::string& aliceScript,
+                                          const std::string& bobScript) {
+    const std::string aliceName = name + "-alice", bobName = name + "-bob";
+    ClientRun::storeBefore(aliceName, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+    ClientRun::storeBefore(bobName, {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
     const std::vector<std::string> bounded = {"--exit-after=1800000"};
     auto alice = std::async(std::launch::async,
-                            [&] { return run("ranked-alice", aliceScript, {}, "1280x720@320", bounded); });
-    auto bob = std::async(std::launch::async,
-                          [&] { return run("ranked-bob", bobScript, {}, "1280x720@320", bounded); });
+                            [&] { return run(aliceName, aliceScript, {}, "1280x720@320", bounded); });
+    auto bob =
+        std::async(std::launch::async, [&] { return run(bobName, bobScript, {}, "1280x720@320", bounded); });
     return {alice.get(), bob.get()};
   }
 };
@@ -46,7 +48,7 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   std::string alice =
       searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" + kSurrender + kRewardAndBack;
   std::string bob = searchAndLoad(1005) + "do battle-to-end 900000\n" + kRewardAndBack;
-  auto [aliceRun, bobRun] = runBoth(alice, bob);
+  auto [aliceRun, bobRun] = runBoth("ranked", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
   expectShots(aliceRun, {"searching", "table", "turn-1", "surrender-question", "result", "back"});
@@ -60,6 +62,26 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   EXPECT_EQ(battle.value("refused", -1), 0);
   EXPECT_EQ(commandCount("play:createRankingGame"), 2);
   EXPECT_EQ(commandCount("play:surrender"), 1);
+  EXPECT_EQ(served["rpcCounts"].value("play:saveReward", 0), 2);
+  expectNoAnomalies();
+}
+
+TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
+  startServer();
+  std::string alice = searchAndLoad(1002) + "do battle-to-end 1500000\n" + kRewardAndBack;
+  std::string bob = searchAndLoad(1005) + "do battle-to-end 1500000\n" + kRewardAndBack;
+  auto [aliceRun, bobRun] = runBoth("ranked-end", alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"searching", "table", "result", "back"});
+  expectShots(bobRun, {"searching", "table", "result", "back"});
+  Json served = state();
+  EXPECT_EQ(served["play"]["running"].size(), 0u) << served["play"].dump(1);
+  ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+  const Json& battle = served["play"]["finished"][0];
+  EXPECT_EQ(battle.value("result", ""), "finish");
+  EXPECT_EQ(battle.value("refused", -1), 0) << battle.dump();
+  EXPECT_EQ(battle.value("mismatches", -1), 0) << battle.dump();
   EXPECT_EQ(served["rpcCounts"].value("play:saveReward", 0), 2);
   expectNoAnomalies();
 }
