@@ -5,11 +5,11 @@
 #include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "heroes/popups/HeroInfoPopupSkill.h"
+#include "heroes/popups/OpenHeroBubble.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiContext.h"
-#include "ui/component/Make.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
@@ -56,14 +56,7 @@ bool hasSkills(const Hero& hero) {
 }  // namespace
 
 std::shared_ptr<HeroInfoPopup> HeroInfoPopup::open(const Config& config) {
-  Config own = config;
-  own.siblingName = kGroup;
-  own.closeSiblings = true;
-  own.closeOnLostTarget = true;
-  own.closeOnClickOutside = true;
-  auto popup = make<HeroInfoPopup>(own);
-  popup->doLayout();
-  return popup;
+  return openHeroBubble<HeroInfoPopup>(config);
 }
 
 void HeroInfoPopup::install() {
