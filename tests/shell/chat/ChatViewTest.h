@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound/RecordedSounds.h"
 #include "assets/sound/SoundAssets.h"
-#include "assets/sound/SoundManager.h"
 #include "core/storage/StorageManager.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/sound/AudioMixer.h"
-#include "platform/sound/Sound.h"
-#include "platform/sound/SoundFixtures.h"
-#include "platform/sound/VirtualOutput.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/ShellTestFixture.h"
 #include "shell/chat/ChatEvent.h"
@@ -39,18 +35,8 @@ class ChatViewTest : public ShellTest {
         std::make_shared<ChatManager>([this](const Json& body) { said.push_back(body); },
                                       [this](const std::string& text, double) { notices.push_back(text); });
     AppManager::managers().set<ChatManager>(chat);
-    auto output = std::make_unique<VirtualOutput>();
-    output_ = output.get();
-    AudioMixer::resetForTesting(std::move(output));
-    SoundManager::resetForTesting();
-    sounds = SoundManager::create();
-    AppManager::managers().set<SoundManager>(sounds);
-    for (const std::string path : {SoundAssets::MESSAGE, SoundAssets::HORN, SoundAssets::CLICK})
-      library_[path] = tone(300);
-    sounds->fill(library_);
   }
   ~ChatViewTest() override {
-    SoundManager::resetForTesting();
     TextSource::setCurrent(nullptr);
     DataDirectory::set({});
   }
@@ -85,25 +71,18 @@ class ChatViewTest : public ShellTest {
     return lines;
   }
   // The effects started since the last look, by path.
-  std::vector<std::string> played() {
-    std::vector<std::string> paths;
-    const auto& starts = output_->starts();
-    for (std::size_t i = seen_; i < starts.size(); ++i)
-      for (const auto& [path, sound] : library_)
-        if (sound->pcm() == starts[i].pcm && path != SoundAssets::CLICK) paths.push_back(path);
-    seen_ = starts.size();
-    return paths;
-  }
+  std::vector<std::string> played() { return recorded_.started(SoundAssets::CLICK); }
 
   TempDir dir;
   std::shared_ptr<StorageManager> storage;
-  std::shared_ptr<SoundManager> sounds;
   std::vector<std::string> notices;
 
  private:
-  VirtualOutput* output_ = nullptr;
-  std::map<std::string, std::shared_ptr<Sound>> library_;
-  std::size_t seen_ = 0;
+  RecordedSounds recorded_{
+      {{SoundAssets::MESSAGE, 300}, {SoundAssets::HORN, 300}, {SoundAssets::CLICK, 300}}};
+
+ public:
+  std::shared_ptr<SoundManager>& sounds = recorded_.manager;
 };
 
 }  // namespace qv::test
