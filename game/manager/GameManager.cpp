@@ -1,6 +1,7 @@
 #include "game/manager/GameManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
@@ -245,6 +246,7 @@ bool GameManager::waitingWindowOpen() const {
 // ---- collision and stats
 
 void GameManager::collideCards(const Json& combos) {
+  collectAnswerDue_ = true;
   waiting_->close();
   // The phase's tips go before the collision display queues its own.
   stopTips();
@@ -255,13 +257,17 @@ void GameManager::collideCards(const Json& combos) {
   BattleViews::call(BattleViews::hooks().hideTurnMessage);
 }
 
+// One answer a collision, and none once the server collected without it or the battle ended.
 void GameManager::readyForCollecting() {
-  if (!gameRunning_) return;  // a display closed by the end of the battle has nothing to answer
+  if (!std::exchange(collectAnswerDue_, false)) return;
   Play::readyForCollecting();
   startWaitTimer();
 }
 
 void GameManager::updateStats(const play::UpdateStats& stats) {
+  // The server stopped waiting for the display (a slow device): the display goes unanswered, as a
+  // late answer would only meet the next collision.
+  if (std::exchange(collectAnswerDue_, false)) BattleViews::call(BattleViews::hooks().closeCollisionDisplay);
   if (!hero_ || !opponent_) return;
   LogManager::createEffectsLog(stats.data, {hero_->name, hero_->maxHp, hero_->maxEp},
                                {opponent_->name, opponent_->maxHp, opponent_->maxEp});
@@ -468,6 +474,7 @@ Params GameManager::returnToPageParams() const {
 
 void GameManager::endGame(const Json& data) {
   gameRunning_ = false;
+  collectAnswerDue_ = false;
   auto& views = BattleViews::hooks();
   BattleViews::call(views.closeAllCloseups);
   BattleViews::call(views.closeComboHints);

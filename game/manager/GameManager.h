@@ -210,6 +210,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   bool phaseEnded_ = false;
   bool shouldSync_ = false;
   bool gameRunning_ = false;
+  // A collision the server still waits for our "readyForCollecting" on.
+  bool collectAnswerDue_ = false;
   bool gameTerminated_ = false;
   bool paused_ = false;
   int successfullGameCount_ = 0;

@@ -5,6 +5,7 @@
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
 #include "game/card/Card.h"
+#include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/boxes/AlertWindow.h"
@@ -67,6 +68,22 @@ TEST_F(BattleFlowTest, AWholeTurnRaisesItsEventsInOrder) {
                    "onCollectCards", "onUpdateHeroMana 7/7 0", "onUpdateOpponentMana 5/5 0"}));
   manager->updateHeroMana({2, 3});
   EXPECT_EQ(takeEvents(), (Names{"onUpdateHeroMana 2/7 0"})) << "the energy recount: 7 less the costs";
+}
+
+// A server that collected without waiting closes the display, and nothing answers it late.
+TEST_F(BattleFlowTest, ACollisionCollectedWithoutAnAnswerClosesItsDisplayUnanswered) {
+  startBattle();
+  sent.clear();
+  int closes = 0;
+  auto& views = BattleViews::hooks();
+  views.closeCollisionDisplay = [&] { ++closes; };
+  push("collideCards", {{"combos", Json::array()}});
+  push("updateStats", {{"hero", {{"scaleHp", 24}, {"scaleMaxHp", 30}, {"scaleMaxEp", 7}}},
+                       {"opponent", {{"scaleHp", 20}, {"scaleMaxHp", 28}, {"scaleMaxEp", 5}}}});
+  EXPECT_EQ(closes, 1);
+  manager->readyForCollecting();
+  EXPECT_TRUE(commands().empty());
+  views.closeCollisionDisplay = nullptr;
 }
 
 TEST_F(BattleFlowTest, TheWaitingWindowOpensAfterThreeSecondsAndGivesUpAfterItsCountdown) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <utility>
 
 #include "core/app/AppManager.h"
 #include "game/card/Card.h"
@@ -192,7 +191,6 @@ void TablePhases::dim(TableRules::Dimming rule) {
 }
 
 void TablePhases::onCollideCards(const Json& combos) {
-  collectAnswerDue_ = true;
   CollisionCards cards;
   bool any = false;
   for (bool hero : {true, false}) {
@@ -219,15 +217,10 @@ void TablePhases::onCollideCards(const Json& combos) {
 
 void TablePhases::doneColiding() {
   table_.resumeRendering();
-  if (!std::exchange(collectAnswerDue_, false)) return;
   if (auto manager = table_.manager()) manager->readyForCollecting();
 }
 
 void TablePhases::onCollectCards(const Json& stats) {
-  // The server stopped waiting for the display (a slow device): the display goes without an answer,
-  // which would only meet the next collision.
-  if (std::exchange(collectAnswerDue_, false))
-    if (const auto& close = BattleViews::hooks().closeCollisionDisplay) close();
   if (!stats.is_object()) return;
   for (bool hero : {true, false}) {
     const char* key = hero ? "hero" : "opponent";

@@ -56,8 +56,6 @@ class TablePhases {
   std::weak_ptr<CardZone3D> ghostZone_;
   std::vector<std::shared_ptr<AbstractObject>> cardGhostList_;
   std::shared_ptr<CardGhostBlocked3D> ghostCardBlock_;
-  // A collision the server still waits for our "readyForCollecting" on.
-  bool collectAnswerDue_ = false;
 };
 
 }  // namespace qv

@@ -249,19 +249,7 @@ TEST_F(TableSceneTest, CollectingMovesTheNamedCardsAndAppliesTheNewSlots) {
   EXPECT_TRUE(find(bodies(), "readyForCollecting"));
   close();
   EXPECT_FALSE(find(bodies(), "readyForCollecting")) << "one answer a collision";
-
-  // A server that collected without waiting closes the display, and nothing answers it late.
-  int closes = 0;
-  views.closeCollisionDisplay = [&] {
-    ++closes;
-    close();
-  };
-  manager->collideCards(Json::array());
-  scene->phases().onCollectCards(Json::object());
-  EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(find(bodies(), "readyForCollecting"));
   views.openCollisionDisplay = nullptr;
-  views.closeCollisionDisplay = nullptr;
 
   manager->hero()->currentPlaySlots = 5;
   scene->phases().onCollectCards(
