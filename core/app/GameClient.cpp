@@ -39,8 +39,9 @@ const std::vector<std::filesystem::path> kRequiredData = {
 
 constexpr double kFailureShownMs = 8000;
 
-Loop& chooseLoop(bool virtualClock) {
-  return virtualClock ? Loop::startVirtual() : Loop::main();
+std::shared_ptr<Clock> clockFor(const LaunchOptions& options) {
+  if (options.virtualClock) return std::make_shared<VirtualClock>();
+  return std::make_shared<SteadyClock>();
 }
 }  // namespace
 
@@ -67,7 +68,7 @@ int GameClient::run(int argc, const char* const* argv) {
 }
 
 GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)
-    : options_(std::move(options)), started_(started) {}
+    : options_(std::move(options)), started_(started), loop_(clockFor(options_)) {}
 
 GameClient::StoreCloser::~StoreCloser() {
   KeyValueStore::closeAll();
@@ -88,7 +89,6 @@ std::string GameClient::start() {
   if (auto missing = InstallFiles::missing(kRequiredData); !missing.empty())
     return InstallFiles::missingMessage(missing);
   applyServerOverrides();
-  chooseLoop(options_.virtualClock);
   if (options_.headless) NativeWindow::selectHeadlessDrivers();
   NativeDevice device = NativeDevice::resolve(options_);
   // The window is the physical screen, always landscape.
@@ -130,7 +130,7 @@ std::string GameClient::start() {
                                 [this](const std::string& message) {
                                   std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
                                   // The launcher shows the reason for a while before the end.
-                                  Loop::main().setTimeout(kFailureShownMs, [this] { native_->exit(1); });
+                                  loop_.setTimeout(kFailureShownMs, [this] { native_->exit(1); });
                                 }});
   scheduleTestHooks();
   return startScript();
@@ -218,29 +218,27 @@ void GameClient::wireInput() {
 }
 
 void GameClient::scheduleTestHooks() {
-  Loop& loop = Loop::main();
   std::filesystem::path dir = screenshotDir();
   for (int at : options_.screenshotAtMs) {
-    loop.setTimeout(at, [this, dir, at] {
+    loop_.setTimeout(at, [this, dir, at] {
       screen_->requestScreenshot(dir / ("at-" + std::to_string(at) + "ms.png"), [at](bool written) {
         if (!written) std::fprintf(stderr, "quarvyn: the screenshot at %d ms could not be written\n", at);
       });
     });
   }
-  if (options_.exitAfterMs > 0) loop.setTimeout(options_.exitAfterMs, [this] { native_->exit(0); });
+  if (options_.exitAfterMs > 0) loop_.setTimeout(options_.exitAfterMs, [this] { native_->exit(0); });
 }
 
 int GameClient::loop() {
-  Loop& loop = Loop::main();
-  if (loop.isVirtual()) {
+  if (loop_.isVirtual()) {
     // One frame of virtual time per turn, after waiting up to 2 ms of real time for the network:
     // fast, yet the server's answers still arrive within a few virtual frames.
     while (!native_->exitCode()) {
-      loop.runOnce(2);
-      loop.advance(std::chrono::microseconds(16'667));
+      loop_.runOnce(2);
+      loop_.advance(std::chrono::microseconds(16'667));
     }
   } else {
-    loop.run();
+    loop_.run();
   }
   return native_->exitCode().value_or(0);
 }

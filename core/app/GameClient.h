@@ -8,7 +8,10 @@
 
 #include "core/app/AppServices.h"
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/CurrentInstance.h"
+#include "platform/loop/Loop.h"
 #include "platform/native/LaunchOptions.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace qv {
 
@@ -53,6 +56,11 @@ class GameClient {
   } closeStores_;
   LaunchOptions options_;
   std::chrono::steady_clock::time_point started_;
+  // The client's loop and tweens, current for their class-wide lookups while the client lives.
+  Loop loop_;
+  CurrentInstance<Loop> currentLoop_{loop_};
+  TweenEngine tweens_{loop_};
+  CurrentInstance<TweenEngine> currentTweens_{tweens_};
   std::shared_ptr<NativeWindow> window_;
   std::shared_ptr<NativeApplication> native_;
   std::shared_ptr<Stage> stage_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/lifetime/CurrentInstance.h"
 #include "platform/log/FailureBoundary.h"
 
 namespace qv {
@@ -22,6 +23,7 @@ Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), frameOrigin
 Loop::~Loop() = default;
 
 Loop& Loop::main() {
+  if (Loop* owned = CurrentInstance<Loop>::get()) return *owned;
   auto& loop = mainLoop();
   if (!loop) loop = std::make_unique<Loop>(std::make_shared<SteadyClock>());
   return *loop;

@@ -33,7 +33,8 @@ class Loop {
   explicit Loop(std::shared_ptr<Clock> clock);
   ~Loop();
 
-  // The process-wide loop, on the real clock unless a test replaced it.
+  // The loop its owner made current (the running client's own), else a process-wide one, on
+  // the real clock unless a test replaced it.
   static Loop& main();
   // Replaces the process-wide loop with a fresh one on a virtual clock and returns it: the
   // client's --virtual-clock, and every test on virtual time.

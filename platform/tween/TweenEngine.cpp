@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/lifetime/CurrentInstance.h"
 #include "platform/tween/Animation.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ TweenEngine::TweenEngine(Loop& loop) : loop_(loop) {}
 TweenEngine::~TweenEngine() = default;
 
 TweenEngine& TweenEngine::main() {
+  if (TweenEngine* owned = CurrentInstance<TweenEngine>::get()) return *owned;
   auto& engine = mainEngine();
   if (!engine || &engine->loop_ != &Loop::main()) engine = std::make_unique<TweenEngine>(Loop::main());
   return *engine;

@@ -21,7 +21,8 @@ class TweenEngine {
   TweenEngine& operator=(const TweenEngine&) = delete;
   ~TweenEngine();
 
-  // The engine of the process-wide loop (made again when a test replaced that loop).
+  // The engine its owner made current (the running client's own), else one on the process-wide
+  // loop (made again when a test replaced that loop).
   static TweenEngine& main();
   static void resetForTesting();
 

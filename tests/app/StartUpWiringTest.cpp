@@ -5,6 +5,7 @@
 #include "assets/sound/EmbeddedSoundManager.h"
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
+#include "core/app/AppServices.h"
 #include "core/app/Main.h"
 #include "core/build/AuthenticationProvider.h"
 #include "core/build/Controllers.h"
@@ -40,7 +41,9 @@
 #include "support/VirtualLoopTest.h"
 #include "threeD/collision/ComboEffect.h"
 #include "threeD/tutorial/TutorialObjective.h"
+#include "ui/app/AppUiContext.h"
 #include "ui/messages/ToolTipManager.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 namespace {
@@ -113,6 +116,17 @@ TEST_F(StartUpWiringTest, EveryManagerAndProviderOfTheStartIsLive) {
   ASSERT_TRUE(promotion);
   EXPECT_TRUE(promotion->supportsUpdate()) << "the phone build installs the store variant";
   EXPECT_EQ(promotion->updateUrl(), GooglePlayPromotionProvider::kStorePage);
+}
+
+TEST_F(StartUpWiringTest, TheToolkitsContextAndWindowStackLiveWithTheClientsServices) {
+  WindowStack* during = nullptr;
+  {
+    AppServices services;
+    EXPECT_NE(dynamic_cast<AppUiContext*>(&UiContext::current()), nullptr);
+    during = &WindowStack::current();
+  }
+  EXPECT_EQ(dynamic_cast<AppUiContext*>(&UiContext::current()), nullptr) << "ended with the services";
+  EXPECT_NE(&WindowStack::current(), during);
 }
 
 TEST_F(StartUpWiringTest, TheTutorialStarterInstallsTheTableScript) {

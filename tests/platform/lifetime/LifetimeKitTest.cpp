@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/lifetime/CurrentInstance.h"
 #include "platform/lifetime/LifetimeToken.h"
 #include "platform/lifetime/LiveList.h"
 #include "platform/loop/Loop.h"
+#include "platform/tween/TweenEngine.h"
 #include "support/VirtualLoopTest.h"
 
 namespace qv {
@@ -95,6 +97,26 @@ TEST_F(LifetimeKitTest, ALiveListHoldsNothingAndKeepsOrder) {
   auto taken = list.take();
   EXPECT_EQ(taken.size(), 1u);
   EXPECT_TRUE(list.empty());
+}
+
+TEST_F(LifetimeKitTest, AnOwnedLoopAndTweensAreCurrentWhileTheirOwnerLives) {
+  Loop& processWide = Loop::main();
+  {
+    Loop outer(std::make_shared<VirtualClock>());
+    CurrentInstance<Loop> currentOuter(outer);
+    TweenEngine tweens(outer);
+    CurrentInstance<TweenEngine> currentTweens(tweens);
+    EXPECT_EQ(&Loop::main(), &outer);
+    EXPECT_EQ(&TweenEngine::main(), &tweens);
+    {
+      Loop inner(std::make_shared<VirtualClock>());
+      CurrentInstance<Loop> currentInner(inner);
+      EXPECT_EQ(&Loop::main(), &inner);
+    }
+    EXPECT_EQ(&Loop::main(), &outer) << "the one current before comes back";
+  }
+  EXPECT_EQ(&Loop::main(), &processWide);
+  EXPECT_EQ(&TweenEngine::main().loop(), &processWide);
 }
 
 }  // namespace
