@@ -128,8 +128,23 @@ class MovesTest(unittest.TestCase):
         self.assertEqual(table.battle.phase, "attack")
         table.battle.done_phase(table.seats[0], {"cards": {"hand": [], "buff": []}})
         self.assertEqual(table.battle.phase, "attack")
+        self.assertEqual(table.battle.refused, [], "a slow client's report is late, not wrong")
+        table.battle.done_phase(table.seats[0], {"cards": {"hand": [], "buff": []}})
+        self.assertEqual([r["why"] for r in table.battle.refused], ["the report of an earlier phase"])
         table.battle.done_phase(table.seats[0], {"cards": {"play": [], "buff": [], "wait": []}})
         self.assertEqual(table.battle.phase, "defense")
+
+    def test_a_late_report_in_the_other_players_phase_is_not_refused(self):
+        table = Table()
+        table.until("attack")
+        table.clock.advance(PHASE)                    # the attack ends by time: seat 1 defends
+        self.assertEqual((table.battle.phase, table.battle.mover.index), ("defense", 1))
+        report = {"cards": {"play": [], "buff": [], "wait": []}}
+        table.battle.done_phase(table.seats[0], report)
+        self.assertEqual(table.battle.refused, [])
+        self.assertEqual(table.battle.phase, "defense")
+        table.battle.done_phase(table.seats[0], report)
+        self.assertEqual([r["why"] for r in table.battle.refused], ["not this player's phase"])
 
     def test_draws_take_the_top_card_up_to_the_limit(self):
         table = Table()

@@ -145,6 +145,7 @@ class Battle:
             if self.mover.idle_phases >= rules.RULES["idle_phases_to_lose"]:
                 self.end(self.other(self.mover), "timeout")
                 return
+        self.mover.late_phase = self.phase
         self._end_phase()
 
     def _end_phase(self):
@@ -155,10 +156,12 @@ class Battle:
         self._next_step()
 
     def done_phase(self, seat: Seat, data):
+        cards = data.get("cards") if isinstance(data, dict) else None
+        if self._late_report(seat, cards):
+            return
         if self.state != "running" or seat is not self.mover or self.paused_by:
             self.refuse(seat, "donePhase", "not this player's phase")
             return
-        cards = data.get("cards") if isinstance(data, dict) else None
         if isinstance(cards, dict) and sorted(cards) != sorted(REPORTED[self.phase]):
             # The client ends its open phase when the next one arrives: a phase the server
             # already ended by time is reported late and must not end this one.
@@ -168,6 +171,19 @@ class Battle:
         self.moved = True
         self._compare(seat, cards)
         self._end_phase()
+
+    def _late_report(self, seat: Seat, cards) -> bool:
+        """The report of a phase the server ended by time on a slow client: late, not wrong."""
+        current = (self.state == "running" and seat is self.mover and not self.paused_by
+                   and self.phase is not None)
+        if seat.late_phase is None or (current and (not isinstance(cards, dict)
+                                                    or sorted(cards) == sorted(REPORTED[self.phase]))):
+            return False
+        if isinstance(cards, dict) and sorted(cards) != sorted(REPORTED[seat.late_phase]):
+            return False
+        seat.late_phase = None
+        self.note("late donePhase", battle=self.id, user=seat.name)
+        return True
 
     def _compare(self, seat: Seat, cards):
         """Notes where the zones a client reports differ from the server's (the server's hold)."""

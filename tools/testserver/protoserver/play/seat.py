@@ -63,6 +63,7 @@ class Seat:
         self.loaded = policy is not None
         self.ready_to_collect = policy is not None
         self.late_to_collect = False   # collected without its answer, which may still come
+        self.late_phase = None         # the phase ended by time, whose report may still come
         self.idle_phases = 0
         self.pauses = 0
         self.left = False
