@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "platform/net/CurlHttpClient.h"
+#include "support/RealLoopTest.h"
 #include "support/net/LoopbackServer.h"
 
 namespace qv {
@@ -91,7 +92,7 @@ struct Outcome {
   std::string error;
 };
 
-class CurlHttpClientLimitsTest : public ::testing::Test {
+class CurlHttpClientLimitsTest : public test::RealLoopTest {
  protected:
   Outcome fetch(const std::string& url, std::size_t maxBytes = kCap) {
     Outcome outcome;

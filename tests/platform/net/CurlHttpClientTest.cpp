@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RealLoopTest.h"
 #include "support/net/LoopbackServer.h"
 
 namespace qv {
@@ -35,7 +36,7 @@ struct Result {
   }
 };
 
-class CurlHttpClientTest : public ::testing::Test {
+class CurlHttpClientTest : public test::RealLoopTest {
  protected:
   std::string url(const std::string& path) {
     return "http://127.0.0.1:" + std::to_string(server.port()) + path;

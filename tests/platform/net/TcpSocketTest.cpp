@@ -1,11 +1,13 @@
 #include "platform/net/TcpSocket.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
 
+#include "support/RealLoopTest.h"
 #include "support/net/LoopbackServer.h"
 
 namespace qv {
@@ -29,11 +31,13 @@ struct Outcome {
   }
 };
 
+class TcpSocketTest : public test::RealLoopTest {};
+
 bool waitFor(const std::function<bool()>& done) {
   return Loop::main().runUntil(done, 5s);
 }
 
-TEST(TcpSocketTest, ConnectsWritesReadsAndSeesThePeerClose) {
+TEST_F(TcpSocketTest, ConnectsWritesReadsAndSeesThePeerClose) {
   std::atomic<bool> gotHello{false};
   LoopbackServer server([&](int fd) {
     gotHello = LoopbackServer::readExactly(fd, 5) == "hello";
@@ -55,7 +59,7 @@ TEST(TcpSocketTest, ConnectsWritesReadsAndSeesThePeerClose) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST(TcpSocketTest, HostNamesAreResolvedAndLargeWritesFlushAsThePeerReads) {
+TEST_F(TcpSocketTest, HostNamesAreResolvedAndLargeWritesFlushAsThePeerReads) {
   std::string big(8 << 20, '\0');
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 1000);
   std::atomic<bool> same{false};
@@ -72,7 +76,7 @@ TEST(TcpSocketTest, HostNamesAreResolvedAndLargeWritesFlushAsThePeerReads) {
   EXPECT_TRUE(same);
 }
 
-TEST(TcpSocketTest, RefusedPortAndUnknownHostAreInputOutputErrors) {
+TEST_F(TcpSocketTest, RefusedPortAndUnknownHostAreInputOutputErrors) {
   for (const char* host : {"127.0.0.1", "no-such-host.invalid"}) {
     TcpSocket socket;
     Outcome outcome;
@@ -83,7 +87,7 @@ TEST(TcpSocketTest, RefusedPortAndUnknownHostAreInputOutputErrors) {
   }
 }
 
-TEST(TcpSocketTest, ClosedSocketReportsNothingMore) {
+TEST_F(TcpSocketTest, ClosedSocketReportsNothingMore) {
   LoopbackServer server([](int fd) { LoopbackServer::writeAll(fd, "ignored"); });
   TcpSocket socket;
   Outcome outcome;
