@@ -174,6 +174,7 @@ std::string GameClient::startScript() {
   script_ = std::make_unique<TestScriptPlayer>(TestScriptPlayer::Config{
       .script = std::move(*script),
       .stage = stage_,
+      .cover = launcherStage_,
       .screenshotDir = screenshotDir(),
       .screenshot =
           [this](const std::filesystem::path& file, TestScriptPlayer::ScreenshotDone done) {
