@@ -118,8 +118,8 @@ TEST(ParticleBitmapRenderer, WholePixelMasksLookLikeParticlesPaintedWhereTheyLie
         worst = std::max(worst, std::abs(a - b));
       }
     EXPECT_GT(paintedLight, 0) << c.scale;
-    EXPECT_NEAR(maskedLight, paintedLight, paintedLight * 0.08) << c.scale;
-    EXPECT_LT(worst, 96) << c.scale;
+    EXPECT_NEAR(maskedLight, paintedLight, paintedLight * 0.05) << c.scale;
+    EXPECT_LT(worst, 72) << c.scale;  // half a pixel off on the smallest, a few levels on large ones
   }
 }
 
