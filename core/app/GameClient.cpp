@@ -14,6 +14,7 @@
 #include "core/section/SectionManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/gfx3d/GpuInfo.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/native/NativeAppEvent.h"
@@ -97,6 +98,7 @@ std::string GameClient::start() {
   std::string error;
   window_ = NativeWindow::create({.width = width, .height = height, .headless = options_.headless}, &error);
   if (!window_) return "cannot open the window: " + error;
+  installGpuCheck();
   screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000}, &error);
   if (!screen_) return "cannot draw to the window: " + error;
   View3DHost::install(screen_);
@@ -121,19 +123,43 @@ std::string GameClient::start() {
                                 .deviceLanguage = device.languages.empty() ? "en" : device.languages.front(),
                                 .exit = [this] { native_->exit(0); },
                                 .keepAwake = [this] { native_->keepAwake(true); }});
-  launcher_ = std::make_unique<MainPreloader>(
-      MainPreloader::Config{.stage = stage_,
-                            .screen = screen,
-                            .loadMainProgram = [this] { return startMainProgram(); },
-                            .handOver = [] { Log::info("launcher handed over"); },
-                            .fail =
-                                [this](const std::string& message) {
-                                  std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
-                                  // The launcher shows the reason for a while before the end.
-                                  loop_.setTimeout(kFailureShownMs, [this] { native_->exit(1); });
-                                }});
+  startLauncher(width, height, screen);
   scheduleTestHooks();
   return startScript();
+}
+
+void GameClient::startLauncher(int width, int height, const DeviceProfile::Measurement& screen) {
+  // The launcher draws on a stage of its own, shown as the compositor's cover layer: its white
+  // screen fades as the layer's opacity over the entry point's first screen, with no redrawing.
+  launcherStage_ = Stage::create({.width = width, .height = height, .color = 0xFFFFFF});
+  launcherImage_ = StageLayerImage::create(launcherStage_);
+  screen_->compositor().setImageLayer(ImageLayerSlot::Cover, launcherImage_);
+  launcher_ = std::make_unique<MainPreloader>(MainPreloader::Config{
+      .stage = launcherStage_,
+      .screen = screen,
+      .loadMainProgram = [this] { return startMainProgram(); },
+      .handOver =
+          [this] {
+            Log::info("launcher handed over");
+            loop_.defer([this] {
+              screen_->compositor().setImageLayer(ImageLayerSlot::Cover, nullptr);
+              launcherImage_.reset();
+            });
+          },
+      .fail =
+          [this](const std::string& message) {
+            std::fprintf(stderr, "quarvyn: %s\n", message.c_str());
+            // The launcher shows the reason for a while before the end.
+            loop_.setTimeout(kFailureShownMs, [this] { native_->exit(1); });
+          },
+      .setLayerOpacity =
+          [this](double opacity) {
+            screen_->compositor().setPlacement(ImageLayerSlot::Cover, {.alpha = opacity});
+          }});
+}
+
+bool GameClient::launcherCovers() const {
+  return launcher_ && !launcher_->handedOver();
 }
 
 std::filesystem::path GameClient::screenshotDir() const {
@@ -148,6 +174,7 @@ std::string GameClient::startScript() {
   script_ = std::make_unique<TestScriptPlayer>(TestScriptPlayer::Config{
       .script = std::move(*script),
       .stage = stage_,
+      .cover = launcherStage_,
       .screenshotDir = screenshotDir(),
       .screenshot =
           [this](const std::filesystem::path& file, TestScriptPlayer::ScreenshotDone done) {
@@ -176,12 +203,18 @@ void GameClient::applyServerOverrides() {
 }
 
 std::string GameClient::startMainProgram() {
-  // The entry point's root sits under the launcher's white screen until the hand-over.
+  // The entry point's root sits under the launcher's cover layer until the hand-over.
   main_->initialise(stage_, options_.parameters);
   AppManager::instance().setSoftKeyboard(native_->softKeyboardPtr());
   softKeyboardFocus_ = std::make_unique<SoftKeyboardFocus>(stage_, native_->softKeyboardPtr());
-  if (stage_->numChildren() > 0) stage_->setChildIndex(stage_->getChildAt(0), stage_->numChildren() - 1);
   return {};
+}
+
+void GameClient::installGpuCheck() {
+  // The window's context is current now: the start-up judges the driver it will draw with.
+  const GpuInfo gpu = GpuInfo::query();
+  Log::info("GPU: " + gpu.description());
+  AppManager::instance().startUpScreens().gpuSupported = [supported = gpu.supported] { return supported; };
 }
 
 void GameClient::installBrowser() {
@@ -194,12 +227,16 @@ void GameClient::installBrowser() {
 }
 
 void GameClient::wireInput() {
-  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_DOWN,
-                                       [this](NativePointerEvent& e) { stage_->pointerDown(e.x(), e.y()); }));
-  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_MOVE,
-                                       [this](NativePointerEvent& e) { stage_->pointerMove(e.x(), e.y()); }));
-  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_UP,
-                                       [this](NativePointerEvent& e) { stage_->pointerUp(e.x(), e.y()); }));
+  // The launcher's white screen takes the pointer until it has handed over, as it covers the stage.
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_DOWN, [this](NativePointerEvent& e) {
+    if (!launcherCovers()) stage_->pointerDown(e.x(), e.y());
+  }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_MOVE, [this](NativePointerEvent& e) {
+    if (!launcherCovers()) stage_->pointerMove(e.x(), e.y());
+  }));
+  subscriptions_.push_back(native_->on(NativePointerEvent::POINTER_UP, [this](NativePointerEvent& e) {
+    if (!launcherCovers()) stage_->pointerUp(e.x(), e.y());
+  }));
   subscriptions_.push_back(native_->on(NativeKeyEvent::KEY_DOWN, [this](NativeKeyEvent& e) {
     int code = e.isBack() ? KeyCode::kBack : e.keyCode();
     if (!stage_->keyDown(code)) e.preventDefault();

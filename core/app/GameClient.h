@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app/AppServices.h"
+#include "core/app/DeviceProfile.h"
 #include "platform/event/Subscription.h"
 #include "platform/lifetime/CurrentInstance.h"
 #include "platform/loop/Loop.h"
@@ -41,6 +42,10 @@ class GameClient {
 
  private:
   void wireInput();
+  // The start-up's GPU check reads the window's own driver.
+  void installGpuCheck();
+  void startLauncher(int width, int height, const DeviceProfile::Measurement& screen);
+  bool launcherCovers() const;
   // Links open in the system browser through the native application.
   void installBrowser();
   void applyServerOverrides();
@@ -65,6 +70,8 @@ class GameClient {
   std::shared_ptr<NativeApplication> native_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<StageLayerImage> stageImage_;
+  std::shared_ptr<Stage> launcherStage_;
+  std::shared_ptr<StageLayerImage> launcherImage_;
   std::shared_ptr<Screen> screen_;
   std::vector<Subscription> subscriptions_;
   std::optional<AppServices> services_;

@@ -41,6 +41,8 @@ MainPreloader::MainPreloader(Config config) : config_(std::move(config)) {
   logo_->setX((width_ - logo_->width()) / 2);
   logo_->setY((height_ - logo_->height()) / 2);
   container_->addChild(logo_);
+  cover_ =
+      std::make_shared<Cover>(Cover{.setLayerOpacity = config_.setLayerOpacity, .container = container_});
   if (config_.stage) config_.stage->addChild(container_);
   firstFrame_ = Loop::main().onFrame([this] {
     firstFrame_.cancel();
@@ -86,12 +88,22 @@ void MainPreloader::showFailure(const std::string& message) {
 
 void MainPreloader::hideLogo() {
   if (!doneTimer_ || !doneLoading_) return;
-  fade_ = Timeline::sequence({Tween::create({fadeOut(logo_)}, {.duration = 0.5}),
-                              Tween::create({fadeOut(container_)}, {.duration = 0.5})},
-                             {.onComplete = [this, alive = lifetime_.watch()] {
-                               if (alive) finish();
-                             }});
+  fade_ = Timeline::sequence(
+      {Tween::create({fadeOut(logo_)}, {.duration = 0.5}),
+       Tween::create({TweenProperty::accessor(cover_, "opacity", &Cover::get, &Cover::set).to(0)},
+                     {.duration = 0.5})},
+      {.onComplete = [this, alive = lifetime_.watch()] {
+        if (alive) finish();
+      }});
   fade_->start();
+}
+
+void MainPreloader::Cover::set(double value) {
+  opacity = value;
+  if (setLayerOpacity)
+    setLayerOpacity(value);
+  else
+    container->setAlpha(value);
 }
 
 void MainPreloader::finish() {

@@ -28,6 +28,10 @@ class MainPreloader {
     std::function<std::string()> loadMainProgram;
     std::function<void()> handOver;
     std::function<void(const std::string& message)> fail;
+    // The opacity of the compositor layer that shows the launcher's stage. When given, the white
+    // screen fades through it and the stage is not redrawn for the fade; otherwise the launcher's
+    // own picture fades.
+    std::function<void(double opacity)> setLayerOpacity;
   };
   static constexpr double kHoldMs = 3000;
 
@@ -49,11 +53,21 @@ class MainPreloader {
   void hideLogo();
   void finish();
 
+  // What the white screen's fade moves: the layer's opacity, or the launcher's own alpha.
+  struct Cover {
+    std::function<void(double)> setLayerOpacity;
+    std::shared_ptr<Sprite> container;
+    double opacity = 1;
+    double get() const { return opacity; }
+    void set(double value);
+  };
+
   Config config_;
   double width_ = 0;
   double height_ = 0;
   std::shared_ptr<Sprite> container_;
   std::shared_ptr<Sprite> logo_;
+  std::shared_ptr<Cover> cover_;
   Subscription firstFrame_;
   TimerHandle holdTimer_;
   std::shared_ptr<Animation> fade_;

@@ -140,8 +140,14 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
   }
 }
 
+DisplayQuery::Found TestScriptPlayer::frontmost(std::string_view name) const {
+  if (config_.cover)
+    if (auto found = DisplayQuery::frontmostShowing(*config_.cover, name); found.object) return found;
+  return DisplayQuery::frontmostShowing(*config_.stage, name);
+}
+
 bool TestScriptPlayer::reached(const TestScript::Step& step) const {
-  auto found = DisplayQuery::frontmostShowing(*config_.stage, step.text).object;
+  auto found = frontmost(step.text).object;
   switch (step.action) {
     case TestScript::Action::Gone:
       return !found;
@@ -207,6 +213,11 @@ bool TestScriptPlayer::centreOf(const TestScript::Step& step, double& x, double&
     fail("line " + std::to_string(step.line) + ": nothing named \"" + step.text + "\" is showing");
     return false;
   }
+  if (config_.cover && config_.cover->numChildren() > 0) {
+    fail("line " + std::to_string(step.line) + ": \"" + step.text + "\" is covered by \"" +
+         config_.cover->getChildAt(0)->name() + "\"");
+    return false;
+  }
   x = found.bounds.x + found.bounds.width / 2;
   y = found.bounds.y + found.bounds.height / 2;
   // A finger cannot press what something else covers.
@@ -255,6 +266,8 @@ void TestScriptPlayer::mark(const std::string& name) {
 
 std::string TestScriptPlayer::showingLine() const {
   std::string line = "script: showing";
+  if (config_.cover)
+    for (const auto& name : DisplayQuery::showingNames(*config_.cover)) line += " " + name;
   for (const auto& name : DisplayQuery::showingNames(*config_.stage)) line += " " + name;
   return line;
 }

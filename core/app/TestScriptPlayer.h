@@ -12,6 +12,8 @@
 #include "platform/lifetime/LifetimeToken.h"
 #include "platform/loop/TimerHandle.h"
 
+#include "platform/display/DisplayQuery.h"
+
 namespace qv {
 
 class Stage;
@@ -26,6 +28,9 @@ class TestScriptPlayer : private ScriptGestures {
   struct Config {
     TestScript script;
     std::shared_ptr<Stage> stage;
+    // A stage shown over the stage (the launcher's): its names are found first, and while it
+    // shows anything the stage beneath cannot be tapped.
+    std::shared_ptr<Stage> cover;
     std::filesystem::path screenshotDir;
     std::function<void(const std::filesystem::path& file, ScreenshotDone done)> screenshot;
     std::function<void(int code)> exit;
@@ -42,6 +47,8 @@ class TestScriptPlayer : private ScriptGestures {
 
  private:
   void nextStep();
+  // The frontmost showing object of the name, on the cover first.
+  DisplayQuery::Found frontmost(std::string_view name) const;
   void runStep(const TestScript::Step& step);
   bool reached(const TestScript::Step& step) const;
   void poll(const TestScript::Step& step);

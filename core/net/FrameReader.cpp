@@ -66,6 +66,7 @@ void FrameReader::clear() {
   pending_.clear();
   pos_ = snapshotEnd_ = remaining_ = 0;
   buffer_.clear();
+  spareBody_ = {};
   headersContent_.clear();
   headers_ = Json();
 }
@@ -168,11 +169,18 @@ void FrameReader::takeBody() {
     deliver(data.substr(0, count));  // the whole body came in one chunk: read it where it lies
     return;
   }
+  // One allocation for the whole body rather than one per doubling as the reads come in.
+  if (buffer_.empty()) buffer_.reserve(std::min(count + remaining_, kLargestKeptBody));
   buffer_.append(data.substr(0, count));
   if (remaining_ > 0) return;
-  std::string body = std::move(buffer_);
-  buffer_.clear();
+  // The body leaves the buffer before any handler runs (a handler may read on); its storage
+  // serves the next body, so a stream of split bodies stops allocating at all.
+  std::string body = std::exchange(buffer_, std::move(spareBody_));
+  spareBody_.clear();
   deliver(body);
+  body.clear();
+  if (body.capacity() <= kLargestKeptBody && body.capacity() > spareBody_.capacity())
+    spareBody_ = std::move(body);
 }
 
 void FrameReader::deliver(std::string_view body) {

@@ -34,6 +34,8 @@ class FrameReader {
   };
 
   static constexpr std::size_t kShortestUnknown = 20;  // pending bytes up to this wait for more
+  // Storage up to this size is set aside for a body at once and kept for the next one.
+  static constexpr std::size_t kLargestKeptBody = std::size_t{1} << 20;
 
   FrameReader() = default;
   explicit FrameReader(Handlers handlers) : handlers_(std::move(handlers)) {}
@@ -69,6 +71,7 @@ class FrameReader {
   std::size_t snapshotEnd_ = 0;  // pending_[0, snapshotEnd_) is the stream as the last chunk left it
   std::size_t remaining_ = 0;    // body bytes still to come
   std::string buffer_;           // body bytes of the current frame when it spans chunks
+  std::string spareBody_;        // a delivered body's storage, empty, kept for the next
   std::string headersContent_;
   Json headers_;
   bool stallReported_ = false;

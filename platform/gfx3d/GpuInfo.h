@@ -18,6 +18,9 @@ struct GpuInfo {
 
   // Reads the current context.
   static GpuInfo query();
+  // Judges a driver by its own strings: "OpenGL ES 3.0" or later, or desktop GL 3.3 or later
+  // ("4.6.0 NVIDIA 535.54", "3.3 (Core Profile) Mesa 22.3.6").
+  static GpuInfo describe(std::string vendor, std::string renderer, std::string version);
   static bool isSoftwareRenderer(std::string renderer);
 };
 

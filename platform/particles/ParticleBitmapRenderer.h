@@ -4,10 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include <cairo.h>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/particles/Emitter.h"
 #include "platform/particles/ParticleClock.h"
+#include "platform/particles/ParticleSpriteCache.h"
 
 namespace qv {
 
@@ -40,16 +43,26 @@ class ParticleBitmapRenderer : public DisplayObject, public ParticleClock::Clien
   bool stepParticles(double seconds) override;
   bool done() const;
 
-  Rect contentBounds() const override { return canvas_; }
+  // Where particles are drawn now: the canvas, cut to the pictures of the living particles, so a
+  // frame redraws only around them.
+  Rect contentBounds() const override;
   void paintContent(cairo_t* cr, const PaintOptions& options) const override;
 
  private:
   ParticleBitmapRenderer(Rect canvas, BitmapDataPtr image, ParticleBlend blend)
-      : canvas_(canvas), image_(std::move(image)), blend_(blend) {}
+      : canvas_(canvas), image_(image), blend_(blend), sprites_(std::move(image)) {}
+
+  // Without a turn or skew on the way to the screen: each particle a whole-pixel mask blit.
+  void paintSprites(cairo_t* cr, const cairo_matrix_t& toDevice, const ColorTransform& transform) const;
+  // Any other transform (and masks): each particle painted through its own transform.
+  void paintTransformed(cairo_t* cr, const PaintOptions& options) const;
+  // One particle on a context whose matrix is this object's device transform.
+  void paintParticle(cairo_t* cr, const Particle& particle, std::uint32_t argb) const;
 
   Rect canvas_;
   BitmapDataPtr image_;
   ParticleBlend blend_;
+  mutable ParticleSpriteCache sprites_;
   std::vector<std::shared_ptr<Emitter>> emitters_;
   bool removeWhenDone_ = false;
   bool finished_ = false;

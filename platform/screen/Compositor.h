@@ -15,9 +15,10 @@
 
 namespace qv {
 
-// The two 2D layers the compositor blends over the 3D views: the world layer's own 2D image
-// right above the views, and the UI layer above everything.
-enum class ImageLayerSlot { World = 0, Ui = 1 };
+// The 2D layers the compositor blends over the 3D views: the world layer's own 2D image right
+// above the views, the UI layer above it, and a cover above everything (the launcher's screen,
+// faded by its placement's alpha rather than redrawn).
+enum class ImageLayerSlot { World = 0, Ui = 1, Cover = 2 };
 
 // Where a layer image lands on the screen, in device pixels: scaled about its top-left corner,
 // which goes to (x, y), and faded by alpha.
@@ -88,7 +89,7 @@ class Compositor {
   GlVertexArrayHandle quad_;
   GlBufferHandle quadVertices_;
   std::vector<std::shared_ptr<View3D>> views_;
-  std::array<ImageLayer, 2> layers_;
+  std::array<ImageLayer, 3> layers_;
   std::uint32_t clearColour_ = 0xFF000000;
   bool changed_ = true;
   std::uint64_t composedFrames_ = 0;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/render/ScreenRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "support/VirtualLoopTest.h"
 #include "support/render/RenderToPng.h"
@@ -55,6 +58,33 @@ TEST_F(MainPreloaderTest, LogoOnWhiteAtOnceThenHeldThreeSecondsThenFadedAndHande
   EXPECT_EQ(handOvers, 1);
   EXPECT_EQ(stage->numChildren(), 0);
   EXPECT_TRUE(failures.empty());
+}
+
+// On the screen the launcher's stage is a compositor layer of its own: the white screen's fade is
+// that layer's opacity, and the stage is not redrawn while it fades.
+TEST_F(MainPreloaderTest, TheWhiteScreenFadesAsItsLayerWithoutRedrawingTheStage) {
+  std::vector<double> opacities;
+  auto withLayer = config();
+  withLayer.setLayerOpacity = [&](double opacity) { opacities.push_back(opacity); };
+  MainPreloader launcher(withLayer);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  loop().advance(3030ms);  // loaded and held
+  double logoRedrawn = 0, coverRedrawn = 0;
+  for (int frame = 0; frame < 70; ++frame) {
+    const bool coverFading = !opacities.empty();
+    loop().advance(16ms);
+    const double pixels = renderer->renderFrame().empty() ? 0 : renderer->stats().pixels;
+    if (handOvers > 0) continue;  // the launcher leaves its stage once, at the end
+    (coverFading ? coverRedrawn : logoRedrawn) += pixels;
+  }
+  EXPECT_GT(logoRedrawn, 0) << "the logo fades on the stage";
+  EXPECT_EQ(coverRedrawn, 0) << "the white screen fades as the layer";
+  ASSERT_GT(opacities.size(), 10u);
+  EXPECT_TRUE(std::is_sorted(opacities.rbegin(), opacities.rend()));
+  EXPECT_DOUBLE_EQ(launcher.container()->alpha(), 1);
+  EXPECT_EQ(handOvers, 1);
+  EXPECT_DOUBLE_EQ(opacities.back(), 0);
 }
 
 TEST_F(MainPreloaderTest, FailedStartShowsTheMessageInsteadOfWaiting) {

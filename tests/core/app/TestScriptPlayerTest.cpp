@@ -22,6 +22,8 @@ class TestScriptPlayerTest : public test::VirtualLoopTest {
   std::unique_ptr<TestScriptPlayer> player;
   bool shotsWritten = true;
 
+  StagePtr cover;
+
   void play(const std::string& source) {
     std::string error;
     auto script = TestScript::parse(source, &error);
@@ -29,6 +31,7 @@ class TestScriptPlayerTest : public test::VirtualLoopTest {
     player = std::make_unique<TestScriptPlayer>(TestScriptPlayer::Config{
         .script = std::move(*script),
         .stage = stage,
+        .cover = cover,
         .screenshotDir = "shots",
         .screenshot =
             [this](const std::filesystem::path& file, TestScriptPlayer::ScreenshotDone done) {
@@ -82,6 +85,35 @@ TEST_F(TestScriptPlayerTest, ATapOnACoveredObjectFailsInsteadOfPressingIt) {
   EXPECT_EQ(exitCode, TestScriptPlayer::kFailedExitCode);
   ASSERT_FALSE(printed.empty());
   EXPECT_EQ(printed[0], "script: line 1: \"ok\" is covered by \"window\"");
+}
+
+// The launcher's stage lies over the client's: a script sees it go, and taps nothing beneath it.
+TEST_F(TestScriptPlayerTest, TheCoverStageIsSeenFirstAndCoversTheStage) {
+  cover = Stage::create({.width = 400, .height = 300});
+  auto launcher = Sprite::create();
+  launcher->setName("launcher");
+  launcher->graphics().beginFill(0xFFFFFF);
+  launcher->graphics().drawRect(0, 0, 400, 300);
+  cover->addChild(launcher);
+  addButton("ok", 100, 100);
+  play("tap ok\nexit 0\n");
+  runFor(100ms);
+  EXPECT_EQ(exitCode, TestScriptPlayer::kFailedExitCode);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed[0], "script: line 1: \"ok\" is covered by \"launcher\"");
+
+  exitCode.reset();
+  printed.clear();
+  bool clicked = false;
+  auto ok = addButton("ok2", 200, 100);
+  auto subscription = ok->on(MouseEvent::kClick, [&](MouseEvent&) { clicked = true; });
+  play("gone launcher 2000\ntap ok2\nexit 0\n");
+  runFor(300ms);
+  EXPECT_FALSE(exitCode) << "the launcher still shows";
+  cover->removeChild(launcher);
+  runFor(300ms);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(TestScriptPlayerTest, TypesIntoTheFocusedFieldAndWaitsForItsText) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,35 @@ TEST(FrameReaderTest, DeeplyNestedBodyIsRefusedAsUnparsable) {
   recorder.feed(R"(["quavryn-json-1.1",{"contentLength":100000}])" + deep);
   EXPECT_EQ(recorder.log, (std::vector<std::string>{R"(frame {"contentLength":100000} -)"}));
   EXPECT_EQ(recorder.reports.size(), 1u);
+}
+
+// Bodies split over many reads share one body store; a handler that reads on from inside (the
+// next frame split as well) must neither see its own body change nor lose the next one.
+TEST(FrameReaderTest, SplitBodiesReadOnFromInsideAHandlerArriveWhole) {
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 4; ++i)
+    bodies.push_back(Json{{"n", i}, {"text", std::string(200 + 150 * i, 'a' + i)}}.dump());
+  std::string stream;
+  for (const auto& body : bodies) stream += serverFrame({}, Json::parse(body));
+  FrameReader* self = nullptr;
+  std::size_t at = 0;
+  std::vector<std::string> seen;
+  auto feed = [&] {
+    for (; at < stream.size();) {
+      const std::size_t count = std::min<std::size_t>(37, stream.size() - at);
+      at += count;
+      self->append(std::string_view(stream).substr(at - count, count));
+    }
+  };
+  FrameReader reader({.frame = [&](Json* body, Json&) {
+    const std::string mine = body ? body->dump() : "-";
+    if (seen.size() == 1) feed();  // the rest of the stream, from inside the second frame
+    seen.push_back(mine);
+  }});
+  self = &reader;
+  feed();
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, bodies);
 }
 
 TEST(FrameReaderTest, HandlerMayClearTheReaderMidChunk) {

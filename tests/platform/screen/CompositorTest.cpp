@@ -93,6 +93,26 @@ TEST_P(CompositorTest, ALayerAlphaFadesTheWholeImage) {
   EXPECT_TRUE(test::colourNear(pixel(30, 30), 0xFFFF8080));
 }
 
+// The launcher's cover lies over the UI; its fade is its alpha, with nothing uploaded again.
+TEST_P(CompositorTest, TheCoverLiesOverTheUiAndFadesByItsAlphaAlone) {
+  auto ui = CairoLayerImage::create(kWidth, kHeight);
+  auto cover = CairoLayerImage::create(kWidth, kHeight);
+  fill(*ui, {0, 0, kWidth, kHeight}, 0, 0, 1, 1);
+  fill(*cover, {0, 0, kWidth, kHeight}, 1, 1, 1, 1);
+  compositor_->setImageLayer(ImageLayerSlot::Ui, ui);
+  compositor_->setImageLayer(ImageLayerSlot::Cover, cover);
+  ASSERT_TRUE(compositor_->compose());
+  EXPECT_TRUE(test::colourNear(pixel(30, 30), 0xFFFFFFFF));
+  const auto uploaded = compositor_->stats().uploadedPixels;
+  compositor_->setPlacement(ImageLayerSlot::Cover, {.alpha = 0.5});
+  ASSERT_TRUE(compositor_->compose());
+  EXPECT_TRUE(test::colourNear(pixel(30, 30), 0xFF8080FF));
+  EXPECT_EQ(compositor_->stats().uploadedPixels, uploaded);
+  compositor_->setImageLayer(ImageLayerSlot::Cover, nullptr);
+  ASSERT_TRUE(compositor_->compose());
+  EXPECT_TRUE(test::colourNear(pixel(30, 30), 0xFF0000FF));
+}
+
 TEST_P(CompositorTest, OnlyTheDirtyAreasAreUploaded) {
   auto ui = CairoLayerImage::create(kWidth, kHeight);
   compositor_->setImageLayer(ImageLayerSlot::Ui, ui);
