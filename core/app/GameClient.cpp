@@ -6,6 +6,7 @@
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
 #include "core/app/MainPreloader.h"
+#include "core/app/ProgramClock.h"
 #include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
@@ -90,6 +91,7 @@ std::string GameClient::start() {
   if (auto missing = InstallFiles::missing(kRequiredData); !missing.empty())
     return InstallFiles::missingMessage(missing);
   applyServerOverrides();
+  ProgramClock::start();
   if (options_.headless) NativeWindow::selectHeadlessDrivers();
   NativeDevice device = NativeDevice::resolve(options_);
   // The window is the physical screen, always landscape.

@@ -96,8 +96,9 @@ void StartUpSequence::start(const std::string& initialHost) {
 void StartUpSequence::connectToServer(std::string host) {
   if (host.empty()) host = storedText(storage_, "host");
   if (host.empty()) {
+    // OK with no server chosen finds no stored host again, so a fresh picker opens.
     callIf(screens_.pickServer, [this, alive = lifetime_.watch()](const std::string& chosen) {
-      if (alive && !chosen.empty()) connectToServer(chosen);
+      if (alive) connectToServer(chosen);
     });
     return;
   }

@@ -1,5 +1,8 @@
 #include "shell/bars/PageBackground.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
@@ -42,9 +45,19 @@ void PageBackground::render() {
 
 void PageBackground::imageArrived(const std::shared_ptr<BitmapData>& image) {
   if (!image || image->width() <= 0 || image->height() <= 0) return;
-  // A copy of its own, so disposing the background never frees the library's pixels.
-  auto bitmap = Bitmap::create(image->clone(), true);
-  show(bitmap, image->width(), image->height(), true);
+  // A copy of its own, so disposing the background never frees the library's pixels. On a scaled
+  // UI a picture shown smaller is kept at the size it shows, which spares its memory.
+  const double scale = coverSize(image->width(), image->height()).second / image->height();
+  std::shared_ptr<BitmapData> copy;
+  if (UiContext::current().scaleCoef() != 1 && scale < 1) {
+    copy = BitmapData::create(std::max(1, static_cast<int>(std::ceil(image->width() * scale))),
+                              std::max(1, static_cast<int>(std::ceil(image->height() * scale))));
+    copy->draw(*image, {.matrix = Matrix::scaling(scale, scale), .smoothing = true});
+  } else {
+    copy = image->clone();
+  }
+  auto bitmap = Bitmap::create(copy, true);
+  show(bitmap, copy->width(), copy->height(), true);
   applyFullScreenMode(nullptr);  // places the new picture by the recorded fit and centring
 }
 
@@ -60,14 +73,15 @@ void PageBackground::show(std::shared_ptr<DisplayObject> picture, double width, 
   fitPicture();
 }
 
+std::pair<double, double> PageBackground::coverSize(double width, double height) const {
+  const double boxWidth = stageWidth() + kOverscan, boxHeight = stageHeight() + kOverscan;
+  if (boxWidth / boxHeight > width / height) return {boxWidth, boxWidth * height / width};
+  return {boxHeight * width / height, boxHeight};
+}
+
 void PageBackground::fitPicture() {
   if (!picture_ || pictureWidth_ <= 0 || pictureHeight_ <= 0) return;
-  const double boxWidth = stageWidth() + kOverscan, boxHeight = stageHeight() + kOverscan;
-  double width = boxWidth, height = boxHeight;
-  if (boxWidth / boxHeight > pictureWidth_ / pictureHeight_)
-    height = boxWidth * pictureHeight_ / pictureWidth_;
-  else
-    width = boxHeight * pictureWidth_ / pictureHeight_;
+  auto [width, height] = coverSize(pictureWidth_, pictureHeight_);
   picture_->setScaleX(width / pictureWidth_);
   picture_->setScaleY(height / pictureHeight_);
 }

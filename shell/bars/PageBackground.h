@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/section/SectionBackground.h"
 #include "ui/visual/Widget.h"
@@ -43,6 +44,8 @@ class PageBackground : public Widget, public SectionBackground {
  private:
   void show(std::shared_ptr<DisplayObject> picture, double width, double height, bool image);
   void fitPicture();
+  // The picture's size covering the stage plus the overscan, its proportion kept.
+  std::pair<double, double> coverSize(double width, double height) const;
   void imageArrived(const std::shared_ptr<BitmapData>& image);
 
   std::shared_ptr<DisplayObject> picture_;

@@ -7,7 +7,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "shell/common/ShellHost.h"
-#include "shell/login/ServerStatusRow.h"
+#include "shell/login/ServerStatusPanel.h"
 #include "ui/component/Make.h"
 
 namespace qv {
@@ -86,27 +86,27 @@ void ServerSelectWindow::configure(const Config& config) {
   double y = top;
   for (const auto& server : servers) {
     std::string host = toPlainText(server.value("host", Json()));
-    auto row = ServerStatusRow::create({.host = host,
-                                        .name = toPlainText(server.value("name", Json())),
-                                        .statusHost = config.statusHost ? config.statusHost(host) : host,
-                                        .statusLoaded =
-                                            [weak](ServerStatusRow& r) {
-                                              if (auto self = weak.lock(); self && !self->destroyed())
-                                                self->statusLoaded(r);
-                                            },
-                                        .chosen =
-                                            [weak](ServerStatusRow& r) {
-                                              if (auto self = weak.lock(); self && !self->destroyed())
-                                                self->choose(r);
-                                            }});
+    auto row = ServerStatusPanel::create({.host = host,
+                                          .name = toPlainText(server.value("name", Json())),
+                                          .statusHost = config.statusHost ? config.statusHost(host) : host,
+                                          .statusLoaded =
+                                              [weak](ServerStatusPanel& r) {
+                                                if (auto self = weak.lock(); self && !self->destroyed())
+                                                  self->statusLoaded(r);
+                                              },
+                                          .chosen =
+                                              [weak](ServerStatusPanel& r) {
+                                                if (auto self = weak.lock(); self && !self->destroyed())
+                                                  self->choose(r);
+                                              }});
     row->setX(left);
     row->setY(y);
     row->renderTo(container);
     rows_.push_back(row);
-    y += ServerStatusRow::kRowHeight + kRowGap;
+    y += ServerStatusPanel::kRowHeight + kRowGap;
   }
   // The frame grows with the list; OK stands below the last row.
-  const double listBottom = std::max(y - kRowGap, top + 2 * (ServerStatusRow::kRowHeight + kRowGap));
+  const double listBottom = std::max(y - kRowGap, top + 2 * (ServerStatusPanel::kRowHeight + kRowGap));
   if (auto ok = part("ok")) ok->setY(listBottom + 16);
   if (auto frame = part("frame")) frame->setHeight(listBottom + 70);
   // The placeholder shrinks with the list too, and the window is as tall as what it now shows
@@ -118,7 +118,8 @@ void ServerSelectWindow::configure(const Config& config) {
   alignCenter();
 }
 
-void ServerSelectWindow::statusLoaded(ServerStatusRow&) {
+void ServerSelectWindow::statusLoaded(ServerStatusPanel& reported) {
+  if (reported.up()) reported.setEnabled(true);
   for (const auto& row : rows_)
     if (!row->loaded()) return;
   setOkEnabled(true);
@@ -126,7 +127,7 @@ void ServerSelectWindow::statusLoaded(ServerStatusRow&) {
 }
 
 void ServerSelectWindow::preselectFastest() {
-  ServerStatusRow* fastest = nullptr;
+  ServerStatusPanel* fastest = nullptr;
   for (const auto& row : rows_)
     if (row->up() && (!fastest || row->latency() < fastest->latency())) fastest = row.get();
   if (fastest) {
@@ -136,7 +137,7 @@ void ServerSelectWindow::preselectFastest() {
   }
 }
 
-void ServerSelectWindow::choose(ServerStatusRow& chosen) {
+void ServerSelectWindow::choose(ServerStatusPanel& chosen) {
   chosenByHand_ = true;
   for (const auto& row : rows_) row->setSelected(row.get() == &chosen);
   selectedHost_ = chosen.host();
@@ -147,7 +148,7 @@ void ServerSelectWindow::setOkEnabled(bool enabled) {
   if (auto ok = part<SimpleButton>("ok")) {
     ok->setEnabled(enabled);
     ok->setMouseEnabled(enabled);
-    ok->setAlpha(enabled ? 1 : 0.5);
+    ok->setAlpha(enabled ? 1 : kDimmedOkAlpha);
   }
 }
 

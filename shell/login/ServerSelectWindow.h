@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class ServerStatusRow;
+class ServerStatusPanel;
 
 // The server picker. select() fetches the server list from the coordinator (no message when that
 // fails: the built-in servers are listed instead), shows one status row per server, preselects the
@@ -24,6 +24,7 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
   static constexpr const char* kDefaultHeader = "Connect to server";
   static constexpr std::size_t kMaxServers = 8;
   static constexpr double kRowGap = 10;
+  static constexpr double kDimmedOkAlpha = 0.3;
 
   struct Config : ModalWindow::Config {
     std::string header;
@@ -42,10 +43,10 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
   // at most kMaxServers; the built-in servers when none is left.
   static Json usableServers(const Json& fetched);
 
-  const std::vector<std::shared_ptr<ServerStatusRow>>& rows() const { return rows_; }
+  const std::vector<std::shared_ptr<ServerStatusPanel>>& rows() const { return rows_; }
   const std::string& selectedHost() const { return selectedHost_; }
   bool okEnabled() const { return okEnabled_; }
-  void choose(ServerStatusRow& row);
+  void choose(ServerStatusPanel& row);
   void confirm();
 
  protected:
@@ -54,12 +55,12 @@ class ServerSelectWindow : public SkinnedWindow<ModalWindow> {
   void teardown() override;
 
  private:
-  void statusLoaded(ServerStatusRow& row);
+  void statusLoaded(ServerStatusPanel& row);
   void preselectFastest();
   void setOkEnabled(bool enabled);
 
   std::function<void(const std::string&)> onSelect_;
-  std::vector<std::shared_ptr<ServerStatusRow>> rows_;
+  std::vector<std::shared_ptr<ServerStatusPanel>> rows_;
   std::string selectedHost_;
   bool chosenByHand_ = false;
   bool okEnabled_ = false;

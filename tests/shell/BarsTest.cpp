@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -153,6 +154,27 @@ TEST_F(BarsTest, TheBackgroundCoversTheStagePlusTenUnits) {
     EXPECT_DOUBLE_EQ(background->picture()->scaleX() * 1280, c.width);
     EXPECT_DOUBLE_EQ(background->picture()->scaleY() * 800, c.height);
     EXPECT_NEAR(background->x(), (c.stageWidth - c.width) / 2, 1e-9);
+  }
+}
+
+TEST_F(BarsTest, OnAScaledUiTheBackgroundKeepsThePictureOnlyAsLargeAsItShows) {
+  auto picture = BitmapData::create(1280, 800);
+  ShellImages::install([&](const std::string&, ShellImages::Done done) { done(picture); });
+  struct Case {
+    double stageWidth, stageHeight, scale;
+    int keptWidth, keptHeight;
+  };
+  for (const Case& c :
+       {Case{800, 600, 2, 976, 610}, Case{800, 600, 1, 1280, 800}, Case{2000, 1200, 2, 1280, 800}}) {
+    context().setStage(c.stageWidth, c.stageHeight, c.scale);
+    auto background = PageBackground::create();
+    background->doLayout();
+    auto shown = std::dynamic_pointer_cast<Bitmap>(background->picture());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->bitmapData()->width(), c.keptWidth) << c.stageWidth << " at " << c.scale;
+    EXPECT_EQ(shown->bitmapData()->height(), c.keptHeight) << c.stageWidth << " at " << c.scale;
+    const double fittedHeight = std::max(c.stageHeight + 10, (c.stageWidth + 10) * 800 / 1280);
+    EXPECT_NEAR(shown->scaleY() * c.keptHeight, fittedHeight, 1e-9);
   }
 }
 

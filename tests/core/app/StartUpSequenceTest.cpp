@@ -61,7 +61,12 @@ class StartUpSequenceTest : public ::testing::Test {
     auto& screens = app.startUpScreens();
     screens.pickServer = [this](auto onChosen) {
       ++picks;
-      onChosen("127.0.0.1");
+      std::string chosen = "127.0.0.1";
+      if (!pickAnswers.empty()) {
+        chosen = pickAnswers.front();
+        pickAnswers.erase(pickAnswers.begin());
+      }
+      onChosen(chosen);
     };
     screens.serverUnreachable = [this](const std::string&, auto retry, auto pick) {
       ++unreachable;
@@ -95,6 +100,7 @@ class StartUpSequenceTest : public ::testing::Test {
   }
 
   int picks = 0, unreachable = 0, resets = 0;
+  std::vector<std::string> pickAnswers;                   // what the pickers answer in turn; then "127.0.0.1"
   std::vector<std::function<void()>> unreachableButtons;  // "Retry" and "Pick server"
   std::vector<std::string> warnings, updates, imagePaths;
 };
@@ -110,6 +116,15 @@ TEST_F(StartUpSequenceTest, FirstStartPicksAServerLoadsTheLanguageAndOpensTheLog
   EXPECT_EQ(lang->curLang(), "en");
   EXPECT_FALSE(app.logedIn());
   EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(StartUpSequenceTest, APickerClosedWithNoServerChosenOpensAFreshOne) {
+  startServer();
+  pickAnswers = {""};
+  startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); }));
+  EXPECT_EQ(picks, 2);
+  EXPECT_EQ(stored("host"), Json("127.0.0.1"));
 }
 
 TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenTheHomePage) {

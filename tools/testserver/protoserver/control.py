@@ -36,6 +36,7 @@ class Control:
             "state": self.state, "fault": self.fault, "clear": self.clear, "push": self.push,
             "drop": self.drop, "drop-in-battle": self.drop_in_battle, "send": self.send, "renew": self.renew,
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
+            "servers": server.picker.control_servers, "status": server.picker.control_status,
         }
 
     async def handle(self, request: Request) -> Response:

@@ -14,6 +14,7 @@ from .convlog import ConversationLog
 from .faults import Faults
 from .hub import Hub
 from .link import GameLink
+from .picker import PickerPages
 from .world import World, safe_join
 
 
@@ -50,6 +51,7 @@ class TestServer:
                        play_clock=settings.play_clock, phase_scale=settings.phase_scale,
                        seed=settings.seed)
         self.world = world
+        self.picker = PickerPages()
         self.control = Control(self)
         self.content_roots = [Path(folder) for folder in settings.content_dirs]
         self._game = []            # per game port: its asyncio server, or None while refused
@@ -119,7 +121,7 @@ class TestServer:
         if request.path.startswith("/control/"):
             return await self.control.handle(request)
         if request.path == "/status":
-            return httpd.json_response({"status": "up", "players": len(self.hub.sessions)})
+            return await self.picker.status_page(len(self.hub.sessions))
         file = self.world.http_file(request.path)
         if file is not None:
             return self._served(request, httpd.file_response(file))
@@ -143,7 +145,7 @@ class TestServer:
         host = self.settings.advertise_host or self.settings.host
         servers = [{"host": host, "name": "Test server", "ports": self.ports()["game"],
                     "httpPort": self.http_port}] + self.settings.extra_servers
-        return self._served(request, httpd.json_response(servers))
+        return self._served(request, self.picker.servers(servers))
 
     def _served(self, request, response: httpd.Response) -> httpd.Response:
         self.log.write("http", method=request.method, path=request.path, status=response.status,

@@ -73,6 +73,30 @@ class HttpTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(servers[0]["ports"], self.ports["game"])
         self.assertEqual((await http_get(self.ports["coordinator"], "/status"))[0], 404)
 
+    async def test_picker_pages_follow_the_control_channel(self):
+        coordinator, game = self.ports["coordinator"], self.ports["http"]
+        cases = [("not%20json", "200", 200, b"not json"), ("[]", "200", 200, b"[]"),
+                 ("%5B%7B%22host%22%3A%22a.test%22%7D%5D", "500", 500, b'[{"host":"a.test"}]')]
+        for body, status, got_status, got_body in cases:
+            with self.subTest(body):
+                await http_get(game, "/control/servers?body=%s&status=%s" % (body, status))
+                answer = await http_get(coordinator, "/servers.json")
+                self.assertEqual((answer[0], answer[2]), (got_status, got_body))
+        await http_get(game, "/control/servers?reset=1")
+        self.assertEqual(json.loads((await http_get(coordinator, "/servers.json"))[2])[0]["host"],
+                         "127.0.0.1")
+        await http_get(game, "/control/status?delay_ms=200&status=up&players=")
+        started = asyncio.get_running_loop().time()
+        _, _, body = await http_get(game, "/status")
+        self.assertGreaterEqual(asyncio.get_running_loop().time() - started, 0.2)
+        self.assertEqual(json.loads(body), {"status": "up"})
+        await http_get(game, "/control/status?status=down&players=7")
+        self.assertEqual(json.loads((await http_get(game, "/status"))[2]),
+                         {"status": "down", "players": 7})
+        await http_get(game, "/control/status?reset=1")
+        self.assertEqual(json.loads((await http_get(game, "/status"))[2]),
+                         {"status": "up", "players": 0})
+
     async def test_content_port_serves_content_only(self):
         self.assertEqual((await http_get(self.ports["content"], "/data/card/fireball.png"))[0],
                          200)

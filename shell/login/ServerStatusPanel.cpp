@@ -1,4 +1,4 @@
-#include "shell/login/ServerStatusRow.h"
+#include "shell/login/ServerStatusPanel.h"
 
 #include <cmath>
 
@@ -16,11 +16,11 @@
 
 namespace qv {
 
-std::shared_ptr<ServerStatusRow> ServerStatusRow::create(const Config& config) {
-  return make<ServerStatusRow>(config);
+std::shared_ptr<ServerStatusPanel> ServerStatusPanel::create(const Config& config) {
+  return make<ServerStatusPanel>(config);
 }
 
-void ServerStatusRow::configure(const Config& config) {
+void ServerStatusPanel::configure(const Config& config) {
   if (!graphic()) setGraphic(std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kSkin)));
   Panel::configure(config);
   host_ = config.host;
@@ -34,21 +34,31 @@ void ServerStatusRow::configure(const Config& config) {
   SkinParts::label(skin, "playersLabel", "server_select_players", "players");
   for (const char* part : {"latency", "players", "status", "playersLabel", "latencyLabel"})
     if (auto object = SkinParts::findObject(skin, part)) object->setVisible(false);
-  std::weak_ptr<ServerStatusRow> weak = selfAs<ServerStatusRow>();
+  std::weak_ptr<ServerStatusPanel> weak = selfAs<ServerStatusPanel>();
   clickSubscription_ = skin->on(MouseEvent::kClick, [weak](MouseEvent&) {
     if (auto self = weak.lock(); self && !self->destroyed()) self->click();
   });
   if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin))
     container->setMouseChildren(false);
+  setEnabled(!config.disabled);
 }
 
-void ServerStatusRow::loadStatus() {
+void ServerStatusPanel::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (auto skin = graphic()) {
+    skin->setAlpha(enabled ? 1 : kDisabledAlpha);
+    if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(skin))
+      container->setMouseEnabled(enabled);
+  }
+}
+
+void ServerStatusPanel::loadStatus() {
   if (auto spinner = SkinParts::find<MovieClip>(graphic(), "preloader")) {
     spinner->setVisible(true);
     spinner->play();
   }
   sentAtMs_ = Loop::main().nowMs();
-  std::weak_ptr<ServerStatusRow> weak = selfAs<ServerStatusRow>();
+  std::weak_ptr<ServerStatusPanel> weak = selfAs<ServerStatusPanel>();
   auto done = [weak](RequestEvent& event) {
     auto self = weak.lock();
     if (!self || self->destroyed()) return;
@@ -61,12 +71,12 @@ void ServerStatusRow::loadStatus() {
                                    .complete = done});
 }
 
-int ServerStatusRow::latencyFrame(int latencyMs, int frames) {
+int ServerStatusPanel::latencyFrame(int latencyMs, int frames) {
   int frame = static_cast<int>(std::ceil(latencyMs / kLatencyStepMs));
   return std::clamp(frame, 1, frames);
 }
 
-void ServerStatusRow::statusArrived(const Json& answer, int elapsedMs) {
+void ServerStatusPanel::statusArrived(const Json& answer, int elapsedMs) {
   if (loaded_) return;
   loaded_ = true;
   request_.reset();
@@ -79,8 +89,11 @@ void ServerStatusRow::statusArrived(const Json& answer, int elapsedMs) {
   if (status) status->setVisible(true);
   const bool answeredUp = answer.is_object() && answer.value("status", Json()) == "up";
   if (auto players = SkinParts::find<TextField>(skin, "players")) {
-    Json count = answer.is_object() ? answer.value("players", Json(0)) : Json(0);
-    players->setText(count.is_number() ? std::to_string(count.get<long long>()) : "0");
+    // Shown as it comes; a server that sent none (or did not answer) has "0".
+    Json count = answer.is_object() ? answer.value("players", Json()) : Json();
+    std::string shown =
+        count.is_number_integer() ? std::to_string(count.get<long long>()) : toPlainText(count);
+    players->setText(shown.empty() ? "0" : shown.substr(0, 12));
     players->setVisible(true);
   }
   if (auto label = SkinParts::findObject(skin, "playersLabel")) label->setVisible(true);
@@ -102,13 +115,13 @@ void ServerStatusRow::statusArrived(const Json& answer, int elapsedMs) {
   if (statusLoaded_) statusLoaded_(*this);
 }
 
-void ServerStatusRow::click() {
-  if (!up_) return;
+void ServerStatusPanel::click() {
+  if (!up_ || !enabled_) return;
   UiContext::current().playClickSound();
   if (chosen_) chosen_(*this);
 }
 
-void ServerStatusRow::setSelected(bool selected) {
+void ServerStatusPanel::setSelected(bool selected) {
   selected_ = selected;
   auto frame = SkinParts::findObject(graphic(), "frame");
   if (!frame) return;
@@ -119,7 +132,7 @@ void ServerStatusRow::setSelected(bool selected) {
     frame->setFilters({});
 }
 
-void ServerStatusRow::teardown() {
+void ServerStatusPanel::teardown() {
   clickSubscription_.cancel();
   if (request_) request_->destroy();
   request_.reset();
