@@ -18,6 +18,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/Tween.h"
 #include "shell/common/ShellHost.h"
 #include "shell/login/ForgottenPasswordButton.h"
 #include "shell/login/RegistrationPage.h"
@@ -130,7 +131,7 @@ void LoginForm::buildFields() {
   pass.button = forgottenPassword_;
   pass.onenter = [weak](KeyboardEvent&) {
     auto self = weak.lock();
-    if (!self || self->destroyed() || !self->visual() || !self->visual()->visible()) return;
+    if (!self || self->destroyed() || self->closed()) return;
     self->pass_->removeFocus();
     self->login();
   };
@@ -186,6 +187,28 @@ void LoginForm::stretchWindow() {
   // Low on a phone's short screen, clear of the bottom bar; centred where the screen is taller.
   setY(std::min(stageHeight() - height() - kBottomGap, std::round((stageHeight() - height()) / 2)));
   Window::stretchWindow();
+}
+
+namespace {
+std::shared_ptr<Animation> slide(const std::shared_ptr<DisplayObject>& shown, double from, double to,
+                                 Easing ease) {
+  if (!shown) return nullptr;
+  shown->setY(from);
+  auto y = TweenProperty::accessor(shown, "y", &DisplayObject::y, &DisplayObject::setY);
+  return Tween::create({y.to(to)}, {.duration = LoginForm::kSlideSeconds, .ease = ease});
+}
+}  // namespace
+
+std::shared_ptr<Animation> LoginForm::createShowTimeline() {
+  swapWithBitmapSnapshot();
+  auto shown = zOrderVisual();
+  return slide(shown, stageHeight(), shown ? shown->y() : y(), nullptr);
+}
+
+std::shared_ptr<Animation> LoginForm::createHideTimeline() {
+  swapWithBitmapSnapshot();
+  auto shown = zOrderVisual();
+  return slide(shown, shown ? shown->y() : y(), stageHeight(), Ease::sineIn);
 }
 
 void LoginForm::login() {

@@ -36,6 +36,7 @@ class LoginForm : public SkinnedWindow<Window> {
   static constexpr double kBusyAlpha = 0.8;
   // The form stands low on the stage, clear of the bottom bar (52 units) at the lower left.
   static constexpr double kBottomGap = 64;
+  static constexpr double kSlideSeconds = 1;
 
   static std::shared_ptr<LoginForm> create();
   ~LoginForm() override;
@@ -56,6 +57,9 @@ class LoginForm : public SkinnedWindow<Window> {
   LoginForm() = default;
   void built() override;
   void stretchWindow() override;
+  // It slides up from below the stage, and back down, as a snapshot.
+  std::shared_ptr<Animation> createShowTimeline() override;
+  std::shared_ptr<Animation> createHideTimeline() override;
   void teardown() override;
 
  private:

@@ -135,6 +135,8 @@ void RegistrationWindow::buildFields() {
     if (self && !self->destroyed() && args.size() > 1) self->openDocument(args[1].text());
   })};
   agreeCheck_ = CheckField::create(agree);
+  // The box itself takes the tap; the label keeps its links.
+  if (const auto& sensor = agreeCheck_->sensor()) sensor->setName("agreeCheck");
 
   const double gap = AppManager::device().isDesktop() ? 10 : -3;
   using Column = std::vector<std::shared_ptr<Component>>;
