@@ -23,6 +23,7 @@
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
+#include "shell/login/RegistrationWindow.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "shell/sections/BattleTutorialViews.h"
 #include "shell/sections/GameLogin.h"
@@ -158,11 +159,17 @@ void connectChat() {
   };
 }
 
-// The shell's part of the application: its screens' view of the start-up logic, and the feedback
-// form the support button of a warning opens.
+// The shell's part of the application: its screens' view of the start-up logic, the feedback
+// form the support button of a warning opens, and the guest's registration the server asks for.
 void connectApplication() {
   ShellHost::current() = ShellHost::application();
   MsgManager::setFeedbackForm([] { FeedbackForm::create()->render(); });
+  BattleViews::hooks().openFastRegistration = [] {
+    RegistrationWindow::Config config;
+    config.user = AppManager::instance().userRecord();
+    config.fast = true;
+    RegistrationWindow::create(config)->render();
+  };
 }
 }  // namespace
 

@@ -17,8 +17,8 @@ ShellHost ShellHost::application() {
   return {
       .connectToServer = [](const std::string& host) { AppManager::instance().connectToServer(host); },
       .chooseServer = [] { AppManager::instance().chooseServer(); },
-      .login = [](const std::string& user,
-                  const std::string& pass) { AppManager::instance().login(user, pass); },
+      .login = [](const std::string& user, const std::string& pass,
+                  bool save) { AppManager::instance().login(user, pass, save); },
       .logout = [] { AppManager::instance().logout(); },
       .toggleFullScreen = {},
       .user = [] { return AppManager::instance().user(); },

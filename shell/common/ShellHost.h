@@ -15,7 +15,8 @@ namespace qv {
 struct ShellHost {
   std::function<void(const std::string& host)> connectToServer;
   std::function<void()> chooseServer;
-  std::function<void(const std::string& user, const std::string& pass)> login;
+  // save: keep the name and the password (the password in the protected store) for the next start.
+  std::function<void(const std::string& user, const std::string& pass, bool save)> login;
   std::function<void()> logout;
   std::function<void()> toggleFullScreen;
   // The signed-in user's record (its "name" is shown); null when nobody is signed in.

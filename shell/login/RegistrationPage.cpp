@@ -1,11 +1,11 @@
 #include "shell/login/RegistrationPage.h"
 
-#include "shell/login/RegistrationForm.h"
+#include "shell/login/RegistrationWindow.h"
 
 namespace qv {
 
 std::shared_ptr<Window> RegistrationPage::makeWindow() {
-  return RegistrationForm::create();
+  return RegistrationWindow::create();
 }
 
 }  // namespace qv

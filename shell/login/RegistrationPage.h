@@ -5,7 +5,7 @@
 
 namespace qv {
 
-// The login section's registration page: shows the registration window.
+// The login section's registration page: the registration window for a new account.
 class RegistrationPage : public WindowPage {
  public:
   static constexpr const char* kName = PageNames::kRegistrationPage;

@@ -81,9 +81,10 @@ TEST_F(StartUpE2e, ARegistrationOpensTheLobbyOnTheWelcomePage) {
   ClientRun::storeBefore("registration", {{"host", "127.0.0.1"}});
   auto result = run("registration", std::string(kUntilLauncherGone) +
                                         "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
+                                        "tap firstName\ntype Dora\ntap lastName\ntype Dunn\n"
                                         "tap userName\ntype dora\ntap mail\ntype dora@example.org\n"
                                         "tap pass\ntype dora-pass-1\ntap confirmPass\ntype dora-pass-1\n"
-                                        "shot registration\ntap ok\n"
+                                        "tap agreeCheck\nshot registration\ntap ok\n"
                                         "wait go_button 20000\npause 1000\nshot welcome-page\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"registration", "welcome-page"});

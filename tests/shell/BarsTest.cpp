@@ -18,6 +18,7 @@
 #include "shell/sections/GamePage.h"
 #include "ui/audio/AudioSettings.h"
 #include "ui/boxes/AlertWindow.h"
+#include "ui/controls/TypeFieldWithButton.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/window/WindowManager.h"
 #include "ui/windows/QuestionWindow.h"
@@ -117,7 +118,7 @@ TEST_F(BarsTest, TheLobbyAudioButtonOpensTheAudioSettings) {
 
 TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {
   std::vector<std::pair<std::string, std::string>> logins;
-  ShellHost::current().login = [&](const std::string& user, const std::string& pass) {
+  ShellHost::current().login = [&](const std::string& user, const std::string& pass, bool) {
     logins.emplace_back(user, pass);
   };
   auto form = LoginForm::create();

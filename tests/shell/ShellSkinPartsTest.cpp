@@ -15,7 +15,7 @@
 #include "shell/login/AppLoginBottomBar.h"
 #include "shell/login/LanguageTopBar.h"
 #include "shell/login/LoginForm.h"
-#include "shell/login/RegistrationForm.h"
+#include "shell/login/RegistrationWindow.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "shell/login/SocialBar.h"
 #include "shell/splash/SplashWindow.h"
@@ -36,7 +36,7 @@ TEST_F(ShellSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
       skinned<HomeNewsWindow>(),     skinned<TopBar>(),
       skinned<SplashWindow>(),       skinned<FeedbackForm>(),
       skinned<FullScreenBar>(),      skinned<VerisonBar>(),
-      skinned<FeedbackBar>(),        skinned<RegistrationForm>(),
+      skinned<FeedbackBar>(),        skinned<RegistrationWindow>(),
       skinned<SocialBar>(),          skinned<LanguageTopBar>(),
       skinned<ServerSelectWindow>(), skinned<LoginForm>(),
       skinned<AppLoginBottomBar>(),

@@ -77,7 +77,7 @@ class ShellTest : public UiTest {
   }
 
   // Enough virtual time for a change's later frames and for every slide and fade to end.
-  void settle() { advanceMs(1500); }
+  void settle() { advanceMs(2500); }
   void open(const std::string& section, const Params& params = {}) {
     SectionManager::moveToSection(section, params);
     settle();

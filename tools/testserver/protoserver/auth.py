@@ -28,6 +28,24 @@ def deny(link, code: str, **extra):
     link.write_plain({"type": "deny"}, {"code": code, "message": DENIALS.get(code, code), **extra})
 
 
+ERROR_PUSHES = {
+    "handleDbError": {"code": "server_message_database_error", "message": ["log-in"]},
+    "handleServerError": {"code": "server_message_server_error", "message": ["log-in"]},
+    "registrationFail": {"code": "registration_error_refused", "errors": ["registration_error_refused"],
+                         "message": "The registration was refused."},
+}
+
+
+def _failed_by_fault(hub, link) -> bool:
+    """The "auth-error" fault: an error push, or no answer, in place of the answer."""
+    failure = hub.faults.take_auth_error()
+    if failure is None:
+        return False
+    if failure in ERROR_PUSHES:
+        hub.reply(link, {}, {"type": "auth", "command": failure, "data": ERROR_PUSHES[failure]})
+    return True
+
+
 def _elsewhere(user: dict) -> dict:
     server = user["elsewhere"]
     return {"server_id": server["server_id"], "server_name": server["server_name"],
@@ -36,6 +54,8 @@ def _elsewhere(user: dict) -> dict:
 
 def login(hub, link, body):
     data = _check_keys(hub, link, "login", body.get("data"), LOGIN_KEYS)
+    if _failed_by_fault(hub, link):
+        return
     forced = hub.faults.take_denial()
     if forced:
         deny(link, forced)
@@ -78,6 +98,8 @@ def register(hub, link, body):
     data = body.get("data")
     if not isinstance(data, dict):
         hub.anomaly(link, '"register" without a data object')
+        return
+    if _failed_by_fault(hub, link):
         return
     if data.get("guest"):
         _check_keys(hub, link, "register", data, REGISTER_ADDED_KEYS | {"guest", "pass"})

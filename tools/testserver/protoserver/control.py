@@ -86,7 +86,14 @@ class Control:
         given = _json_object(query["data"]) if "data" in query else None
         for number in range(first, first + count):
             data = given if given is not None else {"n": number, "count": count}
-            self.hub.say(session, {}, {"action": action, "data": data})
+            if "command" in query:
+                # A service's own push, such as command=remindToRegister of type play.
+                body = {"type": query.get("type", "play"), "command": query["command"]}
+                if given is not None:
+                    body["data"] = given
+                self.hub.say(session, {}, body)
+            else:
+                self.hub.say(session, {}, {"action": action, "data": data})
         return {"pushed": count, "lastId": session.send_next - 1}
 
     async def drop(self, query):

@@ -9,7 +9,12 @@ COUNTED = ("gap", "reorder", "duplicate", "drop-mid-frame")
 RENEW_MODES = ("same", "new", "unknown")
 DEFAULT_DENY_CODE = "server_message_wrong_pass"
 
-NAMES = ("refuse", "silent", "no-ping", "split", "drop-random", "deny-login", "renew", "unanswered") + COUNTED
+# What the next log-in or registration gets in place of its answer (the "auth-error" fault): one
+# of the log-in service's error pushes, or nothing at all.
+AUTH_ERRORS = ("handleDbError", "handleServerError", "registrationFail", "none")
+
+NAMES = ("refuse", "silent", "no-ping", "split", "drop-random", "deny-login", "renew", "unanswered",
+         "auth-error") + COUNTED
 
 
 class FaultError(ValueError):
@@ -40,6 +45,7 @@ class Faults:
         self.renew = "same"
         self.unanswered = {}         # remote call action -> calls left unanswered; None = every one
         self.counted = {name: 0 for name in COUNTED}
+        self.auth_error: Optional[str] = None
 
     def set(self, name: str, value: Optional[str] = None, count: Optional[int] = None):
         if name == "refuse":
@@ -73,6 +79,10 @@ class Faults:
             except ValueError as error:
                 raise FaultError("unanswered takes ACTION or ACTION,N") from error
             self.unanswered[action] = left
+        elif name == "auth-error":
+            if value not in AUTH_ERRORS:
+                raise FaultError("auth-error takes one of %s" % ", ".join(AUTH_ERRORS))
+            self.auth_error = value
         elif name in COUNTED:
             self.counted[name] = count if count is not None else int(value or 1)
         else:
@@ -128,6 +138,11 @@ class Faults:
                 self.deny_login, self.deny_count = None, None
         return code
 
+    def take_auth_error(self) -> Optional[str]:
+        """The one log-in or registration that fails as set, then the fault is off."""
+        failure, self.auth_error = self.auth_error, None
+        return failure
+
     def take_silent(self, port: int) -> bool:
         """Whether a connection accepted now on this port stays silent."""
         if not (0 in self.silent or port in self.silent):
@@ -145,4 +160,5 @@ class Faults:
         return {"refuse": sorted(self.refuse), "silent": sorted(self.silent),
                 "silent-count": self.silent_count, "no-ping": self.no_ping, "split": self.split, "drop-random": self.drop_random,
                 "deny-login": self.deny_login, "deny-count": self.deny_count,
-                "renew": self.renew, "unanswered": dict(self.unanswered), **self.counted}
+                "renew": self.renew, "unanswered": dict(self.unanswered),
+                "auth-error": self.auth_error, **self.counted}

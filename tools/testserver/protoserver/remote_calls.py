@@ -29,6 +29,25 @@ def _new_password(hub, link, data):
     return True, None, []
 
 
+def _update_user(hub, link, data):
+    """The guest's upgrade: a user name and an e-mail address of its own on the signed-in account."""
+    session = link.session
+    if session is None or not isinstance(data, dict):
+        return False, None, ["server_message_incorrect_data"]
+    user = session.user
+    name, mail = data.get("userName") or "", data.get("mail") or ""
+    if not name or not mail:
+        return False, None, ["registration_error_missing_fields"]
+    other = hub.world.find_user(name)
+    if other is not None and other is not user:
+        return False, None, ["registration_error_user_name_taken"]
+    other = hub.world.find_user_by_mail(mail)
+    if other is not None and other is not user:
+        return False, None, ["registration_error_mail_taken"]
+    user.update({"name": name, "mail": mail, "guest": 0})
+    return True, hub.world.user_record(user), []
+
+
 def _status_of_test(hub, link, data):
     """What the server has seen, for tests that ask over the socket."""
     session = link.session
@@ -43,6 +62,7 @@ BUILT_IN = {
     "test:state": _status_of_test,
     "feedback:serverLog": _server_log,
     "auth:emailNewPassword": _new_password,
+    "profile:updateUser": _update_user,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
     **catalog.CATALOG_CALLS,

@@ -74,6 +74,42 @@ class AuthTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(push["data"]["name"], sign_in.body["guestName"])
         self.assertEqual(push["data"]["guest"], 1)
 
+    async def test_auth_error_fault_answers_once_with_the_push_or_nothing(self):
+        for failure in ("handleDbError", "handleServerError", "registrationFail"):
+            with self.subTest(failure):
+                self.client.received.clear()
+                self.hub.faults.set("auth-error", failure)
+                self.client.login("alice", "alice-pass-1")
+                push = await self.client.wait_frame(lambda f: (f.body or {}).get("command") == failure)
+                self.assertTrue(push.body["data"]["code"])
+        self.hub.faults.set("auth-error", "none")
+        self.client.login("alice", "alice-pass-1")
+        self.client.received.clear()
+        self.client.login("alice", "alice-pass-1")
+        self.assertEqual((await self.answer()).header["type"], "signIn")
+        self.assertEqual(len(self.client.frames("signIn")), 1, "the first log-in went unanswered")
+
+    async def test_a_guest_takes_a_name_and_is_reminded_to_register(self):
+        self.client.say({"type": "auth", "command": "register", "data": {
+            "guest": True, "pass": "abcdefghij_1234", "lang": "en", "referUrl": "",
+            "analyticId": 0, "productId": "p", "platformCode": "android"}})
+        guest = (await self.answer()).body["guestName"]
+        await self.server.control.push({"user": guest, "command": "remindToRegister"})
+        await self.client.wait(lambda: any(body.get("command") == "remindToRegister"
+                                           for _header, body in self.client.delivered))
+        cases = [({"mail": "alice@example.test", "userName": "ghost"}, ["registration_error_mail_taken"]),
+                 ({"mail": "g@example.test", "userName": "alice"}, ["registration_error_user_name_taken"]),
+                 ({"mail": "g@example.test", "userName": "ghost"}, [])]
+        for number, (data, errors) in enumerate(cases, start=1):
+            with self.subTest(data=data):
+                self.client.say({"action": "profile:updateUser", "data": {**data, "fast": 1}},
+                                {"rpcId": number})
+                reply = await self.client.wait_frame(lambda f: f.header.get("rpcId") == number)
+                self.assertEqual(reply.body["errors"], errors)
+                self.assertEqual(reply.body["success"], not errors)
+        self.assertEqual(reply.body["data"]["name"], "ghost")
+        self.assertEqual(reply.body["data"]["guest"], 0)
+
     async def test_registration_failure_is_pushed(self):
         fields = {"firstName": "A", "lastName": "B", "mail": "new@example.test",
                   "userName": "alice", "pass": "p1", "confirmPass": "p1", "lang": "en",

@@ -53,6 +53,8 @@ class HttpTest(unittest.IsolatedAsyncioTestCase):
             ("/data/../../users.json", 404, None),
             ("/%2e%2e/users.json", 404, None),
             ("/servers.json", 404, None),
+            ("/privacy/en?txt=1", 200, None),
+            ("/terms/de?txt=1", 200, None),
         ]
         for path, status, content_type in cases:
             with self.subTest(path):
