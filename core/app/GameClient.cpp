@@ -6,6 +6,7 @@
 #include "core/app/AppManager.h"
 #include "core/app/Main.h"
 #include "core/app/MainPreloader.h"
+#include "core/app/ProgramClock.h"
 #include "core/app/TestScriptPlayer.h"
 #include "core/build/Servers.h"
 #include "core/net/ServerLink.h"
@@ -89,6 +90,7 @@ std::string GameClient::start() {
     return InstallFiles::missingMessage(missing);
   applyServerOverrides();
   chooseLoop(options_.virtualClock);
+  ProgramClock::start();
   if (options_.headless) NativeWindow::selectHeadlessDrivers();
   NativeDevice device = NativeDevice::resolve(options_);
   // The window is the physical screen, always landscape.

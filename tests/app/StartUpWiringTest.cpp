@@ -192,6 +192,8 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
   for (const char* page : PageNames::kBuilt) EXPECT_TRUE(registered(page)) << page;
   for (const char* page : PageNames::kLater)
     EXPECT_FALSE(registered(page)) << page << " is built: list it so";
+  // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.
+  for (const char* page : PageNames::kPlaceholders) EXPECT_TRUE(registered(page)) << page;
 }
 
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
