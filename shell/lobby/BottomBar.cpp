@@ -70,7 +70,11 @@ void BottomBar::placeButtons() {
   left = place("inviteFriends", left + 5);
   left = place("musicControl", left - 5);
   left = place("contactList", left - 5);
-  if (auto plate = part("plate")) plate->setWidth(right);
+  // The plate leaves the stage's left corner to the feedback and version bars.
+  if (auto plate = part("plate")) {
+    plate->setX(kTaskStripLeft - kTaskStripGap);
+    plate->setWidth(right - plate->x());
+  }
   if (auto region = part("taskBar")) {
     region->setX(kTaskStripLeft);
     region->setWidth(std::max(0.0, left - kTaskStripGap - kTaskStripLeft));
