@@ -25,6 +25,7 @@
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/hero/HeroChooser.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
@@ -194,6 +195,7 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
     EXPECT_FALSE(registered(page)) << page << " is built: list it so";
   // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.
   for (const char* page : PageNames::kPlaceholders) EXPECT_TRUE(registered(page)) << page;
+  EXPECT_TRUE(PurchaseHooks::hooks().purchaseWindow) << "the lobby's get-gold button";
 }
 
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {

@@ -5,6 +5,8 @@
 #include "core/app/ProgramClock.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/finder/QuickGame.h"
+#include "game/starter/StarterHooks.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -259,6 +261,28 @@ TEST_F(LobbyTopBarTest, OnIosTheLogOutButtonLogsOutAtOnce) {
   AppManager::switches().allowLogout = false;
   bar = TopBar::create();
   EXPECT_FALSE(bar->part("logout")->visible());
+}
+
+// Right after a registration the play button starts the tutorial battle, once in the run.
+TEST_F(LobbyTopBarTest, AfterARegistrationPlayStartsTheTutorialOnce) {
+  auto bar = openLobby();
+  ASSERT_NE(bar, nullptr);
+  int tutorials = 0;
+  StarterHooks::hooks().tutorialFinder = [&tutorials]() -> std::shared_ptr<GameFinder> {
+    ++tutorials;
+    return nullptr;
+  };
+  for (bool registered : {false, true}) {
+    AppManager::switches().isNewRegistration = registered;
+    TutorialGameStarter::tutorialStarted = false;
+    click(bar->part("playButton.sensor"));
+    EXPECT_EQ(tutorials, registered ? 1 : 0) << registered;
+  }
+  TutorialGameStarter::tutorialStarted = true;
+  click(bar->part("playButton.sensor"));
+  EXPECT_EQ(tutorials, 1) << "started in this run already";
+  TutorialGameStarter::tutorialStarted = false;
+  StarterHooks::hooks().tutorialFinder = nullptr;
 }
 
 TEST_F(LobbyTopBarTest, TheSmallSkinAndThePlaceholderHoldThePartsTheirClassesLookUp) {
