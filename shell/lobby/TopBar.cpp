@@ -29,10 +29,15 @@ struct MenuLabel {
   const char* fallback;
 };
 constexpr MenuLabel kLabels[] = {
-    {"profile", "top_bar_profile_btn", "Profile"}, {"ranklist", "top_bar_ranklist_btn", "Rankings"},
-    {"market", "top_bar_market_btn", "Market"},    {"settings", "top_bar_settings_btn", "Settings"},
-    {"catalog", "top_bar_catalog_btn", "Catalog"}, {"help", "top_bar_help_btn", "Help"},
-    {"home", "top_bar_home_btn", "Home"},          {"logout", "top_bar_logout_btn", "Log out"},
+    {"profile", "top_bar_profile_btn", "Profile"},
+    {"ranklist", "top_bar_ranklist_btn", "Rankings"},
+    {"market", "top_bar_market_btn", "Market"},
+    {"settings", "top_bar_settings_btn", "Settings"},
+    {"catalog", "top_bar_catalog_btn", "Catalog"},
+    {"help", "top_bar_help_btn", "Help"},
+    // No language label of their own: their names stand where a drawn icon would.
+    {"home", "", "Home"},
+    {"logout", "", "Log out"},
 };
 
 constexpr std::pair<const char*, const char*> kMenuPages[] = {
@@ -49,8 +54,7 @@ std::string textOf(const char* key, const char* fallback) {
 
 std::shared_ptr<TopBar> TopBar::create() {
   const bool small = UiContext::current().stageWidth() <= kSmallSkinUpTo;
-  auto bar = make<TopBar>({.skin = small ? kSmallSkin : kSkin});
-  return bar;
+  return make<TopBar>({.skin = small ? kSmallSkin : kSkin});
 }
 
 TopBar::~TopBar() = default;
@@ -59,7 +63,6 @@ void TopBar::built() {
   ShellBar::built();
   small_ = stageWidth() <= kSmallSkinUpTo;
   scaleDownToStageWidth(small_ ? kSmallSkinWidth : kSkinWidth);
-  // The home and log-out buttons carry no language label of their own: the drawn English stays.
   for (const auto& label : kLabels) SkinParts::labelButton(visual(), label.part, label.key, label.fallback);
   bindButtons();
   display_ = std::make_unique<PlayButtonDisplay>(part<MovieClip>("playButton"));
