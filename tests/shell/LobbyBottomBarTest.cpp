@@ -89,6 +89,12 @@ TEST_F(LobbyBottomBarTest, GetGoldAndAudioOpenOneWindowAtATime) {
   settle();
 }
 
+TEST_F(LobbyBottomBarTest, TheTipsStartAtTheInviteButton) {
+  bar->showTips();
+  EXPECT_EQ(queuedTips(), (std::vector<std::string>{"invite_friends_button", "contact_list_button",
+                                                    "music_control_button", "hourglass_button"}));
+}
+
 // At most one filed task is active; a task without an id is shown but never filed.
 TEST_F(LobbyBottomBarTest, TheTaskStripKeepsOneActiveTask) {
   auto a = task("a"), b = task("b"), c = task("c"), loose = task("");
