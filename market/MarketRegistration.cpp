@@ -3,12 +3,14 @@
 #include "core/app/AppManager.h"
 #include "game/hero/GambleCoolDown.h"
 #include "game/hero/HeroChooser.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/starter/StarterHooks.h"
 #include "hud/info/CardInfoRows.h"
 #include "market/catalog/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
 #include "market/gamble/GambleEvent.h"
 #include "market/gamble/GambleManager.h"
+#include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowSmall.h"
 
 namespace qv {
@@ -32,6 +34,15 @@ void MarketRegistration::install() {
     config.purchase = params;
     config.complete = std::move(complete);
     PurchaseWindowSmall::create(config)->render();
+  };
+  // The lobby's get-gold button opens the credits window for the current hero.
+  PurchaseHooks::hooks().purchaseWindow =
+      [](const std::shared_ptr<Hero>& hero) -> std::shared_ptr<ModalWindow> {
+    PurchaseWindow::Config config;
+    config.hero = hero;
+    auto window = PurchaseWindow::create(config);
+    window->doLayout();
+    return window;
   };
   installCardInfoRows();
 }

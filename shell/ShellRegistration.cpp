@@ -20,6 +20,7 @@
 #include "shell/common/ShellImages.h"
 #include "shell/feedback/FeedbackForm.h"
 #include "shell/lobby/HomePage.h"
+#include "shell/lobby/PlaceholderPage.h"
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
@@ -183,6 +184,9 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
+  // The menu's pages that no feature registered before the shell stand in until one does; the
+  // layers installed after the shell replace them with their own.
+  PlaceholderPage::registerMissing();
   connectChat();
   connectAssets();
   connectApplication();

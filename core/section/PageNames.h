@@ -33,8 +33,11 @@ inline constexpr const char* kMarketPage = "MarketPage";
 inline constexpr const char* kCatalogPage = "CatalogPage";
 inline constexpr const char* kHelpPage = "HelpPage";
 inline constexpr const char* kSettingsPage = "SettingsPage";
-inline constexpr const char* kLater[] = {
-    kPlayerProfile, kHeroProfile, kChooseRace, kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
-    kMarketPage,    kCatalogPage, kHelpPage,   kSettingsPage};
+inline constexpr const char* kRankingPage = "RankingPage";
+inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace, kOrganizeHeroCards,
+                                         kOrganizeHeroCollectorDeck};
+// The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
+inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kRankingPage, kMarketPage,
+                                                kSettingsPage,  kCatalogPage, kHelpPage};
 
 }  // namespace qv::PageNames

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/MouseEvent.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/visual/Widget.h"
 
@@ -33,6 +34,16 @@ class ShellBar : public Widget {
   void bindClick(const std::string& path, void (Self::*handler)()) {
     std::weak_ptr<Self> weak = selfAs<Self>();
     clicks_.push_back(SkinParts::onClick(visual(), path, [weak, handler] {
+      if (auto self = weak.lock(); self && !self->destroyed()) ((*self).*handler)();
+    }));
+  }
+  // The same without the click sound.
+  template <class Self>
+  void bindSilentClick(const std::string& path, void (Self::*handler)()) {
+    std::weak_ptr<Self> weak = selfAs<Self>();
+    auto target = part(path);
+    if (!target) return;
+    clicks_.push_back(target->on(MouseEvent::kClick, [weak, handler](MouseEvent&) {
       if (auto self = weak.lock(); self && !self->destroyed()) ((*self).*handler)();
     }));
   }

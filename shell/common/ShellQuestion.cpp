@@ -7,6 +7,7 @@ namespace qv {
 
 namespace {
 std::string textOf(ShellQuestion::Text text) {
+  if (!*text.key) return text.fallback;
   std::string found = ClipUtil::languageText(text.key);
   return found.empty() ? text.fallback : found;
 }
@@ -23,10 +24,10 @@ std::shared_ptr<QuestionWindow> ShellQuestion::open() const {
   return window && !window->destroyed() && !window->closed() ? window : nullptr;
 }
 
-void ShellQuestion::ask(Text message, Answer first, Answer second) {
+void ShellQuestion::ask(Text message, Answer first, Answer second, Text header) {
   if (open()) return;
   QuestionWindow::Config config;
-  config.header = textOf({"message_header_confirm", "Please confirm"});
+  config.header = textOf(header);
   config.message = textOf(message);
   config.answers = {textOf(first.label), textOf(second.label)};
   config.callbacks = {{"answer1", {run(std::move(first.run))}}, {"answer2", {run(std::move(second.run))}}};

@@ -22,10 +22,12 @@ class ShellQuestion {
     std::function<void()> run;  // none: the answer only closes the question
   };
 
-  void ask(Text message, Answer first, Answer second);
+  void ask(Text message, Answer first, Answer second, Text header = kConfirmHeader);
   std::shared_ptr<QuestionWindow> open() const;
 
   static constexpr Text kCancel = {"message_cancel_button", "Cancel"};
+  static constexpr Text kConfirmHeader = {"message_header_confirm", "Please confirm"};
+  static constexpr Text kNone = {"", ""};
 
  private:
   std::weak_ptr<QuestionWindow> open_;

@@ -3,6 +3,8 @@
 #include "core/app/AppManager.h"
 #include "core/build/InvitationProvider.h"
 #include "core/section/PageNames.h"
+#include "game/hero/PurchaseHooks.h"
+#include "game/manager/GameManager.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "shell/chat/ContactList.h"
@@ -14,6 +16,7 @@
 #include "ui/component/Make.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/skin/SkinParts.h"
+#include "ui/window/ModalWindow.h"
 
 namespace qv {
 
@@ -28,15 +31,15 @@ BottomBar::~BottomBar() = default;
 
 void BottomBar::built() {
   ShellBar::built();
-  scaleDownToStageWidth(kSkinWidth);
-  toolTipAt("contactList", "tip_contact_list_button");
-  toolTipAt("musicControl", "tip_music_control_button");
-  toolTipAt("getGold", "tip_get_gold_button");
-  toolTipAt("inviteFriends", "tip_invite_friends_button");
-  toolTipAt("clock", "tip_hourglass_button");
-  bindClick("getGold", &BottomBar::getGold);
+  toolTipAt("contactList", "tip_bottom_bar_contact_list");
+  toolTipAt("musicControl", "tip_bottom_bar_audio_settings");
+  toolTipAt("clock", "tip_bottom_bar_hourglass_button");
+  SkinParts::labelButton(visual(), "getGold", "purchase_window_get_more_gold", "Get gold");
+  SkinParts::labelButton(visual(), "inviteFriends", "bottom_bar_invite_friends", "Invite");
+  // Get gold and invite make no click sound of their own.
+  bindSilentClick("getGold", &BottomBar::getGold);
   bindClick("musicControl", &BottomBar::openAudioSettings);
-  bindClick("inviteFriends", &BottomBar::inviteFriends);
+  bindSilentClick("inviteFriends", &BottomBar::inviteFriends);
   bindClick("clock", &BottomBar::openGamble);
   auto time = part<TextField>("clockTime");
   if (time) time->setMouseEnabled(false);
@@ -47,12 +50,40 @@ void BottomBar::built() {
   strip.reverse = true;
   strip.marginInside = kTaskSpacing;
   taskStrip_ = ListLayout::create(strip);
-  if (auto region = part("taskBar")) taskStrip_->stretchOverRegion(region);
-  alignBottom();
+  placeButtons();
+  onTopOf();
   contactList_ = ContactList::create({.bottomBar = selfAs<BottomBar>()});
 }
 
+void BottomBar::placeButtons() {
+  const double right = stageWidth();
+  auto place = [this](const char* name, double rightEdge) {
+    auto button = part(name);
+    if (!button) return rightEdge;
+    button->setX(rightEdge - button->width());
+    return button->x();
+  };
+  double left = place("clock", right);
+  if (auto time = part("clockTime"); time && part("clock"))
+    time->setX(part("clock")->x() + (part("clock")->width() - time->width()) / 2);
+  left = place("getGold", left + 2);
+  left = place("inviteFriends", left + 5);
+  left = place("musicControl", left - 5);
+  left = place("contactList", left - 5);
+  // The plate leaves the stage's left corner to the feedback and version bars.
+  if (auto plate = part("plate")) {
+    plate->setX(kTaskStripLeft - kTaskStripGap);
+    plate->setWidth(right - plate->x());
+  }
+  if (auto region = part("taskBar")) {
+    region->setX(kTaskStripLeft);
+    region->setWidth(std::max(0.0, left - kTaskStripGap - kTaskStripLeft));
+    taskStrip_->stretchOverRegion(region);
+  }
+}
+
 void BottomBar::render() {
+  placeButtons();
   ShellBar::render();
   if (auto skin = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
       skin && taskStrip_->renderDirty())
@@ -60,7 +91,16 @@ void BottomBar::render() {
 }
 
 void BottomBar::getGold() {
-  LobbyPages::open(PageNames::kMarketPage);
+  if (purchaseWindow()) return;
+  auto& open = PurchaseHooks::hooks().purchaseWindow;
+  if (!open) return;
+  auto manager = AppManager::managers().get<GameManager>();
+  purchaseWindow_ = open(manager ? manager->hero() : nullptr);
+}
+
+std::shared_ptr<ModalWindow> BottomBar::purchaseWindow() const {
+  auto window = purchaseWindow_.lock();
+  return window && !window->closed() && !window->destroyed() ? window : nullptr;
 }
 
 void BottomBar::openGamble() {
@@ -68,7 +108,7 @@ void BottomBar::openGamble() {
 }
 
 void BottomBar::openAudioSettings() {
-  AudioSettings::open();
+  if (!AudioSettings::opened()) AudioSettings::open();
 }
 
 void BottomBar::inviteFriends() {
@@ -135,6 +175,7 @@ void BottomBar::teardown() {
 }
 
 void BottomBar::showTips() {
+  tipAt(InvitationProvider::invitationTutCode, "inviteFriends");
   tipAt("contact_list_button", "contactList");
   tipAt("music_control_button", "musicControl");
   tipAt("hourglass_button", "clock");

@@ -11,25 +11,32 @@ namespace qv {
 class BottomBarTask;
 class ContactList;
 class ListLayout;
+class ModalWindow;
 
-// The lobby's tool strip along the bottom edge (contacts, audio, get gold, invite, the gamble
-// hourglass) with the task strip on its right, where the chat tabs dock: the first task stands
-// at the strip's right end, each later one to the left of the one before. It stays above modal
-// windows. It owns the contact list, which its contact button shows and hides.
 class GambleHourglass;
+
+// The lobby's tool strip along the bottom edge of the stage: from the right edge the gamble
+// hourglass, get gold, invite, audio and contacts, and left of them the task strip, where the chat
+// tabs dock: the first task stands at the strip's right end, each later one to the left of the one
+// before. It stays above modal windows. It owns the contact list, which its contact button shows
+// and hides.
 
 class BottomBar : public ShellBar {
  public:
   static constexpr const char* kSkin = "BottomBar";
   // The parts of the skin the code looks up by path.
-  static constexpr const char* kParts[] = {"clock",   "clockTime",     "contactList",
-                                           "getGold", "inviteFriends", "musicControl"};
-  static constexpr double kSkinWidth = 1024;
+  static constexpr const char* kParts[] = {"clock",   "clockTime", "contactList",   "plate",
+                                           "taskBar", "getGold",   "inviteFriends", "musicControl"};
   static constexpr double kHeight = 46;
   static constexpr double kTaskSpacing = 10;
+  // The task strip's left end, and its gap before the contact button.
+  static constexpr double kTaskStripLeft = 100;
+  static constexpr double kTaskStripGap = 10;
 
   static std::shared_ptr<BottomBar> create();
   ~BottomBar() override;
+  // Fixed, whatever the drawing's shadow adds.
+  double height() const override { return kHeight; }
 
   // The contact list takes over the chat messages and challenges that came while no lobby was
   // shown.
@@ -50,6 +57,8 @@ class BottomBar : public ShellBar {
   const std::shared_ptr<ListLayout>& taskStrip() const { return taskStrip_; }
   const std::shared_ptr<ContactList>& contactList() const { return contactList_; }
   void toggleContactList();
+  // The purchase window the get-gold button opened last, while it is open.
+  std::shared_ptr<ModalWindow> purchaseWindow() const;
 
  protected:
   BottomBar() = default;
@@ -62,7 +71,10 @@ class BottomBar : public ShellBar {
   void openAudioSettings();
   void inviteFriends();
   void openGamble();
+  // The buttons from the right edge of the stage, and the task strip left of them.
+  void placeButtons();
   int syncs_ = 0;
+  std::weak_ptr<ModalWindow> purchaseWindow_;
   std::unique_ptr<GambleHourglass> hourglass_;
   std::shared_ptr<ListLayout> taskStrip_;
   std::map<std::string, std::shared_ptr<BottomBarTask>> tasks_;

@@ -32,8 +32,9 @@ void GambleHourglass::take(int seconds) {
   show();
 }
 
+// The minute runs on its own rhythm: a new value does not restart it.
 void GambleHourglass::tick() {
-  remainSeconds_ -= kStepSeconds;
+  if (remainSeconds_ > 0) remainSeconds_ -= kStepSeconds;
   show();
   step_ = Loop::main().after(kStepSeconds * 1000.0, [this] { tick(); });
 }

@@ -1,85 +1,203 @@
 #include "shell/lobby/TopBar.h"
 
+#include "assets/sound/SoundAssets.h"
+#include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
+#include "core/app/ProgramClock.h"
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "game/finder/GameFinderEvent.h"
+#include "game/finder/QuickGame.h"
 #include "game/manager/GameManager.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MovieClip.h"
 #include "shell/common/LobbyPages.h"
 #include "shell/common/ShellHost.h"
+#include "shell/lobby/PlayButtonDisplay.h"
+#include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
+#include "ui/window/WindowManager.h"
 
 namespace qv {
 
 namespace {
-struct MenuEntry {
+struct MenuLabel {
   const char* part;
   const char* key;
   const char* fallback;
 };
-constexpr MenuEntry kEntries[] = {
-    {"home", "menu_home_button", "Home"},
-    {"profile", "menu_profile_button", "Profile"},
-    {"ranklist", "menu_ranklist_button", "Rankings"},
-    {"market", "menu_market_button", "Market"},
-    {"settings", "menu_settings_button", "Settings"},
-    {"catalog", "menu_catalog_button", "Catalog"},
-    {"help", "menu_help_button", "Help"},
-    {"logout", "menu_logout_button", "Log out"},
-    {"playButton", "menu_play_button", "PLAY"},
+constexpr MenuLabel kLabels[] = {
+    {"profile", "top_bar_profile_btn", "Profile"},
+    {"ranklist", "top_bar_ranklist_btn", "Rankings"},
+    {"market", "top_bar_market_btn", "Market"},
+    {"settings", "top_bar_settings_btn", "Settings"},
+    {"catalog", "top_bar_catalog_btn", "Catalog"},
+    {"help", "top_bar_help_btn", "Help"},
+    // No language label of their own: their names stand where a drawn icon would.
+    {"home", "", "Home"},
+    {"logout", "", "Log out"},
 };
+
+constexpr std::pair<const char*, const char*> kMenuPages[] = {
+    {"profile", PageNames::kPlayerProfile}, {"ranklist", PageNames::kRankingPage},
+    {"market", PageNames::kMarketPage},     {"settings", PageNames::kSettingsPage},
+    {"catalog", PageNames::kCatalogPage},   {"help", PageNames::kHelpPage},
+};
+
+std::string textOf(const char* key, const char* fallback) {
+  std::string found = ClipUtil::languageText(key);
+  return found.empty() ? fallback : found;
+}
 }  // namespace
 
 std::shared_ptr<TopBar> TopBar::create() {
-  return make<TopBar>({.skin = kSkin});
+  const bool small = UiContext::current().stageWidth() <= kSmallSkinUpTo;
+  return make<TopBar>({.skin = small ? kSmallSkin : kSkin});
 }
+
+TopBar::~TopBar() = default;
 
 void TopBar::built() {
   ShellBar::built();
-  scaleDownToStageWidth(kSkinWidth);
-  for (const auto& entry : kEntries) SkinParts::labelButton(visual(), entry.part, entry.key, entry.fallback);
-  bindClick("home", &TopBar::home);
-  bindClick("profile", &TopBar::profile);
-  bindClick("ranklist", &TopBar::ranklist);
-  bindClick("market", &TopBar::market);
-  bindClick("settings", &TopBar::settings);
-  bindClick("catalog", &TopBar::catalog);
-  bindClick("help", &TopBar::help);
-  bindClick("playButton", &TopBar::play);
-  bindClick("logout", &TopBar::askLogout);
+  small_ = stageWidth() <= kSmallSkinUpTo;
+  scaleDownToStageWidth(small_ ? kSmallSkinWidth : kSkinWidth);
+  for (const auto& label : kLabels) SkinParts::labelButton(visual(), label.part, label.key, label.fallback);
+  bindButtons();
+  display_ = std::make_unique<PlayButtonDisplay>(part<MovieClip>("playButton"));
+  idle();
+  listenToFinders();
   keep(AppManager::instance().on(KeyboardEvent::kKeyDown, std::weak_ptr<TopBar>(selfAs<TopBar>()),
                                  [](TopBar& self, KeyboardEvent& event) { self.keyDown(event); }));
   alignTop();
+  toolTipAt("home", "tip_top_bar_home");
+  const bool canLogOut = AppManager::switches().allowLogout;
+  SkinParts::setPresent(visual(), "logout", canLogOut);
+  if (canLogOut) toolTipAt("logout", "tip_top_bar_logout");
 }
 
-void TopBar::openPage(const std::string& name) {
-  LobbyPages::open(name);
+void TopBar::bindButtons() {
+  bindClick("home", &TopBar::home);
+  // Each menu page opens without parameters: the player's own profile, the default tabs.
+  for (const auto& [part, page] : kMenuPages)
+    keep(SkinParts::onClick(visual(), part, [page = page] { LobbyPages::open(page); }));
+  bindClick("playButton.sensor", &TopBar::play);
+  bindClick("logout", &TopBar::askLogout);
+}
+
+void TopBar::listenToFinders() {
+  std::weak_ptr<TopBar> weak = selfAs<TopBar>();
+  using E = GameFinderEvent;
+  if (auto finder = AppManager::managers().get<QuickGame>()) {
+    keep(finder->on(E::ON_STOP_QUICK_GAME_SEARCH, weak, [](TopBar& self, E&) { self.idle(); }));
+    keep(finder->on(E::ON_START_QUICK_GAME_SEARCH, weak, [](TopBar& self, E&) { self.searching(); }));
+    keep(finder->on(E::ON_GAME_FOUND, weak, [](TopBar& self, E&) { self.gameFound(); }));
+    keep(finder->on(E::ON_QUICK_GAME_EXPAND_SEARCH, weak,
+                    [](TopBar& self, E&) { self.display_->show(PlayButtonDisplay::kExpanded); }));
+    keep(finder->on(E::ON_QUICK_GAME_AVAILABLE, weak, [](TopBar& self, E&) { self.playerAvailable(); }));
+    keep(finder->on(E::ON_QUICK_GAME_AVAILABLE_EXPIRE, weak,
+                    [](TopBar& self, E&) { self.availableExpired(); }));
+  }
+  if (auto manager = AppManager::managers().get<GameManager>()) {
+    keep(manager->on(E::ON_COUNTDOWN_STOP, weak, [](TopBar& self, E&) { self.idle(); }));
+    keep(manager->on(E::ON_START_GAME_SEARCH, weak, [](TopBar& self, E&) { self.searching(); }));
+    keep(manager->on(E::ON_COUNTDOWN_CHANGE, weak,
+                     [](TopBar& self, E& event) { self.countdownChange(event); }));
+    keep(manager->on(E::ON_COUNTDOWN_FINISH, weak,
+                     [](TopBar&, E&) { SoundManager::playSound(SoundAssets::BELL); }));
+  }
+}
+
+void TopBar::idle() {
+  display_->spin(false);
+  display_->show(PlayButtonDisplay::kIdle);
+}
+
+void TopBar::searching() {
+  display_->spin(true);
+  display_->show(PlayButtonDisplay::kSearching);
+  display_->setMessage(textOf("top_bar_searching_text", "Searching..."));
+}
+
+void TopBar::gameFound() {
+  display_->show(PlayButtonDisplay::kSearching);
+  display_->setMessage(textOf("top_bar_player_found", "Opponent found"));
+  AppManager::instance().showNotification(ClipUtil::languageText("top_bar_player_found_notification"),
+                                          kFoundNoticeSeconds);
+  SoundManager::playSound(SoundAssets::DOUBLE_BELL);
+}
+
+void TopBar::countdownChange(const GameFinderEvent& event) {
+  const int value = event.params ? event.params->getInt("value") : 0;
+  display_->spin(false);
+  display_->show(PlayButtonDisplay::kCountdown);
+  display_->setCountdown(value);
+  if (value > 0) SoundManager::playSound(SoundAssets::CLOCK_TICK);
+}
+
+// The horn and the notice at most once in 10 s of the program; the blink every time.
+void TopBar::playerAvailable() {
+  const std::int64_t now = ProgramClock::nowMs();
+  if (now - lastTime_ > kHornIntervalMs) {
+    SoundManager::playNotification(SoundAssets::HORN);
+    AppManager::instance().showNotification(ClipUtil::languageText("top_bar_player_available_notficiation"),
+                                            0);
+    lastTime_ = now;
+  }
+  headingBlink();
+}
+
+void TopBar::availableExpired() {
+  stopHeadingBlink();
+  AppManager::instance().hideNotification();
+}
+
+void TopBar::headingBlink() {
+  display_->startBlink();
+}
+
+void TopBar::stopHeadingBlink() {
+  display_->stopBlink();
 }
 
 void TopBar::play() {
+  if (AppManager::switches().isNewRegistration && !TutorialGameStarter::tutorialStarted) {
+    TutorialGameStarter::create()->start();
+    return;
+  }
   auto manager = AppManager::managers().get<GameManager>();
-  openPage(manager ? manager->pageName() : PageNames::kPlayPage);
+  LobbyPages::open(manager ? manager->pageName() : PageNames::kPlayPage);
 }
 
+// Within the lobby a page move does what the application's way home does, without rebuilding it.
 void TopBar::home() {
-  openPage(AppManager::switches().isNewRegistration ? PageNames::kWelcomePage : PageNames::kHomePage);
+  const char* page =
+      AppManager::switches().isNewRegistration ? PageNames::kWelcomePage : PageNames::kHomePage;
+  if (!LobbyPages::open(page)) AppManager::instance().goToHome();
 }
 
+// Only when the lobby has no page to go back to, no window is open and the question is not asked.
 void TopBar::keyDown(KeyboardEvent& event) {
   if (event.keyCode() != KeyCode::kBack) return;
   auto section = SectionManager::section();
-  if (!section || !section->hasHistory()) askLogout();
+  if (section && section->hasHistory()) return;
+  if (WindowManager::hasFcous() || closePrompt_.open()) return;
+  askLogout();
 }
 
 void TopBar::askLogout() {
   auto logout = [] {
     if (auto& out = ShellHost::current().logout) out();
   };
-  // With a way to quit, the second answer leaves the game; without, it only cancels.
-  ShellQuestion::Answer second{ShellQuestion::kCancel, {}};
-  if (auto exit = AppManager::switches().exitProcedure) second = {{"menu_exit_button", "Exit"}, exit};
-  question_.ask({"promt_confirm_logout", "Do you want to log out?"},
-                {{"menu_logout_button", "Log out"}, logout}, std::move(second));
+  const auto& switches = AppManager::switches();
+  if (!switches.exitProcedure || switches.iOS) {
+    logout();
+    return;
+  }
+  closePrompt_.ask(ShellQuestion::kNone, {{"top_bar_prompt_logout", "Log out"}, logout},
+                   {{"top_bar_prompt_exit", "Exit"}, switches.exitProcedure},
+                   {"message_header_prompt", "Log out or exit?"});
 }
 
 void TopBar::showTips() {
@@ -89,6 +207,11 @@ void TopBar::showTips() {
       {"play_menu_button", "playButton"},   {"settings_menu_button", "settings"},
       {"catalog_menu_button", "catalog"},   {"help_menu_button", "help"}};
   for (const auto& [code, part] : kTips) tipAt(code, part);
+}
+
+void TopBar::teardown() {
+  display_.reset();
+  ShellBar::teardown();
 }
 
 }  // namespace qv

@@ -85,7 +85,7 @@ void GamePage::showMainBars() {
     if (bar->visual()) bar->visual()->setVisible(true);
   topBar_->alignTop();
   bottomBar_->clearPositionCalls();
-  bottomBar_->alignBottom();
+  bottomBar_->onTopOf();
   animateShowMainBars();
 }
 

@@ -26,6 +26,7 @@
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/hero/HeroChooser.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
@@ -206,6 +207,9 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
   for (const char* page : PageNames::kBuilt) EXPECT_TRUE(registered(page)) << page;
   for (const char* page : PageNames::kLater)
     EXPECT_FALSE(registered(page)) << page << " is built: list it so";
+  // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.
+  for (const char* page : PageNames::kPlaceholders) EXPECT_TRUE(registered(page)) << page;
+  EXPECT_TRUE(PurchaseHooks::hooks().purchaseWindow) << "the lobby's get-gold button";
 }
 
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {

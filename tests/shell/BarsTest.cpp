@@ -87,7 +87,7 @@ TEST_F(BarsTest, TheLobbyLogOutQuestionOffersToLeaveTheGameWhenItCan) {
     const char* secondAnswer;
     int logouts, exits;
   };
-  for (const Case& c : {Case{true, "ok", 1, 0}, Case{true, "cancel", 0, 1}, Case{false, "cancel", 0, 0}}) {
+  for (const Case& c : {Case{true, "ok", 1, 0}, Case{true, "cancel", 0, 1}, Case{false, "", 1, 0}}) {
     int logouts = 0;
     exits = 0;
     ShellHost::current().logout = [&logouts] { ++logouts; };
@@ -95,8 +95,14 @@ TEST_F(BarsTest, TheLobbyLogOutQuestionOffersToLeaveTheGameWhenItCan) {
     auto bar = TopBar::create();
     bar->render();
     click(bar->part("logout"));
+    if (!c.exitable) {
+      EXPECT_EQ(question(), nullptr) << "without a way to quit it logs out at once";
+      EXPECT_EQ(logouts, 1);
+      bar->dispose();
+      continue;
+    }
     ASSERT_NE(question(), nullptr);
-    EXPECT_EQ(labelOf(question()->button("cancel")), c.exitable ? "Exit" : "Cancel");
+    EXPECT_EQ(labelOf(question()->button("cancel")), "Exit");
     click(question()->button(c.secondAnswer));
     advanceMs(1000);
     EXPECT_EQ(logouts, c.logouts) << c.secondAnswer;
@@ -114,6 +120,9 @@ TEST_F(BarsTest, TheLobbyAudioButtonOpensTheAudioSettings) {
   advanceMs(1000);
   EXPECT_TRUE(AudioSettings::opened());
   EXPECT_TRUE(std::dynamic_pointer_cast<AudioSettings>(WindowManager::topModalWindow()));
+  WindowManager::topModalWindow()->close();  // the one audio window of the run is free again
+  advanceMs(1000);
+  EXPECT_FALSE(AudioSettings::opened());
 }
 
 TEST_F(BarsTest, TheLoginFormLogsInWithWhatWasTyped) {
