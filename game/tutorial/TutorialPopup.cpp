@@ -151,15 +151,7 @@ void TutorialPopup::showPicture() {
   library->loadImage(image_, [weak, path = image_] {
     auto self = weak.lock();
     if (!self || self->destroyed() || !self->imageHolder_) return;
-    // The picture arrives after the layout: it takes its box's size, so it is centred and cut to
-    // the box rather than drawn whole over the bubble.
-    BitmapPanel::Config picture;
-    picture.image = path;
-    picture.width = self->imageHolder_->width();
-    picture.height = self->imageHolder_->height();
-    auto panel = BitmapPanel::create(picture);
-    panel->doSize();
-    self->imageHolder_->readyItem(panel);
+    self->imageHolder_->readyItem(BitmapPanel::create({.image = path}));
   });
 }
 

@@ -2,15 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/images/ImageLibrary.h"
-#include "core/app/AppManager.h"
 #include "game/tutorial/TipQueueFixture.h"
-#include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "ui/button/WindowHugeButton.h"
-#include "ui/content/BitmapPanel.h"
-#include "ui/content/LoadingPanel.h"
 #include "ui/effects/ComponentBlink.h"
 
 namespace qv {
@@ -57,24 +51,6 @@ TEST_F(TutorialPopupTest, TheBubbleTakesItsShortOrLongForm) {
     }
     tips->stopQueue();
   }
-}
-
-TEST_F(TutorialPopupTest, ThePictureArrivingLaterIsCutToItsBox) {
-  auto images = ImageLibrary::create();
-  images->put("/data/tutorial/draw_phase.jpg", BitmapData::create(480, 300, false, 0xFF806040));
-  AppManager::managers().set<ImageLibrary>(images);
-  BitmapPanel::setImageSource([images](const std::string& path) { return images->getBitmapData(path); });
-  tips->tip("a", {}, TipConfig{.image = "/data/tutorial/draw_phase.jpg"});
-  advanceMs(1000);
-  auto picture = std::dynamic_pointer_cast<BitmapPanel>(bubble()->imageHolder()->item());
-  ASSERT_TRUE(picture && picture->bitmap());
-  EXPECT_EQ(picture->height(), TutorialPopup::kPictureHeight);
-  EXPECT_EQ(picture->width(), bubble()->imageHolder()->width());
-  EXPECT_TRUE(picture->bitmap()->mask()) << "cut to its box";
-  EXPECT_LT(picture->bitmap()->y(), 0) << "a taller picture is centred in the box";
-  tips->stopQueue();
-  BitmapPanel::setImageSource(nullptr);
-  AppManager::managers().set<ImageLibrary>(nullptr);
 }
 
 TEST_F(TutorialPopupTest, TheCounterAndTheBlinksLeadThroughTheQueue) {
