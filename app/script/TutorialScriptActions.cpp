@@ -102,8 +102,8 @@ std::optional<Point> reachable(const AbstractObject& object) {
 
 class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
  public:
-  TutorialRun(ScriptGestures& gestures, ScriptActions::Done done)
-      : gestures_(gestures), done_(std::move(done)) {}
+  TutorialRun(ScriptGestures& gestures, ScriptActions::Done done, bool skipTips)
+      : gestures_(gestures), done_(std::move(done)), skipTips_(skipTips) {}
 
   void start() {
     auto manager = AppManager::managers().get<GameManager>();
@@ -138,6 +138,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     if (acted_ && manager->turn() > startTurn_) return finish();
     if (auto box = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow()))
       return finish("the lesson refused the phase's end: " + box->message());
+    if (skipTips_ && skipTip()) return;
     if (continueTip()) return;
     auto table = currentTable();
     if (!table || !manager->yourTurn() || manager->phaseEnded()) return idle();
@@ -160,17 +161,33 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     proceed();
   }
 
-  // A tip that waits for its continue button (the collision's tips).
-  bool continueTip() {
+  // The tip bubble on screen, once it can take a press: not while it waits its open delay or
+  // still fades in.
+  static std::shared_ptr<TutorialPopup> showingTip() {
     auto tips = AppManager::managers().get<TutorialManager>();
     const auto& popup = tips ? tips->popup() : nullptr;
+    auto bubble = popup ? popup->visual() : nullptr;
+    return bubble && bubble->visible() && bubble->alpha() >= 1 ? popup : nullptr;
+  }
+
+  // A tip that waits for its continue button (the collision's tips).
+  bool continueTip() {
+    auto popup = showingTip();
     const auto& button = popup ? popup->continueWindowButton() : nullptr;
     auto face = button ? button->graphic() : nullptr;
-    auto bubble = popup ? popup->visual() : nullptr;
     auto at = face ? centreOf(*face) : std::nullopt;
-    // A bubble that waits its open delay or still fades in takes no press yet.
-    if (!at || !bubble || !bubble->visible() || bubble->alpha() < 1) return false;
+    if (!at) return false;
     note("the tip's continue button");
+    return tap(*at);
+  }
+
+  // A player who skips the tips closes each bubble by its close mark as soon as it shows.
+  bool skipTip() {
+    auto popup = showingTip();
+    auto mark = popup ? popup->skinChild(kTipCloseMark) : nullptr;
+    auto at = mark && mark->visible() ? centreOf(*mark) : std::nullopt;
+    if (!at) return false;
+    note(("the tip's close mark, to skip it: " + popup->params().getString("tipCode")).c_str());
     return tap(*at);
   }
 
@@ -304,14 +321,17 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   std::map<const void*, int> sameSwipes_;
   bool acted_ = false;
   bool played_ = false;
+  bool skipTips_ = false;
 };
 
 }  // namespace
 
 void TutorialScriptActions::define() {
-  ScriptActions::define("tutorial-turn", [](ScriptGestures& gestures, ScriptActions::Done done) {
-    std::make_shared<TutorialRun>(gestures, std::move(done))->start();
-  });
+  for (bool skipTips : {false, true})
+    ScriptActions::define(skipTips ? "tutorial-turn-skipping-tips" : "tutorial-turn",
+                          [skipTips](ScriptGestures& gestures, ScriptActions::Done done) {
+                            std::make_shared<TutorialRun>(gestures, std::move(done), skipTips)->start();
+                          });
 }
 
 }  // namespace qv

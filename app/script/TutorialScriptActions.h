@@ -7,7 +7,8 @@ namespace qv {
 // swipe of the card the swipe pointer presses on into the zone of the phase, the continue button
 // of a tip that waits for it, a tap on the close-up to close it, and the proceed button once it
 // blinks (or, in a phase that asks for nothing, once nothing more is shown).
-//   tutorial-turn  follows the lessons until the turn number moves on or the battle ends
+//   tutorial-turn                follows the lessons until the turn number moves on or the battle ends
+//   tutorial-turn-skipping-tips  the same, putting every tip away by its close mark once it shows
 class TutorialScriptActions {
  public:
   static void define();

@@ -398,8 +398,11 @@ void GameManager::prepareObjective() {
   if (objective_) objective_->prepare(table());
 }
 
+// A lesson follows the player's own open phase. Once the phase has ended (its check passed), a card
+// animation that finishes late, or a close-up closed by the phase's end, must not light again what
+// the check put out, such as the proceed blink, into the next phase.
 void GameManager::progressObjective() {
-  if (objective_) objective_->progress(table());
+  if (objective_ && yourTurn() && !phaseEnded_) objective_->progress(table());
 }
 
 void GameManager::clearObjective() {

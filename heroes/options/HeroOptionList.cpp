@@ -119,7 +119,12 @@ void HeroOptionList::showRows() {
   scroll.item = list;
   scroll.width = width();
   scroll.height = height();
-  readyItem(ScrollableLayout::create(scroll));
+  auto scroller = ScrollableLayout::create(scroll);
+  // The rows share the column with the scroll bar: a row wider than what the bar leaves shrinks.
+  const double rowsWidth = width() - scroller->scrollBar()->thickness() - scroller->marginInside() -
+                           scroller->margin().left - scroller->margin().right;
+  for (const auto& row : rows_) row->fitWidth(rowsWidth);
+  readyItem(scroller);
 }
 
 void HeroOptionList::onShowComplete() {

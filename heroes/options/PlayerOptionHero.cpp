@@ -40,8 +40,10 @@ void PlayerOptionHero::configure(const Config& config) {
   click_ = config.click;
   disabled_ = config.disabled;
   if (graphic()) {
-    setWidth(graphic()->width());
-    setHeight(graphic()->height());
+    drawnWidth_ = graphic()->width();
+    drawnHeight_ = graphic()->height();
+    setWidth(drawnWidth_);
+    setHeight(drawnHeight_);
     graphic()->setAlpha(disabled_ ? 0.3 : 1);
   }
   auto avatar = SkinParts::findObject(graphic(), "avatar");
@@ -100,6 +102,15 @@ void PlayerOptionHero::refresh() {
   setText("expNextLevel", "(" + std::to_string(hero_->next_level) + ")");
   experienceShown_ = hero_->experienceProgress();
   ExperienceBar::show(graphic(), "expProgress", experienceShown_);
+}
+
+void PlayerOptionHero::fitWidth(double available) {
+  if (!graphic() || drawnWidth_ <= 0 || available <= 0) return;
+  const double scale = std::min(1.0, available / drawnWidth_);
+  graphic()->setScaleX(scale);
+  graphic()->setScaleY(scale);
+  setWidth(drawnWidth_ * scale);
+  setHeight(drawnHeight_ * scale);
 }
 
 void PlayerOptionHero::tap() {

@@ -47,6 +47,8 @@ class PlayerOptionHero : public Panel {
   void showDetails();
   void chooseDeck();
   void openProfile();
+  // Shrinks the whole row, drawing and size, to a column narrower than its drawing; never widens.
+  void fitWidth(double available);
 
  protected:
   PlayerOptionHero() = default;
@@ -66,6 +68,7 @@ class PlayerOptionHero : public Panel {
   bool active_ = true;
   bool disabled_ = false;
   double experienceShown_ = 0;
+  double drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 }  // namespace qv

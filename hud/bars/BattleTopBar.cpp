@@ -110,6 +110,7 @@ void BattleTopBar::buildAvatars() {
         std::make_unique<AvatarGlow>(avatar, own ? kOwnFocusSeconds : kOpponentFocusSeconds);
   }
   listen(GameEvent::ON_COLLIDE_CARDS, &BattleTopBar::onCollide);
+  listen(GameEvent::ON_END_GAME, &BattleTopBar::onEndGame);
   listen(GameEvent::ON_PLAYER_CHANGE, &BattleTopBar::onPlayerChange);
   opponentInfoPending_ = manager_ && !manager_->tutorialMode;
 }
@@ -179,6 +180,13 @@ void BattleTopBar::onCollide(GameEvent&) {
   opponentGlow_->fadeFocus();
 }
 
+// The result windows open over the bar: no glow is left on, or lit later by a flash that ends.
+void BattleTopBar::onEndGame(GameEvent&) {
+  focusEffectsDisabled_ = true;
+  ownGlow_->removeFocus();
+  opponentGlow_->removeFocus();
+}
+
 void BattleTopBar::changeHealth(bool own, const GameEvent& e) {
   const auto& hero = manager_ ? (own ? manager_->hero() : manager_->opponent()) : nullptr;
   if (e.hpDiff < 0 && hero) {
@@ -197,7 +205,7 @@ void BattleTopBar::flash(bool own, bool heal) {
     auto bar = self.lock();
     if (!bar || bar->destroyed()) return;
     bar->focusEffectsDisabled_ = false;
-    const bool holdsTurn = bar->manager_ && bar->manager_->yourTurn() == own;
+    const bool holdsTurn = bar->manager_ && bar->manager_->gameRunning() && bar->manager_->yourTurn() == own;
     if (holdsTurn) bar->glow(own)->startFocus();
   });
 }

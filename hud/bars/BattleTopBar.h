@@ -69,6 +69,7 @@ class BattleTopBar : public Widget {
 
   void onPlayerChange(GameEvent&);
   void onCollide(GameEvent&);
+  void onEndGame(GameEvent&);
   void onOwnHealth(GameEvent& e) { changeHealth(true, e); }
   void onOpponentHealth(GameEvent& e) { changeHealth(false, e); }
   void onOwnMana(GameEvent& e);

@@ -1,6 +1,7 @@
 #include "hud/result/BattleEndWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "hud/bars/BattleBottomBar.h"
@@ -100,6 +101,10 @@ void BattleEndWindow::initStatsGrid() {
                     {"header", ClipUtil::languageText("victory_grid_column_opponent", 0,
                                                       {heroName(manager ? manager->opponent() : nullptr)})},
                     {"align", "center"}}});
+  // The header and every row fit the drawn region: a longer table gets lower rows instead of
+  // spilling under the frame onto the score and the choices.
+  if (auto region = SkinParts::findObject(skin_, "statsRegion"); region && !rows.empty())
+    grid.rowHeight = std::min(grid.rowHeight, std::floor(region->height() / double(rows.size() + 1)));
   statsGrid_ = GridPanel::create(grid);
   setItem(statsGrid_);
 }

@@ -6,37 +6,69 @@ namespace {
 // The tutorial battle as a new player plays it: the play page, single play, the tutorial, and on
 // the table the four turns of lessons followed finger by finger (deck taps, swipes, the card
 // close-up and its figures' tips, the collision's tips, proceed), then the battle to its end.
-class TutorialE2e : public ServerRunTest {};
+class TutorialE2e : public ServerRunTest {
+ protected:
+  // From the lobby to the tutorial's table, then the four turns by the named action.
+  static std::string lessons(const std::string& turnAction) {
+    const std::string turn = "do " + turnAction + " 300000\n";
+    return std::string(kUntilLauncherGone) + kUntilLobby +
+           "tap playButton\nwait singlePlayButton\npause 1500\n"
+           "tap singlePlayButton\nwait tutorialButton\npause 1500\nshot single-play\n"
+           "tap tutorialButton\nwait renderLayerView 20000\n"
+           // llvmpipe is a software driver, which the table reports once it has a view.
+           "wait ok\ntap ok\nwait proceed\npause 3500\nshot draw-lesson\nmark table\n" +
+           turn + "shot turn-1\nmark turn-1\n" + turn + "shot turn-2\n" + turn + "shot turn-3\n" + turn +
+           "pause 2000\nshot turn-4\nmark turn-4\n"
+           // From the fifth turn the battle runs like any other, to its end.
+           "do battle-to-end 600000\npause 4000\nshot result\nmark done\n";
+  }
+
+  // The client runs on its virtual clock, the server's limits on the wall's: a client slowed by
+  // a loaded machine needs the server's patience to show each collision (and the lessons' tips in
+  // it) in full before the server collects.
+  void startPatientServer() { startServer({"--phase-scale", "3"}); }
+
+  ClientRun playAsNewPlayer(const std::string& name, const std::string& turnAction) {
+    ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", "bob"}, {"pass", "bob-pass-2"}});
+    return run(name, lessons(turnAction), {}, "1280x720@320", {"--exit-after=1800000"});
+  }
+
+  // The server's record of the one tutorial battle: won by the pupil soon after the lessons, with
+  // every move taken and every reported zone as the server holds it.
+  void expectTheLessonsWon() const {
+    Json served = state();
+    ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+    const Json& battle = served["play"]["finished"][0];
+    EXPECT_EQ(battle["kind"], "tutorial");
+    EXPECT_EQ(battle["result"], "finish");
+    EXPECT_GE(battle["turns"].get<int>(), 4);
+    EXPECT_LE(battle["turns"].get<int>(), 6) << "the dummy falls soon after the lessons\n" << battle.dump(1);
+    EXPECT_EQ(battle["refused"], 0);
+    EXPECT_EQ(battle["mismatches"], 0);
+    EXPECT_EQ(battle["lateCollections"], 0) << "every collision shown to its end before it was collected";
+    EXPECT_EQ(commandCount("play:findTutorialGame"), 1);
+    expectNoAnomalies();
+  }
+};
 
 TEST_F(TutorialE2e, ANewPlayerFollowsTheLessonsThroughFourTurnsToTheEnd) {
-  startServer();
-  ClientRun::storeBefore("tutorial", {{"host", "127.0.0.1"}, {"user", "bob"}, {"pass", "bob-pass-2"}});
-  std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
-                       "tap playButton\nwait singlePlayButton\npause 1500\n"
-                       "tap singlePlayButton\nwait tutorialButton\npause 1500\nshot single-play\n"
-                       "tap tutorialButton\nwait renderLayerView 20000\n"
-                       // llvmpipe is a software driver, which the table reports once it has a view.
-                       "wait ok\ntap ok\nwait proceed\npause 3500\nshot draw-lesson\nmark table\n"
-                       "do tutorial-turn 300000\nshot turn-1\nmark turn-1\n"
-                       "do tutorial-turn 300000\nshot turn-2\n"
-                       "do tutorial-turn 300000\nshot turn-3\n"
-                       "do tutorial-turn 300000\npause 2000\nshot turn-4\nmark turn-4\n"
-                       // From the fifth turn the battle runs like any other, to its end.
-                       "do battle-to-end 600000\npause 4000\nshot result\nmark done\n";
-  auto result = run("tutorial", script, {}, "1280x720@320", {"--exit-after=1800000"});
+  startPatientServer();
+  auto result = playAsNewPlayer("tutorial", "tutorial-turn");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"single-play", "draw-lesson", "turn-1", "turn-2", "turn-3", "turn-4", "result"});
-  Json served = state();
-  ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
-  const Json& battle = served["play"]["finished"][0];
-  EXPECT_EQ(battle["kind"], "tutorial");
-  EXPECT_EQ(battle["result"], "finish");
-  EXPECT_GE(battle["turns"].get<int>(), 4);
-  EXPECT_LE(battle["turns"].get<int>(), 6) << "the dummy falls soon after the lessons";
-  EXPECT_EQ(battle["refused"], 0);
-  EXPECT_EQ(battle["mismatches"], 0);
-  EXPECT_EQ(commandCount("play:findTutorialGame"), 1);
-  expectNoAnomalies();
+  expectTheLessonsWon();
+}
+
+// Every tip closed by its close mark as soon as it shows: the lessons' fingers and checks still
+// lead the battle to its end, and, the lessons' tips not being closable, none is marked read.
+TEST_F(TutorialE2e, ANewPlayerSkippingEveryTipStillPlaysTheLessonsToTheEnd) {
+  startPatientServer();
+  auto result = playAsNewPlayer("tutorial-skipping-tips", "tutorial-turn-skipping-tips");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("to skip it: tutorial_battle_"), std::string::npos) << result.output;
+  expectShots(result, {"draw-lesson", "turn-1", "turn-4", "result"});
+  expectTheLessonsWon();
+  EXPECT_EQ(callCount("tip:hideTip"), 0) << "a lesson's tip closed counts as read";
 }
 
 }  // namespace

@@ -157,6 +157,21 @@ TEST_F(BattleTopBarTest, TheFocusFollowsTheTurnAndWaitsForAFlashToEnd) {
   EXPECT_NEAR(glowAlpha(true), 0, 1e-6) << "a collision fades the focus out";
 }
 
+// The last collision's hit still glows when the battle ends: the result window finds both avatars
+// plain, and the flash's end lights no focus.
+TEST_F(BattleTopBarTest, TheBattlesEndPutsOutEveryGlow) {
+  open();
+  phase(4, "defense", 0);
+  EXPECT_EQ(glowOn(false), AvatarGlow::kFocusColor);
+  health(false, 0, -4);
+  EXPECT_EQ(glowOn(false), AvatarGlow::kDamageColor);
+  raise("onEndGame");
+  EXPECT_EQ(glowOn(false), 0u);
+  advanceMs(5000);
+  EXPECT_EQ(glowOn(false), 0u);
+  EXPECT_EQ(glowOn(true), 0u);
+}
+
 TEST_F(BattleTopBarTest, TheOpponentsInfoOpensByItselfOutsideTheTutorialAndAvatarsOpenTheirs) {
   for (const bool tutorial : {false, true}) {
     SCOPED_TRACE(tutorial ? "tutorial" : "battle");

@@ -15,6 +15,7 @@
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/button/Button.h"
 #include "ui/content/LoadingPanel.h"
+#include "ui/scroll/ScrollableLayout.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv::test {
@@ -61,6 +62,21 @@ TEST_F(SinglePlayAndQuickGameTest, TheOnlyHeroIsChosenAndSeveralWaitForAChoice) 
 }
 
 // A daily campaign that answers for a hero chosen before the current one is dropped.
+// A list taller than the column scrolls: each row shrinks to what the bar leaves and ends before it.
+TEST_F(SinglePlayAndQuickGameTest, EveryHeroRowEndsBeforeTheScrollBar) {
+  openSinglePlayWith(Json::array({hero(7), hero(8), hero(9)}));
+  auto scroller = std::dynamic_pointer_cast<ScrollableLayout>(selector()->item());
+  ASSERT_TRUE(scroller && scroller->scrollBar()->skin());
+  const auto& space = *uiLayer();
+  const Rect bar = scroller->scrollBar()->skin()->getBounds(space);
+  ASSERT_EQ(selector()->rows().size(), 3u);
+  for (const auto& row : selector()->rows()) {
+    const Rect drawn = row->graphic()->getBounds(space);
+    EXPECT_LE(drawn.x + drawn.width, bar.x + 0.5);
+    EXPECT_NEAR(row->width(), drawn.width, 0.5) << "the row's size follows its drawing";
+  }
+}
+
 TEST_F(SinglePlayAndQuickGameTest, TheDailyCampaignFollowsTheHeroChosenLast) {
   openSinglePlayWith(Json::array({hero(7), hero(8)}));
   selector()->rows()[0]->tap();

@@ -79,6 +79,31 @@ TEST_F(GameObjectiveTest, EachHookRunsTheHandlerOfTheCurrentTurnAndPhase) {
   }
 }
 
+TEST_F(GameObjectiveTest, ProgressFollowsOnlyThePlayersOwnOpenPhase) {
+  install();
+  struct Case {
+    const char* name;
+    int moveLock;
+    bool ended;
+    Names ran;
+  };
+  const std::vector<Case> cases = {
+      {"the player's phase", 1, false, {"progress 1 attack"}},
+      {"the opponent's phase", 0, false, {}},
+      {"the player's phase once ended", 1, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    phase(1, "attack", c.moveLock);
+    if (c.ended) {
+      EXPECT_TRUE(manager->endCurrenPhaseAndCheckObjectives());
+    }
+    objective->ran.clear();
+    manager->progressObjective();
+    EXPECT_EQ(objective->ran, c.ran);
+  }
+}
+
 TEST_F(GameObjectiveTest, ACheckHoldsThePhaseOnlyWithAMessage) {
   install();
   struct Case {

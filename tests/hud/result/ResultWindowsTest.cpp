@@ -93,6 +93,18 @@ TEST_F(ResultWindowsTest, ABattleEndedAsATurnBeginsShowsNoTurnBannerOverTheResul
   EXPECT_FALSE(TurnMessage::instance()->visual()->visible());
 }
 
+TEST_F(ResultWindowsTest, TheWholeStatisticsTableFitsItsRegion) {
+  Json table = Json::array();
+  for (const char* param : {"turns", "damage", "taken", "healed", "played", "drawn", "combos"})
+    table.push_back({{"param", param}, {"hero", 1}, {"opponent", 2}});
+  auto window = endBattle("winGame", offer({{"table", table}}));
+  ASSERT_NE(window, nullptr);
+  auto region = SkinParts::findObject(window->skin(), "statsRegion");
+  ASSERT_TRUE(region);
+  EXPECT_LE(window->statsGrid()->rowHeight() * 8, region->height()) << "the header and seven rows";
+  EXPECT_GE(window->statsGrid()->rowHeight(), 20) << "still a row a text fits in";
+}
+
 TEST_F(ResultWindowsTest, TheChoiceIsSavedOnceAndTheHeroTakesTheReply) {
   auto window = endBattle("winGame", offer());
   ASSERT_NE(window, nullptr);

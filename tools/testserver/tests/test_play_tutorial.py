@@ -89,6 +89,10 @@ class TutorialBattleTest(unittest.TestCase):
         self.assertTrue(table.pupil.collector[0]["buff"])
         self.assertTrue(CARDS.playable_by(table.pupil.collector[7], table.pupil.hero))
 
+    def test_the_collector_deck_holds_no_more_than_the_pupils_deck_size(self):
+        table = TutorialBattle()
+        self.assertEqual(len(table.pupil.collector), table.pupil.hero["deckSize"])
+
     def test_the_cards_strike_after_both_dismiss_phases(self):
         table = TutorialBattle()
         table.play_lessons()

@@ -45,6 +45,8 @@ class Battle:
         self._ai_due = False
         self.refused = []
         self.mismatches = []                         # donePhase zones that differ from ours
+        self.hp_by_turn = []                         # each seat's hit points after each collision
+        self.late_collections = 0                    # collisions collected before a player was ready
 
     # ---- helpers
 
@@ -317,8 +319,10 @@ class Battle:
             return
         for seat in self.seats:
             seat.late_to_collect = not seat.ready_to_collect
+        self.late_collections += sum(1 for seat in self._players() if seat.late_to_collect)
         self._cancel()
         stats = collision.apply()
+        self.hp_by_turn.append([seat.hp for seat in self.seats])
         for seat in self._players():
             self.send(seat, "updateStats", Collision.message(stats, seat.index, self.seats))
         fallen = [seat for seat in self.seats if seat.hp <= 0]

@@ -57,7 +57,9 @@ def tutorial(cards: CardSet, player: dict, seed: int = 0) -> Opponent:
     hero = _ai_hero(cards, lessons.DUMMY_CHARACTER, "Training Dummy", 1, lessons.DUMMY_HP)
     return Opponent(hero, "easy", environment_id=1,
                     collector_ids=[lessons.DUMMY_CARD] * lessons.DUMMY_DECK_SIZE,
-                    player_collector=lessons.pupil_collector(cards.plain_ids), player_hero=pupil,
+                    player_collector=lessons.pupil_collector(cards.plain_ids,
+                                                             int(pupil.get("deckSize", 20))),
+                    player_hero=pupil,
                     policy=lessons.DummyPolicy(seed), steps=lessons.STEPS)
 
 

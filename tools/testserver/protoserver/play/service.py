@@ -114,6 +114,8 @@ class PlayService:
                               "winner": battle.winner.name, "result": battle.result,
                               "turns": battle.turn, "refused": len(battle.refused),
                               "mismatches": len(battle.mismatches),
+                              "hpByTurn": battle.hp_by_turn,
+                              "lateCollections": battle.late_collections,
                               "lastRefusals": battle.refused[-5:]})
         for seat in battle.seats:
             if not seat.user:

@@ -25,9 +25,11 @@ STEPS = (("draw", "A"), ("draw", "D"), ("equip", "A"), ("attack", "A"), ("defens
          ("dismiss", "A"), ("dismiss", "D"), ("collide", None))
 
 
-def pupil_collector(plain_ids: List[int]) -> List[int]:
-    """The deal, then plain cards for the turns after the lessons."""
-    return list(DEAL) + [plain_ids[i % len(plain_ids)] for i in range(0, 40, 3)]
+def pupil_collector(plain_ids: List[int], deck_size: int) -> List[int]:
+    """The deal, then plain cards for the turns after the lessons, as many as a deck holds (the
+    table shows the count against the hero's deck size)."""
+    plain = [plain_ids[(i * 3) % len(plain_ids)] for i in range(max(0, deck_size - len(DEAL)))]
+    return list(DEAL) + plain
 
 
 class DummyPolicy(Policy):
