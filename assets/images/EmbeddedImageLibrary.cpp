@@ -31,7 +31,10 @@ BitmapDataPtr EmbeddedImageLibrary::getBitmapDataRef(const std::string& path) {
   const PackagedImage* image = resources_->find(path);
   if (!image || library_.count(path)) return ImageLibrary::getBitmapDataRef(path);
   auto bitmap = image->instantiate();
-  if (bitmap && bitmap->width() > 0) library_[path] = bitmap;
+  if (bitmap && bitmap->width() > 0) {
+    library_[path] = bitmap;
+    touch(path);
+  }
   return bitmap;
 }
 

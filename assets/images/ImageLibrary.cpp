@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "assets/images/ImageLibraryEvent.h"
 #include "core/util/BitmapUtil.h"
 #include "platform/gfx3d/BitmapTexture.h"
@@ -12,7 +14,7 @@ namespace qv {
 
 namespace {
 
-std::shared_ptr<BitmapTexture> sceneTexture(const BitmapData& square) {
+std::shared_ptr<BitmapTexture> sceneTexture(const BitmapDataPtr& square) {
   std::string error;
   auto texture = BitmapTexture::fromPicture(square, false, &error);
   if (!texture) Log::warn("images: no texture: " + error);
@@ -52,11 +54,12 @@ void ImageLibrary::start() {
   auto weak = weak_from_this();
   subscriptions_.push_back(imageLoader_->on(LoaderPoolEvent::ON_SUCCESS, weak,
                                             [](ImageLibrary& self, LoaderPoolEvent&) { self.onRunEnd(); }));
-  subscriptions_.push_back(imageLoader_->on(LoaderPoolEvent::ON_ITEM_SUCCESS, weak,
-                                            [](ImageLibrary& self, LoaderPoolEvent& event) {
-                                              if (event.url)
-                                                self.put(*event.url, self.imageLoader_->bitmap(*event.url));
-                                            }));
+  subscriptions_.push_back(imageLoader_->on(
+      LoaderPoolEvent::ON_ITEM_SUCCESS, weak, [](ImageLibrary& self, LoaderPoolEvent& event) {
+        // The library is the picture's one holder.
+        // The library is the picture's one holder.
+        if (event.url) self.put(*event.url, self.imageLoader_->take(*event.url).object<BitmapData>());
+      }));
   subscriptions_.push_back(
       imageLoader_->on(LoaderPoolEvent::ON_ITEM_ERROR, weak, [](ImageLibrary& self, LoaderPoolEvent& event) {
         if (!event.url) return;  // a refused path is not asked for again
@@ -84,6 +87,7 @@ void ImageLibrary::request(const std::vector<std::string>& paths, Callback callb
   if (callback) callbackList_.push_back(std::move(callback));
   std::vector<std::string> fresh;
   for (const auto& path : paths) {
+    if (callback) batchPaths_.insert(path);
     if (!LoaderPool::fetchable(path) || hasData(path) || !pendingMap_.insert(path).second) continue;
     if (!reloadRound) failedRounds_.erase(path);  // asked for anew: a fresh set of tries
     fresh.push_back(path);
@@ -146,6 +150,10 @@ void ImageLibrary::executeCallback() {
     callbackList_.pop_front();
     callback();
   }
+  if (callbackList_.empty()) {
+    batchPaths_.clear();
+    keepWithinBudget();
+  }
 }
 
 void ImageLibrary::executeSingleCallback(const std::string& path) {
@@ -161,12 +169,38 @@ void ImageLibrary::executeSingleCallback(const std::string& path) {
 
 BitmapDataPtr ImageLibrary::getBitmapData(const std::string& path) {
   auto held = library_.find(path);
-  return held == library_.end() ? nullptr : held->second->clone();
+  if (held == library_.end()) return nullptr;
+  touch(path);
+  return held->second->clone();
 }
 
 BitmapDataPtr ImageLibrary::getBitmapDataRef(const std::string& path) {
   auto held = library_.find(path);
-  return held == library_.end() ? nullptr : held->second;
+  if (held == library_.end()) return nullptr;
+  touch(path);
+  return held->second;
+}
+
+void ImageLibrary::touch(const std::string& path) {
+  lastUse_[path] = ++uses_;
+}
+
+void ImageLibrary::keepWithinBudget() {
+  if (config_.memoryBudget == 0) return;
+  std::size_t held = heldBytes();
+  if (held <= config_.memoryBudget) return;
+  std::vector<std::pair<std::uint64_t, std::string>> byAge;
+  for (const auto& [path, bitmap] : library_) byAge.emplace_back(lastUse_[path], path);
+  std::sort(byAge.begin(), byAge.end());
+  for (const auto& [_, path] : byAge) {
+    if (held <= config_.memoryBudget) break;
+    const auto& bitmap = library_.at(path);
+    // Shown somewhere (held by another owner, or its pixels shared by a copy): letting go frees nothing.
+    if (batchPaths_.count(path) || bitmap.use_count() > 1 || bitmap->sharesPixels()) continue;
+    held -= std::size_t(bitmap->width()) * bitmap->height() * 4;
+    library_.erase(path);
+    lastUse_.erase(path);
+  }
 }
 
 bool ImageLibrary::hasData(const std::string& path) const {
@@ -176,6 +210,20 @@ bool ImageLibrary::hasData(const std::string& path) const {
 std::shared_ptr<BitmapTexture> ImageLibrary::getTexture(const std::string& path, double scale) {
   std::string key = TextureCache::key(path, scale);
   if (auto cached = textures_.find(key)) return cached;
+  auto square = textureSquare(path, scale);
+  if (!square) return nullptr;
+  auto texture = config_.makeTexture(square);
+  if (!texture) return nullptr;
+  // GL keeps the only copy; a new context after a loss has the square made again.
+  texture->keepOnlyUploaded([weak = weak_from_this(), path, scale]() -> BitmapDataPtr {
+    auto self = weak.lock();
+    return self && !self->destroyed_ ? self->textureSquare(path, scale) : nullptr;
+  });
+  textures_.store(key, texture);
+  return texture;
+}
+
+BitmapDataPtr ImageLibrary::textureSquare(const std::string& path, double scale) {
   // A held picture is read in place; anything else (a packaged one) is a copy freed afterwards.
   auto held = library_.find(path);
   bool copy = held == library_.end();
@@ -183,11 +231,7 @@ std::shared_ptr<BitmapTexture> ImageLibrary::getTexture(const std::string& path,
   if (!source) return nullptr;
   auto square = BitmapUtil::scaleBitmapDataTexture(*source, scale);
   if (copy) source->dispose();
-  if (!square) return nullptr;
-  auto texture = config_.makeTexture(*square);
-  square->dispose();
-  if (texture) textures_.store(key, texture);
-  return texture;
+  return square;
 }
 
 void ImageLibrary::clearTextureCache() {
@@ -197,9 +241,11 @@ void ImageLibrary::clearTextureCache() {
 void ImageLibrary::put(const std::string& path, const BitmapDataPtr& bitmap) {
   if (destroyed_ || !bitmap || bitmap->disposed() || bitmap->width() <= 0) return;
   library_[path] = bitmap;
+  touch(path);
   pendingMap_.erase(path);
   failedRounds_.erase(path);
   executeSingleCallback(path);
+  if (callbackList_.empty()) keepWithinBudget();
 }
 
 void ImageLibrary::fill(const LoaderData& bitmaps) {
@@ -209,6 +255,7 @@ void ImageLibrary::fill(const LoaderData& bitmaps) {
 void ImageLibrary::cancel(const std::string& path) {
   if (destroyed_ || !imageLoader_->cancel(path)) return;
   library_.erase(path);
+  lastUse_.erase(path);
   pendingMap_.erase(path);
 }
 
@@ -230,6 +277,8 @@ void ImageLibrary::destroy() {
   imageLoader_->destroy();
   clearTextureCache();
   library_.clear();
+  lastUse_.clear();
+  batchPaths_.clear();
   pendingMap_.clear();
   callbackList_.clear();
   singleCallbacks_.clear();

@@ -25,19 +25,22 @@ class Timer;
 // the 3D table takes square power-of-two textures cached per path and scale (getTexture).
 // Downloads go through one image pool (imageLoader). Paths still missing when a run ends are asked
 // for again after a pause (the reload round), a bounded number of times; after the last try the
-// batch goes on without them. Pictures are kept for the whole run; outside addresses ("http...")
-// and anything else that does not begin with "/" are never loaded.
+// batch goes on without them. Outside addresses ("http...") and anything else that does not begin
+// with "/" are never loaded. The held pictures stay within a memory budget: past it, the least
+// recently used ones that nothing else shows go first (asked for again, they load again); the
+// pictures of a batch still loading are kept until its callbacks have run.
 class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this<ImageLibrary> {
  public:
   using Callback = std::function<void()>;
   // Makes the 3D texture of a square power-of-two picture; null when it cannot.
-  using TextureMaker = std::function<std::shared_ptr<BitmapTexture>(const BitmapData& square)>;
+  using TextureMaker = std::function<std::shared_ptr<BitmapTexture>(const BitmapDataPtr& square)>;
 
   struct Config {
     LoaderPool::Config pool;      // the image pool's client, host and number of transfers
     double reloadDelayMs = 2000;  // the pause between a run that left paths missing and the next try
     int maxReloadRounds = 5;      // tries after the first before a path is given up
     TextureMaker makeTexture;     // default: a scene texture without mipmaps
+    std::size_t memoryBudget = std::size_t(256) << 20;  // bytes of held pixels; 0: no limit
   };
 
   static std::shared_ptr<ImageLibrary> create();
@@ -59,7 +62,8 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   virtual bool hasData(const std::string& path) const;
 
   // The path's picture stretched over a square power-of-two texture (at most 2048) at the scale,
-  // made once and shared; null when the path is not held or no texture can be made.
+  // made once and shared; null when the path is not held or no texture can be made. Once in GL
+  // its pixels are let go, and made again from the path's picture for a new context.
   std::shared_ptr<BitmapTexture> getTexture(const std::string& path, double scale);
   void clearTextureCache();
 
@@ -81,21 +85,27 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   std::size_t heldCount() const { return library_.size(); }
   // The pixel memory of the held pictures.
   std::size_t heldBytes() const;
+  std::size_t memoryBudget() const { return config_.memoryBudget; }
   std::size_t textureCount() const { return textures_.size(); }
 
  protected:
   explicit ImageLibrary(Config config);
   // Makes the pool and the reload timer and hooks them; the factories call it once owned.
   void start();
+  // Marks the path as the most recently used.
+  void touch(const std::string& path);
 
   std::map<std::string, BitmapDataPtr> library_;
 
  private:
   void request(const std::vector<std::string>& paths, Callback callback, bool reloadRound);
+  BitmapDataPtr textureSquare(const std::string& path, double scale);
   void executeCallback();
   void executeSingleCallback(const std::string& path);
   void onRunEnd();
   void reloadRound();
+  // Lets go of the least recently used pictures nothing else shares until the budget holds.
+  void keepWithinBudget();
 
   Config config_;
   bool destroyed_ = false;
@@ -105,7 +115,10 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   std::deque<Callback> callbackList_;
   std::map<std::string, std::deque<Callback>> singleCallbacks_;
   std::vector<std::string> reloadingList_;
-  std::map<std::string, int> failedRounds_;  // reload rounds a path has failed in, since last asked for
+  std::map<std::string, int> failedRounds_;       // reload rounds a path has failed in, since last asked for
+  std::map<std::string, std::uint64_t> lastUse_;  // by path: the use count when last put or read
+  std::uint64_t uses_ = 0;
+  std::set<std::string> batchPaths_;  // asked for by the batches still waiting
   TextureCache textures_;
   std::vector<Subscription> subscriptions_;
 };

@@ -117,6 +117,14 @@ void LoaderPool::onComplete(const std::string& url, Value result) {
         {{"url", path}, {"data", std::shared_ptr<const LoaderData>(data_)}});
 }
 
+Value LoaderPool::take(const std::string& path) {
+  auto it = data_->find(path);
+  if (it == data_->end()) return {};
+  Value taken = std::move(it->second);
+  data_->erase(it);
+  return taken;
+}
+
 void LoaderPool::dispatchError(const std::string& url, const std::string& error) {
   if (destroyed_) return;
   raise(LoaderPoolEvent::ON_ITEM_ERROR, {{"url", assetPath(url)}, {"error", error}});

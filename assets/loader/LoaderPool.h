@@ -49,6 +49,8 @@ class LoaderPool : public EventDispatcher, public std::enable_shared_from_this<L
 
   bool loading() const { return loading_; }
   const LoaderData& data() const { return *data_; }
+  // Hands over what was loaded for the path and keeps no hold on it.
+  Value take(const std::string& path);
   int urlCount() const { return urlCount_; }
   int loadedCount() const { return loadedCount_; }
   std::size_t queuedCount() const { return realUrls_.size(); }

@@ -2,6 +2,7 @@
 
 #include "core/callbacks/CallLater.h"
 #include "core/section/NamedRegistry.h"
+#include "platform/lifetime/FreedMemory.h"
 
 namespace qv {
 
@@ -50,7 +51,11 @@ void SectionManager::build(const std::string& name, const Params& params) {
     s.transitioning = false;
     return;
   }
-  s.section->displaySection(Callback([] { state().transitioning = false; }));
+  s.section->displaySection(Callback([] {
+    state().transitioning = false;
+    // The old section and the new one's set-up are done with: their freed memory goes back.
+    FreedMemory::returnToSystem();
+  }));
 }
 
 void SectionManager::moveToPage(const std::string& name, const Params& params) {

@@ -26,7 +26,7 @@ int wholePart(double value) {
 // outwards while filtering, so the borders of a texture do not fade into transparency.
 void stretchOver(BitmapData& target, const BitmapData& source) {
   if (!target.surface() || !source.surface()) return;
-  cairo_t* cr = cairo_create(target.surface());
+  cairo_t* cr = cairo_create(target.writableSurface());
   cairo_scale(cr, double(target.width()) / source.width(), double(target.height()) / source.height());
   cairo_set_source_surface(cr, source.surface(), 0, 0);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);

@@ -222,7 +222,7 @@ std::shared_ptr<CardTexture> Card::getCardTexture() const {
   made->picture = BitmapUtil::scaleBitmapDataTexture(*face, AppManager::settings().textureDownscale);
   face->dispose();
   if (!made->picture) return nullptr;
-  made->texture = CardFaceCache::makeTexture(*made->picture);
+  made->texture = CardFaceCache::makeTexture(made->picture);
   CardFaceCache::cacheTexture(code, made);
   return made;
 }

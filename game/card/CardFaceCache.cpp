@@ -1,14 +1,11 @@
 #include "game/card/CardFaceCache.h"
 
-#include <cairo.h>
-
 #include <charconv>
 #include <cmath>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
-#include "platform/gfx3d/GlContextLife.h"
-#include "platform/gfx3d/Texture.h"
+#include "platform/gfx3d/BitmapTexture.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -33,15 +30,6 @@ double numberIn(const Json& options, const char* key) {
   return it != options.end() && it->is_number() ? it->get<double>() : 0;
 }
 
-std::shared_ptr<Texture> glTexture(const BitmapData& square) {
-  // Without a live GL context there is nothing to make a texture in.
-  if (GlContextLife::current() == 0 || !square.surface()) return nullptr;
-  cairo_surface_t* surface = square.surface();
-  cairo_surface_flush(surface);
-  BitmapView view{cairo_image_surface_get_data(surface), square.width(), square.height(),
-                  cairo_image_surface_get_stride(surface)};
-  return Texture::fromBitmap(view, false);
-}
 }  // namespace
 
 void CardTexture::dispose() {
@@ -142,8 +130,8 @@ void CardFaceCache::setTextureMaker(TextureMaker maker) {
   caches().makeTexture = std::move(maker);
 }
 
-std::shared_ptr<Texture> CardFaceCache::makeTexture(const BitmapData& square) {
-  return caches().makeTexture ? caches().makeTexture(square) : glTexture(square);
+std::shared_ptr<BitmapTexture> CardFaceCache::makeTexture(const std::shared_ptr<BitmapData>& square) {
+  return caches().makeTexture ? caches().makeTexture(square) : BitmapTexture::fromPicture(square, false);
 }
 
 std::size_t CardFaceCache::cardCount() {

@@ -11,13 +11,13 @@ namespace qv {
 
 class BitmapData;
 class MovieClip;
-class Texture;
+class BitmapTexture;
 
-// The 3D texture of a card face: the square power-of-two picture and the GPU texture made from it
-// (none where no GL context can make one).
+// The 3D texture of a card face: the square power-of-two picture and the scene texture over its
+// pixels (one copy in process memory; GL's own copy is made when the table first draws it).
 struct CardTexture {
   std::shared_ptr<BitmapData> picture;
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<BitmapTexture> texture;
   void dispose();
 };
 
@@ -27,7 +27,8 @@ struct CardTexture {
 // cached picture or texture shares it and never frees it.
 class CardFaceCache {
  public:
-  using TextureMaker = std::function<std::shared_ptr<Texture>(const BitmapData& square)>;
+  using TextureMaker =
+      std::function<std::shared_ptr<BitmapTexture>(const std::shared_ptr<BitmapData>& square)>;
 
   // A number as a key writes it: the shortest decimal that reads back to it at 12 significant
   // digits, so 0.5 and 0.50 are one key and 0.1 + 0.2 is 0.3.
@@ -55,9 +56,9 @@ class CardFaceCache {
   static std::shared_ptr<CardTexture> getCachedTexture(const std::string& code);
   static void clearTextureCache();
 
-  // How a square face picture becomes a GPU texture; a GL texture without mipmaps unless set.
+  // How a square face picture becomes a scene texture; one over its pixels without mipmaps unless set.
   static void setTextureMaker(TextureMaker maker);
-  static std::shared_ptr<Texture> makeTexture(const BitmapData& square);
+  static std::shared_ptr<BitmapTexture> makeTexture(const std::shared_ptr<BitmapData>& square);
 
   static std::size_t cardCount();
   static std::size_t bitmapCount();

@@ -211,13 +211,14 @@ void GameLoader::warmCardCaches(GameManager& battle) const {
     if (deck) cards.insert(cards.end(), deck->cards().begin(), deck->cards().end());
   for (const auto& card : {decks.heroCard, decks.opponentCard})
     if (card) cards.push_back(card);
+  // The drawn faces go after each card, so only one card's are alive at a time; the textures and
+  // bitmaps stay for the table.
   for (const auto& card : cards) {
     card->getCardTexture();
     card->getCardBitmapData({{"scale", 1}});
     card->getCardBitmapData({{"scale", 0.5}});
+    CardFaceCache::clearCardCache();
   }
-  // The drawn faces go; the textures and bitmaps stay for the table.
-  CardFaceCache::clearCardCache();
 }
 
 void GameLoader::abort() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/ImageDecoder.h"
@@ -79,6 +80,32 @@ void BitmapData::dispose() {
   changed();
 }
 
+bool BitmapData::sharesPixels() const {
+  return surface_ && cairo_surface_get_reference_count(surface_) > 1;
+}
+
+void BitmapData::unshare() {
+  if (!sharesPixels()) return;
+  cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  if (cairo_surface_status(own) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(own);
+    return;  // written in place: better a shared change than a lost one
+  }
+  cairo_surface_flush(surface_);
+  cairo_surface_flush(own);
+  const auto bytes = std::size_t(cairo_image_surface_get_stride(surface_)) * std::size_t(height_);
+  if (cairo_image_surface_get_stride(own) == cairo_image_surface_get_stride(surface_))
+    std::memcpy(cairo_image_surface_get_data(own), cairo_image_surface_get_data(surface_), bytes);
+  cairo_surface_mark_dirty(own);
+  cairo_surface_destroy(surface_);
+  surface_ = own;
+}
+
+cairo_surface_t* BitmapData::writableSurface() {
+  unshare();
+  return surface_;
+}
+
 std::uint32_t* BitmapData::row(int y) const {
   return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) +
                                           y * cairo_image_surface_get_stride(surface_));
@@ -92,6 +119,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  unshare();
   cairo_surface_flush(surface_);
   if (!transparent_) argb |= 0xFF000000;
   row(y)[x] = pixels::premultiply(argb);
@@ -103,6 +131,7 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb) {
   if (!surface_) return;
   PixelSpan span = clampToPicture(rect, width_, height_);
   if (span.empty()) return;
+  unshare();
   if (!transparent_) argb |= 0xFF000000;
   std::uint32_t pixel = pixels::premultiply(argb);
   cairo_surface_flush(surface_);
@@ -122,6 +151,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, Po
       Rect::fromEdges(from.left + shiftX, from.top + shiftY, from.right + shiftX, from.bottom + shiftY),
       width_, height_);
   if (to.empty()) return;
+  unshare();  // the source may be this picture: the copy holds the same pixels
   cairo_surface_flush(source.surface_);
   cairo_surface_flush(surface_);
   int offsetX = int(shiftX), offsetY = int(shiftY);
@@ -146,19 +176,19 @@ std::shared_ptr<BitmapData> BitmapData::crop(const Rect& rect) const {
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
   if (!surface_) return nullptr;
-  auto copy = create(width_, height_, transparent_, 0);
-  if (copy) copy->copyPixels(*this, rect(), {0, 0});
-  return copy;
+  return std::shared_ptr<BitmapData>(new BitmapData(cairo_surface_reference(surface_), transparent_));
 }
 
 void BitmapData::draw(const DisplayObject& source, const DrawOptions& options) {
   if (!surface_) return;
+  unshare();
   Rasterizer::drawInto(*this, source, options);
   changed();
 }
 
 void BitmapData::draw(const BitmapData& source, const DrawOptions& options) {
   if (!surface_ || !source.surface_) return;
+  unshare();
   Rasterizer::drawInto(*this, source, options);
   changed();
 }

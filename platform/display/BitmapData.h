@@ -27,6 +27,8 @@ struct DrawOptions {
 
 // A picture: 32-bit ARGB pixels, premultiplied, shared by every bitmap that shows it. dispose()
 // frees the pixels at once (the picture then has no size); the bitmaps showing it draw nothing.
+// A clone shares the pixels with its original until either is written to, which then gets a copy
+// of its own first, so a picture handed out as a copy costs no memory until it is changed.
 class BitmapData {
  public:
   static constexpr int kMaxSide = 8192;
@@ -67,9 +69,12 @@ class BitmapData {
   // The smallest rectangle holding every pixel other than fully transparent black (0x00000000).
   Rect nonTransparentBounds() const;
 
-  // For the renderer: the pixels as a cairo image surface (null once disposed). Call changed()
-  // after writing to it directly.
+  // For the renderer: the pixels as a cairo image surface (null once disposed), to read.
   cairo_surface_t* surface() const { return surface_; }
+  // The same to write to directly, no longer shared with a clone. Call changed() afterwards.
+  cairo_surface_t* writableSurface();
+  // Whether the pixels are still shared with a clone (or the original).
+  bool sharesPixels() const;
   std::uint64_t revision() const { return revision_; }
   void changed();
   // Display objects showing this picture, told when its pixels change.
@@ -82,6 +87,8 @@ class BitmapData {
  private:
   BitmapData(cairo_surface_t* surface, bool transparent);
   std::uint32_t* row(int y) const;
+  // Gives this picture pixels of its own before a write.
+  void unshare();
 
   cairo_surface_t* surface_ = nullptr;
   int width_ = 0, height_ = 0;

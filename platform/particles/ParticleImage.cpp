@@ -12,7 +12,7 @@ BitmapDataPtr ParticleImage::radialDot(double radius) {
   const int side = static_cast<int>(std::ceil(radius * 2));
   auto image = BitmapData::create(side, side, true, 0);
   if (!image) return nullptr;
-  cairo_t* cr = cairo_create(image->surface());
+  cairo_t* cr = cairo_create(image->writableSurface());
   const double centre = side / 2.0;
   cairo_pattern_t* gradient = cairo_pattern_create_radial(centre, centre, 0, centre, centre, radius);
   cairo_pattern_add_color_stop_rgba(gradient, 0, 1, 1, 1, 1);

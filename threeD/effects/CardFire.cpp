@@ -15,7 +15,7 @@ BitmapDataPtr fireBlob() {
   constexpr int kWidth = 10, kHeight = 5;
   auto image = BitmapData::create(kWidth, kHeight, true, 0);
   if (!image) return nullptr;
-  cairo_t* cr = cairo_create(image->surface());
+  cairo_t* cr = cairo_create(image->writableSurface());
   cairo_translate(cr, kWidth / 2.0, kHeight / 2.0);
   cairo_scale(cr, kWidth / 2.0, kHeight / 2.0);
   cairo_pattern_t* gradient = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);

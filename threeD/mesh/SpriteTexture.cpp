@@ -18,7 +18,7 @@ std::shared_ptr<SpriteTexture> SpriteTexture::fromBitmap(const BitmapData& pictu
                                                          bool mipmaps) {
   auto square = BitmapUtil::scaleBitmapDataTexture(picture, scale);
   if (!square) return nullptr;
-  auto texture = BitmapTexture::fromPicture(*square, mipmaps);
+  auto texture = BitmapTexture::fromPicture(square, mipmaps);
   if (!texture) return nullptr;
   return std::shared_ptr<SpriteTexture>(new SpriteTexture(std::move(square), std::move(texture)));
 }

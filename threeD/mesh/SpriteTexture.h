@@ -12,7 +12,7 @@ class DisplayObject;
 
 // A scene texture made from a 2D drawing: snapshotted with a transparent border, then stretched
 // over a square whose side is the power of two at or above the larger side times the scale (at
-// most 2048). It owns the square bitmap it was made from.
+// most 2048). It owns the square bitmap it was made from; the scene texture reads that same bitmap.
 class SpriteTexture {
  public:
   // Nothing for a drawing without a size.

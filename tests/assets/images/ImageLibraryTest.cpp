@@ -215,6 +215,50 @@ TEST_F(ImageLibraryTest, PutAndFillHoldOnlyPicturesWithAWidth) {
   EXPECT_FALSE(library->hasData(kArt));
 }
 
+// Each 4 x 4 picture holds 64 bytes of pixels; the budget holds two of them.
+TEST_F(ImageLibraryTest, PastItsBudgetTheLeastRecentlyUsedPictureNothingShowsGoesFirst) {
+  library = ImageLibrary::create({.pool = {.http = http, .host = kHost}, .memoryBudget = 150});
+  auto put = [this](const std::string& path) { library->put(path, BitmapData::create(4, 4)); };
+  put(kArt);
+  put(kFrame);
+  library->getBitmapDataRef(kArt);  // read: the frame is now the older one
+  put(kIcon);
+  EXPECT_TRUE(library->hasData(kArt));
+  EXPECT_FALSE(library->hasData(kFrame));
+  EXPECT_EQ(library->heldBytes(), 128u);
+
+  // A picture still shown, by reference or through a copy's shared pixels, is not let go.
+  auto shown = library->getBitmapDataRef(kArt);
+  auto copy = library->getBitmapData(kIcon);
+  put(kFrame);
+  EXPECT_TRUE(library->hasData(kArt));
+  EXPECT_TRUE(library->hasData(kIcon));
+  EXPECT_EQ(library->heldBytes(), 192u) << "over the budget while every picture is shown";
+  shown.reset();
+  copy.reset();
+  put(kFrame);
+  EXPECT_FALSE(library->hasData(kArt));
+  EXPECT_EQ(library->heldCount(), 2u);
+
+  // Asked for again, a let-go picture loads again.
+  library->loadMore(std::vector<std::string>{kArt}, note("again"));
+  EXPECT_TRUE(answer(kArt));
+  EXPECT_EQ(calls, std::vector<std::string>{"again"});
+}
+
+TEST_F(ImageLibraryTest, ABatchOverTheBudgetIsWholeForItsCallbacks) {
+  library = ImageLibrary::create({.pool = {.http = http, .host = kHost}, .memoryBudget = 100});
+  const std::vector<std::string> paths{kArt, kFrame, kIcon};
+  std::size_t seen = 0;
+  library->loadMore(paths, [&] {
+    for (const auto& path : paths) seen += library->hasData(path);
+  });
+  for (const auto& path : paths) EXPECT_TRUE(answer(path));
+  EXPECT_EQ(seen, 3u);
+  EXPECT_LE(library->heldBytes(), 100u) << "trimmed once the batch is served";
+  EXPECT_TRUE(library->hasData(kIcon)) << "the last one loaded stays";
+}
+
 TEST_F(ImageLibraryTest, ACallbackMayDropTheLibrary) {
   std::weak_ptr<ImageLibrary> weak = library;
   library->loadMore(std::vector<std::string>{kArt}, [this] { library.reset(); });

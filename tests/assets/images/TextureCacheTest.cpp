@@ -31,11 +31,12 @@ class LibraryTextureTest : public test::VirtualLoopTest {
     library = EmbeddedImageLibrary::create(
         {.pool = {.http = http, .host = "cdn.test"},
          .makeTexture =
-             [this](const BitmapData& square) {
-               squares.push_back(square.clone());
-               std::vector<std::uint32_t> pixels(std::size_t(square.width()) * square.height(), 0xFF808080u);
+             [this](const BitmapDataPtr& square) {
+               squares.push_back(square->clone());
+               std::vector<std::uint32_t> pixels(std::size_t(square->width()) * square->height(),
+                                                 0xFF808080u);
                return BitmapTexture::fromBitmap({reinterpret_cast<const std::uint8_t*>(pixels.data()),
-                                                 square.width(), square.height(), square.width() * 4},
+                                                 square->width(), square->height(), square->width() * 4},
                                                 false);
              }},
         ImageResources::load(content.path()));

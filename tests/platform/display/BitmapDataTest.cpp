@@ -93,6 +93,50 @@ TEST(BitmapData, SharedPixelsAndDispose) {
   EXPECT_EQ(data->clone(), nullptr);
 }
 
+// A clone costs nothing until one of the two is written to; every kind of write gives the
+// writer pixels of its own and leaves the other as it was.
+TEST(BitmapData, ACloneSharesThePixelsUntilEitherIsWritten) {
+  using Write = void (*)(BitmapData&);
+  const std::pair<const char*, Write> writes[] = {
+      {"setPixel32", [](BitmapData& b) { b.setPixel32(1, 1, 0xFF00FF00); }},
+      {"fillRect",
+       [](BitmapData& b) {
+         b.fillRect({0, 0, 2, 2}, 0xFF00FF00);
+       }},
+      {"copyPixels",
+       [](BitmapData& b) {
+         b.copyPixels(*BitmapData::create(2, 2, true, 0xFF00FF00), {0, 0, 2, 2}, {0, 0});
+       }},
+      {"draw", [](BitmapData& b) { b.draw(*BitmapData::create(2, 2, true, 0xFF00FF00)); }},
+      {"writableSurface", [](BitmapData& b) {
+         cairo_t* cr = cairo_create(b.writableSurface());
+         cairo_set_source_rgb(cr, 0, 1, 0);
+         cairo_paint(cr);
+         cairo_destroy(cr);
+         b.changed();
+       }}};
+  for (const auto& [what, write] : writes)
+    for (bool writeTheClone : {true, false}) {
+      auto original = BitmapData::create(4, 4, true, 0xFFFF0000);
+      auto copy = original->clone();
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(copy->surface(), original->surface()) << what;
+      EXPECT_TRUE(original->sharesPixels()) << what;
+      write(writeTheClone ? *copy : *original);
+      const auto& written = writeTheClone ? copy : original;
+      const auto& untouched = writeTheClone ? original : copy;
+      EXPECT_NE(copy->surface(), original->surface()) << what;
+      EXPECT_FALSE(written->sharesPixels()) << what;
+      EXPECT_EQ(written->getPixel32(1, 1), 0xFF00FF00u) << what;
+      EXPECT_EQ(untouched->getPixel32(1, 1), 0xFFFF0000u) << what << " left the other alone";
+    }
+  auto original = BitmapData::create(4, 4, true, 0xFFFF0000);
+  auto copy = original->clone();
+  original->dispose();
+  EXPECT_EQ(copy->getPixel32(2, 2), 0xFFFF0000u) << "disposing one leaves the other its pixels";
+  EXPECT_FALSE(copy->sharesPixels());
+}
+
 TEST(BitmapData, DecodesPngAndJpeg) {
   auto original = BitmapData::create(6, 4, true, 0x80FF8000);
   auto png = BitmapData::decode(encodePng(*original));

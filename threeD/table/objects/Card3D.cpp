@@ -1,7 +1,5 @@
 #include "threeD/table/objects/Card3D.h"
 
-#include <map>
-
 #include "core/app/AppManager.h"
 #include "game/card/Card.h"
 #include "game/card/CardFaceCache.h"
@@ -24,21 +22,10 @@ namespace qv {
 
 namespace {
 
-// The scene texture of each face, made once per code from the record class's cached face.
+// The scene texture of each face: the record class's, one per code, over its cached face.
 std::shared_ptr<BitmapTexture> faceTexture(const Card& card) {
-  struct Entry {
-    std::weak_ptr<CardTexture> source;
-    std::shared_ptr<BitmapTexture> texture;
-  };
-  static std::map<std::string, Entry> faces;
   auto source = card.getCardTexture();
-  if (!source || !source->picture) return nullptr;
-  auto& entry = faces[card.code];
-  if (entry.source.lock() != source || !entry.texture || entry.texture->disposed()) {
-    entry.source = source;
-    entry.texture = BitmapTexture::fromPicture(*source->picture, false);
-  }
-  return entry.texture;
+  return source ? source->texture : nullptr;
 }
 
 TweenProperty nodeScale(const std::shared_ptr<SceneNode>& node, int axis) {
