@@ -42,7 +42,9 @@ class TutorialE2e : public ServerRunTest {
     EXPECT_EQ(battle["kind"], "tutorial");
     EXPECT_EQ(battle["result"], "finish");
     EXPECT_GE(battle["turns"].get<int>(), 4);
-    EXPECT_LE(battle["turns"].get<int>(), 6) << "the dummy falls soon after the lessons\n" << battle.dump(1);
+    // The dummy heals a little each turn, so the plain play after the lessons may take a few turns
+    // to finish it; a pupil who stops playing lets it heal back and takes far longer.
+    EXPECT_LE(battle["turns"].get<int>(), 8) << "the dummy falls soon after the lessons\n" << battle.dump(1);
     EXPECT_EQ(battle["refused"], 0);
     EXPECT_EQ(battle["mismatches"], 0);
     EXPECT_EQ(battle["lateCollections"], 0) << "every collision shown to its end before it was collected";
