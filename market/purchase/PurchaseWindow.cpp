@@ -5,22 +5,17 @@
 
 namespace qv {
 
-namespace {
-std::string textOf(const char* key, const char* fallback) {
-  std::string found = ClipUtil::languageText(key);
-  return found.empty() ? fallback : found;
-}
-}  // namespace
-
 std::shared_ptr<PurchaseWindow> PurchaseWindow::create(const Config& config) {
   return make<PurchaseWindow>(config);
 }
 
 void PurchaseWindow::configure(const Config& config) {
   Config own = config;
-  if (own.header.empty()) own.header = textOf("purchase_window_get_more_gold", "Get more gold");
+  if (own.header.empty())
+    own.header = ClipUtil::languageTextOr("purchase_window_get_more_gold", "Get more gold");
   if (own.message.empty())
-    own.message = textOf("purchase_window_not_ready", "Buying credits and gold opens in a later version.");
+    own.message = ClipUtil::languageTextOr("purchase_window_not_ready",
+                                           "Buying credits and gold opens in a later version.");
   own.okOnly = true;
   AlertWindow::configure(own);
   hero_ = config.hero;

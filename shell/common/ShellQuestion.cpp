@@ -8,8 +8,7 @@ namespace qv {
 namespace {
 std::string textOf(ShellQuestion::Text text) {
   if (!*text.key) return text.fallback;
-  std::string found = ClipUtil::languageText(text.key);
-  return found.empty() ? text.fallback : found;
+  return ClipUtil::languageTextOr(text.key, text.fallback);
 }
 
 Callback run(std::function<void()> fn) {

@@ -46,10 +46,6 @@ constexpr std::pair<const char*, const char*> kMenuPages[] = {
     {"catalog", PageNames::kCatalogPage},   {"help", PageNames::kHelpPage},
 };
 
-std::string textOf(const char* key, const char* fallback) {
-  std::string found = ClipUtil::languageText(key);
-  return found.empty() ? fallback : found;
-}
 }  // namespace
 
 std::shared_ptr<TopBar> TopBar::create() {
@@ -117,12 +113,12 @@ void TopBar::idle() {
 void TopBar::searching() {
   display_->spin(true);
   display_->show(PlayButtonDisplay::kSearching);
-  display_->setMessage(textOf("top_bar_searching_text", "Searching..."));
+  display_->setMessage(ClipUtil::languageTextOr("top_bar_searching_text", "Searching..."));
 }
 
 void TopBar::gameFound() {
   display_->show(PlayButtonDisplay::kSearching);
-  display_->setMessage(textOf("top_bar_player_found", "Opponent found"));
+  display_->setMessage(ClipUtil::languageTextOr("top_bar_player_found", "Opponent found"));
   AppManager::instance().showNotification(ClipUtil::languageText("top_bar_player_found_notification"),
                                           kFoundNoticeSeconds);
   SoundManager::playSound(SoundAssets::DOUBLE_BELL);

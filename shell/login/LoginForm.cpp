@@ -50,8 +50,7 @@ bool desktop() {
 // The language's text, else the English fallback (a world without the key still reads).
 std::string text(const std::string& key, const std::string& fallback, const Json& selector = 0,
                  const std::vector<Json>& chunks = {}) {
-  std::string found = ClipUtil::languageText(key, selector, chunks);
-  return found.empty() ? fallback : found;
+  return ClipUtil::languageTextOr(key, fallback, selector, chunks);
 }
 
 constexpr const char* kButtons[] = {"login", "register", "play_as_guest"};

@@ -34,8 +34,7 @@ constexpr const char* kDefaultTerms =
     "of Use</a></b>.";
 
 std::string text(const std::string& key, const Json& selector = 0, const std::vector<Json>& chunks = {}) {
-  std::string found = ClipUtil::languageText(key, selector, chunks);
-  return found.empty() ? key : found;
+  return ClipUtil::languageTextOr(key, key, selector, chunks);
 }
 
 bool containsIgnoringCase(std::string haystack, const std::string& needle) {

@@ -139,12 +139,6 @@ bool usesDeviceFonts() {
   return context.textSource() && !context.languageEmbedsFonts();
 }
 
-std::string textOrFallback(const std::string& key, const Json& selector, const std::vector<Json>& chunks,
-                           const std::string& fallback) {
-  std::string text = ClipUtil::languageText(key, selector, chunks);
-  return text.empty() ? fallback : text;
-}
-
 }  // namespace
 
 std::string ClipUtil::languageText(const std::string& key, const Json& selector,
@@ -153,6 +147,12 @@ std::string ClipUtil::languageText(const std::string& key, const Json& selector,
   if (!source || key.empty()) return {};
   std::string text = source->text(key, selector);
   return chunks.empty() ? text : StringUtil::sprintf(text, chunks);
+}
+
+std::string ClipUtil::languageTextOr(const std::string& key, const std::string& fallback,
+                                     const Json& selector, const std::vector<Json>& chunks) {
+  std::string text = languageText(key, selector, chunks);
+  return text.empty() ? fallback : text;
 }
 
 TextField& ClipUtil::fixTextSize(TextField& field) {
@@ -189,8 +189,8 @@ void ClipUtil::applyTextLabel(TextField& field, const std::string& key,
     field.setEmbedFonts(options->embedFonts.value_or(embed));
   }
   const std::string fallback = options ? options->text : std::string();
-  field.setText(options ? textOrFallback(key, options->pos, options->chunks, fallback)
-                        : textOrFallback(key, 0, {}, fallback));
+  field.setText(options ? languageTextOr(key, fallback, options->pos, options->chunks)
+                        : languageTextOr(key, fallback));
 }
 
 void ClipUtil::applyButtonLabel(SimpleButton& button, const std::string& key,
@@ -199,7 +199,7 @@ void ClipUtil::applyButtonLabel(SimpleButton& button, const std::string& key,
   if (options.bold) format.bold = true;
   const UiContext& context = UiContext::current();
   bool embed = options.embedFonts || (context.textSource() && context.languageEmbedsFonts());
-  std::string text = textOrFallback(key, 0, {}, options.text);
+  std::string text = languageTextOr(key, options.text);
   for (const auto& state : {button.upState(), button.downState(), button.overState()}) {
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(state);
     auto label = container ? std::dynamic_pointer_cast<TextField>(container->getChildAt(1)) : nullptr;

@@ -102,6 +102,9 @@ class ClipUtil {
   // The language's text for a key, or empty (no language, no key, or a missing key).
   static std::string languageText(const std::string& key, const Json& selector = 0,
                                   const std::vector<Json>& chunks = {});
+  // The same, else the fallback (a world without the key still reads).
+  static std::string languageTextOr(const std::string& key, const std::string& fallback,
+                                    const Json& selector = 0, const std::vector<Json>& chunks = {});
 };
 
 }  // namespace qv
