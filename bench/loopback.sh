@@ -25,8 +25,8 @@ print(",".join(str(p) for p in r["game"]), r["http"], r["coordinator"])' "$work/
 loopback_login() {
   cat >"$work/login.script" <<'SCRIPT'
 gone launcher 20000
-wait ok
-pause 1000
+expect serverName Test server within 20000
+pause 500
 tap ok
 wait login 20000
 tap user

@@ -24,6 +24,7 @@ Request::Request(Config& config)
       callbackParams_(std::move(config.callbackParams)),
       suppressMessages_(config.suppressMessages),
       autoDestroy_(config.autoDestroy),
+      maxBytes_(config.maxBytes),
       http_(config.http ? config.http : ServerLink::http()) {
   if (host_.empty()) host_ = ServerLink::httpHost();
 }

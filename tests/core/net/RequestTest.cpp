@@ -47,6 +47,22 @@ TEST_F(RequestTest, AddressIsThePrefixTheHostAndThePathWithNothingAdded) {
           R"(list onRequestSuccess {"content":"[{\"host\":\"a\"}]"} content=[{"host":"a"}] data=null)"}));
 }
 
+// The cap reaches the transfer as given: none means the client's own, never an unset value.
+TEST_F(RequestTest, TheAnswersCapIsTheOneGivenOrTheClients) {
+  http->respond("http://h/list.json", std::string(4096, 'x'));
+  for (std::size_t cap : {std::size_t{0}, std::size_t{16}}) {
+    log.clear();
+    Request::execute({.host = "h",
+                      .url = "/list.json",
+                      .suppressMessages = true,
+                      .complete = record("list"),
+                      .maxBytes = cap});
+    loop().flush();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind(cap == 0 ? "list onRequestSuccess" : "list onRequestFail", 0), 0u) << cap;
+  }
+}
+
 TEST_F(RequestTest, DefaultHostIsTheConnectionsHostWhenTheRequestIsMade) {
   auto connection = Connection::create({.host = "game.example", .loop = &loop()});
   ServerLink::setConnection(connection);
