@@ -16,6 +16,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/gfx3d/GpuInfo.h"
+#include "platform/lifetime/FreedMemory.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "platform/native/NativeAppEvent.h"
@@ -146,6 +147,8 @@ void GameClient::startLauncher(int width, int height, const DeviceProfile::Measu
             loop_.defer([this] {
               screen_->compositor().setImageLayer(ImageLayerSlot::Cover, nullptr);
               launcherImage_.reset();
+              // Its picture, texture and caches were full screens of pixels: given back now.
+              FreedMemory::returnToSystem();
             });
           },
       .fail =

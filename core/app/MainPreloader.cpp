@@ -102,7 +102,7 @@ void MainPreloader::Cover::set(double value) {
   opacity = value;
   if (setLayerOpacity)
     setLayerOpacity(value);
-  else
+  else if (container)
     container->setAlpha(value);
 }
 
@@ -111,6 +111,10 @@ void MainPreloader::finish() {
   Loop::main().defer([finished = std::move(fade_)] {});
   container_->removeChild(logo_);
   container_->removeFromParent();
+  // The white screen's drawn cache is a full screen of pixels: nothing is kept once it is gone.
+  cover_->container.reset();
+  container_.reset();
+  logo_.reset();
   handedOver_ = true;
   if (config_.handOver) config_.handOver();
 }

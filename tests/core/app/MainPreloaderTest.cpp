@@ -76,14 +76,15 @@ TEST_F(MainPreloaderTest, TheWhiteScreenFadesAsItsLayerWithoutRedrawingTheStage)
     loop().advance(16ms);
     const double pixels = renderer->renderFrame().empty() ? 0 : renderer->stats().pixels;
     if (handOvers > 0) continue;  // the launcher leaves its stage once, at the end
+    EXPECT_DOUBLE_EQ(launcher.container()->alpha(), 1);
     (coverFading ? coverRedrawn : logoRedrawn) += pixels;
   }
   EXPECT_GT(logoRedrawn, 0) << "the logo fades on the stage";
   EXPECT_EQ(coverRedrawn, 0) << "the white screen fades as the layer";
   ASSERT_GT(opacities.size(), 10u);
   EXPECT_TRUE(std::is_sorted(opacities.rbegin(), opacities.rend()));
-  EXPECT_DOUBLE_EQ(launcher.container()->alpha(), 1);
   EXPECT_EQ(handOvers, 1);
+  EXPECT_EQ(launcher.container(), nullptr) << "nothing of the launcher's pictures stays after it";
   EXPECT_DOUBLE_EQ(opacities.back(), 0);
 }
 
