@@ -17,6 +17,8 @@ class MultisampleTarget {
   void begin(const float clearColour[4]);
   // Copies it into the framebuffer drawFramebuffer at (x, y) (bottom-left origin), which stays bound.
   void resolveInto(GLuint drawFramebuffer, int x, int y);
+  // The last prepare could not make one.
+  bool failed() const { return failed_; }
 
  private:
   GlFramebufferHandle framebuffer_;

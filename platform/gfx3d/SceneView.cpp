@@ -40,6 +40,8 @@ void SceneView::render(int screenWidth, int screenHeight) {
   // GL's viewport counts from the bottom edge.
   const int glY = screenHeight - config_.y - h;
   SceneRenderer::Outcome outcome;
+  const bool ownDepthExpected = drawsOwnDepth();
+  bool drawAgain = false;
   if (config_.samples > 1 && GlContextLife::current() != 0 && multisample_.prepare(w, h, config_.samples)) {
     // Drawn smoothed off-screen, then copied over the view's rectangle on a background of the
     // screen's clear colour (one view covers the world layer; a second would cover the first).
@@ -51,6 +53,8 @@ void SceneView::render(int screenWidth, int screenHeight) {
     outcome = renderer_.render(*root_, camera_, 0, 0, w, h);
     multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
   } else {
+    // Refused off-screen where it was counted on: drawn again once the screen has a depth buffer.
+    drawAgain = ownDepthExpected && multisample_.failed();
     outcome = renderer_.render(*root_, camera_, config_.x, glY, w, h);
   }
   stats_.lastFrame = renderer_.lastFrame();
@@ -59,7 +63,7 @@ void SceneView::render(int screenWidth, int screenHeight) {
   if (renderer_.contextBegan() && config_.onContext) config_.onContext(GpuInfo::query());
   if (outcome != SceneRenderer::Outcome::Drawn) report(renderer_.error());
   // Uploads made while drawing touched nothing the next frame needs to show.
-  renderedRevision_ = std::max(renderedRevision_, SceneChange::revision());
+  renderedRevision_ = drawAgain ? 0 : std::max(renderedRevision_, SceneChange::revision());
 }
 
 void SceneView::report(const std::string& failure) {

@@ -56,6 +56,8 @@ class SceneView : public View3D {
 
   void render(int screenWidth, int screenHeight) override;
   bool needsRender() const override;
+  // Drawn smoothed off-screen, it brings its own depth buffer (until the driver refuses one).
+  bool drawsOwnDepth() const override { return config_.samples > 1 && !multisample_.failed(); }
   // Forces the next frame (a new screen, a lost context).
   void invalidate() { renderedRevision_ = 0; }
 

@@ -54,6 +54,9 @@ std::unique_ptr<ShaderProgram> ShaderProgram::build(std::string_view vertexSourc
     glLinkProgram(program.id());
     GLint ok = GL_FALSE;
     glGetProgramiv(program.id(), GL_LINK_STATUS, &ok);
+    // A linked program needs its shaders no more: detached, the driver frees them with the handles.
+    glDetachShader(program.id(), vertex.id());
+    glDetachShader(program.id(), fragment.id());
     if (ok == GL_TRUE) return std::unique_ptr<ShaderProgram>(new ShaderProgram(std::move(program)));
     reason = "link: " + infoLog(program.id(), true);
   }

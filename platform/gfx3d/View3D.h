@@ -3,7 +3,8 @@
 namespace qv {
 
 // A 3D view of the world layer: the screen asks it to draw, below the 2D layers, into the
-// framebuffer it has bound (colour and depth, cleared once per frame before the first view).
+// framebuffer it has bound (colour, and depth unless every view draws its own; cleared once per
+// frame before the first view).
 class View3D {
  public:
   virtual ~View3D() = default;
@@ -11,6 +12,8 @@ class View3D {
   virtual void render(int width, int height) = 0;
   // Whether anything changed since the last render; the screen skips frames in which nothing did.
   virtual bool needsRender() const = 0;
+  // Whether it draws in a depth buffer of its own, so the screen's framebuffer needs none.
+  virtual bool drawsOwnDepth() const { return false; }
 };
 
 }  // namespace qv

@@ -140,6 +140,8 @@ bool Compositor::compose(bool force) {
   PixelRect damage = uploadLayers();
   if (whole) damage = {0, 0, width(), height()};
   if (damage.empty()) return false;
+  target_->setDepth(
+      std::any_of(views_.begin(), views_.end(), [](const auto& view) { return !view->drawsOwnDepth(); }));
   target_->bind();
   // The target keeps the last frame: only the damaged area is cleared and drawn again. Rows run
   // top down on the screen and bottom up in GL.

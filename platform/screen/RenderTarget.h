@@ -9,8 +9,9 @@
 
 namespace qv {
 
-// The framebuffer a frame is composed in, at the device's pixel size: colour plus depth and
-// stencil for the 3D views. It keeps the last frame for presenting and screenshots.
+// The framebuffer a frame is composed in, at the device's pixel size: colour, plus depth and
+// stencil while a 3D view draws straight into it. It keeps the last frame for presenting and
+// screenshots.
 class RenderTarget {
  public:
   static std::unique_ptr<RenderTarget> create(int width, int height, std::string* error = nullptr);
@@ -19,6 +20,10 @@ class RenderTarget {
   int height() const { return height_; }
   GLuint framebuffer() const { return framebuffer_.id(); }
   void bind() const;
+  // Attaches or lets go of the depth and stencil buffer (a full screen of pixels that only a view
+  // drawing straight into this framebuffer uses). Made, it is cleared with the next frame.
+  void setDepth(bool wanted);
+  bool hasDepth() const { return depth_.live(); }
   // The frame as cairo ARGB32 words (0xAARRGGBB), top row first.
   std::vector<std::uint32_t> readPixels() const;
 

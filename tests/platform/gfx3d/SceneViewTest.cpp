@@ -40,7 +40,7 @@ class SceneViewTest : public ::testing::Test {
     view_ = makeView({});
     compositor_->addView(view_);
   }
-  std::shared_ptr<SceneView> makeView(SceneRenderer::Shaders shaders) {
+  std::shared_ptr<SceneView> makeView(SceneRenderer::Shaders shaders, int samples = 0) {
     return SceneView::create(
         {.camera = {.fieldOfViewDegrees = 50,
                     .nearPlane = 10,
@@ -48,7 +48,8 @@ class SceneViewTest : public ::testing::Test {
                     .position = {0, 11200, -11000},
                     .target = {0, 0, 0}},
          .onFailure = [this](const std::string& failure) { failures_.push_back(failure); },
-         .shaders = std::move(shaders)});
+         .shaders = std::move(shaders),
+         .samples = samples});
   }
   std::uint32_t pixelAt(glm::vec3 point) {
     auto at = view_->project(point);
@@ -124,6 +125,35 @@ TEST_F(SceneViewTest, TransparentSurfacesAreDrawnByBiasWhateverTheirDepth) {
     lower->dispose();
     upper->dispose();
   }
+  EXPECT_TRUE(failures_.empty());
+}
+
+// The screen's depth buffer is a full screen of pixels: held only while a view draws straight into
+// the screen, never by a view smoothed off-screen in a depth buffer of its own.
+TEST_F(SceneViewTest, TheScreenHoldsADepthBufferOnlyWhileAViewDrawsStraightIntoIt) {
+  auto smoothed = makeView({}, 4);
+  for (auto& view : {view_, smoothed}) {
+    // Nearer plane added first: only a working depth test keeps it in front.
+    view->scene().addChild(plane(0x0000FF, {0, 600, 0}, 2000));
+    view->scene().addChild(plane(0x00FF00, {0, 500, 0}, 8000));
+  }
+  struct Case {
+    const char* what;
+    std::shared_ptr<SceneView> view;
+    bool depth;
+  };
+  for (const Case& c : {Case{"straight", view_, true}, Case{"smoothed", smoothed, false}}) {
+    compositor_->removeView(view_);
+    compositor_->addView(c.view);
+    ASSERT_TRUE(compositor_->compose(true));
+    EXPECT_EQ(compositor_->target().hasDepth(), c.depth) << c.what;
+    EXPECT_TRUE(
+        test::colourNear(test::pixelAt(compositor_->readPixels(), kSize, kSize / 2, kSize / 2), 0xFF0000FF))
+        << c.what;
+    compositor_->removeView(c.view);
+  }
+  ASSERT_TRUE(compositor_->compose(true));
+  EXPECT_FALSE(compositor_->target().hasDepth()) << "no view";
   EXPECT_TRUE(failures_.empty());
 }
 
