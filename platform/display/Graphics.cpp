@@ -167,6 +167,22 @@ void Graphics::closeShape(Point start) {
   changed();
 }
 
+bool Graphics::paintsCheaply() const {
+  constexpr std::size_t kMostSegments = 24;
+  std::size_t segments = 0;
+  for (const auto& path : paths_) {
+    if (path.fill && !std::holds_alternative<SolidFill>(*path.fill)) return false;
+    for (const auto& segment : path.segments) {
+      if (segment.lineStyle >= 0) return false;
+      if (segment.kind == GraphicsPath::Kind::Curve || segment.kind == GraphicsPath::Kind::Cubic)
+        return false;
+    }
+    segments += path.segments.size();
+    if (segments > kMostSegments) return false;
+  }
+  return true;
+}
+
 void Graphics::drawRect(double x, double y, double width, double height) {
   if (!usable(x) || !usable(y) || !usable(width) || !usable(height)) return;
   moveTo(x, y);

@@ -59,6 +59,9 @@ class Graphics {
   void drawEllipse(double x, double y, double width, double height);
 
   bool empty() const { return paths_.empty(); }
+  // A few straight-edged outlines in plain colours without strokes (a backdrop, a hit area): as
+  // quick to paint again as a bitmap of them is to copy, and worth no memory for one.
+  bool paintsCheaply() const;
   const std::vector<GraphicsPath>& paths() const { return paths_; }
   const std::vector<LineStyle>& lineStyles() const { return lineStyles_; }
   // Every filled area and stroke, strokes at their full width.

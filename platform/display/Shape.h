@@ -16,7 +16,7 @@ class Shape : public DisplayObject {
   Rect contentBounds() const override { return graphics_.bounds(); }
   bool hitTestContent(Point local, bool shapeFlag) const override;
   void paintContent(cairo_t* cr, const PaintOptions& options) const override;
-  bool cachesContent() const override { return true; }
+  bool cachesContent() const override { return !graphics_.paintsCheaply(); }
 
  protected:
   Shape();

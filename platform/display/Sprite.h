@@ -22,7 +22,7 @@ class Sprite : public DisplayObjectContainer {
   Rect contentBounds() const override { return graphics_.bounds(); }
   bool hitTestContent(Point local, bool shapeFlag) const override;
   void paintContent(cairo_t* cr, const PaintOptions& options) const override;
-  bool cachesContent() const override { return true; }
+  bool cachesContent() const override { return !graphics_.paintsCheaply(); }
   Cursor cursor() const override { return buttonMode_ && useHandCursor_ ? Cursor::Hand : Cursor::Arrow; }
 
  protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/GlowFilter.h"
@@ -32,6 +34,41 @@ TEST(Rasterizer, FillsOnWholePixelsAndLeavesTheRestTransparent) {
   EXPECT_EQ(bitmap->getPixel32(9, 10), 0u);
   EXPECT_EQ(bitmap->getPixel32(30, 30), 0u);
   EXPECT_EQ(bitmap->nonTransparentBounds(), (Rect{10, 10, 20, 20}));
+}
+
+// A screen-sized backdrop or hit area would cost a screen of pixels as a bitmap; drawings that
+// take real work to paint keep theirs.
+TEST(Rasterizer, OnlyDrawingsWorthTheMemoryKeepAPaintedBitmap) {
+  struct Case {
+    const char* what;
+    std::function<void(Graphics&)> draw;
+    bool cached;
+  };
+  const Case cases[] = {
+      {"backdrop", [](Graphics& g) { g.beginFill(0x000000, 0.6), g.drawRect(0, 0, 1280, 720); }, false},
+      {"hit area", [](Graphics& g) { g.beginFill(0, 0), g.drawRect(0, 0, 1280, 720); }, false},
+      {"round plate", [](Graphics& g) { g.beginFill(0x203040), g.drawRoundRect(0, 0, 200, 40, 12, 12); },
+       true},
+      {"stroked frame",
+       [](Graphics& g) { g.lineStyle(2, 0xFFFFFF), g.beginFill(0x203040), g.drawRect(0, 0, 200, 40); }, true},
+      {"gradient band",
+       [](Graphics& g) {
+         g.beginGradientFill(GradientType::Linear, {0, 0xFFFFFF}, {1, 1}, {0, 255}),
+             g.drawRect(0, 0, 200, 40);
+       },
+       true},
+      {"grid of cells",
+       [](Graphics& g) {
+         g.beginFill(0x406080);
+         for (int cell = 0; cell < 10; ++cell) g.drawRect(cell * 20, 0, 18, 18);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    auto shape = Shape::create();
+    c.draw(shape->graphics());
+    EXPECT_EQ(shape->cachesContent(), c.cached) << c.what;
+  }
 }
 
 TEST(Rasterizer, AlphaMultipliesDownTheTreeAndColourTransformsTint) {
