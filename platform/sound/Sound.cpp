@@ -1,5 +1,6 @@
 #include "platform/sound/Sound.h"
 
+#include "platform/sound/Mp3Stream.h"
 #include "platform/sound/SoundChannel.h"
 
 namespace qv {
@@ -10,12 +11,19 @@ std::shared_ptr<Sound> Sound::fromMemory(std::span<const std::uint8_t> bytes) {
   return fromPcm(std::move(*pcm));
 }
 
+std::shared_ptr<Sound> Sound::streamFromMemory(std::span<const std::uint8_t> bytes) {
+  if (!Mp3Stream::looksLikeMp3(bytes)) return fromMemory(bytes);
+  auto encoded = EncodedAudio::fromMp3(bytes);
+  return encoded ? std::make_shared<Sound>(std::move(encoded)) : nullptr;
+}
+
 std::shared_ptr<Sound> Sound::fromPcm(PcmBuffer pcm) {
   if (pcm.frames() == 0) return nullptr;
   return std::make_shared<Sound>(std::make_shared<const PcmBuffer>(std::move(pcm)));
 }
 
 std::shared_ptr<Sound> Sound::share() const {
+  if (encoded_) return std::make_shared<Sound>(encoded_);
   return std::make_shared<Sound>(pcm_);
 }
 
