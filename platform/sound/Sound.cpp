@@ -13,8 +13,7 @@ std::shared_ptr<Sound> Sound::fromMemory(std::span<const std::uint8_t> bytes) {
 
 std::shared_ptr<Sound> Sound::streamFromMemory(std::span<const std::uint8_t> bytes) {
   if (!Mp3Stream::looksLikeMp3(bytes)) return fromMemory(bytes);
-  auto encoded = EncodedAudio::fromMp3(bytes);
-  return encoded ? std::make_shared<Sound>(std::move(encoded)) : nullptr;
+  return fromEncoded(EncodedAudio::fromMp3(bytes));
 }
 
 std::shared_ptr<Sound> Sound::fromPcm(PcmBuffer pcm) {
@@ -22,9 +21,13 @@ std::shared_ptr<Sound> Sound::fromPcm(PcmBuffer pcm) {
   return std::make_shared<Sound>(std::make_shared<const PcmBuffer>(std::move(pcm)));
 }
 
+std::shared_ptr<Sound> Sound::fromEncoded(std::shared_ptr<const EncodedAudio> encoded) {
+  if (!encoded) return nullptr;
+  return std::make_shared<Sound>(nullptr, std::move(encoded));
+}
+
 std::shared_ptr<Sound> Sound::share() const {
-  if (encoded_) return std::make_shared<Sound>(encoded_);
-  return std::make_shared<Sound>(pcm_);
+  return std::make_shared<Sound>(pcm_, encoded_);
 }
 
 std::shared_ptr<SoundChannel> Sound::play(const PlayOptions& options) const {

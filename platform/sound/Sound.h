@@ -22,6 +22,8 @@ class Sound : public std::enable_shared_from_this<Sound> {
   // are decoded at once as by fromMemory. nullptr when they cannot be decoded.
   static std::shared_ptr<Sound> streamFromMemory(std::span<const std::uint8_t> bytes);
   static std::shared_ptr<Sound> fromPcm(PcmBuffer pcm);
+  // A streamed sound over compressed audio; nullptr without any.
+  static std::shared_ptr<Sound> fromEncoded(std::shared_ptr<const EncodedAudio> encoded);
 
   // Another sound object over the same audio (no copy of the samples or bytes).
   std::shared_ptr<Sound> share() const;
@@ -39,7 +41,8 @@ class Sound : public std::enable_shared_from_this<Sound> {
   std::shared_ptr<SoundChannel> play(const PlayOptions& options = {}) const;
 
   explicit Sound(std::shared_ptr<const PcmBuffer> pcm) : pcm_(std::move(pcm)) {}
-  explicit Sound(std::shared_ptr<const EncodedAudio> encoded) : encoded_(std::move(encoded)) {}
+  Sound(std::shared_ptr<const PcmBuffer> pcm, std::shared_ptr<const EncodedAudio> encoded)
+      : pcm_(std::move(pcm)), encoded_(std::move(encoded)) {}
 
  private:
   std::shared_ptr<const PcmBuffer> pcm_;

@@ -146,7 +146,7 @@ TEST_F(MixerOutputTest, AStreamWhoseDataRunsOutEndsThereWithItsCompletion) {
   auto whole = EncodedAudio::fromMp3(bytes);
   ASSERT_TRUE(whole);
   bytes.resize(3000);  // about half a second of the track, though it claims the whole length
-  auto sound = std::make_shared<Sound>(std::make_shared<const EncodedAudio>(bytes, whole->frames()));
+  auto sound = Sound::fromEncoded(std::make_shared<const EncodedAudio>(bytes, whole->frames()));
   auto channel = sound->play({.group = ChannelGroup::Music});
   ASSERT_TRUE(channel);
   int completions = 0;
