@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "assets/sound/SoundResources.h"
@@ -40,35 +41,35 @@ double heapKB() {
   return double(mallinfo2().uordblks) / 1024.0;
 }
 
-void BM_TrackDecodedWhole(benchmark::State& state) {
+// A track made ready to play by make(bytes): what the heap grew by and what the sound holds.
+template <class Make>
+void measureTrack(benchmark::State& state, Make make) {
   if (!ready(state)) return;
   double heap = 0;
   std::size_t held = 0;
   for (auto _ : state) {
     double before = heapKB();
-    auto sound = qv::Sound::fromMemory(trackBytes());
-    heap = heapKB() - before;
-    held = sound->byteSize();
-    benchmark::DoNotOptimize(sound);
-  }
-  state.counters["heapKB"] = heap;
-  state.counters["heldKB"] = double(held) / 1024.0;
-}
-
-void BM_TrackStreamed(benchmark::State& state) {
-  if (!ready(state)) return;
-  double heap = 0;
-  std::size_t held = 0;
-  for (auto _ : state) {
-    double before = heapKB();
-    auto sound = qv::Sound::streamFromMemory(trackBytes());
-    auto stream = qv::Mp3Stream::open(sound->encoded());
+    auto [sound, stream] = make(trackBytes());
     heap = heapKB() - before;
     held = sound->byteSize();
     benchmark::DoNotOptimize(stream);
   }
   state.counters["heapKB"] = heap;
   state.counters["heldKB"] = double(held) / 1024.0;
+}
+
+void BM_TrackDecodedWhole(benchmark::State& state) {
+  measureTrack(state, [](const std::vector<std::uint8_t>& bytes) {
+    return std::pair{qv::Sound::fromMemory(bytes), std::unique_ptr<qv::Mp3Stream>()};
+  });
+}
+
+void BM_TrackStreamed(benchmark::State& state) {
+  measureTrack(state, [](const std::vector<std::uint8_t>& bytes) {
+    auto sound = qv::Sound::streamFromMemory(bytes);
+    auto stream = qv::Mp3Stream::open(sound->encoded());
+    return std::pair{std::move(sound), std::move(stream)};
+  });
 }
 
 // What a play with a start point costs on the loop's thread: a decoder opened and placed.

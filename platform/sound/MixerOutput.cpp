@@ -37,11 +37,12 @@ int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
-// What a stream's channel loops: the effect overwrites it, so only its length matters.
+// What a stream's channel loops: the effect overwrites it, so only its length matters. A plain
+// array, so it outlives a mixer torn down at exit.
 constexpr std::size_t kSilentFrames = 1024;
 Uint8* silence() {
-  static std::vector<Uint8> bytes(kSilentFrames * PcmBuffer::kBytesPerFrame, 0);
-  return bytes.data();
+  static Uint8 bytes[kSilentFrames * PcmBuffer::kBytesPerFrame] = {};
+  return bytes;
 }
 
 // On the audio thread: the decoder fills the channel's buffer; once dry, silence until the halt.
