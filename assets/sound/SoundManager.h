@@ -20,9 +20,10 @@ class Sound;
 class SoundChannel;
 class SoundLoaderPool;
 
-// The application's sounds by content path: the interface sounds, downloaded once and played at
-// one shared volume, the tracks the music player asks for, and the server's playlists. Sounds
-// whose download fails stay absent and are not asked for again.
+// The application's sounds by content path: the interface sounds, downloaded once, decoded whole
+// and played at one shared volume, the tracks the music player asks for (getSound) or a playlist
+// brings (loadTracklist), kept compressed and streamed, and the server's playlists. Sounds whose
+// download fails stay absent and are not asked for again.
 class SoundManager : public std::enable_shared_from_this<SoundManager> {
  public:
   using Done = std::function<void()>;
@@ -85,7 +86,7 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   void loadTracklist(const std::string& name);
   const std::map<std::string, std::shared_ptr<Playlist>>& playlists() const { return playlists_; }
 
-  // The sound, loading it first when needed; nullptr when it cannot be had.
+  // The music player's track, loading it first when needed; nullptr when it cannot be had.
   virtual void getSound(const std::string& path, SoundCallback callback);
   std::shared_ptr<Sound> getLoadedSound(const std::string& path) const;
   bool hasSound(const std::string& path) const { return library_.count(path) != 0; }
@@ -109,6 +110,8 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   };
   void itemLoaded(const LoaderPoolEvent& event);
   void runEnded();
+  // What the library keeps of a download: a track as it came, an effect decoded whole.
+  std::shared_ptr<Sound> heldForm(const std::string& path, const std::shared_ptr<Sound>& sound) const;
   void releaseWaiters();
   void applyVolume();
 
@@ -117,6 +120,7 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   std::vector<Subscription> loaderEvents_;
   std::map<std::string, std::shared_ptr<Sound>> library_;
   std::set<std::string> loading_;
+  std::set<std::string> tracks_;  // paths that stream when they arrive
   std::vector<Waiter> waiters_;
   std::map<std::string, std::shared_ptr<Playlist>> playlists_;
   int volume_ = kDefaultVolume;

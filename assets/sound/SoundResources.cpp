@@ -21,8 +21,8 @@ struct Table {
   std::optional<std::filesystem::path> root;
   bool read = false;
   std::set<std::string> paths;
-  // Decoded once; nullptr records a file that could not be decoded.
-  std::map<std::string, std::shared_ptr<Sound>> decoded;
+  // Read once; nullptr records a file that could not be decoded.
+  std::map<std::string, std::shared_ptr<Sound>> loaded;
 };
 
 Table& table() {
@@ -57,7 +57,7 @@ void readList(Table& state) {
   }
 }
 
-std::shared_ptr<Sound> decodeFile(const std::string& path) {
+std::shared_ptr<Sound> loadFile(const std::string& path) {
   auto file = SoundResources::contentRoot() / SoundResources::kPackagedFolder /
               std::filesystem::path(path).relative_path();
   std::error_code error;
@@ -68,7 +68,8 @@ std::shared_ptr<Sound> decodeFile(const std::string& path) {
   }
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto sound = Sound::fromMemory(bytes);
+  // Only the music player asks here, and tracks stream: the compressed bytes are what stays held.
+  auto sound = Sound::streamFromMemory(bytes);
   if (!sound) Log::warn("Packaged sound " + path + " cannot be decoded");
   return sound;
 }
@@ -103,9 +104,9 @@ bool SoundResources::has(const std::string& path) {
 
 std::shared_ptr<Sound> SoundResources::create(const std::string& path) {
   if (!has(path)) return nullptr;
-  auto& decoded = table().decoded;
-  auto found = decoded.find(path);
-  if (found == decoded.end()) found = decoded.emplace(path, decodeFile(path)).first;
+  auto& loaded = table().loaded;
+  auto found = loaded.find(path);
+  if (found == loaded.end()) found = loaded.emplace(path, loadFile(path)).first;
   return found->second ? found->second->share() : nullptr;
 }
 

@@ -11,8 +11,9 @@ class Sound;
 
 // The sounds packaged with the application: the content paths the content's manifest lists,
 // served from its packaged folder ("/data/sound/click.mp3" is packaged/data/sound/click.mp3).
-// A sound is decoded on its first request and each request gets a new sound object over the same
-// samples. Paths match exactly, letter case included.
+// A sound is read on its first request and each request gets a new sound object over the same
+// audio. MP3 files stream (their compressed bytes are kept and decoded while they play), since
+// the music player's tracks are what is asked for here. Paths match exactly, letter case included.
 class SoundResources {
  public:
   static constexpr const char* kListFile = "manifest/packaged-sounds.txt";

@@ -4,6 +4,7 @@
 
 #include "platform/loop/Loop.h"
 #include "platform/sound/MixerOutput.h"
+#include "platform/sound/Mp3Stream.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
 
@@ -78,12 +79,18 @@ std::shared_ptr<SoundChannel> AudioMixer::play(const std::shared_ptr<const Sound
                                                const PlayOptions& options) {
   if (!sound) return nullptr;
   const auto& pcm = sound->pcm();
-  std::size_t startFrame = pcm->frameAt(options.startMs);
-  if (startFrame >= pcm->frames()) return nullptr;
+  const auto& encoded = sound->encoded();
+  std::size_t startFrame = encoded ? encoded->frameAt(options.startMs) : pcm->frameAt(options.startMs);
+  if (startFrame >= (encoded ? encoded->frames() : pcm->frames())) return nullptr;
   int slot = freeSlot(options.group);
   if (slot < 0) return nullptr;
   double volume = std::clamp(options.volume, 0.0, 1.0);
-  if (!output_->start(slot, pcm, startFrame, volume)) return nullptr;
+  if (encoded) {
+    auto stream = Mp3Stream::open(encoded, startFrame);
+    if (!stream || !output_->startStream(slot, std::move(stream), volume)) return nullptr;
+  } else if (!output_->start(slot, pcm, startFrame, volume)) {
+    return nullptr;
+  }
   double startMs = static_cast<double>(startFrame) * 1000.0 / PcmBuffer::kRate;
   auto channel =
       std::make_shared<SoundChannel>(weak_from_this(), sound, slot, options.group, startMs, volume);

@@ -39,7 +39,8 @@ class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
   const AudioDevice& device() const { return *device_; }
   AudioOutput& output() { return *output_; }
 
-  // nullptr when the group has no free slot or the start lies at or past the sound's end.
+  // nullptr when the group has no free slot, the start lies at or past the sound's end, or a
+  // streamed sound's decoder cannot open there.
   std::shared_ptr<SoundChannel> play(const std::shared_ptr<const Sound>& sound, const PlayOptions& options);
   // The channels sounding now, in slot order.
   std::vector<std::shared_ptr<SoundChannel>> channels() const;

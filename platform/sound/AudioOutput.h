@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class Mp3Stream;
+
 // Where the mixer's channels sound: SDL_mixer (MixerOutput) or a model on the loop's clock
 // (VirtualOutput). Slots are numbered from 0; the mixer decides which slot plays what.
 class AudioOutput {
@@ -22,6 +24,8 @@ class AudioOutput {
   // Plays the buffer from startFrame to its end on a free slot at a volume of 0 to 1.
   virtual bool start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::size_t startFrame,
                      double volume) = 0;
+  // Plays the stream from where it stands to its end, or until its data runs dry.
+  virtual bool startStream(int slot, std::unique_ptr<Mp3Stream> stream, double volume) = 0;
   virtual void setVolume(int slot, double volume) = 0;
   // Silences the slot at once; its finish is reported like an end, now or on a later turn.
   virtual void halt(int slot) = 0;

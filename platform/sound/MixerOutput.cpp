@@ -8,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/sound/Mp3Stream.h"
 
 namespace qv {
 
@@ -34,6 +35,26 @@ void onChannelFinished(int channel) {
 
 int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+// What a stream's channel loops: the effect overwrites it, so only its length matters. A plain
+// array, so it outlives a mixer torn down at exit.
+constexpr std::size_t kSilentFrames = 1024;
+Uint8* silence() {
+  static Uint8 bytes[kSilentFrames * PcmBuffer::kBytesPerFrame] = {};
+  return bytes;
+}
+
+// On the audio thread: the decoder fills the channel's buffer; once dry, silence until the halt.
+void fillFromStream(int, void* buffer, int length, void* feedPointer) {
+  auto& feed = *static_cast<MixerOutput::Feed*>(feedPointer);
+  auto* out = static_cast<std::int16_t*>(buffer);
+  std::size_t frames = static_cast<std::size_t>(length) / PcmBuffer::kBytesPerFrame;
+  std::size_t written = feed.dry.load(std::memory_order_relaxed) ? 0 : feed.stream->read(out, frames);
+  if (written == frames) return;
+  std::memset(out + written * PcmBuffer::kChannels, 0,
+              static_cast<std::size_t>(length) - written * PcmBuffer::kBytesPerFrame);
+  feed.dry.store(true, std::memory_order_release);
 }
 
 }  // namespace
@@ -65,13 +86,40 @@ bool MixerOutput::start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::siz
   chunk->abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->samples.data())) +
                 startFrame * PcmBuffer::kBytesPerFrame;
   chunk->alen = static_cast<Uint32>((pcm->frames() - startFrame) * PcmBuffer::kBytesPerFrame);
+  if (!play(slot, std::move(chunk), 0, volume)) return false;
+  slots_[slot].pcm = std::move(pcm);
+  return true;
+}
+
+bool MixerOutput::startStream(int slot, std::unique_ptr<Mp3Stream> stream, double volume) {
+  if (!valid(slot) || !stream || slots_[slot].chunk) return false;
+  auto feed = std::make_unique<Feed>();
+  feed->stream = std::move(stream);
+  // Registered before the channel plays, so its first buffer already comes from the stream.
+  if (Mix_RegisterEffect(slot, &fillFromStream, nullptr, feed.get()) == 0) {
+    Log::warn(std::string("audio: cannot stream: ") + Mix_GetError());
+    return false;
+  }
+  auto chunk = std::make_unique<Mix_Chunk>();
+  chunk->allocated = 0;
+  chunk->abuf = silence();
+  chunk->alen = static_cast<Uint32>(kSilentFrames * PcmBuffer::kBytesPerFrame);
+  if (!play(slot, std::move(chunk), -1, volume)) {
+    Mix_UnregisterAllEffects(slot);
+    return false;
+  }
+  slots_[slot].feed = std::move(feed);
+  return true;
+}
+
+bool MixerOutput::play(int slot, std::unique_ptr<Mix_Chunk> chunk, int loops, double volume) {
   chunk->volume = MIX_MAX_VOLUME;
   Mix_Volume(slot, mixerVolume(volume));
-  if (Mix_PlayChannel(slot, chunk.get(), 0) < 0) {
+  if (Mix_PlayChannel(slot, chunk.get(), loops) < 0) {
     Log::warn(std::string("audio: cannot play: ") + Mix_GetError());
     return false;
   }
-  slots_[slot] = Slot{std::move(chunk), std::move(pcm)};
+  slots_[slot].chunk = std::move(chunk);
   return true;
 }
 
@@ -83,7 +131,16 @@ void MixerOutput::halt(int slot) {
   if (valid(slot) && slots_[slot].chunk) Mix_HaltChannel(slot);
 }
 
+void MixerOutput::haltDryStreams() {
+  // The halt (under SDL's audio lock) also removes the effect, so the feed is never read again.
+  for (int slot = 0; slot < slotCount(); ++slot) {
+    const auto& feed = slots_[slot].feed;
+    if (feed && feed->dry.load(std::memory_order_acquire)) Mix_HaltChannel(slot);
+  }
+}
+
 void MixerOutput::drainFinished() {
+  haltDryStreams();
   std::vector<int> finished;
   {
     std::lock_guard lock(finishedQueue().mutex);

@@ -18,7 +18,9 @@ struct PcmBuffer {
   std::size_t bytes() const { return samples.size() * sizeof(std::int16_t); }
   double durationMs() const { return static_cast<double>(frames()) * 1000.0 / kRate; }
   // The frame at a time from the start, clamped to the end.
-  std::size_t frameAt(double ms) const;
+  std::size_t frameAt(double ms) const { return frameAt(ms, frames()); }
+  // The frame at a time from the start of audio that is frames long, clamped to its end.
+  static std::size_t frameAt(double ms, std::size_t frames);
 };
 
 }  // namespace qv

@@ -13,17 +13,30 @@ VirtualOutput::~VirtualOutput() {
 
 bool VirtualOutput::start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::size_t startFrame,
                           double volume) {
-  if (!valid(slot) || !pcm || startFrame >= pcm->frames() || slots_[slot].state.sounding) return false;
+  if (!available(slot) || !pcm || startFrame >= pcm->frames()) return false;
   double fromMs = static_cast<double>(startFrame) * 1000.0 / PcmBuffer::kRate;
   double remainingMs = pcm->durationMs() - fromMs;
-  starts_.push_back(Start{slot, pcm, fromMs, volume, loop_.nowMs()});
-  auto& state = slots_[slot];
-  state.state = SlotState{true, volume, std::move(pcm)};
-  state.end = loop_.after(remainingMs, [this, slot] {
+  sound(slot, SlotState{true, volume, std::move(pcm)}, fromMs, remainingMs);
+  return true;
+}
+
+bool VirtualOutput::startStream(int slot, std::unique_ptr<Mp3Stream> stream, double volume) {
+  if (!available(slot) || !stream || stream->startFrame() >= stream->audio()->frames()) return false;
+  const auto& audio = stream->audio();
+  double fromMs = static_cast<double>(stream->startFrame()) * 1000.0 / PcmBuffer::kRate;
+  sound(slot, SlotState{true, volume, nullptr, audio}, fromMs, audio->durationMs() - fromMs);
+  slots_[slot].stream = std::move(stream);
+  return true;
+}
+
+void VirtualOutput::sound(int slot, SlotState state, double fromMs, double remainingMs) {
+  starts_.push_back(Start{slot, state.pcm, fromMs, state.volume, loop_.nowMs(), state.encoded});
+  auto& target = slots_[slot];
+  target.state = std::move(state);
+  target.end = loop_.after(remainingMs, [this, slot] {
     slots_[slot].end.cancel();
     finish(slot);
   });
-  return true;
 }
 
 void VirtualOutput::setVolume(int slot, double volume) {
@@ -47,6 +60,7 @@ int VirtualOutput::soundingCount() const {
 
 void VirtualOutput::finish(int slot) {
   slots_[slot].state = SlotState{};
+  slots_[slot].stream.reset();
   if (onFinish_) onFinish_(slot);
 }
 

@@ -5,12 +5,14 @@
 
 #include "platform/loop/Loop.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/EncodedAudio.h"
+#include "platform/sound/Mp3Stream.h"
 
 namespace qv {
 
 // An output that sounds nothing and follows the loop's clock: a slot ends when its remaining
-// frames have played in loop time. It records what was started, so tests (and a machine without
-// audio) can see what plays, from where and how loud.
+// frames have played in loop time (a stream's by the length its scan found). It records what was
+// started, so tests (and a machine without audio) can see what plays, from where and how loud.
 class VirtualOutput : public AudioOutput {
  public:
   struct Start {
@@ -18,12 +20,14 @@ class VirtualOutput : public AudioOutput {
     std::shared_ptr<const PcmBuffer> pcm;
     double fromMs;
     double volume;
-    std::int64_t atMs;  // loop time of the start
+    std::int64_t atMs;                                      // loop time of the start
+    std::shared_ptr<const EncodedAudio> encoded = nullptr;  // a streamed sound's (pcm is null)
   };
   struct SlotState {
     bool sounding = false;
     double volume = 0;
     std::shared_ptr<const PcmBuffer> pcm;
+    std::shared_ptr<const EncodedAudio> encoded = nullptr;
   };
 
   explicit VirtualOutput(int slots = 32, Loop& loop = Loop::main());
@@ -32,6 +36,7 @@ class VirtualOutput : public AudioOutput {
   int slotCount() const override { return static_cast<int>(slots_.size()); }
   void setFinishHandler(FinishHandler handler) override { onFinish_ = std::move(handler); }
   bool start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::size_t startFrame, double volume) override;
+  bool startStream(int slot, std::unique_ptr<Mp3Stream> stream, double volume) override;
   void setVolume(int slot, double volume) override;
   void halt(int slot) override;
 
@@ -42,9 +47,12 @@ class VirtualOutput : public AudioOutput {
  private:
   struct Slot {
     SlotState state;
+    std::unique_ptr<Mp3Stream> stream;
     TimerHandle end;
   };
   bool valid(int slot) const { return slot >= 0 && slot < slotCount(); }
+  bool available(int slot) const { return valid(slot) && !slots_[slot].state.sounding; }
+  void sound(int slot, SlotState state, double fromMs, double remainingMs);
   void finish(int slot);
 
   Loop& loop_;

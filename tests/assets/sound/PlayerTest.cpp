@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SoundTestFixture.h"
+#include "assets/sound/EmbeddedSoundManager.h"
 #include "assets/sound/Player.h"
 #include "core/app/Main.h"
 #include "platform/sound/SoundChannel.h"
@@ -346,6 +347,39 @@ TEST_F(PlayerTest, TheApplicationInTheBackgroundPausesTheMusic) {
   AppManager::instance().dispatchEvent(activate);
   EXPECT_EQ(sounding(), 1);
   EXPECT_NEAR(starts().back().fromMs, 2500, 0.01);
+}
+
+TEST_F(PlayerTest, PackagedTracksStreamThroughAPauseAndACrossFade) {
+  SoundResources::setContentRoot(std::string(QUARVYN_BINARY_DIR) + "/content");
+  library_ = makeLibrary<EmbeddedSoundManager>();
+  auto list = [](const std::string& code, const std::string& url) {
+    return Json{{"name", code}, {"tracks", {{{"code", code}, {"url", url}}}}};
+  };
+  playlists_["lobby"] = list("lobby", "/data/music/menu/menu_field.mp3");
+  playlists_["fight"] = list("fight", "/data/music/battle/battle1.mp3");
+  player_->setup(5, false);
+  player_->play("lobby");
+  ASSERT_EQ(starts().size(), 1u);
+  auto lobby = starts()[0].encoded;
+  ASSERT_TRUE(lobby);
+  EXPECT_EQ(player_->channel()->sound()->byteSize(), lobby->byteSize());
+
+  loop().advance(10s);
+  player_->pause();
+  player_->resume();
+  EXPECT_EQ(starts().back().encoded, lobby);
+  EXPECT_NEAR(starts().back().fromMs, 10000, 0.01);
+
+  player_->play("fight");
+  auto fight = starts().back().encoded;
+  ASSERT_TRUE(fight);
+  EXPECT_NE(fight, lobby);
+  EXPECT_EQ(sounding(), 2);  // the lobby track fades while the fight begins
+  loop().advance(2100ms);
+  EXPECT_EQ(sounding(), 1);
+  loop().advance(std::chrono::milliseconds(static_cast<int>(fight->durationMs())));
+  EXPECT_EQ(sounding(), 0);
+  EXPECT_TRUE(player_->waitingBetweenTracks());
 }
 
 }  // namespace

@@ -77,6 +77,17 @@ TEST_F(EmbeddedSoundsTest, GetSoundAnswersAtOnceWithANewSoundForAPackagedPath) {
   EXPECT_EQ(http_->requested(), std::vector<std::string>{contentUrl("/data/music/menu/menu_hearth.mp3")});
 }
 
+TEST_F(EmbeddedSoundsTest, PackagedTracksStreamOverOneCopyOfTheirCompressedBytes) {
+  SoundResources::setContentRoot(std::string(QUARVYN_BINARY_DIR) + "/content");
+  const std::string path = "/data/music/menu/menu_field.mp3";
+  auto first = SoundResources::create(path);
+  auto second = SoundResources::create(path);
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->streamed());
+  EXPECT_EQ(first->encoded(), second->encoded());
+  EXPECT_EQ(first->byteSize(), std::filesystem::file_size(QUARVYN_BINARY_DIR "/content/packaged" + path));
+}
+
 TEST_F(EmbeddedSoundsTest, ListedPathsStayInsideThePackagedFolder) {
   TempDir content;
   std::filesystem::create_directories(content.path() / "manifest");

@@ -209,5 +209,31 @@ TEST_F(SoundManagerTest, LoadTracklistLoadsEveryTrackOfThePlaylist) {
   EXPECT_TRUE(library_->hasSound("/data/music/battle/defeat.mp3"));
 }
 
+TEST_F(SoundManagerTest, TracksArriveCompressedAndInterfaceSoundsDecodedWhole) {
+  auto mp3 = packagedFile("/data/music/battle/victory.mp3");
+  ASSERT_FALSE(mp3.empty()) << "the content target generates it";
+  const std::string asked = "/data/music/menu/menu_hearth.mp3";
+  const std::string listed = "/data/music/battle/victory.mp3";
+  for (const auto& path : {asked, listed, std::string(SoundAssets::GONG)})
+    http_->respond(contentUrl(path), std::string(mp3.begin(), mp3.end()));
+  playlists_["battle_sounds"] = {{"name", "battle_sounds"},
+                                 {"tracks", {{{"code", "victory"}, {"url", listed}}}}};
+  std::shared_ptr<Sound> track;
+  library_->getSound(asked, [&](std::shared_ptr<Sound> sound) { track = sound; });
+  library_->loadTracklist("battle_sounds");
+  library_->loadMore(std::vector<std::string>{SoundAssets::GONG});
+  loop().advance(1ms);
+  for (const auto& sound : {track, library_->getLoadedSound(listed)}) {
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->streamed());
+    EXPECT_EQ(sound->byteSize(), mp3.size());
+  }
+  auto effect = library_->getLoadedSound(SoundAssets::GONG);
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->streamed());
+  EXPECT_NEAR(effect->durationMs(), track->durationMs(), 60);
+  EXPECT_GT(effect->byteSize(), mp3.size() * 10);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -118,5 +118,43 @@ TEST_F(MixerOutputTest, TwoMusicChannelsSoundTogether) {
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(MixerOutputTest, TwoStreamedTracksSoundTogetherFromTheirStartPoints) {
+  auto track = Sound::streamFromMemory(packagedFile("/data/music/menu/menu_field.mp3"));
+  ASSERT_TRUE(track && track->streamed());
+  PeakSink sink;
+  Mix_SetPostMix(&PeakSink::record, &sink);
+  auto fading =
+      track->play({.startMs = track->durationMs() - 300, .volume = 0.5, .group = ChannelGroup::Music});
+  auto next = track->share()->play({.startMs = 15'000, .volume = 0.5, .group = ChannelGroup::Music});
+  ASSERT_TRUE(fading && next);
+  EXPECT_EQ(Mix_Playing(fading->slot()), 1);
+  EXPECT_EQ(Mix_Playing(next->slot()), 1);
+  int completions = 0;
+  auto subscription = fading->on(SoundChannel::ON_COMPLETE, [&](Event&) { ++completions; });
+  bool done = Loop::main().runUntil([&] { return completions == 1 && sink.peak > 1000; }, 5s);
+  Mix_SetPostMix(nullptr, nullptr);
+  ASSERT_TRUE(done) << "peak " << sink.peak << ", completions " << completions;
+  EXPECT_TRUE(next->playing());  // the effect fills the silent chunk from the decoder
+  EXPECT_EQ(mixer_.freeSlots(ChannelGroup::Music), AudioMixer::kMusicSlots - 1);
+  next->stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(MixerOutputTest, AStreamWhoseDataRunsOutEndsThereWithItsCompletion) {
+  auto bytes = packagedFile("/data/music/menu/menu_field.mp3");
+  ASSERT_FALSE(bytes.empty());
+  auto whole = EncodedAudio::fromMp3(bytes);
+  ASSERT_TRUE(whole);
+  bytes.resize(3000);  // about half a second of the track, though it claims the whole length
+  auto sound = Sound::fromEncoded(std::make_shared<const EncodedAudio>(bytes, whole->frames()));
+  auto channel = sound->play({.group = ChannelGroup::Music});
+  ASSERT_TRUE(channel);
+  int completions = 0;
+  auto subscription = channel->on(SoundChannel::ON_COMPLETE, [&](Event&) { ++completions; });
+  ASSERT_TRUE(Loop::main().runUntil([&] { return completions == 1; }, 5s));
+  EXPECT_FALSE(channel->playing());
+  EXPECT_EQ(mixer_.freeSlots(ChannelGroup::Music), AudioMixer::kMusicSlots);
+}
+
 }  // namespace
 }  // namespace qv::test

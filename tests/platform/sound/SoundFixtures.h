@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sound/PcmBuffer.h"
@@ -53,6 +56,13 @@ inline std::vector<std::uint8_t> wavFile(double ms, int rate = 22050) {
   u32(dataBytes);
   for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i / 20) % 2 ? 8000 : -8000));
   return file;
+}
+
+// A file the content target generates, by its content path ("/data/music/menu/menu_field.mp3");
+// empty when it is missing.
+inline std::vector<std::uint8_t> packagedFile(const std::string& path) {
+  std::ifstream file(QUARVYN_BINARY_DIR "/content/packaged" + path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace qv::test
