@@ -61,7 +61,8 @@ TEST_F(EmbeddedSoundsTest, GetSoundAnswersAtOnceWithANewSoundForAPackagedPath) {
   ASSERT_EQ(got.size(), 2u);
   ASSERT_TRUE(got[0] && got[1]);
   EXPECT_NE(got[0], got[1]);
-  EXPECT_EQ(got[0]->pcm(), got[1]->pcm());  // decoded once
+  ASSERT_NE(got[0]->encoded(), nullptr) << "a track streams";
+  EXPECT_EQ(got[0]->encoded(), got[1]->encoded());  // read once
   EXPECT_GT(got[0]->durationMs(), 1000);
   EXPECT_TRUE(http_->requested().empty());
   // Only getSound looks there: the library itself still holds nothing.
