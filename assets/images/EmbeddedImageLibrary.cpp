@@ -14,7 +14,9 @@ std::shared_ptr<EmbeddedImageLibrary> EmbeddedImageLibrary::create(
 }
 
 EmbeddedImageLibrary::EmbeddedImageLibrary(Config config, std::shared_ptr<const ImageResources> resources)
-    : ImageLibrary(std::move(config)), resources_(std::move(resources)) {}
+    : ImageLibrary(std::move(config)), resources_(std::move(resources)), releaser_([this] {
+        letGoOfUnheld([this](const std::string& path) { return resources_->has(path); });
+      }) {}
 
 bool EmbeddedImageLibrary::hasData(const std::string& path) const {
   return resources_->has(path) || ImageLibrary::hasData(path);

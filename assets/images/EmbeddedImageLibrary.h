@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/images/ImageLibrary.h"
+#include "platform/lifetime/FreedMemory.h"
 
 namespace qv {
 
@@ -12,7 +13,9 @@ class ImageResources;
 // packaged pictures, decoded only when asked for, and never downloaded; other paths behave as in
 // the plain library. getBitmapDataRef of a packaged path decodes it once and keeps it;
 // getBitmapData gives a new picture each time, decoded anew unless a reference is kept already, so
-// copies and textures alone never fill the cache.
+// copies and textures alone never fill the cache. A packaged picture nothing else holds any more
+// is let go when freed memory goes back to the system (after a screen change): it decodes again
+// from the package when asked for.
 class EmbeddedImageLibrary final : public ImageLibrary {
  public:
   // resources: default, the application's packaged table (ImageResources::assetMap()).
@@ -29,6 +32,7 @@ class EmbeddedImageLibrary final : public ImageLibrary {
   EmbeddedImageLibrary(Config config, std::shared_ptr<const ImageResources> resources);
 
   std::shared_ptr<const ImageResources> resources_;
+  FreedMemory::Releaser releaser_;
 };
 
 }  // namespace qv

@@ -195,11 +195,26 @@ void ImageLibrary::keepWithinBudget() {
   for (const auto& [_, path] : byAge) {
     if (held <= config_.memoryBudget) break;
     const auto& bitmap = library_.at(path);
-    // Shown somewhere (held by another owner, or its pixels shared by a copy): letting go frees nothing.
-    if (batchPaths_.count(path) || bitmap.use_count() > 1 || bitmap->sharesPixels()) continue;
+    if (!freesOnLettingGo(path, bitmap)) continue;
     held -= std::size_t(bitmap->width()) * bitmap->height() * 4;
     library_.erase(path);
     lastUse_.erase(path);
+  }
+}
+
+bool ImageLibrary::freesOnLettingGo(const std::string& path, const BitmapDataPtr& bitmap) const {
+  // Shown somewhere (held by another owner, or its pixels shared by a copy): letting go frees nothing.
+  return !batchPaths_.count(path) && bitmap.use_count() == 1 && !bitmap->sharesPixels();
+}
+
+void ImageLibrary::letGoOfUnheld(const std::function<bool(const std::string& path)>& chosen) {
+  for (auto it = library_.begin(); it != library_.end();) {
+    if (chosen(it->first) && freesOnLettingGo(it->first, it->second)) {
+      lastUse_.erase(it->first);
+      it = library_.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 

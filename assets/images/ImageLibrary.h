@@ -94,6 +94,8 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   void start();
   // Marks the path as the most recently used.
   void touch(const std::string& path);
+  // Lets go of the held pictures of the chosen paths that nothing else holds or shares.
+  void letGoOfUnheld(const std::function<bool(const std::string& path)>& chosen);
 
   std::map<std::string, BitmapDataPtr> library_;
 
@@ -106,6 +108,8 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   void reloadRound();
   // Lets go of the least recently used pictures nothing else shares until the budget holds.
   void keepWithinBudget();
+  // Whether letting go of the held picture frees its pixels.
+  bool freesOnLettingGo(const std::string& path, const BitmapDataPtr& bitmap) const;
 
   Config config_;
   bool destroyed_ = false;

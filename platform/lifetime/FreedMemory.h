@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace qv {
 
 // Memory the process has freed but the allocator still holds. After a screen change the old
@@ -7,7 +9,22 @@ namespace qv {
 // where it would count as resident for the rest of the run.
 class FreedMemory {
  public:
-  // Gives the freed pages back to the system (a no-op where the allocator cannot).
+  // A cache's way of letting go of what it can make again; it stays asked while the token lives.
+  class Releaser {
+   public:
+    Releaser() = default;
+    explicit Releaser(std::function<void()> release);
+    Releaser(const Releaser&) = delete;
+    Releaser& operator=(const Releaser&) = delete;
+    ~Releaser();
+
+   private:
+    std::function<void()> release_;
+    friend class FreedMemory;
+  };
+
+  // Asks every live releaser to let go, then gives the freed pages back to the system (the
+  // allocator's part is a no-op where it cannot).
   static void returnToSystem();
 };
 

@@ -6,6 +6,7 @@
 #include "assets/images/ImageResources.h"
 #include "assets/support/ManualHttpClient.h"
 #include "assets/support/TestPictures.h"
+#include "platform/lifetime/FreedMemory.h"
 #include "support/TempDir.h"
 #include "support/VirtualLoopTest.h"
 
@@ -68,6 +69,22 @@ TEST_F(EmbeddedImageLibraryTest, OtherPathsAndOtherLetterCasesAreDownloaded) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(library->getBitmapDataRef(kDownloaded)->width(), 5);
   EXPECT_EQ(library->getBitmapData(otherCase)->width(), 6);
+}
+
+// Packaged pictures decode again from the package at little cost; downloaded ones would need the
+// network, so only the first go when freed memory goes back after a screen change.
+TEST_F(EmbeddedImageLibraryTest, PackagedPicturesNothingHoldsGoWhenFreedMemoryGoesBack) {
+  library->loadMore({kDownloaded});
+  http->complete("http://" + kHost + kDownloaded, test::pngBytes(5, 5));
+  library->getBitmapDataRef(kBack);  // dropped at once
+  auto shown = library->getBitmapDataRef(kBase);
+  ASSERT_EQ(library->heldCount(), 3u);
+  FreedMemory::returnToSystem();
+  EXPECT_EQ(library->heldCount(), 2u);
+  EXPECT_NE(library->getBitmapData(kDownloaded), nullptr);
+  EXPECT_EQ(library->getBitmapDataRef(kBase), shown) << "still shown: kept";
+  EXPECT_EQ(library->getBitmapDataRef(kBack)->width(), 8) << "decoded again when asked for";
+  EXPECT_EQ(http->requested().size(), 1u);
 }
 
 }  // namespace
