@@ -9,6 +9,7 @@
 #include "core/app/ScriptActions.h"
 #include "core/section/SectionManager.h"
 #include "game/card/Card.h"
+#include "game/deck/Deck.h"
 #include "game/deck/RandomDeck.h"
 #include "game/manager/GameManager.h"
 #include "platform/display/DisplayQuery.h"
@@ -83,13 +84,21 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
     proceed();
   }
 
+  // The tutorial deals the hero's own deck for the turns after the lessons; the random deck holds
+  // mostly cards of other races and classes, which would fill the hand with cards it cannot play.
+  static const char* deckToDraw(GameManager& manager) {
+    const auto& own = manager.decks().heroCollectorDeck;
+    return manager.tutorialMode && own && !own->locked() ? "heroCollectorDeck" : "randomDeck";
+  }
+
   void draw(GameManager& manager, TableScene& table) {
-    auto deck = table.deck("randomDeck");
+    const char* deckName = deckToDraw(manager);
+    auto deck = table.deck(deckName);
+    const bool locked = deckName == std::string("randomDeck") && manager.decks().randomDeck->locked();
     const int held = static_cast<int>(table.cards("heroHand").size());
     // A tap that drew nothing means the draw limit or the hand is reached.
     const bool refused = drawsThisPhase_ > 0 && held == heldBeforeDraw_;
-    if (!deck || refused || table.full("heroHand") || manager.decks().randomDeck->locked() ||
-        drawsThisPhase_ >= kMaxDraws)
+    if (!deck || refused || table.full("heroHand") || locked || drawsThisPhase_ >= kMaxDraws)
       return proceed();
     auto at = deck->getCenterProjection();
     if (!at) return proceed();
