@@ -4,10 +4,12 @@
 #include <set>
 #include <string>
 
+#include "app/script/TablePress.h"
 #include "core/app/AppManager.h"
 #include "core/app/ScriptActions.h"
 #include "core/section/SectionManager.h"
 #include "game/card/Card.h"
+#include "game/deck/Deck.h"
 #include "game/deck/RandomDeck.h"
 #include "game/manager/GameManager.h"
 #include "platform/display/DisplayQuery.h"
@@ -15,6 +17,7 @@
 #include "shell/sections/GameTable.h"
 #include "threeD/table/TableScene.h"
 #include "threeD/table/furniture/CardZone3D.h"
+#include "threeD/table/objects/Card3D.h"
 #include "threeD/table/objects/Deck3D.h"
 
 namespace qv {
@@ -76,16 +79,26 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
     if (phase == "draw") return draw(*manager, *table);
     if (phase == "equip") return moveInto(*table, "heroBuff");
     if (phase == "attack" || phase == "defense") return moveInto(*table, "heroPlay");
+    // A hand full of cards the hero cannot play would take no draw again: one of them goes.
+    if (phase == "dismiss" && table->full("heroHand")) return moveInto(*table, "heroDismiss", unplayable);
     proceed();
   }
 
+  // The tutorial deals the hero's own deck for the turns after the lessons; the random deck holds
+  // mostly cards of other races and classes, which would fill the hand with cards it cannot play.
+  static const char* deckToDraw(GameManager& manager) {
+    const auto& own = manager.decks().heroCollectorDeck;
+    return manager.tutorialMode && own && !own->locked() ? "heroCollectorDeck" : "randomDeck";
+  }
+
   void draw(GameManager& manager, TableScene& table) {
-    auto deck = table.deck("randomDeck");
+    const char* deckName = deckToDraw(manager);
+    auto deck = table.deck(deckName);
+    const bool locked = deckName == std::string("randomDeck") && manager.decks().randomDeck->locked();
     const int held = static_cast<int>(table.cards("heroHand").size());
     // A tap that drew nothing means the draw limit or the hand is reached.
     const bool refused = drawsThisPhase_ > 0 && held == heldBeforeDraw_;
-    if (!deck || refused || table.full("heroHand") || manager.decks().randomDeck->locked() ||
-        drawsThisPhase_ >= kMaxDraws)
+    if (!deck || refused || table.full("heroHand") || locked || drawsThisPhase_ >= kMaxDraws)
       return proceed();
     auto at = deck->getCenterProjection();
     if (!at) return proceed();
@@ -94,14 +107,18 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
     gestures_.tap(at->x, at->y, [self = shared_from_this()] { self->waitFrame(kSettleFrames); });
   }
 
-  void moveInto(TableScene& table, const std::string& zoneName) {
+  static bool unplayable(const Card3D& card) { return !card.canPlay(); }
+
+  void moveInto(TableScene& table, const std::string& zoneName, bool (*wanted)(const Card3D&) = nullptr) {
     auto zone = table.zone(zoneName);
     if (zone && !table.full(zoneName)) {
       auto target = zone->getCenterProjection();
       for (const auto& card : table.cards("heroHand")) {
         // A card swiped once this phase and still in the hand was refused: the next one is tried.
-        if (card->dimmed() || !target || !swiped_.insert(card.get()).second) continue;
-        auto from = card->getCenterProjection();
+        if (card->dimmed() || (wanted && !wanted(*card)) || !target || !swiped_.insert(card.get()).second)
+          continue;
+        // Pressed where its neighbour in the hand leaves it uncovered.
+        auto from = TablePress::reachable(*card);
         if (!from) continue;
         played_ = true;
         gestures_.swipe(from->x, from->y, target->x, target->y,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/script/TablePress.h"
 #include "core/app/AppManager.h"
 #include "core/app/ScriptActions.h"
 #include "core/events/GameEvent.h"
@@ -39,7 +40,6 @@ constexpr const char* kTipCloseMark = "closeTip";
 constexpr int kSettleFrames = 40;  // a move's glide and the lesson's answer to it
 constexpr int kIdleFrames = 360;   // 6 s with nothing to follow: the phase asks for nothing more
 constexpr int kMaxSameSwipes = 3;  // a card swiped this often in one phase did not move
-constexpr int kMaxRise = 480;      // device pixels a covered press may move up the object
 
 // Whether the proceed button blinks, as the bottom bar hears it.
 struct ProceedBlink {
@@ -71,33 +71,6 @@ std::optional<Point> centreOf(const DisplayObject& object) {
   if (!stage || !object.stage()) return std::nullopt;
   const Rect box = object.getBounds(*stage);
   return Point{box.x + box.width / 2, box.y + box.height / 2};
-}
-
-// Whether a press at the stage point reaches the table object: no bar or tip over it, and the
-// table's pick there meets the object (not a neighbour lying over it).
-bool pressReaches(const AbstractObject& object, Point at) {
-  auto ui = AppManager::instance().uiLayer();
-  if (ui && ui->hitTestPoint(at.x, at.y, true)) return false;
-  auto layer = object.layer();
-  const auto& view = layer ? layer->view() : nullptr;
-  if (!view) return true;
-  auto hit = view->pick({float(at.x - view->x()), float(at.y - view->y())});
-  for (auto node = hit ? hit->node : nullptr; node; node = node->parent())
-    if (node == object.abstractObject3d()) return true;
-  return false;
-}
-
-// A point of a table object a finger can reach: near its tutorial anchor or its centre, the
-// nearest point above that the bars, a tip or a neighbouring card do not cover (the zoomed hand
-// reaches under the bottom bar, and each hand card lies half under the next); else its centre.
-std::optional<Point> reachable(const AbstractObject& object) {
-  for (auto anchor : {object.getTutorialHelperPosition(), object.getCenterProjection()}) {
-    if (!anchor) continue;
-    for (int rise = 0; rise <= kMaxRise; rise += 8)
-      for (double aside : {0.0, -24.0, 24.0, -48.0})
-        if (Point at{anchor->x + aside, anchor->y - rise}; pressReaches(object, at)) return at;
-  }
-  return object.getCenterProjection();
 }
 
 class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
@@ -219,9 +192,9 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   bool followClick(TutorialObjective& objective) {
     const auto& helper = objective.clickHelper();
     auto target = helper && helper->pointing() ? helper->target() : nullptr;
-    auto at = target ? reachable(*target) : std::nullopt;
+    auto at = target ? TablePress::reachable(*target) : std::nullopt;
     if (!at) return false;
-    if (!pressReaches(*target, *at) && closeCoveringTip()) return true;
+    if (!TablePress::reaches(*target, *at) && closeCoveringTip()) return true;
     note(("where the finger points: " + describe(*target)).c_str());
     return tap(*at);
   }
@@ -230,11 +203,11 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     const auto& helper = objective.swipeHelper();
     auto target = helper && helper->pointing() ? helper->target() : nullptr;
     // Where the finger presses: the part of the card its neighbour in the hand leaves uncovered.
-    auto from = target ? reachable(*target) : std::nullopt;
+    auto from = target ? TablePress::reachable(*target) : std::nullopt;
     auto zone = table.zone(zoneOfPhase(manager.phase()));
     auto to = zone ? zone->getCenterProjection() : std::nullopt;
     if (!from || !to) return false;
-    if (!pressReaches(*target, *from) && closeCoveringTip()) return true;
+    if (!TablePress::reaches(*target, *from) && closeCoveringTip()) return true;
     if (++sameSwipes_[target.get()] > kMaxSameSwipes) {
       finish("the swipe the finger asks for does not take: " + describe(*target));
       return true;
@@ -248,7 +221,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     auto zone = table.zone("heroPlay");
     auto to = zone ? zone->getCenterProjection() : std::nullopt;
     for (const auto& card : table.cards("heroHand")) {
-      auto from = reachable(*card);
+      auto from = TablePress::reachable(*card);
       if (card->dimmed() || !from || !to) continue;
       played_ = true;
       note("a hand card into play");
