@@ -86,15 +86,15 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
 
   // The tutorial deals the hero's own deck for the turns after the lessons; the random deck holds
   // mostly cards of other races and classes, which would fill the hand with cards it cannot play.
-  static const char* deckToDraw(GameManager& manager) {
+  static bool drawsOwnDeck(GameManager& manager) {
     const auto& own = manager.decks().heroCollectorDeck;
-    return manager.tutorialMode && own && !own->locked() ? "heroCollectorDeck" : "randomDeck";
+    return manager.tutorialMode && own && !own->locked();
   }
 
   void draw(GameManager& manager, TableScene& table) {
-    const char* deckName = deckToDraw(manager);
-    auto deck = table.deck(deckName);
-    const bool locked = deckName == std::string("randomDeck") && manager.decks().randomDeck->locked();
+    const bool own = drawsOwnDeck(manager);
+    auto deck = table.deck(own ? "heroCollectorDeck" : "randomDeck");
+    const bool locked = !own && manager.decks().randomDeck->locked();
     const int held = static_cast<int>(table.cards("heroHand").size());
     // A tap that drew nothing means the draw limit or the hand is reached.
     const bool refused = drawsThisPhase_ > 0 && held == heldBeforeDraw_;
