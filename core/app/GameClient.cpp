@@ -49,6 +49,7 @@ std::shared_ptr<Clock> clockFor(const LaunchOptions& options) {
 }  // namespace
 
 int GameClient::run(int argc, const char* const* argv) {
+  FreedMemory::keepLargeBlocksApart();
   auto started = std::chrono::steady_clock::now();
   auto parsed = LaunchOptions::parse(argc, argv);
   if (parsed.help) {

@@ -10,10 +10,11 @@
 namespace qv {
 
 namespace {
-// The loop's thread alone makes, ends and asks releasers.
+// The loop's thread alone makes, ends and asks releasers. Never destroyed: owners held by other
+// statics end after this file's statics would.
 std::vector<FreedMemory::Releaser*>& releasers() {
-  static std::vector<FreedMemory::Releaser*> live;
-  return live;
+  static auto* live = new std::vector<FreedMemory::Releaser*>();
+  return *live;
 }
 }  // namespace
 
@@ -24,6 +25,13 @@ FreedMemory::Releaser::Releaser(std::function<void()> release) : release_(std::m
 FreedMemory::Releaser::~Releaser() {
   auto& live = releasers();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void FreedMemory::keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  // Smaller blocks (reduced card faces, texts, panels) come and go too often for a system call each.
+  mallopt(M_MMAP_THRESHOLD, 1 << 19);
+#endif
 }
 
 void FreedMemory::returnToSystem() {

@@ -23,6 +23,12 @@ class FreedMemory {
     friend class FreedMemory;
   };
 
+  // Gives each large block (a screen-sized picture, a texture's pixels) pages of its own, handed
+  // back the moment it is freed. Left alone, the allocator raises that bound after every large
+  // free, up to 32 MiB, and the later large pictures land on the heap, where each freed one
+  // leaves a hole that stays resident. Called once, before anything is allocated in earnest.
+  static void keepLargeBlocksApart();
+
   // Asks every live releaser to let go, then gives the freed pages back to the system (the
   // allocator's part is a no-op where it cannot).
   static void returnToSystem();
