@@ -27,7 +27,9 @@ std::vector<std::uint8_t> toRgba(const BitmapView& bitmap) {
 int Texture::bestSide(int size) {
   int side = 1;
   while (side < size && side < kMaxSide) side *= 2;
-  return side;
+  // Stretching over the next one up would cost four times the memory for a little more detail.
+  const int below = side / 2;
+  return side > 1 && size <= kMaxSide && 4 * size <= 5 * below ? below : side;
 }
 
 bool Texture::isValidSide(int side) {

@@ -15,7 +15,8 @@ class Texture {
  public:
   static constexpr int kMaxSide = 2048;
 
-  // The side to make a texture for a picture of this size: the next power of two up, at most 2048.
+  // The side to make a texture for a picture of this size: the next power of two up, at most 2048,
+  // or the one below when the size is at most a quarter over it (a 1280-pixel picture gets 1024).
   static int bestSide(int size);
   static bool isValidSide(int side);
 

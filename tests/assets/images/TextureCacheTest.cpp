@@ -71,9 +71,9 @@ TEST_F(LibraryTextureTest, OneTexturePerPathAndScaleUntilTheCacheIsCleared) {
 
 TEST_F(LibraryTextureTest, ThePictureIsStretchedOverASquarePowerOfTwo) {
   ASSERT_TRUE(window);
-  // A 300 x 220 downloaded picture, top half red, bottom half blue.
-  auto art = BitmapData::create(300, 220, true, 0xFFFF0000);
-  art->fillRect({0, 110, 300, 110}, 0xFF0000FF);
+  // A 340 x 220 downloaded picture, top half red, bottom half blue.
+  auto art = BitmapData::create(340, 220, true, 0xFFFF0000);
+  art->fillRect({0, 110, 340, 110}, 0xFF0000FF);
   library->put(kArt, art);
   ASSERT_TRUE(library->getTexture(kArt, 1));
   ASSERT_TRUE(library->getTexture(kArt, 0.2));
@@ -83,7 +83,7 @@ TEST_F(LibraryTextureTest, ThePictureIsStretchedOverASquarePowerOfTwo) {
   EXPECT_EQ(squares[1]->width(), 64);
   EXPECT_EQ(squares[0]->getPixel32(500, 250), 0xFFFF0000u);
   EXPECT_EQ(squares[0]->getPixel32(10, 262), 0xFF0000FFu);
-  EXPECT_EQ(library->getBitmapDataRef(kArt)->width(), 300);  // the held picture is untouched
+  EXPECT_EQ(library->getBitmapDataRef(kArt)->width(), 340);  // the held picture is untouched
 }
 
 TEST_F(LibraryTextureTest, NothingForAPathThatIsNotHeld) {
@@ -95,7 +95,7 @@ TEST_F(LibraryTextureTest, NothingForAPathThatIsNotHeld) {
 TEST_F(LibraryTextureTest, TheDefaultMakerUploadsTheSquareWithoutMipmaps) {
   ASSERT_TRUE(window);
   auto plain = ImageLibrary::create({.pool = {.http = http}});
-  plain->put(kArt, BitmapData::create(300, 220));
+  plain->put(kArt, BitmapData::create(340, 220));
   auto texture = plain->getTexture(kArt, 1);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->side(), 512);

@@ -18,10 +18,11 @@ struct Bitmap {
   BitmapView view;
 };
 
-TEST(TextureTest, TheBestSideIsTheNextPowerOfTwoUpToTheCap) {
+TEST(TextureTest, TheBestSideIsTheNextPowerOfTwoUnlessTheOneBelowIsAQuarterShortAtMost) {
   const std::pair<int, int> cases[] = {{-5, 1},      {0, 1},       {1, 1},       {2, 2},
-                                       {3, 4},       {100, 128},   {128, 128},   {1024, 1024},
-                                       {1025, 2048}, {2048, 2048}, {2049, 2048}, {5000, 2048}};
+                                       {3, 4},       {5, 4},       {100, 128},   {128, 128},
+                                       {160, 128},   {161, 256},   {1024, 1024}, {1280, 1024},
+                                       {1281, 2048}, {2048, 2048}, {2049, 2048}, {5000, 2048}};
   for (auto [size, side] : cases) EXPECT_EQ(Texture::bestSide(size), side) << size;
 }
 

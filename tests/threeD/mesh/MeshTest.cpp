@@ -26,8 +26,9 @@ TEST_F(MeshTest, ADrawingBecomesASquarePowerOfTwoTexture) {
     double scale;
     int side;
   };
-  const Case cases[] = {{300, 200, 0, 1, 512}, {300, 200, 10, 1, 512}, {300, 200, 0, 0.5, 256},
-                        {256, 100, 0, 1, 256}, {3000, 10, 0, 1, 2048}, {1, 1, 0, 1, 1}};
+  const Case cases[] = {{340, 200, 0, 1, 512}, {330, 200, 10, 1, 512}, {340, 200, 0, 0.5, 256},
+                        {300, 200, 0, 1, 256}, {256, 100, 0, 1, 256},  {3000, 10, 0, 1, 2048},
+                        {1, 1, 0, 1, 1}};
   for (const auto& c : cases) {
     auto texture = SpriteTexture::create(*drawing(c.width, c.height), c.border, c.scale);
     ASSERT_TRUE(texture) << c.width << "x" << c.height;
@@ -41,7 +42,7 @@ TEST_F(MeshTest, ADrawingBecomesASquarePowerOfTwoTexture) {
 
 TEST_F(MeshTest, ASpriteMaterialIsTransparentAtTheQualitysTextureScale) {
   AppManager::settings().textureDownscale = 0.5;
-  auto material = SpriteMaterial::create(*drawing(300, 200));
+  auto material = SpriteMaterial::create(*drawing(340, 200));
   ASSERT_TRUE(material);
   EXPECT_EQ(material->texture()->side(), 256);
   EXPECT_TRUE(material->material()->transparent());

@@ -168,7 +168,7 @@ TEST_F(BaseObjectTest, TexturesComeFromTheImageLibrarysCache) {
   EXPECT_FALSE(BaseObject::getTexture("/data/card/textures/card_back.png"));  // no library yet
   auto library = ImageLibrary::create();
   AppManager::managers().set<ImageLibrary>(library);
-  library->put("/data/card/art/a.png", BitmapData::create(300, 200));
+  library->put("/data/card/art/a.png", BitmapData::create(340, 200));
   auto texture = BaseObject::getTexture("/data/card/art/a.png", 0.5);
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->side(), 256);
