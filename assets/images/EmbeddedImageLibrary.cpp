@@ -14,9 +14,11 @@ std::shared_ptr<EmbeddedImageLibrary> EmbeddedImageLibrary::create(
 }
 
 EmbeddedImageLibrary::EmbeddedImageLibrary(Config config, std::shared_ptr<const ImageResources> resources)
-    : ImageLibrary(std::move(config)), resources_(std::move(resources)), releaser_([this] {
-        letGoOfUnheld([this](const std::string& path) { return resources_->has(path); });
-      }) {}
+    : ImageLibrary(std::move(config)), resources_(std::move(resources)) {}
+
+bool EmbeddedImageLibrary::decodesAgain(const std::string& path) const {
+  return resources_->has(path) || ImageLibrary::decodesAgain(path);
+}
 
 bool EmbeddedImageLibrary::hasData(const std::string& path) const {
   return resources_->has(path) || ImageLibrary::hasData(path);
@@ -26,7 +28,7 @@ BitmapDataPtr EmbeddedImageLibrary::getBitmapData(const std::string& path) {
   // Once decoded for a reference, a copy of it is the same picture and far cheaper than a decode.
   if (library_.count(path)) return ImageLibrary::getBitmapData(path);
   if (const PackagedImage* image = resources_->find(path)) return image->instantiate();
-  return nullptr;
+  return ImageLibrary::getBitmapData(path);
 }
 
 BitmapDataPtr EmbeddedImageLibrary::getBitmapDataRef(const std::string& path) {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "assets/images/ImageLibrary.h"
-#include "platform/lifetime/FreedMemory.h"
 
 namespace qv {
 
@@ -30,9 +29,9 @@ class EmbeddedImageLibrary final : public ImageLibrary {
 
  private:
   EmbeddedImageLibrary(Config config, std::shared_ptr<const ImageResources> resources);
+  bool decodesAgain(const std::string& path) const override;
 
   std::shared_ptr<const ImageResources> resources_;
-  FreedMemory::Releaser releaser_;
 };
 
 }  // namespace qv

@@ -57,8 +57,10 @@ void ImageLibrary::start() {
   subscriptions_.push_back(imageLoader_->on(
       LoaderPoolEvent::ON_ITEM_SUCCESS, weak, [](ImageLibrary& self, LoaderPoolEvent& event) {
         // The library is the picture's one holder.
-        // The library is the picture's one holder.
-        if (event.url) self.put(*event.url, self.imageLoader_->take(*event.url).object<BitmapData>());
+        if (!event.url) return;
+        self.put(*event.url, self.imageLoader_->take(*event.url).object<BitmapData>());
+        if (auto file = self.imageLoader_->takeFile(*event.url); file && self.library_.count(*event.url))
+          self.files_[*event.url] = std::move(file);
       }));
   subscriptions_.push_back(
       imageLoader_->on(LoaderPoolEvent::ON_ITEM_ERROR, weak, [](ImageLibrary& self, LoaderPoolEvent& event) {
@@ -169,14 +171,22 @@ void ImageLibrary::executeSingleCallback(const std::string& path) {
 
 BitmapDataPtr ImageLibrary::getBitmapData(const std::string& path) {
   auto held = library_.find(path);
-  if (held == library_.end()) return nullptr;
+  if (held == library_.end()) {
+    if (!files_.count(path)) return nullptr;
+    touch(path);
+    return decodeFile(path);  // a copy alone does not fill the cache again
+  }
   touch(path);
   return held->second->clone();
 }
 
 BitmapDataPtr ImageLibrary::getBitmapDataRef(const std::string& path) {
   auto held = library_.find(path);
-  if (held == library_.end()) return nullptr;
+  if (held == library_.end()) {
+    auto decoded = decodeFile(path);
+    if (!decoded) return nullptr;
+    held = library_.emplace(path, std::move(decoded)).first;
+  }
   touch(path);
   return held->second;
 }
@@ -185,20 +195,40 @@ void ImageLibrary::touch(const std::string& path) {
   lastUse_[path] = ++uses_;
 }
 
+BitmapDataPtr ImageLibrary::decodeFile(const std::string& path) const {
+  auto file = files_.find(path);
+  if (file == files_.end() || !file->second) return nullptr;
+  auto bitmap = BitmapData::decode(*file->second);
+  return bitmap && bitmap->width() > 0 ? bitmap : nullptr;
+}
+
 void ImageLibrary::keepWithinBudget() {
-  if (config_.memoryBudget == 0) return;
-  std::size_t held = heldBytes();
-  if (held <= config_.memoryBudget) return;
+  std::size_t held = heldBytes(), files = fileBytes();
+  const bool overPixels = config_.memoryBudget != 0 && held > config_.memoryBudget;
+  const bool overFiles = config_.fileBudget != 0 && files > config_.fileBudget;
+  if (!overPixels && !overFiles) return;
   std::vector<std::pair<std::uint64_t, std::string>> byAge;
-  for (const auto& [path, bitmap] : library_) byAge.emplace_back(lastUse_[path], path);
+  for (const auto& [path, use] : lastUse_) byAge.emplace_back(use, path);
   std::sort(byAge.begin(), byAge.end());
+  auto dropFile = [this, &files](const std::string& path) {
+    if (auto file = files_.find(path); file != files_.end()) {
+      files -= file->second->size();
+      files_.erase(file);
+    }
+  };
   for (const auto& [_, path] : byAge) {
-    if (held <= config_.memoryBudget) break;
-    const auto& bitmap = library_.at(path);
-    if (!freesOnLettingGo(path, bitmap)) continue;
-    held -= std::size_t(bitmap->width()) * bitmap->height() * 4;
-    library_.erase(path);
-    lastUse_.erase(path);
+    auto bitmap = library_.find(path);
+    if (config_.memoryBudget != 0 && held > config_.memoryBudget && bitmap != library_.end() &&
+        freesOnLettingGo(path, bitmap->second)) {
+      // Past the budget a picture goes with its file: asked for again, it loads again.
+      held -= std::size_t(bitmap->second->width()) * bitmap->second->height() * 4;
+      library_.erase(bitmap);
+      dropFile(path);
+    } else if (config_.fileBudget != 0 && files > config_.fileBudget && bitmap == library_.end()) {
+      // Only the files of pictures let go: beside a held picture its file costs little.
+      dropFile(path);
+    }
+    if (!library_.count(path) && !files_.count(path)) lastUse_.erase(path);
   }
 }
 
@@ -207,10 +237,11 @@ bool ImageLibrary::freesOnLettingGo(const std::string& path, const BitmapDataPtr
   return !batchPaths_.count(path) && bitmap.use_count() == 1 && !bitmap->sharesPixels();
 }
 
-void ImageLibrary::letGoOfUnheld(const std::function<bool(const std::string& path)>& chosen) {
+void ImageLibrary::letGoOfUnheld() {
+  if (destroyed_) return;
   for (auto it = library_.begin(); it != library_.end();) {
-    if (chosen(it->first) && freesOnLettingGo(it->first, it->second)) {
-      lastUse_.erase(it->first);
+    if (decodesAgain(it->first) && freesOnLettingGo(it->first, it->second)) {
+      if (!files_.count(it->first)) lastUse_.erase(it->first);
       it = library_.erase(it);
     } else {
       ++it;
@@ -219,7 +250,7 @@ void ImageLibrary::letGoOfUnheld(const std::function<bool(const std::string& pat
 }
 
 bool ImageLibrary::hasData(const std::string& path) const {
-  return library_.count(path) != 0;
+  return library_.count(path) != 0 || files_.count(path) != 0;
 }
 
 std::shared_ptr<BitmapTexture> ImageLibrary::getTexture(const std::string& path, double scale) {
@@ -256,6 +287,7 @@ void ImageLibrary::clearTextureCache() {
 void ImageLibrary::put(const std::string& path, const BitmapDataPtr& bitmap) {
   if (destroyed_ || !bitmap || bitmap->disposed() || bitmap->width() <= 0) return;
   library_[path] = bitmap;
+  files_.erase(path);  // an earlier file no longer shows this picture
   touch(path);
   pendingMap_.erase(path);
   failedRounds_.erase(path);
@@ -270,12 +302,19 @@ void ImageLibrary::fill(const LoaderData& bitmaps) {
 void ImageLibrary::cancel(const std::string& path) {
   if (destroyed_ || !imageLoader_->cancel(path)) return;
   library_.erase(path);
+  files_.erase(path);
   lastUse_.erase(path);
   pendingMap_.erase(path);
 }
 
 void ImageLibrary::cancelMore(const std::vector<std::string>& paths) {
   for (const auto& path : paths) cancel(path);
+}
+
+std::size_t ImageLibrary::fileBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [_, file] : files_) bytes += file ? file->size() : 0;
+  return bytes;
 }
 
 std::size_t ImageLibrary::heldBytes() const {
@@ -292,6 +331,7 @@ void ImageLibrary::destroy() {
   imageLoader_->destroy();
   clearTextureCache();
   library_.clear();
+  files_.clear();
   lastUse_.clear();
   batchPaths_.clear();
   pendingMap_.clear();

@@ -12,6 +12,7 @@
 #include "assets/loader/ImageLoaderPool.h"
 #include "platform/display/BitmapData.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/FreedMemory.h"
 #include "platform/value/Json.h"
 
 namespace qv {
@@ -28,7 +29,10 @@ class Timer;
 // batch goes on without them. Outside addresses ("http...") and anything else that does not begin
 // with "/" are never loaded. The held pictures stay within a memory budget: past it, the least
 // recently used ones that nothing else shows go first (asked for again, they load again); the
-// pictures of a batch still loading are kept until its callbacks have run.
+// pictures of a batch still loading are kept until its callbacks have run. A downloaded picture
+// keeps the file it came from (within a budget of its own): when freed memory goes back to the
+// system (after a screen change) the pictures nothing holds are let go and decode again from
+// their files when asked for, without the network.
 class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this<ImageLibrary> {
  public:
   using Callback = std::function<void()>;
@@ -41,6 +45,7 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
     int maxReloadRounds = 5;      // tries after the first before a path is given up
     TextureMaker makeTexture;     // default: a scene texture without mipmaps
     std::size_t memoryBudget = std::size_t(256) << 20;  // bytes of held pixels; 0: no limit
+    std::size_t fileBudget = std::size_t(32) << 20;     // bytes of kept files; 0: no limit
   };
 
   static std::shared_ptr<ImageLibrary> create();
@@ -85,6 +90,8 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   std::size_t heldCount() const { return library_.size(); }
   // The pixel memory of the held pictures.
   std::size_t heldBytes() const;
+  // The memory of the kept files of downloaded pictures.
+  std::size_t fileBytes() const;
   std::size_t memoryBudget() const { return config_.memoryBudget; }
   std::size_t textureCount() const { return textures_.size(); }
 
@@ -94,8 +101,8 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   void start();
   // Marks the path as the most recently used.
   void touch(const std::string& path);
-  // Lets go of the held pictures of the chosen paths that nothing else holds or shares.
-  void letGoOfUnheld(const std::function<bool(const std::string& path)>& chosen);
+  // Whether the path's picture, let go, can be decoded again without the network.
+  virtual bool decodesAgain(const std::string& path) const { return files_.count(path) != 0; }
 
   std::map<std::string, BitmapDataPtr> library_;
 
@@ -110,6 +117,10 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   void keepWithinBudget();
   // Whether letting go of the held picture frees its pixels.
   bool freesOnLettingGo(const std::string& path, const BitmapDataPtr& bitmap) const;
+  // Lets go of the held pictures nothing else holds or shares that decode again.
+  void letGoOfUnheld();
+  // A new picture from the path's kept file; null when there is none.
+  BitmapDataPtr decodeFile(const std::string& path) const;
 
   Config config_;
   bool destroyed_ = false;
@@ -122,8 +133,10 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   std::map<std::string, int> failedRounds_;       // reload rounds a path has failed in, since last asked for
   std::map<std::string, std::uint64_t> lastUse_;  // by path: the use count when last put or read
   std::uint64_t uses_ = 0;
-  std::set<std::string> batchPaths_;  // asked for by the batches still waiting
+  std::set<std::string> batchPaths_;                    // asked for by the batches still waiting
+  std::map<std::string, ImageLoaderPool::File> files_;  // downloaded pictures' files, by path
   TextureCache textures_;
+  FreedMemory::Releaser releaser_{[this] { letGoOfUnheld(); }};
   std::vector<Subscription> subscriptions_;
 };
 

@@ -53,11 +53,21 @@ void ImageLoaderPool::onTransferComplete(ImageLoader& loader) {
   forgetProgress(&loader);
   std::string url = loader.url();
   std::string reason;
-  if (auto picture = loader.decodeContent(&reason))
+  if (auto picture = loader.decodeContent(&reason)) {
+    auto bytes = loader.bytes();
+    files_[assetPath(url)] = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     onComplete(url, Value(std::move(picture)));
-  else
+  } else
     reportUndecodable(url, reason);
   skip(loader);
+}
+
+ImageLoaderPool::File ImageLoaderPool::takeFile(const std::string& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) return nullptr;
+  File file = std::move(it->second);
+  files_.erase(it);
+  return file;
 }
 
 void ImageLoaderPool::reportUndecodable(const std::string& url, const std::string& reason) {
@@ -83,6 +93,7 @@ void ImageLoaderPool::releaseTransfers() {
     loader->unload();
   }
   loaders_.clear();
+  files_.clear();
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,7 +13,8 @@
 namespace qv {
 
 // The image library's pool: its loaders (one per parallel transfer, 12 by default) are made with
-// the pool and reused, each emptied after its transfer; decoded pictures are kept in data().
+// the pool and reused, each emptied after its transfer; decoded pictures are kept in data(), and
+// the files they came from until taken (takeFile), so a picture can be decoded again later.
 // A security failure raises ON_ITEM_ERROR with "securityError"; content that cannot be taken as a
 // picture is reported in a warning box, once per path for the pool's life, since the library asks
 // for it again; other failures are only missing from data() when the run ends.
@@ -21,8 +24,12 @@ class ImageLoaderPool final : public LoaderPool {
 
   static std::shared_ptr<ImageLoaderPool> create(Config config = {});
 
+  using File = std::shared_ptr<const std::vector<std::uint8_t>>;
+
   // The picture loaded for the path, or null.
   BitmapDataPtr bitmap(const std::string& path) const;
+  // Hands over the file the path's picture was decoded from; null when there is none.
+  File takeFile(const std::string& path);
   const std::vector<std::unique_ptr<ImageLoader>>& loaders() const { return loaders_; }
   // Starts the loader on the next queued URL; true when one was started.
   bool loadNext(ImageLoader& loader);
@@ -44,6 +51,7 @@ class ImageLoaderPool final : public LoaderPool {
 
   std::vector<std::unique_ptr<ImageLoader>> loaders_;
   std::set<std::string> reportedUndecodable_;
+  std::map<std::string, File> files_;
 };
 
 }  // namespace qv

@@ -73,15 +73,15 @@ TEST_F(EmbeddedImageLibraryTest, OtherPathsAndOtherLetterCasesAreDownloaded) {
 
 // Packaged pictures decode again from the package at little cost; downloaded ones would need the
 // network, so only the first go when freed memory goes back after a screen change.
-TEST_F(EmbeddedImageLibraryTest, PackagedPicturesNothingHoldsGoWhenFreedMemoryGoesBack) {
+TEST_F(EmbeddedImageLibraryTest, PicturesNothingHoldsGoWhenFreedMemoryGoesBack) {
   library->loadMore({kDownloaded});
   http->complete("http://" + kHost + kDownloaded, test::pngBytes(5, 5));
   library->getBitmapDataRef(kBack);  // dropped at once
   auto shown = library->getBitmapDataRef(kBase);
   ASSERT_EQ(library->heldCount(), 3u);
   FreedMemory::returnToSystem();
-  EXPECT_EQ(library->heldCount(), 2u);
-  EXPECT_NE(library->getBitmapData(kDownloaded), nullptr);
+  EXPECT_EQ(library->heldCount(), 1u);
+  EXPECT_NE(library->getBitmapData(kDownloaded), nullptr) << "decoded again from its file";
   EXPECT_EQ(library->getBitmapDataRef(kBase), shown) << "still shown: kept";
   EXPECT_EQ(library->getBitmapDataRef(kBack)->width(), 8) << "decoded again when asked for";
   EXPECT_EQ(http->requested().size(), 1u);

@@ -6,6 +6,7 @@
 #include "assets/support/ManualHttpClient.h"
 #include "assets/support/TestPictures.h"
 #include "core/net/UiHooks.h"
+#include "platform/lifetime/FreedMemory.h"
 #include "support/VirtualLoopTest.h"
 
 namespace qv {
@@ -241,6 +242,43 @@ TEST_F(ImageLibraryTest, PastItsBudgetTheLeastRecentlyUsedPictureNothingShowsGoe
   EXPECT_EQ(library->heldCount(), 2u);
 
   // Asked for again, a let-go picture loads again.
+  library->loadMore(std::vector<std::string>{kArt}, note("again"));
+  EXPECT_TRUE(answer(kArt));
+  EXPECT_EQ(calls, std::vector<std::string>{"again"});
+}
+
+TEST_F(ImageLibraryTest, ADownloadedPictureNothingHoldsGoesWithFreedMemoryAndDecodesAgainFromItsFile) {
+  library->loadMore(std::vector<std::string>{kArt, kFrame, kIcon});
+  EXPECT_TRUE(answer(kArt, 4));
+  EXPECT_TRUE(answer(kFrame, 6));
+  EXPECT_TRUE(answer(kIcon));
+  auto shown = library->getBitmapDataRef(kFrame);
+  library->put(kIcon, BitmapData::create(2, 2));  // made here: its downloaded file no longer shows it
+  FreedMemory::returnToSystem();
+  EXPECT_EQ(library->heldCount(), 2u) << "the shown picture and the one with no file stay";
+  EXPECT_EQ(library->getBitmapDataRef(kIcon)->width(), 2);
+
+  ASSERT_TRUE(library->hasData(kArt));
+  EXPECT_EQ(library->getBitmapData(kArt)->width(), 4);
+  EXPECT_EQ(library->heldCount(), 2u) << "a copy alone does not hold it again";
+  EXPECT_EQ(library->getBitmapDataRef(kArt)->width(), 4);
+  EXPECT_EQ(library->heldCount(), 3u);
+  library->loadMore(std::vector<std::string>{kArt}, note("held"));
+  EXPECT_EQ(calls, std::vector<std::string>{"held"});
+  EXPECT_EQ(http->requested().size(), 3u) << "nothing downloaded again";
+}
+
+TEST_F(ImageLibraryTest, PastTheirBudgetTheFilesOfLetGoPicturesGoAndThosePicturesLoadAgain) {
+  library = ImageLibrary::create({.pool = {.http = http, .host = kHost}, .fileBudget = 1});
+  library->loadMore(std::vector<std::string>{kArt, kFrame});
+  EXPECT_TRUE(answer(kArt));
+  EXPECT_TRUE(answer(kFrame));
+  FreedMemory::returnToSystem();
+  library->loadMore(std::vector<std::string>{kIcon});
+  EXPECT_TRUE(answer(kIcon));
+  EXPECT_FALSE(library->hasData(kArt));
+  EXPECT_FALSE(library->hasData(kFrame));
+  EXPECT_TRUE(library->hasData(kIcon)) << "a held picture keeps its file";
   library->loadMore(std::vector<std::string>{kArt}, note("again"));
   EXPECT_TRUE(answer(kArt));
   EXPECT_EQ(calls, std::vector<std::string>{"again"});
