@@ -3,6 +3,7 @@
 #include "assets/images/ImageLibrary.h"
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
+#include "core/callbacks/CallLater.h"
 #include "core/section/SectionManager.h"
 #include "core/section/SectionNames.h"
 #include "game/card/CardFaceCache.h"
@@ -12,6 +13,7 @@
 #include "game/manager/EnvironmentData.h"
 #include "game/manager/GameManager.h"
 #include "game/service/PlayBatch.h"
+#include "platform/lifetime/FreedMemory.h"
 #include "platform/loop/Timer.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
@@ -187,6 +189,9 @@ void GameLoader::imagesLoaded(int battle) {
   if (battle != loadingsStarted_ || !manager || !manager->gameRunning()) return;
   // Warmed while the splash's minimum still runs, so the table's opening does not wait on it.
   warmCardCaches(*manager);
+  // The faces hold what the card art was needed for; once this batch is done with it, the art and
+  // the warm-up's drawings go before the table adds its own pictures.
+  CallLater::nextFrame(Callback([] { FreedMemory::returnToSystem(); }));
   doneLoading_ = true;
   openTable();
 }
