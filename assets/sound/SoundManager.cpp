@@ -38,7 +38,8 @@ SoundManager::SoundManager(Config config) : config_(std::move(config)) {
 void SoundManager::attachLoader() {
   SoundLoaderPool::Config pool;
   pool.http = config_.http;
-  // Kept compressed on arrival; itemLoaded decodes the interface sounds whole.
+  // Kept compressed, effects too: a decoder opens in microseconds, and decoded whole the
+  // interface's sounds held ten times their compressed size for the whole run.
   pool.decode = [](std::span<const std::uint8_t> bytes) { return Sound::streamFromMemory(bytes); };
   soundLoader_ = SoundLoaderPool::create(std::move(pool));
   loaderEvents_.push_back(
@@ -147,16 +148,9 @@ void SoundManager::loadMore(const Json& items, Done done) {
 void SoundManager::itemLoaded(const LoaderPoolEvent& event) {
   if (!event.url) return;
   auto loader = soundLoader_->sound(*event.url);
-  if (auto sound = loader ? heldForm(*event.url, loader->sound()) : nullptr) library_[*event.url] = sound;
+  if (auto sound = loader ? loader->sound() : nullptr) library_[*event.url] = sound;
   loading_.erase(*event.url);
   releaseWaiters();
-}
-
-std::shared_ptr<Sound> SoundManager::heldForm(const std::string& path,
-                                              const std::shared_ptr<Sound>& sound) const {
-  // An effect must start at once and is short; a track is long and plays on one or two channels.
-  if (!sound || !sound->streamed() || tracks_.count(path)) return sound;
-  return Sound::fromMemory(sound->encoded()->bytes());
 }
 
 void SoundManager::runEnded() {
@@ -209,13 +203,11 @@ void SoundManager::loadTracklist(const std::string& name) {
     if (!self || !playlist) return;
     std::vector<std::string> urls;
     for (const auto& track : playlist->tracks()) urls.push_back(track.url);
-    self->tracks_.insert(urls.begin(), urls.end());
     self->loadMore(urls);
   });
 }
 
 void SoundManager::getSound(const std::string& path, SoundCallback callback) {
-  tracks_.insert(path);
   loadMore(std::vector<std::string>{path}, [weak = weak_from_this(), path, callback = std::move(callback)] {
     auto self = weak.lock();
     if (callback) callback(self ? self->getLoadedSound(path) : nullptr);

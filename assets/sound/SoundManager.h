@@ -20,10 +20,10 @@ class Sound;
 class SoundChannel;
 class SoundLoaderPool;
 
-// The application's sounds by content path: the interface sounds, downloaded once, decoded whole
-// and played at one shared volume, the tracks the music player asks for (getSound) or a playlist
-// brings (loadTracklist), kept compressed and streamed, and the server's playlists. Sounds whose
-// download fails stay absent and are not asked for again.
+// The application's sounds by content path: the interface sounds, downloaded once and played at
+// one shared volume, the tracks the music player asks for (getSound) or a playlist brings
+// (loadTracklist), and the server's playlists. Every sound is kept compressed and streamed. Sounds
+// whose download fails stay absent and are not asked for again.
 class SoundManager : public std::enable_shared_from_this<SoundManager> {
  public:
   using Done = std::function<void()>;
@@ -110,8 +110,6 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   };
   void itemLoaded(const LoaderPoolEvent& event);
   void runEnded();
-  // What the library keeps of a download: a track as it came, an effect decoded whole.
-  std::shared_ptr<Sound> heldForm(const std::string& path, const std::shared_ptr<Sound>& sound) const;
   void releaseWaiters();
   void applyVolume();
 
@@ -120,7 +118,6 @@ class SoundManager : public std::enable_shared_from_this<SoundManager> {
   std::vector<Subscription> loaderEvents_;
   std::map<std::string, std::shared_ptr<Sound>> library_;
   std::set<std::string> loading_;
-  std::set<std::string> tracks_;  // paths that stream when they arrive
   std::vector<Waiter> waiters_;
   std::map<std::string, std::shared_ptr<Playlist>> playlists_;
   int volume_ = kDefaultVolume;

@@ -209,7 +209,7 @@ TEST_F(SoundManagerTest, LoadTracklistLoadsEveryTrackOfThePlaylist) {
   EXPECT_TRUE(library_->hasSound("/data/music/battle/defeat.mp3"));
 }
 
-TEST_F(SoundManagerTest, TracksArriveCompressedAndInterfaceSoundsDecodedWhole) {
+TEST_F(SoundManagerTest, TracksAndInterfaceSoundsAllArriveCompressed) {
   auto mp3 = packagedFile("/data/music/battle/victory.mp3");
   ASSERT_FALSE(mp3.empty()) << "the content target generates it";
   const std::string asked = "/data/music/menu/menu_hearth.mp3";
@@ -230,9 +230,9 @@ TEST_F(SoundManagerTest, TracksArriveCompressedAndInterfaceSoundsDecodedWhole) {
   }
   auto effect = library_->getLoadedSound(SoundAssets::GONG);
   ASSERT_TRUE(effect);
-  EXPECT_FALSE(effect->streamed());
+  EXPECT_TRUE(effect->streamed());
+  EXPECT_EQ(effect->byteSize(), mp3.size());
   EXPECT_NEAR(effect->durationMs(), track->durationMs(), 60);
-  EXPECT_GT(effect->byteSize(), mp3.size() * 10);
 }
 
 }  // namespace
