@@ -22,11 +22,12 @@ int keyCodeOf(const std::string& key) {
 }
 
 // Resident memory of this process in KiB, 0 where the system does not tell.
-long residentKiB() {
+// A "/proc/self/status" figure in KiB, such as "VmRSS:" (resident now) or "VmHWM:" (the most yet).
+long statusKiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + field.size(), nullptr, 10);
   return 0;
 }
 
@@ -256,11 +257,13 @@ void TestScriptPlayer::mark(const std::string& name) {
   timespec cpu{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
   const long long cpuMs = static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1'000'000;
-  char line[224];
+  char line[256];
   std::snprintf(
-      line, sizeof line, "script: mark %s run %lld ms wall %lld ms rss %ld KiB main-cpu %lld ms frames %llu",
+      line, sizeof line,
+      "script: mark %s run %lld ms wall %lld ms rss %ld KiB main-cpu %lld ms frames %llu peak %ld KiB",
       name.c_str(), static_cast<long long>(Loop::main().nowMs() - startMs_), static_cast<long long>(wallMs),
-      residentKiB(), cpuMs, static_cast<unsigned long long>(Loop::main().frameCount()));
+      statusKiB("VmRSS:"), cpuMs, static_cast<unsigned long long>(Loop::main().frameCount()),
+      statusKiB("VmHWM:"));
   print(line);
 }
 

@@ -164,6 +164,7 @@ TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
   EXPECT_EQ(printed[0].rfind("script: mark shown run 10", 0), 0u) << printed[0];
   EXPECT_NE(printed[0].find(" KiB main-cpu "), std::string::npos);
   EXPECT_NE(printed[0].find(" ms frames "), std::string::npos) << printed[0];
+  EXPECT_NE(printed[0].find(" KiB", printed[0].find(" peak ")), std::string::npos) << printed[0];
   EXPECT_EQ(exitCode, 0);
 }
 
