@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kMargin = 10;
 constexpr double kScrollNarrowing = 15;
+// Below the text, room for the counter and its arrows (placed 22 above the bubble's bottom).
+constexpr double kCounterRow = 18;
 
 std::shared_ptr<ComponentBlink> blinkOn(const std::shared_ptr<DisplayObject>& part, ColorOffsets offsets) {
   auto blink = ComponentBlink::create({.blinkConfig = offsets});
@@ -87,7 +89,13 @@ double TutorialPopup::headerBottom() const {
   return header ? header->y() + header->height() : 0;
 }
 
+double TutorialPopup::counterRow() const {
+  return tutorialManager_ && tutorialManager_->queueLength() > 1 ? kCounterRow : 0;
+}
+
 void TutorialPopup::initSize() {
+  sized_ = true;
+  sizedWithCounterRow_ = counterRow() > 0;
   listenToArrows();
   const bool withButton = continueButtonAsked_ && !image_.empty();
   if (!withButton && !closeBlink_)
@@ -103,7 +111,7 @@ void TutorialPopup::initSize() {
   }
   if (content && content->height() < kLongTextHeight && image_.empty()) {
     content->setY(headerBottom());
-    setHeight(std::round(content->y() + content->height()) + kMargin);
+    setHeight(std::round(content->y() + content->height()) + kMargin + counterRow());
   } else {
     makeLongForm(size);
   }
@@ -141,7 +149,7 @@ void TutorialPopup::makeLongForm(double textSize) {
     }
   }
   const double stageCap = UiContext::current().stageHeight() - 2 * kScreenOffset;
-  setHeight(std::min(runningHeight_, stageCap));
+  setHeight(std::min(runningHeight_ + counterRow(), stageCap));
 }
 
 void TutorialPopup::showPicture() {
@@ -179,6 +187,12 @@ void TutorialPopup::updateCount() {
   if (destroyed()) return;
   const int count = tutorialManager_ ? tutorialManager_->queueLength() : 0;
   const bool several = count > 1;
+  if (sized_ && (counterRow() > 0) != sizedWithCounterRow_) {
+    // Tips queued after this bubble was sized: size and place it again with the counter's row.
+    lockTarget();
+    if (!destroyed()) doSize();
+    return;  // sizing counted again
+  }
   for (const char* name : {"tipsCount", "nextTip", "prevTip"})
     if (auto part = skinChild(name)) part->setVisible(several);
   auto stopArrow = [this] {
@@ -218,7 +232,7 @@ void TutorialPopup::doSize() {
     const double left = content ? content->x() : 0;
     const double width = (content ? content->width() : this->width()) + kScrollNarrowing;
     double top = headerBottom();
-    double bottom = height() - kMargin;
+    double bottom = height() - kMargin - counterRow();
     if (imageHolder_) {
       imageHolder_->stretch(left, top, width, kPictureHeight);
       top += kPictureHeight + kMargin;

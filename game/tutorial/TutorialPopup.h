@@ -68,6 +68,8 @@ class TutorialPopup : public SmallPopup {
  private:
   std::shared_ptr<TextField> field(const char* name) const;
   double headerBottom() const;
+  // The height kept for the counter: none unless the queue holds several tips when sized.
+  double counterRow() const;
   void makeLongForm(double textSize);
   void listenToArrows();
   void placeCounter();
@@ -87,6 +89,8 @@ class TutorialPopup : public SmallPopup {
   Subscription nextClick_;
   Subscription prevClick_;
   double runningHeight_ = 0;
+  bool sized_ = false;
+  bool sizedWithCounterRow_ = false;
 };
 
 }  // namespace qv

@@ -71,6 +71,22 @@ TEST_F(TutorialPopupTest, TheCounterAndTheBlinksLeadThroughTheQueue) {
   }
 }
 
+TEST_F(TutorialPopupTest, TheCounterHasARowOfItsOwnBelowTheText) {
+  tips->tip("a");
+  advanceMs(1000);
+  const double alone = bubble()->height();
+  tips->stopQueue();
+  tips->tip("a");
+  tips->tip("b");
+  advanceMs(1000);
+  auto popup = bubble();
+  auto content = popup->skinChild("content");
+  ASSERT_TRUE(content);
+  EXPECT_GT(popup->height(), alone);
+  EXPECT_GE(popup->skinChild("tipsCount")->y(), content->y() + content->height())
+      << "the counter does not cover the last line";
+}
+
 TEST_F(TutorialPopupTest, TheOpenDelayWaitsWholeSeconds) {
   for (double delay : {1.5, 2.5}) {
     SCOPED_TRACE(delay);
