@@ -197,7 +197,7 @@ void ImageLibrary::touch(const std::string& path) {
 
 BitmapDataPtr ImageLibrary::decodeFile(const std::string& path) const {
   auto file = files_.find(path);
-  if (file == files_.end() || !file->second) return nullptr;
+  if (file == files_.end()) return nullptr;
   auto bitmap = BitmapData::decode(*file->second);
   return bitmap && bitmap->width() > 0 ? bitmap : nullptr;
 }
@@ -313,7 +313,7 @@ void ImageLibrary::cancelMore(const std::vector<std::string>& paths) {
 
 std::size_t ImageLibrary::fileBytes() const {
   std::size_t bytes = 0;
-  for (const auto& [_, file] : files_) bytes += file ? file->size() : 0;
+  for (const auto& [_, file] : files_) bytes += file->size();
   return bytes;
 }
 

@@ -21,8 +21,8 @@ int keyCodeOf(const std::string& key) {
   return KeyCode::kEscape;
 }
 
-// Resident memory of this process in KiB, 0 where the system does not tell.
-// A "/proc/self/status" figure in KiB, such as "VmRSS:" (resident now) or "VmHWM:" (the most yet).
+// A "/proc/self/status" figure in KiB, such as "VmRSS:" (resident now) or "VmHWM:" (the most yet);
+// 0 where the system does not tell.
 long statusKiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;

@@ -94,7 +94,6 @@ double TutorialPopup::counterRow() const {
 }
 
 void TutorialPopup::initSize() {
-  sized_ = true;
   sizedWithCounterRow_ = counterRow() > 0;
   listenToArrows();
   const bool withButton = continueButtonAsked_ && !image_.empty();
@@ -187,7 +186,7 @@ void TutorialPopup::updateCount() {
   if (destroyed()) return;
   const int count = tutorialManager_ ? tutorialManager_->queueLength() : 0;
   const bool several = count > 1;
-  if (sized_ && (counterRow() > 0) != sizedWithCounterRow_) {
+  if (sizedWithCounterRow_ && (counterRow() > 0) != *sizedWithCounterRow_) {
     // Tips queued after this bubble was sized: size and place it again with the counter's row.
     lockTarget();
     if (!destroyed()) doSize();

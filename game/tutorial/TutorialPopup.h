@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/tutorial/TipConfig.h"
@@ -89,8 +90,7 @@ class TutorialPopup : public SmallPopup {
   Subscription nextClick_;
   Subscription prevClick_;
   double runningHeight_ = 0;
-  bool sized_ = false;
-  bool sizedWithCounterRow_ = false;
+  std::optional<bool> sizedWithCounterRow_;  // empty until first sized
 };
 
 }  // namespace qv

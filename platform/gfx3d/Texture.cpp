@@ -29,7 +29,7 @@ int Texture::bestSide(int size) {
   while (side < size && side < kMaxSide) side *= 2;
   // Stretching over the next one up would cost four times the memory for a little more detail.
   const int below = side / 2;
-  return side > 1 && size <= kMaxSide && 4 * size <= 5 * below ? below : side;
+  return side > 1 && 4 * size <= 5 * below ? below : side;
 }
 
 bool Texture::isValidSide(int side) {
