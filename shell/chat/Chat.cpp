@@ -3,6 +3,7 @@
 #include "core/app/AppManager.h"
 #include "core/net/Connection.h"
 #include "core/net/ServerLink.h"
+#include "platform/log/Log.h"
 #include "shell/chat/ChatManager.h"
 
 namespace qv {
@@ -48,8 +49,14 @@ void Chat::unblockUser(int userId, const Say& say) {
 
 ServiceHandlers Chat::handlers() {
   // Pushes reach the model the application holds at the time; none is held before start-up.
+  // Chat belongs to a session: what a connection pushes before its sign-in is dropped.
   auto toModel = [](void (ChatManager::*handle)(const Json&)) -> ServiceHandler {
     return [handle](const Json& data) {
+      auto connection = ServerLink::connection();
+      if (connection && !connection->signedIn()) {
+        Log::warn("chat: a push before the sign-in is dropped");
+        return;
+      }
       if (auto model = AppManager::managers().get<ChatManager>()) ((*model).*handle)(data);
     };
   };

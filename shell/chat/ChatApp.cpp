@@ -4,6 +4,7 @@
 
 #include "core/app/AppManager.h"
 #include "core/storage/StorageManager.h"
+#include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
 #include "shell/chat/ChatEvent.h"
 #include "shell/chat/ChatManager.h"
@@ -106,16 +107,29 @@ void ChatApp::printHistory(std::size_t count) {
 
 // Plain text only: another player's markup shows as typed.
 void ChatApp::print(const std::string& text) {
+  if (!textPanel()) return;
+  printed_ += text;
+  if (showTimer_) return;
+  showTimer_ = Loop::main().after(kShowDelayMs, [this] { showPrinted(); });
+}
+
+void ChatApp::showPrinted() {
+  showTimer_.cancel();
   auto panel = textPanel();
-  if (!panel) return;
-  panel->appendText(text);
-  std::string shown = panel->text();
-  std::size_t lines = static_cast<std::size_t>(std::ranges::count(shown, '\n'));
-  if (lines > kMostLines) {
-    std::size_t cut = 0;
-    for (std::size_t dropped = 0; dropped < lines - kMostLines; ++dropped) cut = shown.find('\n', cut) + 1;
-    panel->setText(shown.substr(cut));
+  if (destroyed_ || !panel || printed_.empty()) return;
+  std::string shown = panel->text() + printed_;
+  printed_.clear();
+  // The newest kMostLines lines stay: count back from the end, so a long text is never walked.
+  std::size_t cut = 0, seen = 0;
+  for (std::size_t at = shown.size(); at > 0;) {
+    at = shown.rfind('\n', at - 1);
+    if (at == std::string::npos) break;
+    if (++seen > kMostLines) {
+      cut = at + 1;
+      break;
+    }
   }
+  panel->setText(shown.substr(cut));
   followView();
 }
 
@@ -175,6 +189,8 @@ void ChatApp::storeMutedList() {
 void ChatApp::destroy() {
   destroyed_ = true;
   groupLines_ = {};
+  showTimer_.cancel();
+  printed_.clear();
   chatManager_.reset();
   scrollableLayout_.reset();
   typeField_.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/event/EventDispatcher.h"
 #include "platform/event/Subscription.h"
+#include "platform/loop/TimerHandle.h"
 
 namespace qv {
 
@@ -26,6 +27,8 @@ class ChatApp : public EventDispatcher, public std::enable_shared_from_this<Chat
   static constexpr const char* kMutedListKey = "chatApp-mutedList-";
   // The most lines a view shows; older ones leave it as new ones come.
   static constexpr std::size_t kMostLines = 50;
+  // Lines printed within a frame's time are laid out together, once.
+  static constexpr double kShowDelayMs = 16;
 
   // Each field is taken only when given.
   struct Config {
@@ -75,9 +78,14 @@ class ChatApp : public EventDispatcher, public std::enable_shared_from_this<Chat
   void storeMutedList();
   std::shared_ptr<TextPanel> textPanel() const;
   void print(const std::string& text);
+  // Lays out what was printed since the last time: a flood of lines costs one text layout a
+  // frame, not one a line.
+  void showPrinted();
   void followView();
 
   std::shared_ptr<ChatManager> chatManager_;
+  std::string printed_;
+  TimerHandle showTimer_;
   std::string userName_;
   std::vector<std::string> trackedUsers_;
   std::shared_ptr<ScrollableLayout> scrollableLayout_;

@@ -1,5 +1,7 @@
 #include "shell/chat/ChatManager.h"
 
+#include <algorithm>
+
 #include "core/app/AppManager.h"
 #include "core/lang/TextSource.h"
 #include "core/net/Connection.h"
@@ -48,7 +50,10 @@ void ChatManager::acceptChat(const Json& data) {
   // as a private one.
   bool pending = !line->isGroup() && line->id > 0;
   historyOf(line->isGroup() ? line->group : line->from);
-  if (pending) pendingMessages_[line->id] = line;
+  if (pending) {
+    pendingMessages_[line->id] = line;
+    if (pendingMessages_.size() > kMostPending) pendingMessages_.erase(pendingMessages_.begin());
+  }
   ChatEvent event(line->isGroup() ? ChatEvent::ON_GROUP_MESSAGE_RECEIVE : ChatEvent::ON_MESSAGE_RECEIVE,
                   {{"message", line}});
   dispatchEvent(event);
@@ -88,13 +93,21 @@ std::optional<std::vector<ChatManager::Line>> ChatManager::getHistory(const std:
                                                                       std::size_t count) const {
   auto found = chatHistory_.find(name);
   if (found == chatHistory_.end()) return std::nullopt;
-  const History& history = found->second;
+  const History& history = found->second.lines;
   std::size_t skip = count > 0 && history.size() > count ? history.size() - count : 0;
   return std::vector<Line>(history.begin() + static_cast<std::ptrdiff_t>(skip), history.end());
 }
 
 ChatManager::History& ChatManager::historyOf(const std::string& name) {
-  return chatHistory_[name];
+  auto found = chatHistory_.find(name);
+  if (found == chatHistory_.end()) {
+    if (chatHistory_.size() >= kMostConversations)
+      chatHistory_.erase(
+          std::ranges::min_element(chatHistory_, {}, [](const auto& entry) { return entry.second.lastUse; }));
+    found = chatHistory_.emplace(name, Conversation{}).first;
+  }
+  found->second.lastUse = ++uses_;
+  return found->second.lines;
 }
 
 void ChatManager::append(const std::string& name, const Line& line) {
@@ -113,7 +126,16 @@ void ChatManager::notify(const std::string& text) {
 // ---- contacts
 
 void ChatManager::setContactList(const Json& list) {
-  contactList_ = list.is_array() ? list : Json::array();
+  contactList_ = Json::array();
+  if (list.is_array())
+    for (const Json& contact : list) {
+      if (contactList_.size() >= kMostContacts) break;
+      if (!contact.is_object()) continue;
+      Json kept = contact;
+      if (auto name = kept.find("name"); name != kept.end() && name->is_string())
+        *name = ChatMessage::cut(name->get<std::string>(), ChatMessage::kMostNameChars);
+      contactList_.push_back(std::move(kept));
+    }
   ChatEvent event(ChatEvent::ON_CONTACTLIST_RECEIVE, {{"contactList", contactList_}});
   dispatchEvent(event);
 }
@@ -154,6 +176,8 @@ void ChatManager::removeContact(const std::string& name) {
 
 void ChatManager::challengeByPlayer(const std::string& userName, int userId) {
   if (isBlocked(userId)) return;
+  // A flood of challengers keeps the first ones: each open challenge is a window to answer.
+  if (!pendingChallenges_.contains(userId) && pendingChallenges_.size() >= kMostChallenges) return;
   pendingChallenges_[userId] = challengeRecord(userName, userId);
   ChatEvent event(ChatEvent::ON_CHALLENGE, {{"name", userName}, {"userId", userId}});
   dispatchEvent(event);
@@ -222,7 +246,12 @@ void ChatManager::unblockUser(int userId) {
 }
 
 void ChatManager::setBlockedList(const Json& blocked) {
-  blockedUsers_ = blocked.is_object() ? blocked : Json::object();
+  blockedUsers_ = Json::object();
+  if (!blocked.is_object()) return;
+  for (const auto& [id, value] : blocked.items()) {
+    if (blockedUsers_.size() >= kMostBlocked) break;
+    blockedUsers_[id] = value;
+  }
 }
 
 // ---- sign-out

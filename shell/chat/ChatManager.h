@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -37,6 +38,13 @@ class ChatManager : public EventDispatcher {
   static constexpr const char* SLAY_THE_BEAST = "@slay_the_beast";
   // Lines kept per conversation; the oldest go first.
   static constexpr std::size_t kHistoryCap = 500;
+  // What the model keeps of what the server pushes, so no flood or list outgrows the views: the
+  // conversation used longest ago, the oldest pending line, challenge or record beyond a cap goes.
+  static constexpr std::size_t kMostConversations = 100;
+  static constexpr std::size_t kMostPending = 200;
+  static constexpr std::size_t kMostChallenges = 20;
+  static constexpr std::size_t kMostContacts = 250;
+  static constexpr std::size_t kMostBlocked = 1000;
   static constexpr double kNotificationSeconds = 5;
 
   // Conversations.
@@ -89,7 +97,12 @@ class ChatManager : public EventDispatcher {
 
   Say say_;
   Notify notify_;
-  std::map<std::string, History> chatHistory_;
+  struct Conversation {
+    History lines;
+    std::uint64_t lastUse = 0;
+  };
+  std::map<std::string, Conversation> chatHistory_;
+  std::uint64_t uses_ = 0;
   std::map<int, Line> pendingMessages_;
   std::map<int, Json> pendingChallenges_;
   Json contactList_ = Json::array();

@@ -3,6 +3,7 @@
 #include "core/lang/TextSource.h"
 #include "core/util/DateFormat.h"
 #include "core/util/StringUtil.h"
+#include "platform/text/Utf8.h"
 
 namespace qv {
 
@@ -16,6 +17,14 @@ ChatMessage::ChatMessage(const Json& data) {
   field("code", code);
   field("group", group);
   setData(data, true);
+  for (std::string* label : {&name, &from, &displayAs, &group}) *label = cut(*label, kMostNameChars);
+  code = cut(code, kMostNameChars * 2);  // a language key
+  message = cut(message, kMostLineChars);
+}
+
+std::string ChatMessage::cut(const std::string& text, std::size_t most) {
+  if (text.size() <= most) return text;  // a byte is at most a character
+  return text.substr(0, utf8::byteOffset(text, most));
 }
 
 std::string ChatMessage::content() const {

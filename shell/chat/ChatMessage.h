@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,13 @@ class ChatMessage : public DataMapper {
   using Date = std::chrono::system_clock::time_point;
   // The name shown on the player's own lines.
   static constexpr const char* kSelfNameKey = "chat_app_self_name";
+  // What a view can show of a pushed name and line, in characters: the rest is cut before any
+  // text is shaped, so a huge value costs no more than a long one.
+  static constexpr std::size_t kMostNameChars = 64;
+  static constexpr std::size_t kMostLineChars = 1000;
+
+  // The text's first `most` characters, cut on a character boundary.
+  static std::string cut(const std::string& text, std::size_t most);
 
   explicit ChatMessage(const Json& data = Json::object());
 

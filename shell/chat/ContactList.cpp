@@ -210,6 +210,7 @@ std::shared_ptr<ChatTab> ContactList::chatTab(const std::string& name, int userI
   if (!bar || name.empty()) return nullptr;
   const std::string id = ChatTab::taskIdFor(name);
   if (auto task = bar->getTask(id)) return std::dynamic_pointer_cast<ChatTab>(task);
+  makeRoomForTab(*bar);
   if (!challenge) SoundManager::playNotification(SoundAssets::MESSAGE);
   ChatTab::Config config;
   config.taskId = id;
@@ -218,7 +219,18 @@ std::shared_ptr<ChatTab> ContactList::chatTab(const std::string& name, int userI
   config.challenge = challenge;
   auto tab = ChatTab::create(config);
   bar->addTask(tab);
+  tabsOpened_.push_back(id);
   return tab;
+}
+
+void ContactList::makeRoomForTab(BottomBar& bar) {
+  std::erase_if(tabsOpened_, [&bar](const std::string& id) { return !bar.getTask(id); });
+  while (tabsOpened_.size() >= kMostChatTabs) {
+    auto oldest = bar.getTask(tabsOpened_.front());
+    tabsOpened_.pop_front();
+    // Its lines stay in the model's history for when the player opens the conversation again.
+    if (oldest) bar.removeTask(oldest);
+  }
 }
 
 void ContactList::startChat(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ class ContactList : public SkinnedWindow<Window> {
   static constexpr const char* kParts[] = {"addContact", "profile", "region", "removeContact"};
   static constexpr double kMargin = 10;
   static constexpr const char* kProfilePage = "PlayerProfile";
+  // Chat tabs open at once; a further conversation closes the one opened longest ago.
+  static constexpr std::size_t kMostChatTabs = 8;
 
   struct Config : Window::Config {
     std::shared_ptr<BottomBar> bottomBar;
@@ -64,6 +67,7 @@ class ContactList : public SkinnedWindow<Window> {
   void challenge(const std::string& name, int userId);
   void cancelChallenge(const std::string& name);
   void closeTabOf(const std::string& name);
+  void makeRoomForTab(BottomBar& bar);
   void sortRows();
   void openProfile();
   void openProfileOf(const ContactListContact& row);
@@ -76,6 +80,7 @@ class ContactList : public SkinnedWindow<Window> {
   std::shared_ptr<ListLayout> list_;
   std::map<std::string, std::shared_ptr<ContactListContact>> contacts_;
   std::vector<Subscription> chatEvents_;
+  std::deque<std::string> tabsOpened_;  // task ids, oldest first
 };
 
 }  // namespace qv

@@ -46,6 +46,7 @@ class BattleChatWindowTest : public test::ChatViewTest {
     return BattleChatWindow::instance();
   }
   std::string shown() {
+    nextFrame();
     auto window = BattleChatWindow::instance();
     return window ? std::static_pointer_cast<TextPanel>(window->textView()->item())->text() : "";
   }

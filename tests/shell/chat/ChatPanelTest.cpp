@@ -25,7 +25,8 @@ class ChatPanelTest : public test::ChatViewTest {
     made->doLayoutTo(context().uiLayer());
     return made;
   }
-  static std::string shown(const std::shared_ptr<ChatPanel>& panel) {
+  std::string shown(const std::shared_ptr<ChatPanel>& panel) {
+    nextFrame();
     return std::static_pointer_cast<TextPanel>(panel->textView()->item())->text();
   }
   static std::vector<std::string> lines(const std::string& text) {

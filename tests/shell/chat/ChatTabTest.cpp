@@ -77,6 +77,7 @@ TEST_F(ChatTabTest, ALinePrintedIntoAnInactiveTabMakesItBlinkUntilActivated) {
   EXPECT_EQ(played(), std::vector<std::string>{SoundAssets::MESSAGE});
   receive(privateLine("Ana", "again", 5));
   EXPECT_TRUE(played().empty()) << "only a new tab sounds";
+  nextFrame();
   auto text = std::static_pointer_cast<TextPanel>(ana->chatWindow()->textView()->item())->text();
   EXPECT_NE(text.find("Ana: again"), std::string::npos);
   EXPECT_EQ(chat->getHistory("Ana")->size(), 2u);

@@ -11,6 +11,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/ShellTestFixture.h"
+#include "shell/chat/ChatApp.h"
 #include "shell/chat/ChatEvent.h"
 #include "shell/chat/ChatMessage.h"
 #include "support/TempDir.h"
@@ -47,6 +48,8 @@ class ChatViewTest : public ShellTest {
     MouseEvent click(MouseEvent::kClick, true);
     object->dispatchEvent(click);
   }
+  // Printed lines are laid out a frame later.
+  void nextFrame() { loop().advance(std::chrono::milliseconds(static_cast<int>(ChatApp::kShowDelayMs))); }
   // A line as the server pushes it.
   void receive(Json line) { chat->acceptChat(line); }
   static Json privateLine(const std::string& from, const std::string& text, int id = 0, int userId = 0) {

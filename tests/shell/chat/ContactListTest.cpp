@@ -95,6 +95,19 @@ TEST_F(ContactListTest, TheLobbyReplaysWhatCameWhileItWasAway) {
   EXPECT_EQ(chat->getPendingChallenges().size(), 1u) << "the queue stays until answered";
 }
 
+// A flood of senders opens no more tabs than the strip holds: the tab opened longest ago goes,
+// its lines stay in the model.
+TEST_F(ContactListTest, ManySendersKeepTheNewestTabs) {
+  const int senders = static_cast<int>(ContactList::kMostChatTabs) + 12;
+  for (int i = 1; i <= senders; ++i) receive(privateLine("p" + std::to_string(i), "hi", i));
+  int open = 0;
+  for (int i = 1; i <= senders; ++i) open += tab("p" + std::to_string(i)) ? 1 : 0;
+  EXPECT_EQ(open, static_cast<int>(ContactList::kMostChatTabs));
+  EXPECT_TRUE(tab("p" + std::to_string(senders)));
+  EXPECT_FALSE(tab("p1"));
+  EXPECT_TRUE(chat->getHistory("p1")) << "the closed tab's line was shown and kept";
+}
+
 TEST_F(ContactListTest, ASwipeOrAStartOpensTheChatAndNotificationSoundsCanBeMuted) {
   sounds->setMuteNotifications(true);
   receive(privateLine("Ana", "quiet", 2));
