@@ -19,7 +19,7 @@ class PacketButton {
   static constexpr const char* kSkin = "CreditPacketButton";
   static constexpr const char* kStarterSkin = "StarterPackButton";
   static constexpr double kWidth = 210;
-  static constexpr double kHeight = 60;
+  static constexpr double kHeight = 56;
   static constexpr double kSpentAlpha = 0.3;
 
   PacketButton(CreditPacket packet, bool starterLook, bool conversion,

@@ -464,8 +464,10 @@ bool PurchaseWindow::waitingForPayment() const {
 }
 
 void PurchaseWindow::showPreloader(bool on) {
+  // The wait takes the hint's line.
   ServiceText::spin(SkinParts::findObject(skin_, "creditPreloader"), on);
   if (auto text = SkinParts::findObject(skin_, "creditPreloaderText")) text->setVisible(on);
+  if (auto hint = SkinParts::findObject(skin_, "pucrhaseCreditsHint")) hint->setVisible(!on);
 }
 
 void PurchaseWindow::refreshBalances() {

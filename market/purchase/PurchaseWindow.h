@@ -62,8 +62,8 @@ class PurchaseWindow : public ModalWindow {
   static constexpr const char* kEpayKey = "ePayBgMode";
   static constexpr const char* kCardPaymentCurrency = "BGN";
   static constexpr const char* kVoucherPlaceholderKey = "purchase_window_voucher_code";
-  static constexpr double kSmsX = 250;
-  static constexpr double kSmsY = 400;
+  static constexpr double kSmsX = 490;
+  static constexpr double kSmsY = 340;
 
   // The conversion rate last received, shared by every credits window of the run; 0: none yet.
   static double creditToGoldRatio();

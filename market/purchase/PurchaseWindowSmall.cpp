@@ -150,8 +150,12 @@ void PurchaseWindowSmall::pressOk() {
   };
   if (!hero_ || hero_->gold < *price_) {
     PurchaseWindowWarning::Config warning;
-    warning.message = ClipUtil::languageTextOr(kNotEnoughGoldKey, "You do not have enough gold.");
     warning.remain = missingGold();
+    // The sum still missing stands under the reason, in the service's own words.
+    const std::string missing =
+        ServiceText::missingGoldLine(ServiceText::selectorOf(purchase_), warning.remain);
+    warning.message = ClipUtil::languageTextOr(kNotEnoughGoldKey, "You do not have enough gold.") +
+                      (missing.empty() ? "" : "\n" + missing);
     warning.serviceCode = ServiceText::selectorOf(purchase_);
     warning.hero = hero_;
     warning.convertCallback = refresh;

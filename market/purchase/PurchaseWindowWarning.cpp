@@ -4,6 +4,7 @@
 #include "market/purchase/PurchaseWindow.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "ui/base/UiConfig.h"
 #include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
@@ -28,7 +29,11 @@ void PurchaseWindowWarning::configure(const Config& config) {
   convert_ = config.convertCallback;
   cancelParams_ = config.cancelParams;
   cancel_ = config.cancel;
-  if (auto field = SkinParts::find<TextField>(skin_, "message")) ClipUtil::applyText(*field, config.message);
+  if (auto field = SkinParts::find<TextField>(skin_, "message"))
+    ClipUtil::applyText(
+        *field, config.message,
+        ClipTextOptions{
+            .size = double(UiConfig::GENERAL_TEXT_HEADER_SIZE()), .multiline = true, .wordWrap = true});
   SkinParts::labelButton(skin_, "getMore", "purchase_window_get_more_gold", "Get more gold");
   SkinParts::labelButton(skin_, "cancel", "message_cancel_button", "Cancel");
   std::weak_ptr<PurchaseWindowWarning> weak = selfAs<PurchaseWindowWarning>();

@@ -77,7 +77,7 @@ TEST_F(PurchaseWindowSmallTest, GoldAtThePriceBuysAndOneShortOpensTheWarning) {
       ASSERT_TRUE(warning);
       EXPECT_EQ(warning->remain(), 1);
       EXPECT_EQ(warning->serviceCode(), "bribe_enemy") << "the missing-gold line's entry";
-      EXPECT_EQ(warning->message(), "Too little gold");
+      EXPECT_EQ(warning->message(), "Too little gold\n1 gold short of the bribe");
       EXPECT_FALSE(asked("market.purchaseInGold"));
       warning->close();
       window->close();

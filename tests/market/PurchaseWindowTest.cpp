@@ -25,16 +25,16 @@ TEST(PacketLayoutTest, SixAtMostInRowsOfThreeAndTheStarterPackInTheSamePriceSlot
     std::vector<std::pair<double, double>> corners;
     std::vector<int> ids;  // 50: the starter pack
   };
-  const double w = 210, h = 60;
+  const double w = 210, h = 56;
   const std::vector<Case> cases = {
       {{}, std::nullopt, {}, {}},
-      {{1, 2, 3, 4}, std::nullopt, {{25, 270}, {240, 270}, {455, 270}, {25, 335}}, {1, 2, 3, 4}},
+      {{1, 2, 3, 4}, std::nullopt, {{25, 216}, {240, 216}, {455, 216}, {25, 277}}, {1, 2, 3, 4}},
       {{1, 2, 3, 4, 5, 6, 7},
        std::nullopt,
-       {{25, 270}, {240, 270}, {455, 270}, {25, 335}, {240, 335}, {455, 335}},
+       {{25, 216}, {240, 216}, {455, 216}, {25, 277}, {240, 277}, {455, 277}},
        {1, 2, 3, 4, 5, 6}},
-      {{1.99, 4.99}, 1.99, {{25, 270}, {240, 270}}, {50, 2}},
-      {{1.99, 4.99}, 3.0, {{25, 270}, {240, 270}}, {1, 2}},
+      {{1.99, 4.99}, 1.99, {{25, 216}, {240, 216}}, {50, 2}},
+      {{1.99, 4.99}, 3.0, {{25, 216}, {240, 216}}, {1, 2}},
   };
   for (const Case& c : cases) {
     std::vector<CreditPacket> packets;
