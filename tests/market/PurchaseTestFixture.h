@@ -7,7 +7,9 @@
 
 #include "core/app/AppManager.h"
 #include "core/app/SignedInUser.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/records/User.h"
+#include "game/starter/StarterHooks.h"
 #include "market/MarketRegistration.h"
 #include "market/provider/PurchaseProvider.h"
 #include "platform/storage/DataDirectory.h"
@@ -50,6 +52,8 @@ class PurchaseTest : public BoxTest {
   }
   ~PurchaseTest() override {
     MarketCall::install(nullptr);
+    StarterHooks::hooks() = {};
+    PurchaseHooks::hooks() = {};
     MsgManager::resetForTesting();
     AppManager::resetForTesting();
     DataDirectory::set({});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hero/PurchaseHooks.h"
 #include "game/records/Hero.h"
+#include "game/starter/StarterHooks.h"
 #include "market/PurchaseTestFixture.h"
 #include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowWarning.h"
@@ -129,7 +131,39 @@ TEST_F(PurchaseWindowSmallTest, TheWarningLeadsIntoTheConversionWhichRefreshesTh
          {{"hero", {{"id", 1003}, {"gold", 150}}}, {"user", {{"id", 101}, {"credits", 95}}}});
   EXPECT_EQ(window->goldShown(), "150");
   window->pressOk();
-  EXPECT_TRUE(asked("market.purchaseInGold"));
+  answer("market.purchaseInGold", true,
+         Json::array({{{"id", 1003}, {"gold", 0}}, {{"cards", Json::array()}}}));
+  EXPECT_EQ(hero->gold, 0) << "the bribe bought with the converted gold";
+  EXPECT_EQ(completed.size(), 1u);
+  signOut();
+}
+
+// What the client opens: the campaign's bribe the gold purchase, the lobby's get-gold button the
+// conversion for the current hero and the credits mode without one.
+TEST_F(PurchaseWindowSmallTest, TheBribeAndTheGetGoldButtonOpenTheseWindows) {
+  signIn(userRow(101, 120));
+  auto bribing = std::make_shared<Hero>(Json{{"id", 1003}, {"gold", 10}});
+  std::vector<Json> results;
+  StarterHooks::hooks().purchaseInGold(bribing, {{"service", "bribe_enemy"}, {"code", "ogre"}},
+                                       [&](const Json& result) { results.push_back(result); });
+  answer("market.getPrice", true, {{"price", 5}});
+  auto small = top<PurchaseWindowSmall>();
+  ASSERT_TRUE(small) << "held by its price call until it shows";
+  EXPECT_EQ(small->hero(), bribing);
+  small->close();
+  advanceMs(1000);
+  for (auto chosen : {bribing, std::shared_ptr<Hero>()}) {
+    auto opened = PurchaseHooks::hooks().purchaseWindow(chosen);
+    answer("market.getCreditPackets", true, {{"packets", Json::array()}});
+    answer("market.getCurrencies", true, Json::array());
+    if (chosen) answer("market.getConvertionRate", true, {{"rate", 1}});
+    auto credits = top<PurchaseWindow>();
+    ASSERT_TRUE(credits);
+    EXPECT_EQ(credits, opened);
+    EXPECT_EQ(credits->conversion(), chosen != nullptr);
+    credits->close();
+    advanceMs(1000);
+  }
   signOut();
 }
 
