@@ -55,6 +55,11 @@ TEST_P(PurchasesE2e, GetGoldBuysAPacketOnThePaymentPageAndConvertsCreditsIntoGol
   auto market = state()["market"];
   ASSERT_EQ(market["payments"].size(), 1u);
   EXPECT_TRUE(market["payments"].begin().value()["confirmed"].get<bool>());
+  // Three steps of the slider: three credits, six gold for the hero at 0.5 credits a gold.
+  ASSERT_EQ(market["conversions"].size(), 1u);
+  EXPECT_EQ(market["conversions"][0]["heroId"], 1001);
+  EXPECT_EQ(market["conversions"][0]["gold"], 6);
+  EXPECT_EQ(market["conversions"][0]["credits"], 3);
   std::ifstream opened(record);
   std::string address;
   std::getline(opened, address);

@@ -85,6 +85,8 @@ def _convert(hub, link, data):
         return False, None, ["purchase_window_conversion_error"]
     user["credits"] = user.get("credits", 0) - credits
     hero["gold"] = int(hero.get("gold", 0)) + gold
+    hub.market_conversions = getattr(hub, "market_conversions", []) + [
+        {"heroId": hero["id"], "gold": gold, "credits": credits, "heroGold": hero["gold"]}]
     return True, {"hero": copy.deepcopy(hero), "user": hub.world.user_record(user)}, []
 
 
@@ -166,7 +168,8 @@ def payment_page(hub, path: str):
 
 def describe(hub) -> dict:
     return {"payments": copy.deepcopy(getattr(hub, "market_payments", {})),
-            "sales": copy.deepcopy(getattr(hub, "market_sales", []))}
+            "sales": copy.deepcopy(getattr(hub, "market_sales", [])),
+            "conversions": copy.deepcopy(getattr(hub, "market_conversions", []))}
 
 
 MARKET_CALLS = {
