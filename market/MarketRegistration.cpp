@@ -1,6 +1,7 @@
 #include "market/MarketRegistration.h"
 
 #include "core/app/AppManager.h"
+#include "core/router/PushServices.h"
 #include "game/hero/GambleCoolDown.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/PurchaseHooks.h"
@@ -10,6 +11,8 @@
 #include "market/catalog/CatalogCombo.h"
 #include "market/gamble/GambleEvent.h"
 #include "market/gamble/GambleManager.h"
+#include "market/provider/Market.h"
+#include "market/provider/PurchaseProvider.h"
 #include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowSmall.h"
 
@@ -23,10 +26,14 @@ void MarketRegistration::install() {
       gamble->on(type, [](GambleEvent& event) { GambleCoolDown::announce(event.remainSeconds); }).release();
     return gamble;
   });
+  // The one seller of credits; an entry point that installed its own keeps it.
+  AppManager::managers().define<PurchaseProvider>(ManagerRegistry::Role::PurchaseProvider,
+                                                  [] { return std::make_shared<PurchaseProvider>(); });
+  PushServices::define(Market::FULL_NAME, Market::handlers());
   HeroChooser::listen([](const std::shared_ptr<Hero>&) {
     if (auto gamble = AppManager::managers().get<GambleManager>()) gamble->selectHero();
   });
-  // The starters' purchases in gold (the campaign's bribe) open the small purchase window.
+  // The starters' purchases in gold (the campaign's bribe) open the gold purchase window.
   StarterHooks::hooks().purchaseInGold = [](const std::shared_ptr<Hero>& hero, const Json& params,
                                             std::function<void(const Json&)> complete) {
     PurchaseWindowSmall::Config config;
@@ -35,13 +42,13 @@ void MarketRegistration::install() {
     config.complete = std::move(complete);
     PurchaseWindowSmall::create(config)->render();
   };
-  // The lobby's get-gold button opens the credits window for the current hero.
+  // The lobby's get-gold button: the conversion for the current hero, the credits without one.
   PurchaseHooks::hooks().purchaseWindow =
       [](const std::shared_ptr<Hero>& hero) -> std::shared_ptr<ModalWindow> {
     PurchaseWindow::Config config;
     config.hero = hero;
     auto window = PurchaseWindow::create(config);
-    window->doLayout();
+    window->render();
     return window;
   };
   installCardInfoRows();

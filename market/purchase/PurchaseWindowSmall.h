@@ -4,59 +4,79 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "market/provider/MarketCall.h"
+#include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
-#include "ui/boxes/AlertWindow.h"
+#include "ui/window/ModalWindow.h"
 
 namespace qv {
 
 class Hero;
+class MovieClip;
+class ProgressWindow;
 
-// The small gold purchase: the price of one service for a hero, asked of the server when the
-// window renders, shown with the hero's gold; OK buys it in gold, or tells the player that the
-// gold is too little. A purchase updates the hero from the reply and completes with the
-// service's result; a failure shows the first error's text and completes nothing.
-class PurchaseWindowSmall : public AlertWindow {
+// One service sold to one hero for the hero's gold. Opening asks the server for the price behind
+// a wait box and shows the window once it has come; OK buys (too little gold opens the warning,
+// whose way leads into the conversion), the get-more-gold button opens the conversion at once.
+// A purchase updates the hero and completes with the service's result before the window closes;
+// a refusal shows its reason. A conversion made above it refreshes the gold shown.
+class PurchaseWindowSmall : public ModalWindow {
  public:
-  // A remote call: the procedure, its parameters, and the outcome (the reply's data when it
-  // succeeded, else its errors).
-  using Caller = std::function<void(const std::string& procedure, const Json& params,
-                                    std::function<void(bool success, const Json& reply)> done)>;
-  struct Config : AlertWindow::Config {
+  struct Config : ModalWindow::Config {
     std::shared_ptr<Hero> hero;
-    Json purchase;  // service, translationCode, code; the window adds heroId
+    Json purchase;  // service, code, translationCode; the window writes the hero's id as heroId
     std::function<void(const Json& result)> complete;
-    Caller call;  // default: a remote call on the socket
+    MarketCall::Caller call;  // default: the socket
   };
 
-  static constexpr const char* kPriceKey = "service";
-  static constexpr const char* kGoldKey = "market_hero_gold";
-  static constexpr const char* kTooLittleGoldKey = "market_not_enough_gold";
+  static constexpr const char* kSkin = "PurchaseWindowSmall";
+  static constexpr const char* kParts[] = {
+      "purchaseLabel", "availableLabel",  "gold", "description", "ok", "cancel",
+      "getMore",       "paymentPreloader"};
+  static constexpr const char* kPriceCall = "market.getPrice";
+  static constexpr const char* kPurchaseCall = "market.purchaseInGold";
+  static constexpr const char* kNotEnoughGoldKey = "purchase_window_not_enough_gold_error";
 
   static std::shared_ptr<PurchaseWindowSmall> create(const Config& config);
+  ~PurchaseWindowSmall() override;
 
-  // Shows the box, then asks the price.
+  // The first render asks the price; the window shows when it has come.
   void render() override;
   std::optional<int> price() const { return price_; }
+  void setPrice(int price);
   const Json& purchaseParams() const { return purchase_; }
+  const std::shared_ptr<Hero>& hero() const { return hero_; }
+  const std::shared_ptr<MovieClip>& skin() const { return skin_; }
+  std::string description() const;
+  std::string goldShown() const;
+  bool buying() const { return buying_; }
+
+  void pressOk();
+  void pressGetMore();
+  void refreshGold();
 
  protected:
   PurchaseWindowSmall() = default;
   void configure(const Config& config);
-  void onOk() override;
+  void teardown() override;
 
  private:
   void priceArrived(bool success, const Json& reply);
   void purchased(bool success, const Json& reply);
-  void showFailure(const Json& errors);
-  std::string priceLine() const;
+  int missingGold() const;
 
+  std::shared_ptr<MovieClip> skin_;
   std::shared_ptr<Hero> hero_;
   Json purchase_;
   std::function<void(const Json&)> complete_;
-  Caller call_;
+  MarketCall::Caller call_;
+  std::shared_ptr<ProgressWindow> progress_;
   std::optional<int> price_;
+  bool asked_ = false;
   bool buying_ = false;
+  std::vector<Subscription> clicks_;
 };
 
 }  // namespace qv

@@ -35,6 +35,7 @@
 #include "game/tutorial/TutorialViews.h"
 #include "hud/bars/BattleChatLink.h"
 #include "hud/info/CardInfoRows.h"
+#include "market/provider/PurchaseProvider.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/chat/ChatManager.h"
@@ -108,6 +109,7 @@ TEST_F(StartUpWiringTest, EveryManagerAndProviderOfTheStartIsLive) {
       {"invitationProvider", made<InvitationProvider>()},
       {"socialSharingProvider", made<SocialSharingProvider>()},
       {"authenticationProvider", made<AuthenticationProvider>()},
+      {"purchaseProvider", made<PurchaseProvider>()},
   };
   for (const auto& c : cases) EXPECT_TRUE(c.present) << c.name;
   auto& managers = AppManager::managers();
@@ -210,6 +212,9 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
   // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.
   for (const char* page : PageNames::kPlaceholders) EXPECT_TRUE(registered(page)) << page;
   EXPECT_TRUE(PurchaseHooks::hooks().purchaseWindow) << "the lobby's get-gold button";
+  // The payment confirmations and the credits added reach the market's service.
+  for (const char* handler : {"paymentConfirmed", "updateCreditAmount"})
+    EXPECT_TRUE(PushServices::registry()->find(Controllers::kMarket, handler)) << handler;
 }
 
 TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {

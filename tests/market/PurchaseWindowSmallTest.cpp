@@ -2,112 +2,169 @@
 
 #include <gtest/gtest.h>
 
+#include "game/hero/PurchaseHooks.h"
 #include "game/records/Hero.h"
-#include "platform/text/TextField.h"
-#include "ui/boxes/BoxTest.h"
-#include "ui/boxes/TableTexts.h"
-#include "ui/messages/MsgManager.h"
-#include "ui/window/WindowManager.h"
+#include "game/starter/StarterHooks.h"
+#include "market/PurchaseTestFixture.h"
+#include "market/purchase/PurchaseWindow.h"
+#include "market/purchase/PurchaseWindowWarning.h"
+#include "platform/display/MovieClip.h"
+#include "ui/skin/SkinParts.h"
 
 namespace qv {
 namespace {
 
-// The purchase window over a recorder of its remote calls; each waits for the test's answer.
-class PurchaseWindowSmallTest : public test::BoxTest {
+// The gold purchase over a recorder of its remote calls; each waits for the test's answer.
+class PurchaseWindowSmallTest : public test::PurchaseTest {
  protected:
-  struct Call {
-    std::string procedure;
-    Json params;
-    std::function<void(bool, const Json&)> done;
-  };
-
-  PurchaseWindowSmallTest() {
-    context().setTextSource(std::make_shared<test::TableTexts>(
-        Json{{"service", {{"bribe_enemy", {"Bribe", "Bribe the enemy for %s gold"}}}},
-             {PurchaseWindowSmall::kGoldKey, "You hold %s gold"},
-             {PurchaseWindowSmall::kTooLittleGoldKey, "Too little gold"},
-             {"market_error_sold_out", "Sold out"}}));
-  }
-  ~PurchaseWindowSmallTest() override { MsgManager::resetForTesting(); }
-
-  std::shared_ptr<PurchaseWindowSmall> open(int gold) {
-    hero = std::make_shared<Hero>(Json{{"id", 1003}, {"gold", gold}});
+  std::shared_ptr<PurchaseWindowSmall> open(int gold, Json purchase = {{"service", "bribe_enemy"},
+                                                                       {"translationCode", "bribe_enemy"},
+                                                                       {"code", "ogre_chief"},
+                                                                       {"heroId", 7}}) {
+    hero = std::make_shared<Hero>(Json{{"id", 1003}, {"name", "Ardan"}, {"gold", gold}});
     PurchaseWindowSmall::Config config;
     config.hero = hero;
-    config.purchase = {
-        {"service", "bribe_enemy"}, {"translationCode", "bribe_enemy"}, {"code", "ogre_chief"}};
-    config.complete = [this](const Json& result) { completed.push_back(result); };
-    config.call = [this](const std::string& procedure, const Json& params,
-                         std::function<void(bool, const Json&)> done) {
-      calls.push_back({procedure, params, std::move(done)});
+    config.purchase = std::move(purchase);
+    config.complete = [this](const Json& result) {
+      completedWhileOpen.push_back(window && !window->closed());
+      completed.push_back(result);
     };
-    auto window = PurchaseWindowSmall::create(config);
+    config.call = recorder();
+    window = PurchaseWindowSmall::create(config);
     window->render();
     return window;
   }
-  static std::string topMessage() {
-    auto box = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
-    return box && box->messageField() ? box->messageField()->text() : std::string();
+  template <class W>
+  static std::shared_ptr<W> top() {
+    return std::dynamic_pointer_cast<W>(WindowManager::topModalWindow());
   }
 
   std::shared_ptr<Hero> hero;
-  std::vector<Call> calls;
+  std::shared_ptr<PurchaseWindowSmall> window;
   std::vector<Json> completed;
+  std::vector<bool> completedWhileOpen;
 };
 
-TEST_F(PurchaseWindowSmallTest, ThePriceIsAskedFirstAndShownWithTheHerosGold) {
-  auto window = open(40);
+TEST_F(PurchaseWindowSmallTest, ThePriceComesFirstAndTheWindowShowsOnlyThen) {
+  open(40);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].procedure, "market.getPrice");
-  EXPECT_EQ(calls[0].params, (Json{{"service", "bribe_enemy"},
-                                   {"translationCode", "bribe_enemy"},
-                                   {"code", "ogre_chief"},
-                                   {"heroId", 1003}}));
-  clickOn(*window->okButton());
-  EXPECT_EQ(calls.size(), 1u) << "no purchase before the price is known";
-  calls[0].done(true, Json{{"price", 25}});
-  EXPECT_EQ(window->price(), 25);
-  EXPECT_EQ(window->messageField()->text(), "Bribe the enemy for 25 gold\nYou hold 40 gold");
+  EXPECT_EQ(calls[0].params["heroId"], 1003) << "the paying hero's id replaces the caller's";
+  EXPECT_FALSE(window->visual()->parent()) << "not shown before its price";
+  answer("market.getPrice", true, {{"price", 150}});
+  EXPECT_EQ(window->price(), 150);
+  EXPECT_EQ(window->description(), "Bribe the enemy for 150 gold");
+  EXPECT_EQ(window->goldShown(), "40");
+  EXPECT_TRUE(window->visual()->parent());
+
+  open(40);
+  answer("market.getPrice", false, Json::array({"x"}));
+  EXPECT_TRUE(window->destroyed()) << "no price, no window";
 }
 
-TEST_F(PurchaseWindowSmallTest, OkBuysInGoldOnlyWithEnoughGoldAndCompletesOnlyOnSuccess) {
+TEST_F(PurchaseWindowSmallTest, GoldAtThePriceBuysAndOneShortOpensTheWarning) {
   struct Case {
-    const char* name;
     int gold;
-    bool sent;
-    bool success;
-    Json reply;
-    std::vector<Json> completed;
-    std::string message;  // the box shown last
+    bool buys;
   };
-  const Json bought = Json::array({{{"id", 1003}, {"gold", 15}}, {{"cards", Json::array({{{"id", 313}}})}}});
-  const std::vector<Case> cases = {
-      {"bought", 40, true, true, bought, {{{"cards", Json::array({{{"id", 313}}})}}}, ""},
-      {"too little gold", 20, false, false, nullptr, {}, "Too little gold"},
-      {"refused by the server", 40, true, false, Json::array({"market_error_sold_out"}), {}, "Sold out"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const Case& c : {Case{150, true}, Case{149, false}}) {
+    SCOPED_TRACE(c.gold);
     calls.clear();
     completed.clear();
-    auto window = open(c.gold);
-    calls[0].done(true, 25);
-    clickOn(*window->okButton());
-    ASSERT_EQ(calls.size(), c.sent ? 2u : 1u);
-    if (c.sent) {
-      EXPECT_EQ(calls[1].procedure, "market.purchaseInGold");
-      EXPECT_EQ(calls[1].params["heroId"], 1003);
-      calls[1].done(c.success, c.reply);
+    open(c.gold);
+    answer("market.getPrice", true, {{"price", 150}});
+    window->pressOk();
+    if (!c.buys) {
+      auto warning = top<PurchaseWindowWarning>();
+      ASSERT_TRUE(warning);
+      EXPECT_EQ(warning->remain(), 1);
+      EXPECT_EQ(warning->serviceCode(), "bribe_enemy") << "the missing-gold line's entry";
+      EXPECT_EQ(warning->message(), "Too little gold\n1 gold short of the bribe");
+      EXPECT_FALSE(asked("market.purchaseInGold"));
+      warning->close();
+      window->close();
+      advanceMs(1000);
+      continue;
     }
-    EXPECT_EQ(completed, c.completed);
-    EXPECT_EQ(hero->gold, c.success ? 15 : c.gold);
-    if (!c.message.empty()) {
-      EXPECT_EQ(topMessage(), c.message);
-    }
-    EXPECT_EQ(window->closed(), c.success);
-    MsgManager::resetForTesting();
-    window->destroy();
+    ASSERT_TRUE(asked("market.purchaseInGold"));
+    EXPECT_TRUE(window->buying());
+    answer("market.purchaseInGold", true,
+           Json::array({{{"id", 1003}, {"gold", 0}}, {{"cards", Json::array()}}}));
+    EXPECT_EQ(hero->gold, 0);
+    EXPECT_EQ(completed, (std::vector<Json>{{{"cards", Json::array()}}}));
+    EXPECT_EQ(completedWhileOpen, (std::vector<bool>{true})) << "complete runs before the close";
+    EXPECT_TRUE(window->closed());
+    advanceMs(1000);
   }
+}
+
+TEST_F(PurchaseWindowSmallTest, ARefusalShowsItsReasonAndCompletesNothing) {
+  open(500);
+  answer("market.getPrice", true, {{"price", 150}});
+  window->pressOk();
+  answer("market.purchaseInGold", false, Json::array({"market_error_sold_out"}));
+  EXPECT_EQ(topMessage(), "Sold out");
+  EXPECT_TRUE(completed.empty());
+  EXPECT_TRUE(window->closed());
+}
+
+// Too little gold, the warning, the conversion it leads into, and the gold shown afterwards.
+TEST_F(PurchaseWindowSmallTest, TheWarningLeadsIntoTheConversionWhichRefreshesTheGoldShown) {
+  signIn(userRow(101, 120));
+  open(100, {{"service", "train_skill"}, {"translationCode", "bribe_enemy"}, {"code", "fireball"}});
+  answer("market.getPrice", true, {{"price", 150}});
+  window->pressOk();
+  auto warning = top<PurchaseWindowWarning>();
+  ASSERT_TRUE(warning);
+  clickOn(*SkinParts::findObject(warning->skin(), "getMore"));
+  EXPECT_TRUE(warning->closed());
+  answer("market.getCreditPackets", true, {{"packets", Json::array()}});
+  answer("market.getCurrencies", true, Json::array());
+  answer("market.getConvertionRate", true, {{"rate", 0.5}});
+  auto conversion = top<PurchaseWindow>();
+  ASSERT_TRUE(conversion);
+  EXPECT_TRUE(conversion->conversion());
+  EXPECT_EQ(conversion->text("gold"), "50");
+  EXPECT_EQ(conversion->text("description"), "50 gold short of the bribe\nSlide to convert");
+  conversion->pressOk();
+  answer("market.convertCredits", true,
+         {{"hero", {{"id", 1003}, {"gold", 150}}}, {"user", {{"id", 101}, {"credits", 95}}}});
+  EXPECT_EQ(window->goldShown(), "150");
+  window->pressOk();
+  answer("market.purchaseInGold", true,
+         Json::array({{{"id", 1003}, {"gold", 0}}, {{"cards", Json::array()}}}));
+  EXPECT_EQ(hero->gold, 0) << "the bribe bought with the converted gold";
+  EXPECT_EQ(completed.size(), 1u);
+  signOut();
+}
+
+// What the client opens: the campaign's bribe the gold purchase, the lobby's get-gold button the
+// conversion for the current hero and the credits mode without one.
+TEST_F(PurchaseWindowSmallTest, TheBribeAndTheGetGoldButtonOpenTheseWindows) {
+  signIn(userRow(101, 120));
+  auto bribing = std::make_shared<Hero>(Json{{"id", 1003}, {"gold", 10}});
+  std::vector<Json> results;
+  StarterHooks::hooks().purchaseInGold(bribing, {{"service", "bribe_enemy"}, {"code", "ogre"}},
+                                       [&](const Json& result) { results.push_back(result); });
+  answer("market.getPrice", true, {{"price", 5}});
+  auto small = top<PurchaseWindowSmall>();
+  ASSERT_TRUE(small) << "held by its price call until it shows";
+  EXPECT_EQ(small->hero(), bribing);
+  small->close();
+  advanceMs(1000);
+  for (auto chosen : {bribing, std::shared_ptr<Hero>()}) {
+    auto opened = PurchaseHooks::hooks().purchaseWindow(chosen);
+    answer("market.getCreditPackets", true, {{"packets", Json::array()}});
+    answer("market.getCurrencies", true, Json::array());
+    if (chosen) answer("market.getConvertionRate", true, {{"rate", 1}});
+    auto credits = top<PurchaseWindow>();
+    ASSERT_TRUE(credits);
+    EXPECT_EQ(credits, opened);
+    EXPECT_EQ(credits->conversion(), chosen != nullptr);
+    credits->close();
+    advanceMs(1000);
+  }
+  signOut();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@ it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
 from . import framing
+from . import market
 from .faults import FaultError
 from .httpd import Request, Response, json_response
 
@@ -54,7 +55,7 @@ class Control:
     # ---- reading
 
     async def state(self, query):
-        return {**self.hub.describe(), "ports": self.server.ports()}
+        return {**self.hub.describe(), "ports": self.server.ports(), "market": market.describe(self.hub)}
 
     async def log(self, query):
         return {"entries": self.hub.log.since(int(query.get("since", 0)))}

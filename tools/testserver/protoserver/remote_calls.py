@@ -2,6 +2,7 @@
 
 from . import catalog
 from . import decks, lobby
+from . import market
 from .framing import Frame
 from . import tips
 from .play import calls
@@ -68,6 +69,7 @@ BUILT_IN = {
     **catalog.CATALOG_CALLS,
     **decks.DECK_CALLS,
     **tips.REMOTE_CALLS,
+    **market.MARKET_CALLS,
 }
 
 

@@ -9,6 +9,7 @@ from pathlib import Path
 from typing import List, Optional
 
 from . import httpd
+from . import market
 from .control import Control
 from .convlog import ConversationLog
 from .faults import Faults
@@ -67,6 +68,7 @@ class TestServer:
         self._game_port = list(s.game_ports)
         await self.apply_refusals()
         self.http_port = await self._listen_http(s.http_port, self._game_http)
+        self.hub.http_base = "http://%s:%d" % (s.advertise_host or s.host, self.http_port)
         self.coordinator_port = await self._listen_http(s.coordinator_port, self._coordinator_http)
         if s.content_port is not None:
             self.content_port = await self._listen_http(s.content_port, self._content_http)
@@ -122,6 +124,9 @@ class TestServer:
             return await self.control.handle(request)
         if request.path == "/status":
             return await self.picker.status_page(len(self.hub.sessions))
+        if request.path.startswith(market.PAYMENT_PATH):
+            status, page = market.payment_page(self.hub, request.path)
+            return self._served(request, httpd.Response(status, "text/html; charset=utf-8", page.encode()))
         file = self.world.http_file(request.path)
         if file is not None:
             return self._served(request, httpd.file_response(file))

@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <fstream>
+
+#include "ServerRunTest.h"
+
+namespace qv::test {
+namespace {
+
+// The purchases against the protocol test server: the lobby's get-gold button, a packet bought on
+// the payment page the server serves (the browser's stand-in fetches the address, which registers
+// the payment), the server's confirmation arriving while the window waits, and the conversion of
+// credits into the chosen hero's gold.
+class PurchasesE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // In place of the system browser: notes the address and fetches it, as a player's browser opens it.
+  static std::filesystem::path fetchingOpener(const std::string& name, const std::filesystem::path& record) {
+    auto program = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opener.sh");
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::remove(record);
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string()
+                           << "'\n(sleep 2; curl -s -o /dev/null \"$1\") &\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    return program;
+  }
+};
+
+TEST_P(PurchasesE2e, GetGoldBuysAPacketOnThePaymentPageAndConvertsCreditsIntoGold) {
+  const std::string device = GetParam();
+  const std::string name = "purchases-" + device.substr(0, device.find('@'));
+  startServer();
+  ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opened.txt");
+  auto opener = fetchingOpener(name, record);
+  const std::string script =
+      std::string(kUntilLauncherGone) + kUntilLobby +
+      // The credits window without a hero: the balance, the packets with the starter pack first.
+      "tap getGold\nwait packet50 20000\nexpect credits 120\npause 1000\nshot credits-window\n"
+      // A packet bought: the wait for the confirmation, then the new balance (120 + 250).
+      "tap packet2\nwait creditPreloader 20000\npause 300\nshot payment-wait\n"
+      "expect credits 370 within 60000\ngone creditPreloader\npause 800\nshot payment-confirmed\n"
+      "tap cancel\npause 1000\n"
+      // With a hero chosen on the play page the button converts credits into its gold.
+      "tap playButton\nwait rankedButton\npause 1500\ntap heroAvatar1001\npause 1000\n"
+      "tap getGold\nwait increment 20000\npause 1000\nshot conversion-window\n"
+      "tap increment\ntap increment\ntap increment\npause 600\nshot conversion-chosen\n"
+      "tap ok\ngone increment 20000\npause 1000\nshot converted\n";
+  auto result = run(name, script, {}, device, {"--url-opener=" + opener.string()});
+  keepServerLog(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  expectShots(result,
+              {"credits-window", "payment-wait", "payment-confirmed", "conversion-window", "converted"},
+              std::stoi(device));
+  EXPECT_EQ(callCount("market:getPaymentParams"), 1);
+  EXPECT_EQ(callCount("market:convertCredits"), 1);
+  auto market = state()["market"];
+  ASSERT_EQ(market["payments"].size(), 1u);
+  EXPECT_TRUE(market["payments"].begin().value()["confirmed"].get<bool>());
+  // Three steps of the slider: three credits, six gold for the hero at 0.5 credits a gold.
+  ASSERT_EQ(market["conversions"].size(), 1u);
+  EXPECT_EQ(market["conversions"][0]["heroId"], 1001);
+  EXPECT_EQ(market["conversions"][0]["gold"], 6);
+  EXPECT_EQ(market["conversions"][0]["credits"], 3);
+  std::ifstream opened(record);
+  std::string address;
+  std::getline(opened, address);
+  EXPECT_EQ(address.rfind("http://" + server->httpBase() + "/payment/", 0), 0u) << address;
+  expectNoAnomalies();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PurchasesE2e,
+                         ::testing::Values("800x480@240", "1280x720@320", "2560x1600@320"));
+
+}  // namespace
+}  // namespace qv::test
