@@ -4,6 +4,7 @@ from . import catalog
 from . import decks, lobby
 from .framing import Frame
 from . import tips
+from . import feedback, help
 from .play import calls
 
 
@@ -68,6 +69,8 @@ BUILT_IN = {
     **catalog.CATALOG_CALLS,
     **decks.DECK_CALLS,
     **tips.REMOTE_CALLS,
+    **feedback.REMOTE_CALLS,
+    **help.REMOTE_CALLS,
 }
 
 

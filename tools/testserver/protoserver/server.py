@@ -8,7 +8,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import List, Optional
 
-from . import httpd
+from . import httpd, news
 from .control import Control
 from .convlog import ConversationLog
 from .faults import Faults
@@ -122,6 +122,8 @@ class TestServer:
             return await self.control.handle(request)
         if request.path == "/status":
             return await self.picker.status_page(len(self.hub.sessions))
+        if request.path == news.FEED_PATH:
+            return self._served(request, news.feed_response(self.hub, self.world.folder))
         file = self.world.http_file(request.path)
         if file is not None:
             return self._served(request, httpd.file_response(file))
