@@ -24,7 +24,6 @@ void CreditsPanel::start() {
       return;
     }
     ScrollableLayout::Config scroll;
-    scroll.nonInteractiveContent = true;
     scroll.item = CreditsText::create({.credits = event.data});
     self->readyItem(ScrollableLayout::create(scroll));
   };

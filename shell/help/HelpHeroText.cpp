@@ -1,27 +1,13 @@
 #include "shell/help/HelpHeroText.h"
 
-#include "core/store/RpcStore.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "shell/help/HelpHeroTextHero.h"
 #include "shell/help/HelpTexts.h"
+#include "shell/help/StackedPanel.h"
 #include "ui/component/Make.h"
 #include "ui/content/TextPanel.h"
-#include "ui/data/ListPanel.h"
 
 namespace qv {
-
-namespace {
-std::shared_ptr<ListPanel> list(const char* rpc,
-                                std::function<std::shared_ptr<Component>(const Json&)> item) {
-  RpcStore::Config store;
-  store.rpc = rpc;
-  ListPanel::Config config;
-  config.store = std::make_shared<RpcStore>(store);
-  config.marginInside = HelpHeroText::kGap;
-  config.items.itemConstructor = [item](const Params& row) { return item(row.toJson()); };
-  return ListPanel::create(config);
-}
-}  // namespace
 
 std::shared_ptr<HelpHeroText> HelpHeroText::create(const Config& config) {
   return make<HelpHeroText>(config);
@@ -29,40 +15,54 @@ std::shared_ptr<HelpHeroText> HelpHeroText::create(const Config& config) {
 
 void HelpHeroText::configure(const Config& config) {
   Panel::configure(config);
-  heroes_ = list("help.getDemoHeroes", [](const Json& row) -> std::shared_ptr<Component> {
-    return HelpHeroTextHero::create({.hero = row});
-  });
-  stats_ = list("help.getHeroStats", [](const Json& row) -> std::shared_ptr<Component> {
-    return TextPanel::create({.data = HelpTexts::translated(row, "hero_stats")});
-  });
+  if (config.heroes.is_array())
+    for (const Json& row : config.heroes)
+      if (row.is_object() && heroes_.size() < kMaxRows)
+        heroes_.push_back(HelpHeroTextHero::create({.hero = row}));
+  stats_ = StackedPanel::create();
+  if (config.stats.is_array())
+    for (const Json& row : config.stats)
+      if (row.is_object() && stats_->pieces().size() < kMaxRows)
+        stats_->add(TextPanel::create({.data = HelpTexts::translated(row, "hero_stats")}));
 }
 
 void HelpHeroText::doSize() {
-  heroes_->setX(0);
-  heroes_->setWidth(kHeroColumn);
-  stats_->setX(kHeroColumn + kGap);
-  stats_->setWidth(std::max(0.0, width() - kHeroColumn - kGap));
-  heroes_->doSize();
+  for (const auto& hero : heroes_) {
+    hero->setX(0);
+    hero->setWidth(kHeroColumn);
+    hero->doSize();
+  }
+  stats_->setX(heroes_.empty() ? 0 : kHeroColumn + kGap);
+  stats_->setWidth(std::max(0.0, width() - stats_->x()));
   stats_->doSize();
-  setHeight(std::max(heroes_->height(), stats_->height()));
+  place();
   Panel::doSize();
 }
 
 void HelpHeroText::doWrap() {
-  heroes_->doWrap();
   stats_->doWrap();
-  setHeight(std::max(heroes_->height(), stats_->height()));
+  place();
   Panel::doWrap();
 }
 
+void HelpHeroText::place() {
+  double top = 0;
+  for (const auto& hero : heroes_) {
+    hero->setY(top);
+    top += hero->height() + kGap;
+  }
+  stats_->setY(0);
+  setHeight(std::max(heroes_.empty() ? 0 : top - kGap, stats_->height()));
+}
+
 void HelpHeroText::render() {
-  heroes_->renderTo(graphic());
+  for (const auto& hero : heroes_) hero->renderTo(graphic());
   stats_->renderTo(graphic());
   Panel::render();
 }
 
 void HelpHeroText::teardown() {
-  heroes_.reset();
+  heroes_.clear();
   stats_.reset();
   Panel::teardown();
 }

@@ -1,21 +1,28 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ui/panel/Panel.h"
 
 namespace qv {
 
-class ListPanel;
+class HelpHeroTextHero;
+class StackedPanel;
 
-// The hero help's two columns: the demo heroes at the left, the hero stats explained at the
-// right; each list loads from the server the first time the tab is shown.
+// The hero help's two columns: the demo heroes at the left, the hero stats explained at the right.
 class HelpHeroText : public Panel {
  public:
   static constexpr double kHeroColumn = 210;
   static constexpr double kGap = 10;
+  static constexpr std::size_t kMaxRows = 50;
 
-  static std::shared_ptr<HelpHeroText> create(const Config& config = {});
+  struct Config : Panel::Config {
+    Json heroes;
+    Json stats;
+  };
+
+  static std::shared_ptr<HelpHeroText> create(const Config& config);
 
   void doSize() override;
   void doWrap() override;
@@ -27,8 +34,10 @@ class HelpHeroText : public Panel {
   void teardown() override;
 
  private:
-  std::shared_ptr<ListPanel> heroes_;
-  std::shared_ptr<ListPanel> stats_;
+  void place();
+
+  std::vector<std::shared_ptr<HelpHeroTextHero>> heroes_;
+  std::shared_ptr<StackedPanel> stats_;
 };
 
 }  // namespace qv

@@ -4,9 +4,8 @@
 #include "core/app/DeviceProfile.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "shell/help/CardHelp.h"
 #include "shell/help/CreditsPanel.h"
-#include "shell/help/HelpHeroText.h"
+#include "shell/help/HelpTabLoader.h"
 #include "shell/help/HotkeysText.h"
 #include "shell/help/HowToPlay.h"
 #include "shell/help/StackedPanel.h"
@@ -44,7 +43,6 @@ bool desktop() {
 
 std::shared_ptr<Component> scrolled(const std::shared_ptr<Component>& content) {
   ScrollableLayout::Config scroll;
-  scroll.nonInteractiveContent = true;
   scroll.item = content;
   return ScrollableLayout::create(scroll);
 }
@@ -54,17 +52,8 @@ std::shared_ptr<Component> sheet(const Tab& tab, const std::shared_ptr<Component
   return NewsTab::create({.header = label(tab), .body = body, .footer = footer});
 }
 
-std::shared_ptr<TextPanel> textPanel(const char* heading, const char* text) {
-  return TextPanel::create(
-      {.data = {{"name", ClipUtil::languageText(heading)}, {"description", ClipUtil::languageText(text)}}});
-}
-
 std::shared_ptr<Component> heroTab() {
-  auto list = StackedPanel::create();
-  list->add(textPanel("help_hero_skills_heading", "help_hero_skills_description"));
-  list->add(textPanel("help_hero_stats_heading", "help_hero_stats_description"));
-  list->add(HelpHeroText::create());
-  return sheet(kHero, scrolled(list));
+  return sheet(kHero, HelpTabLoader::hero());
 }
 }  // namespace
 
@@ -97,7 +86,7 @@ std::shared_ptr<Window> HelpPage::makeWindow() {
   auto window = LobbyTabbedWindow::create({});
   window->addNamedTab(kHowToPlay.id, label(kHowToPlay), sheet(kHowToPlay, scrolled(HowToPlay::create())),
                       true);
-  window->addNamedTab(kCards.id, label(kCards), sheet(kCards, CardHelp::create()));
+  window->addNamedTab(kCards.id, label(kCards), sheet(kCards, HelpTabLoader::cards()));
   window->addNamedTab(kHero.id, label(kHero), heroTab());
   window->addNamedTab(kTips.id, label(kTips), tipsTab());
   if (desktop()) window->addNamedTab(kHotkeys.id, label(kHotkeys), sheet(kHotkeys, HotkeysText::create()));

@@ -1,5 +1,6 @@
 #include "shell/help/HelpTexts.h"
 
+#include "ui/content/TextPanel.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -18,6 +19,11 @@ Json HelpTexts::translated(const Json& row, const std::string& table) {
       code.empty() ? std::string() : ClipUtil::languageText(table, Json::array({code, 1}));
   return {{"name", name.empty() ? field(row, "name") : name},
           {"description", description.empty() ? field(row, "description") : description}};
+}
+
+std::shared_ptr<TextPanel> HelpTexts::panel(const char* heading, const char* text) {
+  return TextPanel::create(
+      {.data = {{"name", ClipUtil::languageText(heading)}, {"description", ClipUtil::languageText(text)}}});
 }
 
 }  // namespace qv

@@ -54,7 +54,9 @@ void WelcomeWindow::built() {
     if (auto emblem = SkinParts::find<MovieClip>(step, "emblem")) emblem->gotoAndStop(i + 1);
     SkinParts::label(step, "go_button.heading", "message_go_button", "Go");
     if (container) container->addChild(step);
-    keep(SkinParts::onClick(step, "go_button", [weak, number = i + 1] {
+    // The whole step is one button: a press anywhere on it, its go button included, goes.
+    step->setButtonMode(true);
+    keep(step->on(MouseEvent::kClick, [weak, number = i + 1](MouseEvent&) {
       if (auto self = weak.lock(); self && !self->destroyed()) self->go(number);
     }));
     steps_.push_back(step);

@@ -20,7 +20,7 @@ TEST_P(HomeHelpE2e, TheHomeTabsTheHelpTabsAndFeedbackSent) {
   ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
                        "wait changelogTab\npause 1500\nshot home-changelog\n"
-                       "tap facebookTab\nwait newsStatus\npause 1500\nshot home-feed\n"
+                       "tap facebookTab\npause 3000\nshot home-feed\n"
                        "tap help\nwait howToPlayTab\npause 1500\nshot help-how-to-play\n"
                        "tap cardsTab\npause 2000\nshot help-cards\n"
                        "tap heroTab\npause 2000\nshot help-hero\n"

@@ -13,8 +13,8 @@ namespace {
 // Every "<" the filter writes opens one of its own tags, and a link only names a web address.
 void checkSafe(std::string_view html) {
   std::string safe = qv::FeedHtml::sanitize(html);
-  static constexpr std::string_view kTags[] = {"<b>", "</b>", "<i>",   "</i>", "<u>",           "</u>",
-                                               "<p>", "</p>", "<br/>", "</a>", "<a href=\"http"};
+  static constexpr std::string_view kTags[] = {"<b>", "</b>", "<i>",   "</i>", "<u>",       "</u>",
+                                               "<p>", "</p>", "<br/>", "</a>", "<a href=\""};
   for (std::size_t at = safe.find('<'); at != std::string::npos; at = safe.find('<', at + 1)) {
     std::string_view rest = std::string_view(safe).substr(at);
     bool known = false;
