@@ -3,6 +3,8 @@
 #include <cmath>
 #include "platform/display/DisplayObjectContainer.h"
 
+#include "assets/images/ImageLibrary.h"
+#include "core/app/AppManager.h"
 #include "game/card/Card.h"
 #include "platform/display/Sprite.h"
 #include "ui/base/UiContext.h"
@@ -17,6 +19,16 @@ std::shared_ptr<CardTextCard> CardTextCard::create(const Config& config) {
 void CardTextCard::configure(const Config& config) {
   Panel::configure(config);
   card_ = std::make_shared<Card>(config.card.is_object() ? config.card : Json::object());
+  // The face is drawn again once the library holds the card's art.
+  auto library = AppManager::managers().get<ImageLibrary>();
+  if (!library || card_->image.empty()) return;
+  std::weak_ptr<CardTextCard> weak = selfAs<CardTextCard>();
+  library->loadMore({card_->image}, [weak] {
+    auto self = weak.lock();
+    if (!self || self->destroyed()) return;
+    self->faceWidth_ = 0;
+    self->doSize();
+  });
 }
 
 void CardTextCard::doSize() {
