@@ -21,11 +21,13 @@ void CardTextCard::configure(const Config& config) {
   card_ = std::make_shared<Card>(config.card.is_object() ? config.card : Json::object());
   // The face is drawn again once the library holds the card's art.
   auto library = AppManager::managers().get<ImageLibrary>();
-  if (!library || card_->image.empty()) return;
+  artReady_ = !library || card_->image.empty();
+  if (artReady_) return;
   std::weak_ptr<CardTextCard> weak = selfAs<CardTextCard>();
   library->loadMore({card_->image}, [weak] {
     auto self = weak.lock();
     if (!self || self->destroyed()) return;
+    self->artReady_ = true;
     self->faceWidth_ = 0;
     self->doSize();
   });
@@ -34,7 +36,8 @@ void CardTextCard::configure(const Config& config) {
 void CardTextCard::doSize() {
   const double w = std::max(1.0, width());
   setHeight(w * Card::cardProportion);
-  if (std::fabs(w - faceWidth_) > 0.5 && card_) {
+  // Faces are cached by size: one drawn before the art arrived would stay blank.
+  if (artReady_ && std::fabs(w - faceWidth_) > 0.5 && card_) {
     // The face is drawn at the device's pixels of the box, then shown at the box's size.
     const double scale = UiContext::current().scaleCoef();
     const int pixelsWide = static_cast<int>(std::min<double>(Card::cardWidth, w * scale));

@@ -32,6 +32,7 @@ class CardTextCard : public Panel {
   std::shared_ptr<Card> card_;
   std::shared_ptr<Sprite> face_;
   double faceWidth_ = 0;
+  bool artReady_ = false;
 };
 
 }  // namespace qv
