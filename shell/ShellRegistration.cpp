@@ -19,6 +19,7 @@
 #include "shell/common/ShellHost.h"
 #include "shell/common/ShellImages.h"
 #include "shell/feedback/FeedbackForm.h"
+#include "shell/help/HelpPage.h"
 #include "shell/lobby/HomePage.h"
 #include "shell/lobby/PlaceholderPage.h"
 #include "shell/lobby/WelcomePage.h"
@@ -33,6 +34,7 @@
 #include "shell/sections/GameTable.h"
 #include "shell/sections/SectionMusic.h"
 #include "shell/splash/SplashWindow.h"
+#include "shell/survey/SurveyWindow.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/messages/MsgManager.h"
 
@@ -171,6 +173,7 @@ void connectApplication() {
     config.fast = true;
     RegistrationWindow::create(config)->render();
   };
+  BattleViews::hooks().openSurveyWhenDue = [] { SurveyWindow::openWhenDue(); };
 }
 }  // namespace
 
@@ -184,6 +187,7 @@ void ShellRegistration::install() {
   page<RegistrationPage>();
   page<HomePage>();
   page<WelcomePage>();
+  page<HelpPage>();
   // The menu's pages that no feature registered before the shell stand in until one does; the
   // layers installed after the shell replace them with their own.
   PlaceholderPage::registerMissing();

@@ -84,6 +84,7 @@ void Request::failed(HttpResponse& response) {
   if (!suppressMessages_) UiHooks::warn(response.error);
   Json params = Json::object();
   if (!response.body.empty()) params["data"] = response.body;
+  params["error"] = response.error;
   raise(RequestEvent::ON_FAIL, std::move(params));
 }
 

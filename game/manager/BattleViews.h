@@ -67,6 +67,8 @@ struct BattleViews {
   std::function<void(const Json& params, const std::shared_ptr<Hero>& hero)> openQuestComplete;
   std::function<void(const Json& params, const std::shared_ptr<Hero>& hero)> openCampaignComplete;
   std::function<void()> openFastRegistration;
+  // The survey, when the play pages find it due (the shell's survey window decides).
+  std::function<void()> openSurveyWhenDue;
   std::function<void(const std::string& userName, int userId)> challengeByPlayer;
   std::function<void(const std::string& userName, int userId)> declineChallenge;
   // The tournament's match call notice, shown; closing it is the caller's to watch.

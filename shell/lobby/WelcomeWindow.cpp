@@ -1,6 +1,9 @@
 #include "shell/lobby/WelcomeWindow.h"
 
+#include "core/app/AppManager.h"
 #include "core/section/PageNames.h"
+#include "game/manager/GameManager.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
@@ -20,9 +23,9 @@ struct Step {
   const char* fallback;
 };
 constexpr Step kSteps[] = {
-    {"welcome_step_tutorial", "Play the tutorial battle and learn the turns of a fight."},
-    {"welcome_step_learn", "Learn how cards, heroes and combos work."},
-    {"welcome_step_character", "Create your first hero and choose a race."},
+    {"welcome_page_tutorial_description", "Play the tutorial battle and learn the turns of a fight."},
+    {"welcome_page_how_to_play_description", "Learn how cards, heroes and combos work."},
+    {"welcome_page_create_character_description", "Create your first hero and choose a race."},
 };
 }  // namespace
 
@@ -38,19 +41,22 @@ std::shared_ptr<WelcomeWindow> WelcomeWindow::create() {
 
 void WelcomeWindow::built() {
   SkinnedWindow<Window>::built();
-  SkinParts::label(visual(), "heading", "welcome_page_heading", "Welcome, traveller!");
+  SkinParts::label(visual(), "heading", "welcome_page_header_text", "Welcome, traveller!");
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
   std::weak_ptr<WelcomeWindow> weak = selfAs<WelcomeWindow>();
   for (int i = 0; i < 3; ++i) {
     auto step = UiSkins::clip(kStepSkin);
     step->setPosition(i * (kStepWidth + kStepGap), kStepsTop);
+    step->setName("welcomeStep" + std::to_string(i + 1));
     if (auto digit = SkinParts::find<TextField>(step, "stepNumber.digit"))
       digit->setText(std::to_string(i + 1));
     SkinParts::label(step, "description", kSteps[i].key, kSteps[i].fallback);
     if (auto emblem = SkinParts::find<MovieClip>(step, "emblem")) emblem->gotoAndStop(i + 1);
-    SkinParts::label(step, "go_button.heading", "welcome_go_button", "Go");
+    SkinParts::label(step, "go_button.heading", "message_go_button", "Go");
     if (container) container->addChild(step);
-    keep(SkinParts::onClick(step, "go_button", [weak, number = i + 1] {
+    // The whole step is one button: a press anywhere on it, its go button included, goes.
+    step->setButtonMode(true);
+    keep(step->on(MouseEvent::kClick, [weak, number = i + 1](MouseEvent&) {
       if (auto self = weak.lock(); self && !self->destroyed()) self->go(number);
     }));
     steps_.push_back(step);
@@ -75,10 +81,22 @@ void WelcomeWindow::showPicture(int step, const std::shared_ptr<BitmapData>& ima
   SkinParts::setPresent(steps_[step], "emblem", false);
 }
 
+// Step 3 creates a character only once the tutorial battle of this run has been started; before
+// that it leads into the tutorial, as step 1 does.
 void WelcomeWindow::go(int stepNumber) {
-  if (stepNumber == 2) LobbyPages::open(PageNames::kHelpPage);
-  if (stepNumber == 3)
-    LobbyPages::open(PageNames::kChooseRace, Params{{"redirectOnHeroCreate", PageNames::kPlayPage}});
+  if (stepNumber == 2) {
+    LobbyPages::open(PageNames::kHelpPage);
+    return;
+  }
+  if (stepNumber == 3 && TutorialGameStarter::tutorialStarted) {
+    auto manager = AppManager::managers().get<GameManager>();
+    if (manager && !manager->heroList().empty())
+      LobbyPages::open(PageNames::kPlayerProfile);
+    else
+      LobbyPages::open(PageNames::kChooseRace, Params{{"redirectOnHeroCreate", PageNames::kPlayPage}});
+    return;
+  }
+  TutorialGameStarter::create()->start();
 }
 
 void WelcomeWindow::stretchWindow() {

@@ -223,7 +223,7 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
   } entries[] = {
       {"profile", PageNames::kPlayerProfile, "Profile"}, {"ranklist", PageNames::kRankingPage, "Rankings"},
       {"market", PageNames::kMarketPage, "Market"},      {"settings", PageNames::kSettingsPage, "Settings"},
-      {"catalog", PageNames::kCatalogPage, "Catalog"},   {"help", PageNames::kHelpPage, "Help"},
+      {"catalog", PageNames::kCatalogPage, "Catalog"},
   };
   for (const auto& entry : entries) {
     SCOPED_TRACE(entry.button);
@@ -239,6 +239,13 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
     settle();
     EXPECT_EQ(pageName(), PageNames::kHomePage);
   }
+  // Help is built: its own page, no placeholder.
+  click(bar->part("help"));
+  settle();
+  ASSERT_EQ(pageName(), PageNames::kHelpPage);
+  auto help = std::dynamic_pointer_cast<WindowPage>(section()->page());
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(std::dynamic_pointer_cast<PlaceholderWindow>(help->window()), nullptr);
   click(bar->part("market"));
   settle();
   click(bar->part("home"));

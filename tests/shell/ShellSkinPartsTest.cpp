@@ -9,7 +9,6 @@
 #include "shell/bars/VerisonBar.h"
 #include "shell/feedback/FeedbackForm.h"
 #include "shell/lobby/BottomBar.h"
-#include "shell/lobby/HomeNewsWindow.h"
 #include "shell/lobby/TopBar.h"
 #include "shell/lobby/WelcomeWindow.h"
 #include "shell/login/AppLoginBottomBar.h"
@@ -18,7 +17,9 @@
 #include "shell/login/RegistrationWindow.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "shell/login/SocialBar.h"
+#include "shell/promo/PromoWindow.h"
 #include "shell/splash/SplashWindow.h"
+#include "shell/survey/SurveyWindow.h"
 #include "ui/UiTestFixture.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/SkinPartsWalk.h"
@@ -32,13 +33,11 @@ using test::skinned;
 
 TEST_F(ShellSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
   const test::Skinned classes[] = {
-      skinned<BottomBar>(),          skinned<WelcomeWindow>(),
-      skinned<HomeNewsWindow>(),     skinned<TopBar>(),
-      skinned<SplashWindow>(),       skinned<FeedbackForm>(),
-      skinned<FullScreenBar>(),      skinned<VerisonBar>(),
-      skinned<FeedbackBar>(),        skinned<RegistrationWindow>(),
-      skinned<SocialBar>(),          skinned<LanguageTopBar>(),
-      skinned<ServerSelectWindow>(), skinned<LoginForm>(),
+      skinned<BottomBar>(),         skinned<WelcomeWindow>(),      skinned<TopBar>(),
+      skinned<SurveyWindow>(),      skinned<PromoWindow>(),        skinned<SplashWindow>(),
+      skinned<FeedbackForm>(),      skinned<FullScreenBar>(),      skinned<VerisonBar>(),
+      skinned<FeedbackBar>(),       skinned<RegistrationWindow>(), skinned<SocialBar>(),
+      skinned<LanguageTopBar>(),    skinned<ServerSelectWindow>(), skinned<LoginForm>(),
       skinned<AppLoginBottomBar>(),
   };
   test::expectEveryPartInItsSkin(classes);

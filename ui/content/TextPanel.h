@@ -48,6 +48,8 @@ class TextPanel : public Panel {
   void configure(const Config& config);
   void teardown() override;
   void announceContentChange();
+  // The record the texts are read from.
+  const Json& data() const { return data_; }
 
  private:
   std::string field(const std::string& key) const;

@@ -2,8 +2,7 @@
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
-from . import framing
-from . import market
+from . import feedback, framing, market, news
 from .faults import FaultError
 from .httpd import Request, Response, json_response
 
@@ -38,6 +37,7 @@ class Control:
             "drop": self.drop, "drop-in-battle": self.drop_in_battle, "send": self.send, "renew": self.renew,
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
             "servers": server.picker.control_servers, "status": server.picker.control_status,
+            "news": self.news, "feedback": self.feedback,
         }
 
     async def handle(self, request: Request) -> Response:
@@ -56,6 +56,12 @@ class Control:
 
     async def state(self, query):
         return {**self.hub.describe(), "ports": self.server.ports(), "market": market.describe(self.hub)}
+
+    async def feedback(self, query):
+        return feedback.describe(self.hub)
+
+    async def news(self, query):
+        return news.choose(self.hub, query)
 
     async def log(self, query):
         return {"entries": self.hub.log.since(int(query.get("since", 0)))}

@@ -5,6 +5,7 @@ from . import decks, lobby
 from . import market
 from .framing import Frame
 from . import tips
+from . import feedback, help
 from .play import calls
 
 
@@ -70,6 +71,8 @@ BUILT_IN = {
     **decks.DECK_CALLS,
     **tips.REMOTE_CALLS,
     **market.MARKET_CALLS,
+    **feedback.REMOTE_CALLS,
+    **help.REMOTE_CALLS,
 }
 
 

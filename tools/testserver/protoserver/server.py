@@ -8,8 +8,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import List, Optional
 
-from . import httpd
-from . import market
+from . import httpd, market, news
 from .control import Control
 from .convlog import ConversationLog
 from .faults import Faults
@@ -127,6 +126,8 @@ class TestServer:
         if request.path.startswith(market.PAYMENT_PATH):
             status, page = market.payment_page(self.hub, request.path)
             return self._served(request, httpd.Response(status, "text/html; charset=utf-8", page.encode()))
+        if request.path == news.FEED_PATH:
+            return self._served(request, news.feed_response(self.hub, self.world.folder))
         file = self.world.http_file(request.path)
         if file is not None:
             return self._served(request, httpd.file_response(file))
