@@ -2,6 +2,7 @@
 
 from . import catalog
 from . import decks, lobby
+from . import organizer
 from .framing import Frame
 from . import tips
 from .play import calls
@@ -67,6 +68,7 @@ BUILT_IN = {
     **lobby.LOBBY_CALLS,
     **catalog.CATALOG_CALLS,
     **decks.DECK_CALLS,
+    **organizer.ORGANIZER_CALLS,
     **tips.REMOTE_CALLS,
 }
 
