@@ -74,7 +74,9 @@ void CardCollectionOrganizer::configure(const Config& config) {
   OrganizerZone::Config zone;
   zone.swipe = Callback([weak](const Args& args) {
     auto self = weak.lock();
-    auto stack = args.empty() ? nullptr : args[0].object<CardButton>();
+    // The gesture hands over the panel it was bound on.
+    auto stack =
+        args.empty() ? nullptr : std::dynamic_pointer_cast<CardButton>(args[0].object<InteractivePanel>());
     if (self && !self->destroyed() && stack) self->swipeStack(stack);
   });
   zone.swipeEnd = Callback([weak] {
@@ -115,6 +117,8 @@ void CardCollectionOrganizer::configure(const Config& config) {
 
   RegionLayout::Config own = config;
   own.marginInside = UiConfig::PAGE_REGION_INNER_MARGIN;
+  // The full-screen window's region reaches the stage's edges.
+  own.padding = InsetsSpec(UiConfig::WINDOW_CONTENT_MARGIN);
   own.regions = regionsFor(buttons);
   RegionLayout::configure(own);
 }

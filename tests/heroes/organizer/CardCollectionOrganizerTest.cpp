@@ -101,6 +101,14 @@ TEST_F(CardCollectionOrganizerTest, SwipingBackLeftReactivatesAndEmptiedStacksGo
   EXPECT_EQ(count(), "(1/10)");
 }
 
+// The stacks' own gesture reaches the organizer, as a finger's swipe does.
+TEST_F(CardCollectionOrganizerTest, AStacksSwipeGestureMovesItsCard) {
+  auto& made = make(cards(1, 1, "l"), cards(9, 1, "r"), limits(10, 0));
+  leftStack(1)->swipe();
+  EXPECT_EQ(zone(made.collectorZone()), (std::vector<std::string>{"9x1", "1x1"}));
+  EXPECT_TRUE(made.dismissZone().stacks().empty());
+}
+
 TEST_F(CardCollectionOrganizerTest, RowsAreGroupedCompletedAndSortedByName) {
   Json rows = {{{"uid", "a"}, {"id", 5}, {"code", "zeal"}, {"name", "zeal"}, {"attributes", {{"attack", 2}}}},
                {{"uid", "b"}, {"id", 4}, {"code", "bolt"}, {"name", "Bolt"}},

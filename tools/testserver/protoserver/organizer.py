@@ -12,6 +12,7 @@ from . import decks, lobby
 
 SALVAGE_PRICES = {"common": 5, "sturdy": 10, "rare": 25}
 SALVAGE_DEFAULT = 5
+PLAYED_LIMIT = 10
 UNKNOWN_CARD = "organizer_unknown_card"
 DECK_TOO_LARGE = "organizer_deck_too_large"
 TOO_MANY_COPIES = "organizer_too_many_copies"
@@ -59,10 +60,12 @@ class HeroCards:
             listed["card_count"] = len(rows)
 
     def battle_ended(self, battle):
+        """The random-deck cards a player drew, then those dealt and not drawn: a short battle
+        still offers cards to collect."""
         for seat in battle.seats:
             if seat.user and not seat.is_ai:
-                drawn = [self.row(card["id"]) for card in getattr(seat, "drawn_random", [])]
-                self.played[seat.user["id"]] = (seat.hero.get("id"), drawn)
+                dealt = (getattr(seat, "drawn_random", []) + seat.issued)[:PLAYED_LIMIT]
+                self.played[seat.user["id"]] = (seat.hero.get("id"), [self.row(card["id"]) for card in dealt])
 
     def grant_new_cards(self, hero: dict, card_ids: list) -> list:
         rows = [self.row(i) for i in card_ids]
