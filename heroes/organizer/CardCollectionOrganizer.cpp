@@ -118,7 +118,7 @@ void CardCollectionOrganizer::configure(const Config& config) {
   RegionLayout::Config own = config;
   own.marginInside = UiConfig::PAGE_REGION_INNER_MARGIN;
   // The full-screen window's region reaches the stage's edges.
-  own.padding = InsetsSpec(UiConfig::WINDOW_CONTENT_MARGIN);
+  own.margin = InsetsSpec(UiConfig::WINDOW_CONTENT_MARGIN);
   own.regions = regionsFor(buttons);
   RegionLayout::configure(own);
 }

@@ -99,7 +99,6 @@ std::shared_ptr<Window> OrganizerPage::makeWindow() {
   if (!organizer_) return nullptr;
   FullScreenWindow::Config config;
   config.item = organizer_;
-  config.padding = InsetsSpec(10);
   return FullScreenWindow::create(config);
 }
 
