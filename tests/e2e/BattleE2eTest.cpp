@@ -28,9 +28,9 @@ class BattleE2e : public ServerRunTest {
   }
 };
 
-constexpr const char* kRewardAndBackToSinglePlay =
-    "wait chooseGold 60000\npause 1500\nshot result\n"
-    "tap chooseGold\npause 3000\nshot reward-saved\n"
+const std::string kRewardAndBackToSinglePlay =
+    std::string("wait chooseGold 60000\npause 1500\nshot result\n") +
+    "tap chooseGold\npause 3000\nshot reward-saved\n" + kPastCollecting +
     "wait trainingButton 60000\npause 1500\nshot back-on-single-play\nmark done\n";
 
 TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {
