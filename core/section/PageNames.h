@@ -18,24 +18,26 @@ inline constexpr const char* kSlayTheBeastPage = "SlayTheBeastPage";
 inline constexpr const char* kTournamentPage = "TournamentPage";
 inline constexpr const char* kTournamentGamePage = "TournamentGamePage";
 inline constexpr const char* kCollectCards = "CollectCards";
+inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
+inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
+inline constexpr const char* kSalvageStashedCards = "SalvageStashedCards";
 inline constexpr const char* kBuilt[] = {
-    kHomePage,         kWelcomePage,    kLoginPage,          kRegistrationPage, kPlayPage,
-    kQuickGamePage,    kSinglePlayPage, kChallengeGamePage,  kChooseCampaign,   kCampaignPage,
-    kSlayTheBeastPage, kTournamentPage, kTournamentGamePage, kCollectCards};
+    kHomePage,           kWelcomePage,   kLoginPage,         kRegistrationPage,
+    kPlayPage,           kQuickGamePage, kSinglePlayPage,    kChallengeGamePage,
+    kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
+    kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
+    kSalvageStashedCards};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";
 inline constexpr const char* kHeroProfile = "HeroProfile";
 inline constexpr const char* kChooseRace = "ChooseRace";
-inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
-inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
 inline constexpr const char* kMarketPage = "MarketPage";
 inline constexpr const char* kCatalogPage = "CatalogPage";
 inline constexpr const char* kHelpPage = "HelpPage";
 inline constexpr const char* kSettingsPage = "SettingsPage";
 inline constexpr const char* kRankingPage = "RankingPage";
-inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace, kOrganizeHeroCards,
-                                         kOrganizeHeroCollectorDeck};
+inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace};
 // The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
 inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kRankingPage, kMarketPage,
                                                 kSettingsPage,  kCatalogPage, kHelpPage};

@@ -1,5 +1,7 @@
 #include "heroes/decks/DeckSelectWindow.h"
 
+#include "core/section/BaseSection.h"
+#include "core/section/LobbyPages.h"
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/store/RpcStore.h"
@@ -102,10 +104,21 @@ void DeckSelectWindow::deckChosen(CollectorDeckButton& button) {
   if (!closed()) close();
 }
 
+// Decks are made and removed on the hero profile's deck tab; until that page is there, OK edits
+// the active deck, returning to the page shown now.
 void DeckSelectWindow::onOk() {
   if (closed()) return;
-  if (editable_ && hero_)
-    SectionManager::moveToPage(PageNames::kHeroProfile, Params{{"hero", hero_}, {"tab", "deck"}});
+  if (editable_ && hero_) {
+    if (LobbyPages::exists(PageNames::kHeroProfile)) {
+      SectionManager::moveToPage(PageNames::kHeroProfile, Params{{"hero", hero_}, {"tab", "deck"}});
+    } else {
+      auto section = SectionManager::section();
+      auto shown = section ? section->page() : nullptr;
+      SectionManager::moveToPage(
+          PageNames::kOrganizeHeroCollectorDeck,
+          Params{{"hero", hero_}, {"backPage", shown ? shown->name() : std::string()}});
+    }
+  }
   ResizeableAlertWindow::onOk();
 }
 

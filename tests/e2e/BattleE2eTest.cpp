@@ -3,16 +3,6 @@
 namespace qv::test {
 namespace {
 
-// From the lobby through the play page, single play and the training dialog to the table, past
-// the software driver's notice (llvmpipe is one, which the table reports once it has a view).
-constexpr const char* kToTrainingTable =
-    "tap playButton\nwait singlePlayButton\npause 1500\n"
-    "tap singlePlayButton\nwait trainingButton\npause 1500\n"
-    "tap heroAvatar1001\npause 1000\ntap trainingButton\n"
-    "wait ok\npause 500\ntap ok\n"
-    "wait renderLayerView 20000\n"
-    "wait ok\ntap ok\nwait proceed\npause 2000\nshot table\nmark table\n";
-
 // A whole training battle against the test server's AI, played as a player plays it: the play
 // page, single play, the training dialog, the table, deck taps, swipes and the proceed button turn
 // by turn, the collision display, the result window and its reward, and back to the page it began on.
@@ -38,9 +28,9 @@ class BattleE2e : public ServerRunTest {
   }
 };
 
-constexpr const char* kRewardAndBackToSinglePlay =
-    "wait chooseGold 60000\npause 1500\nshot result\n"
-    "tap chooseGold\npause 3000\nshot reward-saved\n"
+const std::string kRewardAndBackToSinglePlay =
+    std::string("wait chooseGold 60000\npause 1500\nshot result\n") +
+    "tap chooseGold\npause 3000\nshot reward-saved\n" + kPastCollecting +
     "wait trainingButton 60000\npause 1500\nshot back-on-single-play\nmark done\n";
 
 TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {

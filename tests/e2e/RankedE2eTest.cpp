@@ -19,10 +19,9 @@ std::string searchAndLoad(int heroId) {
 }
 
 // The end window of either side: a gold reward saved, and back to the page the search began on.
-constexpr const char* kRewardAndBack =
-    "wait chooseGold 120000\npause 1500\nshot result\n"
-    "tap chooseGold\npause 3000\nshot reward-saved\n"
-    "wait rankedButton 60000\npause 1000\nshot back\nmark done\n";
+const std::string kRewardAndBack = std::string("wait chooseGold 120000\npause 1500\nshot result\n") +
+                                   "tap chooseGold\npause 3000\nshot reward-saved\n" + kPastCollecting +
+                                   "wait rankedButton 60000\npause 1000\nshot back\nmark done\n";
 
 // Two headless clients, two accounts, one ranked battle refereed by the test server.
 class RankedE2e : public ServerRunTest {

@@ -24,6 +24,18 @@ inline constexpr const char* kAlicePass = "alice-pass-1";
 // Steps shared by the scripts: the launcher has gone and the lobby (its top bar) is showing.
 inline constexpr const char* kUntilLauncherGone = "gone launcher 10000\n";
 inline constexpr const char* kUntilLobby = "wait logout 20000\npause 1000\n";
+// From the lobby through the play page, single play and the training dialog to the table, past
+// the software driver's notice (llvmpipe is one, which the table reports once it has a view).
+inline constexpr const char* kToTrainingTable =
+    "tap playButton\nwait singlePlayButton\npause 1500\n"
+    "tap singlePlayButton\nwait trainingButton\npause 1500\n"
+    "tap heroAvatar1001\npause 1000\ntap trainingButton\n"
+    "wait ok\npause 500\ntap ok\n"
+    "wait renderLayerView 20000\n"
+    "wait ok\ntap ok\nwait proceed\npause 2000\nshot table\nmark table\n";
+
+// After a battle's reward: the collecting page offers the cards played, left unchanged by Done.
+inline constexpr const char* kPastCollecting = "wait organizerDone 60000\npause 1000\ntap organizerDone\n";
 // In a battle: the bottom bar's surrender once the collision display has closed, and its question
 // answered.
 inline constexpr const char* kSurrender =

@@ -3,6 +3,7 @@
 from . import catalog
 from . import decks, lobby
 from . import market
+from . import organizer
 from .framing import Frame
 from . import tips
 from . import feedback, help
@@ -69,6 +70,7 @@ BUILT_IN = {
     **lobby.LOBBY_CALLS,
     **catalog.CATALOG_CALLS,
     **decks.DECK_CALLS,
+    **organizer.ORGANIZER_CALLS,
     **tips.REMOTE_CALLS,
     **market.MARKET_CALLS,
     **feedback.REMOTE_CALLS,

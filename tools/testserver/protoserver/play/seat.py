@@ -53,6 +53,7 @@ class Seat:
         ids = collector_ids if collector_ids is not None else cards.collector_ids(hero, rng)
         self.collector = [self._new_card(card_id) for card_id in ids]
         self.issued = []                         # random-deck cards handed out, not yet drawn
+        self.drawn_random = []                   # random-deck cards drawn: the played cards
         self.durations = {}                      # uid -> collisions left on the table
         self.special_played = False
         hero_card = cards.hero_card(hero)
@@ -99,7 +100,10 @@ class Seat:
         return None
 
     def take_top(self, deck: str) -> dict:
-        return (self.issued if deck == "randomDeck" else self.collector).pop(0)
+        card = (self.issued if deck == "randomDeck" else self.collector).pop(0)
+        if deck == "randomDeck":
+            self.drawn_random.append(card)
+        return card
 
     @property
     def forbid_collector(self) -> bool:

@@ -117,6 +117,8 @@ class PlayService:
                               "hpByTurn": battle.hp_by_turn,
                               "lateCollections": battle.late_collections,
                               "lastRefusals": battle.refused[-5:]})
+        from .. import organizer
+        organizer.store(self.hub).battle_ended(battle)
         for seat in battle.seats:
             if not seat.user:
                 continue
