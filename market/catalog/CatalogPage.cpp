@@ -1,5 +1,6 @@
 #include "market/catalog/CatalogPage.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/net/RpcEvent.h"
@@ -85,7 +86,9 @@ CatalogPage::~CatalogPage() = default;
 std::shared_ptr<ComboField> CatalogPage::makeFilter(const std::string& field, const std::string& valueKey) {
   ComboField::Config config;
   config.mapping = ComboField::Mapping{.value = valueKey, .label = "name"};
-  config.width = kFilterWidth;
+  // Three fields side by side fit the tab on the narrowest stage.
+  const double fitting = (UiContext::current().stageWidth() - kWindowChrome) / 3 - kFilterGap;
+  config.width = std::min(kFilterWidth, fitting);
   auto combo = ComboField::create(config);
   if (combo->skin()) combo->skin()->setName(field + "Filter");
   fields_[field] = combo;

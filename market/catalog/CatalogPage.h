@@ -36,7 +36,8 @@ class CatalogPage : public WindowPage {
   static constexpr const char* kCombosTab = "combos";
   static constexpr const char* kAchievementsTab = "achievements";
   static constexpr double kFilterGap = 10;
-  static constexpr double kFilterWidth = 180;
+  static constexpr double kFilterWidth = 230;
+  static constexpr double kWindowChrome = 200;  // the tab strip, the frame and the margins
 
   explicit CatalogPage(const Config& config);
   ~CatalogPage() override;

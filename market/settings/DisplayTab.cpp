@@ -63,6 +63,7 @@ std::shared_ptr<Control> DisplayTab::makeTick(const std::string& key, const std:
 std::shared_ptr<Control> DisplayTab::makeStepper(const std::string& key, const std::string& labelKey) {
   const double current = AppManager::settings().stored(key).get<double>();
   IncrementField::Config config;
+  config.renderLabel = true;  // the label above, the value alone between the buttons
   config.label = ClipUtil::languageText(labelKey);
   if (const Factors* factors = factorsOf(key)) {
     config.min = 0;

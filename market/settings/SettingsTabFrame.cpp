@@ -66,6 +66,7 @@ std::shared_ptr<Button> SettingsTabFrame::button(const std::string& name, const 
     UiContext::current().playClickSound();
     if (click) click();
   };
+  config.width = kButtonWidth;
   auto made = WindowButton::create(config);
   if (made->graphic()) made->graphic()->setName(name);
   return made;
@@ -86,6 +87,7 @@ std::shared_ptr<Component> SettingsTabFrame::build() const {
     ListLayout::Config row;
     row.horizontal = true;
     row.middle = true;
+    row.center = true;
     row.marginInside = kButtonGap;
     for (const auto& button : buttons) row.items.push_back(button);
     regions.push_back(region("south", {}, UiConfig::PAGE_REGION_BUTTONS_HEIGHT, ListLayout::create(row)));

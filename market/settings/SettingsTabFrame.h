@@ -26,6 +26,7 @@ struct SettingsTabFrame {
   std::string name;  // names the first header's title "<name>Header", for scripts
 
   static constexpr double kControlGap = 10;
+  static constexpr double kButtonWidth = 240;
   static constexpr double kButtonGap = UiConfig::PAGE_REGION_BUTTONS_SPACING;
 
   std::shared_ptr<Component> build() const;

@@ -20,23 +20,22 @@ TEST_P(CatalogSettingsE2e, TheCatalogsThreeTabsFilteredAndPaged) {
   const std::string name = runName("catalog");
   startServer();
   ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
-  std::string script =
-      std::string(kUntilLauncherGone) + kUntilLobby +
-      "tap catalog\nwait cardsList\npause 2500\nshot catalog-cards\n"
-      // The common race: the cards bound to no race.
-      "tap raceFilter\nwait option_null\npause 500\nshot catalog-race-list\ntap option_null\n"
-      "pause 2500\nshot catalog-cards-common\n"
-      // The next page, swiped sideways.
-      "swipe cardsList -250 0\npause 2500\nshot catalog-cards-page-2\n"
-      "tap combosTab\nwait combosList\npause 2500\nshot catalog-combos\n"
-      "tap comboSizeFilter\nwait option_combo_size_3\ntap option_combo_size_3\npause 2500\n"
-      "shot catalog-combos-three\n"
-      "tap achievementsTab\nwait achievementsList\npause 2500\nshot catalog-achievements\n";
+  std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
+                       "tap catalog\nwait cardsList\npause 2500\nshot catalog-cards\n"
+                       // The hero cards of the humans.
+                       "tap raceFilter\nwait option_2\npause 500\nshot catalog-race-list\ntap option_2\n"
+                       "pause 2500\nshot catalog-cards-humans\n"
+                       // The next page, swiped sideways.
+                       "swipe cardsList -250 0\npause 2500\nshot catalog-cards-page-2\n"
+                       "tap combosTab\nwait combosList\npause 2500\nshot catalog-combos\n"
+                       "tap comboSizeFilter\nwait option_combo_size_3\ntap option_combo_size_3\npause 2500\n"
+                       "shot catalog-combos-three\n"
+                       "tap achievementsTab\nwait achievementsList\npause 2500\nshot catalog-achievements\n";
   auto result = run(name, script, {}, device());
   keepServerLog(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"catalog-cards", "catalog-cards-common", "catalog-cards-page-2", "catalog-combos",
+              {"catalog-cards", "catalog-cards-humans", "catalog-cards-page-2", "catalog-combos",
                "catalog-combos-three", "catalog-achievements"},
               width());
   EXPECT_EQ(callCount("catalog:getCardFilters"), 1);
@@ -59,8 +58,9 @@ TEST_P(CatalogSettingsE2e, TheLanguageADisplaySettingAndThePasswordAcrossARestar
                        "tap languageChoice\nwait option_de\ntap option_de\n"
                        "expect languageHeader Sprache\npause 1500\nshot settings-german\n"
                        "tap displayTab\nwait cardDownscaleDown\npause 1000\nshot settings-display\n"
+                       "swipe textureDownscaleValue 0 -300\npause 1000\n"
                        "tap cardDownscaleDown\npause 500\nshot settings-display-changed\n"
-                       "tap personalTab\nwait passField\npause 1000\n"
+                       "tap personalTab\nwait mailField\npause 1000\nswipe mailField 0 -300\npause 1000\n"
                        "tap passField\ntype new-pass-77\ntap confirmPassField\ntype new-pass-77\n"
                        "tap personalSaveButton\npause 3000\nshot settings-personal-saved\n"
                        "tap notificationsTab\nwait newsTick\npause 1000\nshot settings-notifications\n";
@@ -70,6 +70,11 @@ TEST_P(CatalogSettingsE2e, TheLanguageADisplaySettingAndThePasswordAcrossARestar
   expectShots(first, {"settings-language", "settings-german", "settings-display", "settings-personal-saved"},
               width());
   EXPECT_EQ(callCount("profile:updateUser"), 1);
+  // The first run's screenshots stay beside the second's.
+  std::error_code ignored;
+  std::filesystem::remove_all(first.screens.string() + "-first", ignored);
+  std::filesystem::copy(first.screens, first.screens.string() + "-first",
+                        std::filesystem::copy_options::recursive, ignored);
   auto stored = ClientRun::storedAfter(name, "cardDownscale");
   ASSERT_TRUE(stored && stored->is_number()) << "the card quality is stored as its factor";
   const int position =
@@ -81,7 +86,8 @@ TEST_P(CatalogSettingsE2e, TheLanguageADisplaySettingAndThePasswordAcrossARestar
   // The next start: signed in with the new password, the setting read again.
   std::string again = std::string(kUntilLauncherGone) + kUntilLobby +
                       "tap settings\nwait displayTab\ntap displayTab\nwait cardDownscaleValue\npause 1000\n"
-                      "expect cardDownscaleValue : " +
+                      "swipe textureDownscaleValue 0 -300\npause 1000\n"
+                      "expect cardDownscaleValue " +
                       std::to_string(position) + "\nshot settings-after-restart\n";
   auto second = run(name, again, {}, device());
   ASSERT_EQ(second.exitCode, 0) << second.output;
