@@ -1,5 +1,7 @@
 #include "market/settings/SettingsTabFrame.h"
 
+#include <algorithm>
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
@@ -12,6 +14,7 @@
 #include "ui/layout/RegionLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/skin/SkinParts.h"
 
 namespace qv {
 
@@ -66,9 +69,11 @@ std::shared_ptr<Button> SettingsTabFrame::button(const std::string& name, const 
     UiContext::current().playClickSound();
     if (click) click();
   };
-  config.width = kButtonWidth;
   auto made = WindowButton::create(config);
   if (made->graphic()) made->graphic()->setName(name);
+  // Wide enough for its label between the skin's ornaments.
+  auto heading = SkinParts::find<TextField>(made->graphic(), "heading");
+  made->setWidth(std::max(kButtonWidth, (heading ? heading->textWidth() : 0) + kButtonOrnaments));
   return made;
 }
 
