@@ -1,7 +1,5 @@
 #include "market/settings/SettingsTabFrame.h"
 
-#include <algorithm>
-
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
@@ -14,7 +12,6 @@
 #include "ui/layout/RegionLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
-#include "ui/skin/SkinParts.h"
 
 namespace qv {
 
@@ -71,9 +68,6 @@ std::shared_ptr<Button> SettingsTabFrame::button(const std::string& name, const 
   };
   auto made = WindowButton::create(config);
   if (made->graphic()) made->graphic()->setName(name);
-  // Wide enough for its label between the skin's ornaments.
-  auto heading = SkinParts::find<TextField>(made->graphic(), "heading");
-  made->setWidth(std::max(kButtonWidth, (heading ? heading->textWidth() : 0) + kButtonOrnaments));
   return made;
 }
 

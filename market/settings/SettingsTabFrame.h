@@ -26,8 +26,6 @@ struct SettingsTabFrame {
   std::string name;  // names the first header's title "<name>Header", for scripts
 
   static constexpr double kControlGap = 10;
-  static constexpr double kButtonWidth = 200;
-  static constexpr double kButtonOrnaments = 90;  // the label's margins on the button skin
   static constexpr double kButtonGap = UiConfig::PAGE_REGION_BUTTONS_SPACING;
 
   std::shared_ptr<Component> build() const;
