@@ -2,6 +2,7 @@
 
 #include "core/app/AppManager.h"
 #include "core/router/PushServices.h"
+#include "core/section/NamedRegistry.h"
 #include "game/hero/GambleCoolDown.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/PurchaseHooks.h"
@@ -9,16 +10,30 @@
 #include "hud/info/CardInfoRows.h"
 #include "market/catalog/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
+#include "market/catalog/CatalogPage.h"
 #include "market/gamble/GambleEvent.h"
 #include "market/gamble/GambleManager.h"
 #include "market/provider/Market.h"
 #include "market/provider/PurchaseProvider.h"
 #include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowSmall.h"
+#include "market/settings/SettingsPage.h"
 
 namespace qv {
 
+namespace {
+// Registered after the shell, so these replace the menu's stand-ins of the same names.
+template <class P>
+void page() {
+  NamedRegistry<BasePage, BasePage::Config>::add(
+      std::string(BasePage::kClassPrefix) + P::kName,
+      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
+}
+}  // namespace
+
 void MarketRegistration::install() {
+  page<CatalogPage>();
+  page<SettingsPage>();
   AppManager::managers().define<GambleManager>(ManagerRegistry::Role::GambleManager, [] {
     auto gamble = std::make_shared<GambleManager>();
     // The hourglass below the market hears every cool-down the notifier announces, for its life.

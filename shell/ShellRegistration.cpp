@@ -166,7 +166,11 @@ void connectChat() {
 // form the support button of a warning opens, and the guest's registration the server asks for.
 void connectApplication() {
   ShellHost::current() = ShellHost::application();
-  MsgManager::setFeedbackForm([] { FeedbackForm::create()->render(); });
+  MsgManager::setFeedbackForm([](const std::string& category) {
+    FeedbackForm::Config config;
+    config.category = category;
+    FeedbackForm::create(config)->render();
+  });
   BattleViews::hooks().openFastRegistration = [] {
     RegistrationWindow::Config config;
     config.user = AppManager::instance().userRecord();

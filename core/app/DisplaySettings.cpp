@@ -4,6 +4,12 @@
 
 namespace qv {
 
+namespace {
+constexpr const char* kKeys[] = {"allowUIAnimations", "allow2DEffects",    "allow3DEffects",
+                                 "effectsComplexity", "textureDownscale",  "cardDownscale",
+                                 "allowZoomHand",     "allowAutoZoomCard", "allowComboDiscovery"};
+}  // namespace
+
 DisplaySettings DisplaySettings::forTier(QualityTier tier) {
   DisplaySettings settings;
   switch (tier) {
@@ -25,22 +31,53 @@ DisplaySettings DisplaySettings::forTier(QualityTier tier) {
   return settings;
 }
 
+bool DisplaySettings::set(const std::string& key, const Json& value) {
+  auto flag = [&](bool& field) {
+    if (!value.is_boolean()) return false;
+    field = value.get<bool>();
+    return true;
+  };
+  auto factor = [&](double& field, const auto& factors) {
+    if (!value.is_number()) return false;
+    const int position = positionOf(factors, value.get<double>());
+    if (position < 0) return false;
+    field = factors[std::size_t(position)];
+    return true;
+  };
+  if (key == "allowUIAnimations") return flag(allowUIAnimations);
+  if (key == "allow2DEffects") return flag(allow2DEffects);
+  if (key == "allow3DEffects") return flag(allow3DEffects);
+  if (key == "allowZoomHand") return flag(allowZoomHand);
+  if (key == "allowAutoZoomCard") return flag(allowAutoZoomCard);
+  if (key == "allowComboDiscovery") return flag(allowComboDiscovery);
+  if (key == "textureDownscale") return factor(textureDownscale, kTextureDownscaleFactors);
+  if (key == "cardDownscale") return factor(cardDownscale, kCardDownscaleFactors);
+  if (key == "effectsComplexity") {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (!(number > kMinEffectsComplexity - 1e-9 && number < kMaxEffectsComplexity + 1e-9)) return false;
+    effectsComplexity = number;
+    return true;
+  }
+  return false;
+}
+
+Json DisplaySettings::stored(const std::string& key) const {
+  if (key == "allowUIAnimations") return allowUIAnimations;
+  if (key == "allow2DEffects") return allow2DEffects;
+  if (key == "allow3DEffects") return allow3DEffects;
+  if (key == "allowZoomHand") return allowZoomHand;
+  if (key == "allowAutoZoomCard") return allowAutoZoomCard;
+  if (key == "allowComboDiscovery") return allowComboDiscovery;
+  if (key == "effectsComplexity") return effectsComplexity;
+  if (key == "textureDownscale") return textureDownscale;
+  if (key == "cardDownscale") return cardDownscale;
+  return nullptr;
+}
+
 void DisplaySettings::applyStored(StorageManager& storage) {
-  auto flag = [&](const char* key, bool& field) {
-    if (auto value = storage.getVar(key)) field = isTruthy(*value);
-  };
-  auto number = [&](const char* key, double& field) {
-    if (auto value = storage.getVar(key)) field = value->is_number() ? value->get<double>() : 0.0;
-  };
-  flag("allowUIAnimations", allowUIAnimations);
-  flag("allow2DEffects", allow2DEffects);
-  flag("allow3DEffects", allow3DEffects);
-  number("effectsComplexity", effectsComplexity);
-  number("textureDownscale", textureDownscale);
-  number("cardDownscale", cardDownscale);
-  flag("allowZoomHand", allowZoomHand);
-  flag("allowAutoZoomCard", allowAutoZoomCard);
-  flag("allowComboDiscovery", allowComboDiscovery);
+  for (const char* key : kKeys)
+    if (auto value = storage.getVar(key)) set(key, *value);
 }
 
 }  // namespace qv

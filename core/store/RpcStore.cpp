@@ -6,7 +6,7 @@
 
 namespace qv {
 
-RpcStore::RpcStore(const Config& config) : Store(config) {
+RpcStore::RpcStore(const Config& config) : Store(config), latestWins_(config.latestWins) {
   async_ = true;
   auto connection = config.connection ? config.connection : ServerLink::connection();
   connection_ = connection;
@@ -30,7 +30,14 @@ RpcStore::~RpcStore() {
 }
 
 void RpcStore::load(const Json& extraParams) {
-  if (destroyed() || loading_) return;
+  if (destroyed()) return;
+  if (loading_) {
+    if (!latestWins_) return;
+    if (!queued_) queued_ = Json::object();
+    if (extraParams.is_object())
+      for (const auto& [key, value] : extraParams.items()) (*queued_)[key] = value;
+    return;
+  }
   loading_ = true;
   if (extraParams.is_object())
     for (const auto& [key, value] : extraParams.items()) params()[key] = value;
@@ -38,13 +45,22 @@ void RpcStore::load(const Json& extraParams) {
   Store::load();
 }
 
+bool RpcStore::sendQueued() {
+  if (!queued_) return false;
+  Json params = std::move(*queued_);
+  queued_.reset();
+  loading_ = false;
+  load(params);
+  return true;
+}
+
 void RpcStore::replied(RpcEvent& event) {
-  if (destroyed()) return;
+  if (destroyed() || sendQueued()) return;
   onReceive(event.params.value("data", Json()));
 }
 
 void RpcStore::failed(RpcEvent& event) {
-  if (destroyed()) return;
+  if (destroyed() || sendQueued()) return;
   loading_ = false;
   onFailReceive(event.params.value("errors", Json()));
   // No answer is not a refusal: keep polling through a dropped link.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/store/Store.h"
@@ -24,17 +25,22 @@ class RpcStore : public Store {
     std::string action;                      // "path:method", used without rpc
     int interval = 0;                        // seconds between polls; 0: no polling
     std::shared_ptr<Connection> connection;  // default: the application's
+    // A load asked while one runs is kept, its parameters laid over those kept before, and sent
+    // once the running call ends; that call's reply is then dropped as stale. Without it such a
+    // load is ignored.
+    bool latestWins = false;
   };
 
   explicit RpcStore(const Config& config);
   ~RpcStore() override;
 
-  // Ignored while a load runs (its extra parameters too); else merges the extra parameters into
-  // params for good, sends the call and announces "onLoad".
+  // Ignored while a load runs (its extra parameters too) unless latestWins; else merges the extra parameters
+  // into params for good, sends the call and announces "onLoad".
   void load(const Json& extraParams = Json()) override;
   void destroy() override;
 
   bool loading() const { return loading_; }
+  bool loadQueued() const { return queued_.has_value(); }
   bool polling() const { return pollTimer_ && pollTimer_->running(); }
   const std::shared_ptr<Rpc>& rpc() const { return rpc_; }
 
@@ -46,12 +52,16 @@ class RpcStore : public Store {
   void failed(RpcEvent& event);
   void restartPoll();
   void poll();
+  // Sends the queued load in place of the ended one; false when none is queued.
+  bool sendQueued();
 
   std::shared_ptr<Rpc> rpc_;
   std::weak_ptr<Connection> connection_;
   std::unique_ptr<Timer> pollTimer_;
   Subscription pollSubscription_;
   bool loading_ = false;
+  bool latestWins_ = false;
+  std::optional<Json> queued_;
 };
 
 }  // namespace qv

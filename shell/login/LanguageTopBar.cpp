@@ -2,7 +2,7 @@
 
 #include "core/app/AppManager.h"
 #include "core/lang/LangManager.h"
-#include "core/section/SectionManager.h"
+#include "core/lang/LanguageSwitch.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "ui/component/Make.h"
@@ -32,16 +32,9 @@ void LanguageTopBar::built() {
   auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(visual());
   auto region = part("region");
   if (!lang || !container || !region) return;
-  Json options = Json::array();
-  for (const auto& language : lang->availableLanguages()) {
-    std::string code = toPlainText(language.value("code", Json()));
-    if (code.empty()) continue;
-    std::string name = toPlainText(language.value("name", Json()));
-    options.push_back({{"code", code}, {"name", name.empty() ? code : name}});
-  }
   ComboField::Config config;
   config.mapping = ComboField::Mapping{.value = "code", .label = "name"};
-  config.options = options;
+  config.options = LanguageSwitch::options();
   language_ = ComboField::create(config);
   language_->setValue(lang->curLang());
   const Rect box = region->getBounds(*container);
@@ -58,16 +51,11 @@ void LanguageTopBar::built() {
 }
 
 void LanguageTopBar::choose(const std::string& code) {
-  auto lang = AppManager::managers().get<LangManager>();
-  if (!lang || code.empty() || code == lang->curLang()) return;
-  lang->setLang(code, Callback([] { rebuildCurrentSection(); }));
+  LanguageSwitch::choose(code);
 }
 
 void LanguageTopBar::rebuildCurrentSection() {
-  auto section = SectionManager::section();
-  Params params;
-  if (section && !section->pageName().empty()) params.set("openPage", section->pageName());
-  SectionManager::moveToSection(SectionManager::sectionName(), params);
+  LanguageSwitch::rebuildCurrentSection();
 }
 
 void LanguageTopBar::teardown() {

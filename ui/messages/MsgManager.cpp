@@ -12,8 +12,8 @@ namespace qv {
 
 namespace {
 
-std::function<void()>& feedbackForm() {
-  static std::function<void()> open;
+std::function<void(const std::string&)>& feedbackForm() {
+  static std::function<void(const std::string&)> open;
   return open;
 }
 
@@ -75,9 +75,7 @@ std::shared_ptr<ResizeableAlertWindow> MsgManager::warnWithSupport(const std::st
   config.message = message;
   config.options.error = true;
   config.buttonLabels.ok = ClipUtil::languageText("message_help_button");
-  config.callbacks = {{"ok", {Callback([] {
-                         if (const auto& open = feedbackForm()) open();
-                       })}}};
+  config.callbacks = {{"ok", {Callback([] { openFeedbackForm(); })}}};
   auto box = ResizeableAlertWindow::create(config);
   box->doLayout();
   return box;
@@ -119,7 +117,17 @@ void MsgManager::riseError(const std::string& message, const std::optional<Error
 }
 
 void MsgManager::setFeedbackForm(std::function<void()> open) {
+  feedbackForm() = [open = std::move(open)](const std::string&) {
+    if (open) open();
+  };
+}
+
+void MsgManager::setFeedbackForm(std::function<void(const std::string& category)> open) {
   feedbackForm() = std::move(open);
+}
+
+void MsgManager::openFeedbackForm(const std::string& category) {
+  if (const auto& open = feedbackForm()) open(category);
 }
 
 void MsgManager::resetForTesting() {

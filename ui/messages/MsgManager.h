@@ -61,6 +61,9 @@ class MsgManager {
 
   // What opens the feedback form; none until the shell's form registers.
   static void setFeedbackForm(std::function<void()> open);
+  // The same for a form that opens on a category (a category code; empty: none chosen).
+  static void setFeedbackForm(std::function<void(const std::string& category)> open);
+  static void openFeedbackForm(const std::string& category = {});
   static void resetForTesting();
 
  private:

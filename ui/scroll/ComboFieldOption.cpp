@@ -23,6 +23,8 @@ void ComboFieldOption::configure(const Config& config) {
   value_ = config.value;
   label_ = config.label;
   click_ = config.click;
+  // Named by value, so that a test script can pick a row as a finger would.
+  if (graphic() && !value_.empty()) graphic()->setName("option_" + value_);
   labelField_ = graphic()->getChild<TextField>("optionLabel");
   sensor_ = graphic()->getChild<SimpleButton>("sensor");
   if (labelField_) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/app/DisplaySettings.h"
 #include "core/storage/StorageManager.h"
 #include "platform/storage/DataDirectory.h"
@@ -87,6 +89,43 @@ TEST(DisplaySettings, TierDefaultsAndStoredOverrides) {
   EXPECT_TRUE(low.allow3DEffects);
   EXPECT_DOUBLE_EQ(low.cardDownscale, 0.6);
   EXPECT_FALSE(low.allowUIAnimations);
+  DataDirectory::set({});
+}
+
+// A stored value of the wrong kind or outside what the settings offer is not taken: the tier's
+// default stays. The quality settings hold one of their factors, the complexity 0.1 to 1.
+TEST(DisplaySettings, ADamagedOrOutOfRangeStoredValueKeepsTheDefault) {
+  test::TempDir dir;
+  DataDirectory::set(dir.path());
+  {
+    StorageManager storage({.ns = "quarvyn"});
+    storage.setVar("allowUIAnimations", "yes");
+    storage.setVar("allow3DEffects", 1);
+    storage.setVar("effectsComplexity", 7);
+    storage.setVar("textureDownscale", 0.3);
+    storage.setVar("cardDownscale", Json::array({1}));
+    storage.setVar("allowZoomHand", true);
+    storage.setVar("allowComboDiscovery", false);
+  }
+  StorageManager reopened({.ns = "quarvyn"});  // the next start
+  DisplaySettings medium = DisplaySettings::forTier(QualityTier::Medium);
+  medium.applyStored(reopened);
+  EXPECT_FALSE(medium.allowUIAnimations);
+  EXPECT_TRUE(medium.allow3DEffects);
+  EXPECT_DOUBLE_EQ(medium.effectsComplexity, 0.5);
+  EXPECT_DOUBLE_EQ(medium.textureDownscale, 0.1);
+  EXPECT_DOUBLE_EQ(medium.cardDownscale, 0.9);
+  EXPECT_TRUE(medium.allowZoomHand) << "sound values are taken";
+  EXPECT_FALSE(medium.allowComboDiscovery);
+  // (key, value, taken)
+  const std::tuple<const char*, Json, bool> cases[] = {
+      {"textureDownscale", 0.05, true}, {"textureDownscale", 1, true},      {"textureDownscale", 2, false},
+      {"cardDownscale", 0.6, true},     {"cardDownscale", 0.5, false},      {"effectsComplexity", 0.1, true},
+      {"effectsComplexity", 0, false},  {"effectsComplexity", 1.01, false}, {"allowZoomHand", nullptr, false},
+      {"noSuchSetting", true, false}};
+  for (const auto& [key, value, taken] : cases)
+    EXPECT_EQ(medium.set(key, value), taken) << key << " " << value;
+  EXPECT_EQ(medium.stored("cardDownscale"), Json(0.6));
   DataDirectory::set({});
 }
 

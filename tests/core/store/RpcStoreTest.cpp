@@ -100,6 +100,41 @@ TEST_F(RpcStoreTest, SendsOneCallPerLoadAndKeepsMergedParameters) {
   EXPECT_EQ(sent[0].headers["rpcId"], store->rpc()->rpcId()) << "the one call object is sent again";
 }
 
+// A filter changed while its list loads: the latest values go out once the running call ends,
+// whether it succeeded or failed, and its reply (for the older values) reaches nobody.
+TEST_F(RpcStoreTest, WithLatestWinsALoadDuringALoadIsSentAfterItAndTheStaleReplyDropped) {
+  RpcStore::Config config;
+  config.rpc = "catalog.getCardsList";
+  config.params = {{"raceId", nullptr}, {"cardClassId", "5"}};
+  config.latestWins = true;
+  make(config);
+  store->load();
+  ASSERT_EQ(calls().size(), 1u);
+  loop().advance(2s);
+  store->load({{"raceId", "2"}});
+  store->load({{"raceId", "null"}});
+  EXPECT_TRUE(store->loadQueued());
+  EXPECT_TRUE(calls().empty()) << "nothing more goes out while the first call runs";
+  reply(true, Json::array({{{"id", 1}}}));
+  EXPECT_EQ(store->length(), -1) << "the reply for the older values is dropped";
+  EXPECT_EQ(events, (std::vector<std::string>{"onLoad", "onLoad"}));
+  auto sent = calls();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body["data"], Json({{"raceId", "null"}, {"cardClassId", "5"}})) << "the latest values";
+  EXPECT_TRUE(store->loading());
+  store->load({{"cardClassId", "4"}});
+  reply(false, nullptr, Json::array({"server_message_incorrect_data"}));
+  sent = calls();
+  ASSERT_EQ(sent.size(), 1u) << "a failed call hands over to the queued one too";
+  EXPECT_EQ(sent[0].body["data"]["cardClassId"], "4");
+  EXPECT_EQ(events.size(), 3u) << "the stale failure is not reported";
+  reply(true, Json::array({{{"id", 2}}, {{"id", 3}}}));
+  EXPECT_EQ(store->length(), 2);
+  EXPECT_FALSE(store->loading());
+  EXPECT_FALSE(store->loadQueued());
+  EXPECT_EQ(events.back(), "onDataReceive");
+}
+
 TEST_F(RpcStoreTest, PollsAFullIntervalAfterEachDeliveryAndOnlyAfterOne) {
   make({{}, "", "play.tournament:getNews", 10});
   loop().advance(30s);

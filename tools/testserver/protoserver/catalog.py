@@ -16,7 +16,7 @@ def _combos_of(hub, card_id):
     return [combo for combo in hub.play.cards.combos.values() if card_id in combo.get("cardIds", [])]
 
 
-def _type_id(name: str) -> int:
+def type_id(name: str) -> int:
     return TYPE_ORDER.index(name) + 1 if name in TYPE_ORDER else len(TYPE_ORDER) + 1
 
 
@@ -39,29 +39,34 @@ def _filters(hub, link, data):
         return False, None, ["server_message_incorrect_data"]
     combos = _combos_of(hub, card_id)
     sizes = sorted({combo["size"] for combo in combos})
-    types = sorted({combo["type"] for combo in combos}, key=_type_id)
+    types = sorted({combo["type"] for combo in combos}, key=type_id)
     return True, {"comboSize": [{"code": size, "name": size} for size in sizes],
-                  "comboType": [{"id": _type_id(kind), "code": kind, "name": kind} for kind in types]}, []
+                  "comboType": [{"id": type_id(kind), "code": kind, "name": kind} for kind in types]}, []
 
 
 def _combos(hub, link, data):
     card_id = _number(data.get("cardId")) if isinstance(data, dict) else None
     if card_id is None:
         return False, None, ["server_message_incorrect_data"]
-    size, type_id = data.get("comboSize"), _number(data.get("comboTypeId"))
+    size, wanted_type = data.get("comboSize"), _number(data.get("comboTypeId"))
     stash = _stash(hub, link, data)
     rows = []
     for combo in _combos_of(hub, card_id):
         if size is not None and combo["size"] != size:
             continue
-        if type_id is not None and _type_id(combo["type"]) != type_id:
+        if wanted_type is not None and type_id(combo["type"]) != wanted_type:
             continue
-        row = copy.deepcopy(combo)
-        row["full_cards"] = [dict(copy.deepcopy(hub.play.cards.cards[i]), haveInStash=int(i in stash))
-                             for i in combo.get("cardIds", []) if i in hub.play.cards.cards]
-        row["full_attributes"] = copy.deepcopy(combo.get("attributes", {}))
-        rows.append(row)
+        rows.append(combo_row(hub, combo, stash))
     return True, rows, []
+
+
+def combo_row(hub, combo, stash=frozenset()):
+    """A combo as its entry reads it: its cards in order (the stash's marked) and its bonus."""
+    row = copy.deepcopy(combo)
+    row["full_cards"] = [dict(copy.deepcopy(hub.play.cards.cards[i]), haveInStash=int(i in stash))
+                         for i in combo.get("cardIds", []) if i in hub.play.cards.cards]
+    row["full_attributes"] = copy.deepcopy(combo.get("attributes", {}))
+    return row
 
 
 CATALOG_CALLS = {

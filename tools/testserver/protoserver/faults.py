@@ -14,7 +14,8 @@ DEFAULT_DENY_CODE = "server_message_wrong_pass"
 AUTH_ERRORS = ("handleDbError", "handleServerError", "registrationFail", "none")
 
 NAMES = ("refuse", "silent", "no-ping", "split", "drop-random", "deny-login", "renew", "unanswered",
-         "auth-error") + COUNTED
+         "auth-error", "refuse-call") + COUNTED
+DEFAULT_REFUSAL_CODE = "test_failure"
 
 
 class FaultError(ValueError):
@@ -44,6 +45,7 @@ class Faults:
         self.deny_count: Optional[int] = None   # None = every log-in while deny_login is set
         self.renew = "same"
         self.unanswered = {}         # remote call action -> calls left unanswered; None = every one
+        self.refused = {}            # remote call action -> the error code its next calls get
         self.counted = {name: 0 for name in COUNTED}
         self.auth_error: Optional[str] = None
 
@@ -79,6 +81,12 @@ class Faults:
             except ValueError as error:
                 raise FaultError("unanswered takes ACTION or ACTION,N") from error
             self.unanswered[action] = left
+        elif name == "refuse-call":
+            # ACTION or ACTION,CODE: every later call of ACTION is refused with CODE until unset.
+            action, _, code = (value or "").partition(",")
+            if not action:
+                raise FaultError("refuse-call takes a remote call action, such as profile:updateNotifications")
+            self.refused[action] = code or DEFAULT_REFUSAL_CODE
         elif name == "auth-error":
             if value not in AUTH_ERRORS:
                 raise FaultError("auth-error takes one of %s" % ", ".join(AUTH_ERRORS))
@@ -96,6 +104,8 @@ class Faults:
             self.silent, self.silent_count = set(), None
         elif name == "unanswered":
             self.unanswered = {}
+        elif name == "refuse-call":
+            self.refused = {}
         elif name in COUNTED:
             self.counted[name] = 0
         elif name in NAMES:
@@ -127,6 +137,10 @@ class Faults:
             else:
                 self.unanswered[action] = left - 1
         return True
+
+    def refusal(self, action) -> Optional[str]:
+        """The error code a call of the action is refused with, when it is to be refused."""
+        return self.refused.get(action)
 
     def take_denial(self) -> Optional[str]:
         if self.deny_login is None:
@@ -161,4 +175,4 @@ class Faults:
                 "silent-count": self.silent_count, "no-ping": self.no_ping, "split": self.split, "drop-random": self.drop_random,
                 "deny-login": self.deny_login, "deny-count": self.deny_count,
                 "renew": self.renew, "unanswered": dict(self.unanswered),
-                "auth-error": self.auth_error, **self.counted}
+                "auth-error": self.auth_error, "refuse-call": dict(self.refused), **self.counted}

@@ -1,6 +1,7 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
 from . import catalog
+from . import catalog_page, profile
 from . import decks, lobby
 from . import market
 from . import organizer
@@ -32,25 +33,6 @@ def _new_password(hub, link, data):
     return True, None, []
 
 
-def _update_user(hub, link, data):
-    """The guest's upgrade: a user name and an e-mail address of its own on the signed-in account."""
-    session = link.session
-    if session is None or not isinstance(data, dict):
-        return False, None, ["server_message_incorrect_data"]
-    user = session.user
-    name, mail = data.get("userName") or "", data.get("mail") or ""
-    if not name or not mail:
-        return False, None, ["registration_error_missing_fields"]
-    other = hub.world.find_user(name)
-    if other is not None and other is not user:
-        return False, None, ["registration_error_user_name_taken"]
-    other = hub.world.find_user_by_mail(mail)
-    if other is not None and other is not user:
-        return False, None, ["registration_error_mail_taken"]
-    user.update({"name": name, "mail": mail, "guest": 0})
-    return True, hub.world.user_record(user), []
-
-
 def _status_of_test(hub, link, data):
     """What the server has seen, for tests that ask over the socket."""
     session = link.session
@@ -65,10 +47,11 @@ BUILT_IN = {
     "test:state": _status_of_test,
     "feedback:serverLog": _server_log,
     "auth:emailNewPassword": _new_password,
-    "profile:updateUser": _update_user,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
     **catalog.CATALOG_CALLS,
+    **catalog_page.CATALOG_PAGE_CALLS,
+    **profile.PROFILE_CALLS,
     **decks.DECK_CALLS,
     **organizer.ORGANIZER_CALLS,
     **tips.REMOTE_CALLS,
@@ -92,6 +75,10 @@ def handle(hub, link, rpc_id, frame: Frame):
         hub.anomaly(link, "a remote call action without a colon", action=action)
     hub.rpc_counts[str(action)] += 1
     if hub.faults.take_unanswered(action):
+        return
+    refusal = hub.faults.refusal(action)
+    if refusal is not None:
+        hub.reply(link, {"rpcId": rpc_id}, envelope(False, None, [refusal]))
         return
     handler = BUILT_IN.get(action)
     if handler is not None:

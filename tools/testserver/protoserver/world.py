@@ -21,6 +21,7 @@ USER_RECORD_FIELDS = (
     "id", "name", "mail", "first_name", "last_name", "credits", "rank", "guest",
     "tutorial_completed", "survey_result", "allow_iap", "music_volume", "sound_volume",
     "mute_notfications", "mute_all", "mail_valid", "popup_notify_ranking", "isFriend",
+    "mail_notify_news", "mail_notify_chat", "mail_notify_challenge", "mail_notify_gifts",
 )
 
 
