@@ -159,7 +159,10 @@ void BattleTopBar::render() {
   // Never over the turn banner: the popup waits until the banner has gone.
   opponentInfo_ = Loop::main().after(kOpponentInfoDelayMs, [self] {
     auto open = [self] {
-      if (auto bar = self.lock(); bar && !bar->destroyed()) bar->openInfo(false, false, kOpponentInfoSeconds);
+      // A battle over by then (a surrender in the first turn) opens nothing over its result.
+      auto bar = self.lock();
+      if (bar && !bar->destroyed() && bar->manager_ && bar->manager_->gameRunning())
+        bar->openInfo(false, false, kOpponentInfoSeconds);
     };
     if (const auto& banner = TurnMessage::instance())
       banner->whenHidden(open);

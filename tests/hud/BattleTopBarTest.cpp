@@ -9,6 +9,7 @@
 #include "hud/bars/AvatarGlow.h"
 #include "hud/bars/HeroStatusBars.h"
 #include "hud/bars/PhaseIcon.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -204,6 +205,17 @@ TEST_F(BattleTopBarTest, TheOpponentsInfoOpensByItselfOutsideTheTutorialAndAvata
     bar->dispose();
     bar.reset();
   }
+}
+
+// Both open over the table at a battle's start: the popup waits until the banner has gone.
+TEST_F(BattleTopBarTest, TheOpponentsInfoWaitsUntilTheTurnBannerHasGone) {
+  TurnMessage::instance()->setMessage("Turn 1", "Your move");
+  TurnMessage::instance()->render();
+  open();
+  advanceMs(1600);
+  EXPECT_TRUE(popups.empty()) << "the banner is still up";
+  advanceMs(6000);
+  EXPECT_EQ(popups, (std::vector<Popup>{{"avatarRight", "Grukk", false, 5}}));
 }
 
 TEST_F(BattleTopBarTest, APhaseChangeShowsItsFrameAndEmptiesThePie) {

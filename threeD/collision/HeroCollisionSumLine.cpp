@@ -16,6 +16,7 @@ namespace qv {
 namespace {
 
 constexpr double kIconTop = 18;
+constexpr double kIconSize = 28;
 constexpr double kFallbackIconSize = 18;
 constexpr double kFallbackIconGap = 4;
 constexpr double kPendingTop = 2;
@@ -48,6 +49,11 @@ void HeroCollisionSumLine::build() {
   if (data) {
     auto icon = Bitmap::create(data, true);
     icon->setColorTransform(ColorTransform::solidColor(color_));
+    // A picture of any size stands as a mark beside the value, not over the avatar.
+    if (data->height() > kIconSize) {
+      icon->setScaleX(kIconSize / data->height());
+      icon->setScaleY(kIconSize / data->height());
+    }
     holder->addChild(icon);
   } else {
     // A line whose icon is missing still shows which line it is: a mark in its colour.
