@@ -20,6 +20,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
+#include "threeD/collision/CardCollision.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
@@ -159,9 +160,11 @@ void BattleTopBar::render() {
   // Never over the turn banner: the popup waits until the banner has gone.
   opponentInfo_ = Loop::main().after(kOpponentInfoDelayMs, [self] {
     auto open = [self] {
-      // A battle over by then (a surrender in the first turn) opens nothing over its result.
+      // A battle over by then (a surrender in the first turn) opens nothing over its result, nor
+      // a collision running by then over its cards.
       auto bar = self.lock();
-      if (bar && !bar->destroyed() && bar->manager_ && bar->manager_->gameRunning())
+      if (bar && !bar->destroyed() && bar->manager_ && bar->manager_->gameRunning() &&
+          !CardCollision::running())
         bar->openInfo(false, false, kOpponentInfoSeconds);
     };
     if (const auto& banner = TurnMessage::instance())
