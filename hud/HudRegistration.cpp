@@ -6,6 +6,7 @@
 #include "hud/bars/BattleTopBar.h"
 #include "hud/closeup/CardCloseup.h"
 #include "hud/closeup/CardCloseupWithInfo.h"
+#include "hud/closeup/RandomDeckStrip.h"
 #include "hud/combo/ComboHelperButton.h"
 #include "hud/info/CardInfoWindow.h"
 #include "hud/result/ResultRegistration.h"
@@ -19,6 +20,7 @@ void HudRegistration::install() {
   callbacks.remove("sectionClosing", closeCloseups);  // installed once however often this runs
   callbacks.bind("sectionClosing", closeCloseups);
 
+  CardCloseup::setAvailableWidth(RandomDeckStrip::width);  // clear of the random deck
   CardCloseupWithInfo::setInfoOpener([](const std::shared_ptr<Card>& card) { CardInfoWindow::open(card); });
   TurnMessage::rebuild();  // the run's one banner, made on first use
   CardNumber::install();

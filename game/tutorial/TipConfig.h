@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/callbacks/Callback.h"
 #include "platform/value/Json.h"
 
 namespace qv {
+
+class DisplayObject;
 
 // What a tip request may carry besides its code and target; the tip popup reads it.
 struct TipConfig {
@@ -16,6 +20,7 @@ struct TipConfig {
   bool continueButton = false;   // a large continue button, shown only with a picture
   Callback onClose;              // whenever the bubble closes
   NamedCallbacks callbacks;      // one-shot; "closeButtonClick" when the player closes it
+  std::vector<std::weak_ptr<DisplayObject>> keepClearOf;  // the bubble covers none of these, the first it can
 
   // The keys closable, image, openDelay and continueButton of a JSON configuration.
   static TipConfig fromJson(const Json& config);

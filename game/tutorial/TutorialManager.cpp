@@ -222,7 +222,12 @@ void TutorialManager::removeTip(const std::string& code) {
 }
 
 void TutorialManager::removeQueued(const std::string& code) {
+  // The shown tip keeps its place: every removed tip before it moves the counter back by one.
+  const auto before =
+      std::count_if(queue_.begin(), queue_.begin() + std::min<std::ptrdiff_t>(currentIndex_, queueLength()),
+                    [&](const QueuedTip& queued) { return queued.code == code; });
   std::erase_if(queue_, [&](const QueuedTip& queued) { return queued.code == code; });
+  if (code != currentTipName_) currentIndex_ -= static_cast<int>(before);
   removalWatch_.erase(code);
   if (auto target = targets_.find(code); target != targets_.end()) {
     targets2tip_.erase(target->second.key());

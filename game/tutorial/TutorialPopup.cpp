@@ -56,6 +56,7 @@ TutorialPopup::Config TutorialPopup::fromTip(const std::string& header, const st
   config.continueButton = tip.continueButton;
   config.onClose = tip.onClose;
   config.callbacks = tip.callbacks;
+  config.keepClearOf = tip.keepClearOf;
   config.tutorialManager = queue;
   return config;
 }
@@ -149,6 +150,8 @@ void TutorialPopup::makeLongForm(double textSize) {
   }
   const double stageCap = UiContext::current().stageHeight() - 2 * kScreenOffset;
   setHeight(std::min(runningHeight_ + counterRow(), stageCap));
+  // The text goes below the picture and above the continue button, not under them.
+  if (imageHolder_) doSize();
 }
 
 void TutorialPopup::showPicture() {
@@ -158,7 +161,10 @@ void TutorialPopup::showPicture() {
   library->loadImage(image_, [weak, path = image_] {
     auto self = weak.lock();
     if (!self || self->destroyed() || !self->imageHolder_) return;
-    self->imageHolder_->readyItem(BitmapPanel::create({.image = path}));
+    // Inside the picture's box, whatever the picture's own size.
+    auto picture = BitmapPanel::create({.image = path, .fit = true});
+    picture->stretch(0, 0, self->imageHolder_->width(), self->imageHolder_->height());
+    self->imageHolder_->readyItem(picture);
   });
 }
 
@@ -234,6 +240,10 @@ void TutorialPopup::doSize() {
     double bottom = height() - kMargin - counterRow();
     if (imageHolder_) {
       imageHolder_->stretch(left, top, width, kPictureHeight);
+      if (auto picture = imageHolder_->item()) {
+        picture->stretch(0, 0, width, kPictureHeight);
+        picture->doSize();
+      }
       top += kPictureHeight + kMargin;
     }
     if (continueButton_) {
@@ -243,6 +253,7 @@ void TutorialPopup::doSize() {
       bottom -= kMargin;
     }
     scroll->stretch(left, top, width, std::max(0.0, bottom - top));
+    if (scroll->rendered()) scroll->doSize();
   }
   placeCounter();
   SmallPopup::doSize();

@@ -141,7 +141,7 @@ void HeroInfoPopup::fillStats() {
     set(row.field, currentValues_ ? valueText(row.current, row.base) : std::to_string(row.base));
   // A label of the set's first entry under the name; the name itself while no language has it.
   auto label = [this](const std::string& field, const char* set, const char* name) {
-    std::string text = ClipUtil::languageText(set, name);
+    std::string text = ClipUtil::languageText(set, Json::array({name, 0}));
     this->set(field, text.empty() ? name : text);
   };
   for (const char* stat : {"hp", "ep", "might", "resistance", "regeneration"})

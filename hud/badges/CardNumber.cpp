@@ -1,6 +1,7 @@
 #include "hud/badges/CardNumber.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "hud/badges/DeckNumber.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -85,6 +86,7 @@ void CardNumber::setValue(int value) {
     }
   }
   if (shown || !hidden()) toggle(shown);
+  if (offTable_ && visual()) visual()->setVisible(false);
   if (flyOnChange_ && change != 0) flyChange(change);
 }
 
@@ -100,8 +102,14 @@ void CardNumber::flyChange(int change) {
   if (auto number = FlyNumber3D::create(fly)) number->fly();
 }
 
+// A card off the table (gone after the last collision) projects to no point: its badge is not
+// shown rather than standing in the screen's corner.
 void CardNumber::place(Point uiPoint) {
   if (!visual()) return;
+  const bool onTable = std::isfinite(uiPoint.x) && std::isfinite(uiPoint.y);
+  offTable_ = !onTable;
+  visual()->setVisible(onTable && !hidden());
+  if (!onTable) return;
   visual()->setPosition(uiPoint.x - visual()->width() / 2, uiPoint.y - visual()->height() / 2);
 }
 

@@ -48,6 +48,7 @@ class CardNumber : public Window, public NumberBadge {
   int firstValue_ = 0;
   int value_ = 0;
   int lastFlown_ = 0;
+  bool offTable_ = false;  // the last place given was no point
 };
 
 }  // namespace qv

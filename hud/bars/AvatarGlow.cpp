@@ -1,7 +1,5 @@
 #include "hud/bars/AvatarGlow.h"
 
-#include <cmath>
-
 #include "platform/display/DisplayObject.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/tween/TweenGroup.h"
@@ -10,20 +8,24 @@
 namespace qv {
 
 namespace {
-std::shared_ptr<GlowFilter> innerGlow(std::uint32_t color) {
-  // The same logical blur on every screen.
-  const double blur = std::floor(50 * UiContext::current().scaleCoef());
-  return GlowFilter::create(
-      {.color = color, .alpha = 0, .blurX = blur, .blurY = blur, .strength = 2, .quality = 1, .inner = true});
+// A halo around the portrait's frame: the face stays as it is. The blur is in the frame's own
+// units; the display scales filters with the layer, so it reads the same on every screen.
+std::shared_ptr<GlowFilter> frameGlow(std::uint32_t color) {
+  return GlowFilter::create({.color = color,
+                             .alpha = 0,
+                             .blurX = AvatarGlow::kBlur,
+                             .blurY = AvatarGlow::kBlur,
+                             .strength = AvatarGlow::kStrength,
+                             .quality = 1});
 }
 }  // namespace
 
 AvatarGlow::AvatarGlow(std::shared_ptr<DisplayObject> avatar, double focusSeconds)
     : avatar_(std::move(avatar)),
       focusSeconds_(focusSeconds),
-      focus_(innerGlow(kFocusColor)),
-      damage_(innerGlow(kDamageColor)),
-      heal_(innerGlow(kHealColor)),
+      focus_(frameGlow(kFocusColor)),
+      damage_(frameGlow(kDamageColor)),
+      heal_(frameGlow(kHealColor)),
       group_(TweenGroup::create()) {}
 
 AvatarGlow::~AvatarGlow() {
@@ -70,9 +72,10 @@ void AvatarGlow::startFocus() {
   animate(focus_, 1, focusSeconds_, UiContext::current().allowUIAnimations());
 }
 
+// A damage or heal flash runs on to its end (which lights the focus again when it should).
 void AvatarGlow::fadeFocus() {
-  stop();
   if (shown_ != focus_) return;
+  stop();
   animate(focus_, 0, focusSeconds_, false);
 }
 

@@ -10,15 +10,19 @@ class DisplayObject;
 class GlowFilter;
 class TweenGroup;
 
-// The inner glows of one hero's avatar on the top bar: the turn focus (orange, rising over the
-// side's time and pulsing while animations run), and the damage (red) or heal (green) flash that
-// fades over 3 s. One glow shows at a time; each start replaces whatever glow animation ran.
+// The glows around one hero's portrait frame on the top bar: the turn focus (orange, rising over
+// the side's time and pulsing while animations run), and the damage (red) or heal (green) flash
+// that fades over 3 s. One glow shows at a time; each start replaces whatever glow animation ran,
+// except that fading the focus leaves a running flash alone. The target is the frame behind the
+// face, so a glow tints the frame and never hides the face.
 class AvatarGlow {
  public:
   static constexpr std::uint32_t kFocusColor = 0xF8661C;
   static constexpr std::uint32_t kDamageColor = 0xFF0000;
   static constexpr std::uint32_t kHealColor = 0x009900;
   static constexpr double kFlashSeconds = 3;
+  static constexpr double kBlur = 10;
+  static constexpr double kStrength = 2.5;
 
   AvatarGlow(std::shared_ptr<DisplayObject> avatar, double focusSeconds);
   ~AvatarGlow();

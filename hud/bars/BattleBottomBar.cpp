@@ -1,5 +1,7 @@
 #include "hud/bars/BattleBottomBar.h"
 
+#include <algorithm>
+
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
 #include "core/net/Connection.h"
@@ -46,7 +48,29 @@ constexpr ControlTip kTips[] = {
     {"logBook", "tip_bottom_bar_log_book"},
     {"musicControl", "tip_bottom_bar_audio_settings"},
 };
+std::weak_ptr<BattleBottomBar>& shownBar() {
+  static std::weak_ptr<BattleBottomBar> bar;
+  return bar;
+}
 }  // namespace
+
+std::shared_ptr<BattleBottomBar> BattleBottomBar::shown() {
+  return shownBar().lock();
+}
+
+void BattleBottomBar::fitAbove(Widget& window) {
+  const auto& shown = window.visual();
+  if (!shown || shown->scaleY() <= 0 || shown->scaleX() <= 0) return;
+  const double naturalWidth = shown->width() / shown->scaleX();
+  const double naturalHeight = shown->height() / shown->scaleY();
+  const double room = UiContext::current().stageHeight() - kHeight;
+  if (naturalHeight <= 0 || room <= 2 * kFitMargin) return;
+  const double scale = std::min(1.0, (room - 2 * kFitMargin) / naturalHeight);
+  shown->setScaleX(scale);
+  shown->setScaleY(scale);
+  window.setX((UiContext::current().stageWidth() - naturalWidth * scale) / 2);
+  window.setY((room - naturalHeight * scale) / 2);
+}
 
 std::shared_ptr<BattleBottomBar> BattleBottomBar::create() {
   return make<BattleBottomBar>({.visual = UiSkins::instantiate(kSkin), .zOrder = ZOrder::IMPORTANT_TOOL_BAR});
@@ -82,6 +106,7 @@ void BattleBottomBar::built() {
     if (auto target = part(tip.part)) UiContext::current().addToolTip(target, tip.key);
   apply();
   onTopOf();
+  shownBar() = selfAs<BattleBottomBar>();
 }
 
 void BattleBottomBar::doSize() {

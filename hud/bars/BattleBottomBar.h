@@ -24,6 +24,7 @@ class BattleBottomBar : public Widget {
   static constexpr const char* kSkin = "BattleBottomBar";
   static constexpr double kSkinWidth = 1024;
   static constexpr double kHeight = 92;
+  static constexpr double kFitMargin = 6;  // a fitted window's edge and shadow clear of the bar
   static constexpr const char* kSurrenderQuestion = "battle_bottom_bar_surrender_confirm";
   static constexpr double kDisabledAlpha = 0.2;
 
@@ -35,6 +36,11 @@ class BattleBottomBar : public Widget {
   };
 
   static std::shared_ptr<BattleBottomBar> create();
+  // The bar on screen, if any.
+  static std::shared_ptr<BattleBottomBar> shown();
+  // The bar stands above every window: a window that must stay whole scales its visual down to
+  // the room above the bar (never up) and centres itself there.
+  static void fitAbove(Widget& window);
   void doSize() override;
   void showTips() {}
   void showTutorialTips();

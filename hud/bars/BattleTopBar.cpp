@@ -1,5 +1,7 @@
 #include "hud/bars/BattleTopBar.h"
 
+#include <cctype>
+
 #include "assets/sound/SoundAssets.h"
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
@@ -12,11 +14,13 @@
 #include "hud/bars/AvatarGlow.h"
 #include "hud/bars/HeroStatusBars.h"
 #include "hud/bars/PhaseIcon.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
+#include "threeD/collision/CardCollision.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
@@ -38,6 +42,14 @@ int phaseFrame(const std::string& phase) {
   for (std::size_t i = 0; i < phases.size(); ++i)
     if (phases[i] == phase) return static_cast<int>(i) + 1;
   return 0;
+}
+
+// Without the phase's tip in the language: "Draw phase", not the wire's "draw".
+std::string phaseName(const std::string& phase) {
+  if (phase.empty()) return phase;
+  std::string name = phase;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name + " phase";
 }
 
 std::shared_ptr<ToolTipManager> toolTips() {
@@ -105,9 +117,9 @@ void BattleTopBar::buildAvatars() {
     listeners_.push_back(SkinParts::onClick(visual(), side, [self, own] {
       if (auto bar = self.lock()) bar->openInfo(own, true, 0);
     }));
-    auto avatar = part(side + ".avatar");
+    auto frame = part(side + ".avatar.frame");
     (own ? ownGlow_ : opponentGlow_) =
-        std::make_unique<AvatarGlow>(avatar, own ? kOwnFocusSeconds : kOpponentFocusSeconds);
+        std::make_unique<AvatarGlow>(frame, own ? kOwnFocusSeconds : kOpponentFocusSeconds);
   }
   listen(GameEvent::ON_COLLIDE_CARDS, &BattleTopBar::onCollide);
   listen(GameEvent::ON_END_GAME, &BattleTopBar::onEndGame);
@@ -145,8 +157,20 @@ void BattleTopBar::render() {
   if (phaseIcon_) phaseIcon_->render();
   if (!opponentInfoPending_) return;
   std::weak_ptr<BattleTopBar> self = selfAs<BattleTopBar>();
+  // Never over the turn banner: the popup waits until the banner has gone.
   opponentInfo_ = Loop::main().after(kOpponentInfoDelayMs, [self] {
-    if (auto bar = self.lock(); bar && !bar->destroyed()) bar->openInfo(false, false, kOpponentInfoSeconds);
+    auto open = [self] {
+      // A battle over by then (a surrender in the first turn) opens nothing over its result, nor
+      // a collision running by then over its cards.
+      auto bar = self.lock();
+      if (bar && !bar->destroyed() && bar->manager_ && bar->manager_->gameRunning() &&
+          !CardCollision::running())
+        bar->openInfo(false, false, kOpponentInfoSeconds);
+    };
+    if (const auto& banner = TurnMessage::instance())
+      banner->whenHidden(open);
+    else
+      open();
   });
 }
 
@@ -231,7 +255,7 @@ void BattleTopBar::onPhaseChange(GameEvent& e) {
   if (!icon) return;
   FlyText::Config fly;
   fly.target = icon;
-  fly.text = ToolTipManager::getTipText(key).value_or(e.phase);
+  fly.text = ToolTipManager::getTipText(key).value_or(phaseName(e.phase));
   fly.color = kPhaseTextColor;
   fly.font = "Georgia";
   fly.size = UiConfig::GENERAL_FLY_MESSAGE_SIZE();

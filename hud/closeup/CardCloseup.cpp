@@ -9,12 +9,15 @@
 #include "game/manager/GameManager.h"
 #include "hud/closeup/CloseupLayout.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Loop.h"
 #include "platform/tween/TweenGroup.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
+#include "ui/skin/SkinParts.h"
+#include "ui/skin/UiSkins.h"
 
 namespace qv {
 
@@ -170,12 +173,45 @@ void CardCloseup::render() {
       face_->setScaleY(CloseupLayout::kCardHeight / face_->height());
     }
     holder->addChild(face_);
+    addFigureMarks(*holder);
     std::weak_ptr<CardCloseup> self = selfAs<CardCloseup>();
     listeners_.push_back(holder->on(MouseEvent::kClick, [self](MouseEvent&) {
       if (auto closeup = self.lock()) closeup->close();
     }));
   }
   Window::render();
+}
+
+std::map<std::string, std::shared_ptr<DisplayObject>> CardCloseup::faceParts() const {
+  auto parts = figureMarks_;
+  if (face_) parts["card"] = face_;
+  return parts;
+}
+
+// Where the card front draws each figure, taken from its skin, in face units.
+void CardCloseup::addFigureMarks(DisplayObjectContainer& holder) {
+  static const std::map<std::string, Rect> figures = [] {
+    std::map<std::string, Rect> found;
+    auto front = std::dynamic_pointer_cast<DisplayObjectContainer>(UiSkins::instantiate(kFaceSkin));
+    if (!front) return found;
+    for (const char* name : {"energy_cost", "duration", "iconsHolder"}) {
+      auto part = SkinParts::findObject(front, std::string("card.") + name);
+      if (!part) continue;
+      Rect box = part->getBounds(*front);
+      if (box.isEmpty()) box = {box.x, box.y, kIconRowWidth, kIconRowHeight};  // the row is filled per card
+      found[name] = box;
+    }
+    return found;
+  }();
+  for (const auto& [name, box] : figures) {
+    auto mark = Shape::create();
+    mark->setName(name);
+    mark->graphics().beginFill(0, 0);
+    mark->graphics().drawRect(box.x, box.y, box.width, box.height);
+    mark->graphics().endFill();
+    holder.addChild(mark);
+    figureMarks_[name] = mark;
+  }
 }
 
 void CardCloseup::onWindowShowComplete() {
@@ -209,6 +245,7 @@ void CardCloseup::teardown() {
   // The pixels belong to the card's face cache.
   Card::deattachCardBitmapData(face_);
   face_.reset();
+  figureMarks_.clear();
   card_.reset();
   Window::teardown();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Point.h"
@@ -14,6 +16,8 @@ namespace qv {
 
 class Card;
 class CardEffect;
+class DisplayObject;
+class DisplayObjectContainer;
 class Sprite;
 class TweenGroup;
 
@@ -36,6 +40,10 @@ class CardCloseup : public Window {
   // The width the faces may use; in a battle the table gives the strip left of its random deck.
   using AvailableWidth = std::function<std::optional<double>()>;
 
+  static constexpr const char* kFaceSkin = "CardFront";
+  static constexpr double kIconRowWidth = 280;
+  static constexpr double kIconRowHeight = 48;
+
   static std::shared_ptr<CardCloseup> open(const Config& config);
   static void closeFirst();
   static void closeAll();
@@ -51,6 +59,9 @@ class CardCloseup : public Window {
 
   const std::shared_ptr<Card>& card() const { return card_; }
   const std::shared_ptr<Sprite>& face() const { return face_; }
+  // The face and its figures as tip targets: "card" (the face), "energy_cost", "duration" and
+  // "iconsHolder". The face is one picture, so clear marks stand over where it draws its figures.
+  std::map<std::string, std::shared_ptr<DisplayObject>> faceParts() const;
   bool showEffect() const { return showEffect_; }
 
  protected:
@@ -62,7 +73,10 @@ class CardCloseup : public Window {
   void stopCardEffect();
   void killAlignAnimation();
 
+  void addFigureMarks(DisplayObjectContainer& holder);
+
   std::shared_ptr<Sprite> face_;
+  std::map<std::string, std::shared_ptr<DisplayObject>> figureMarks_;
   bool showEffect_ = false;
 
  private:

@@ -10,6 +10,7 @@
 #include "game/records/Hero.h"
 #include "game/reference/ComboSize.h"
 #include "game/reference/ComboType.h"
+#include "hud/bars/BattleBottomBar.h"
 #include "hud/info/CardInfoRows.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -272,6 +273,8 @@ void CardInfoWindow::render() {
     if (other.get() != this && !other->closed()) other->close();
   shownWindows().add(selfAs<CardInfoWindow>());
   if (item()) item()->renderTo(skin_);
+  // In a battle the bottom bar covers the window's lower edge: it keeps to the room above.
+  if (BattleBottomBar::shown()) BattleBottomBar::fitAbove(*this);
   ModalWindow::render();
 }
 

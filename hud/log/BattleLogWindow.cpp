@@ -5,6 +5,7 @@
 #include "core/store/Store.h"
 #include "game/log/LogManager.h"
 #include "game/manager/GameManager.h"
+#include "hud/bars/BattleBottomBar.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/button/WindowButton.h"
@@ -58,11 +59,11 @@ void BattleLogWindow::configure(const Config& given) {
   Config config = given;
   config.zOrder = 0;
   HeaderPanel::Config heading;
-  heading.header = ClipUtil::languageText("battle_bottom_bar_battle_log");
+  heading.header = ClipUtil::languageTextOr("battle_bottom_bar_battle_log", "Battle log");
   heading.padding = {0, 20, 0, 20};
   auto header = HeaderPanel::create(heading);
   auto closeButton =
-      WindowButton::create({.label = ClipUtil::languageText("message_close_button"),
+      WindowButton::create({.label = ClipUtil::languageTextOr("message_close_button", "Close"),
                             .click = [](const std::shared_ptr<Button>&) { BattleLogWindow::close(); }});
   auto buttons = ListLayout::create(
       {.marginInside = UiConfig::PAGE_REGION_BUTTONS_SPACING, .horizontal = true, .middle = true});
@@ -95,10 +96,12 @@ void BattleLogWindow::configure(const Config& given) {
   }
 }
 
+// Between the bars: the bottom bar stands above every window, so Close stays above it.
 void BattleLogWindow::adjustWindowSize() {
   setX(8);
-  setY(100);
-  border()->setSize(static_cast<int>(stageWidth() - 16), static_cast<int>(stageHeight() - 120));
+  setY(kTop);
+  border()->setSize(static_cast<int>(stageWidth() - 16),
+                    static_cast<int>(stageHeight() - kTop - BattleBottomBar::kHeight - kGap));
 }
 
 // The list already holds the line. On the last page it is appended (and the view follows it);

@@ -15,6 +15,8 @@ class PagingTextPanel;
 class BattleLogWindow : public LargeWindow {
  public:
   static constexpr int kPageSize = 50;
+  static constexpr double kTop = 80;  // below the top bar
+  static constexpr double kGap = 8;   // above the bottom bar
 
   // Closes an instance that is fully open, ignores one opening or closing, else makes one.
   static std::shared_ptr<BattleLogWindow> open(const Config& config = {});

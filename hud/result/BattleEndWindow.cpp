@@ -16,6 +16,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiContext.h"
+#include "ui/boxes/AlertWindow.h"
 #include "ui/boxes/ProgressWindow.h"
 #include "ui/component/Make.h"
 #include "ui/data/GridPanel.h"
@@ -125,25 +126,9 @@ void BattleEndWindow::doSize() {
 void BattleEndWindow::render() {
   if (destroyed()) return;
   alignCenter();
-  fitAboveBottomBar();
+  BattleBottomBar::fitAbove(*this);  // its choices stay reachable on a short stage
   if (statsGrid_) statsGrid_->renderTo(skin_);
   ModalWindow::render();
-}
-
-// The battle's bottom bar stands above every window; on a short stage the window shrinks to the
-// room above it, so its choices stay reachable.
-void BattleEndWindow::fitAboveBottomBar() {
-  const auto& shown = visual();
-  if (!shown || shown->scaleY() <= 0) return;
-  const double naturalWidth = shown->width() / shown->scaleX();
-  const double naturalHeight = shown->height() / shown->scaleY();
-  const double room = stageHeight() - BattleBottomBar::kHeight;
-  if (naturalHeight <= 0 || room <= 0) return;
-  const double scale = std::min(1.0, room / naturalHeight);
-  shown->setScaleX(scale);
-  shown->setScaleY(scale);
-  setX((stageWidth() - naturalWidth * scale) / 2);
-  setY((room - naturalHeight * scale) / 2);
 }
 
 void BattleEndWindow::bindOk(const std::string& path, std::function<void(BattleEndWindow&)> handler) {
@@ -206,13 +191,27 @@ void BattleEndWindow::onDoneSave(const Json& data) {
   onOk();
 }
 
-// The reward is not taken: the window stays for another try rather than leaving the table as if
-// it were saved.
+// The reward is not taken. The player may try the same reward again or leave the table without
+// one (the server's "no reward" road), so a save that keeps failing never traps them here.
 void BattleEndWindow::onFailSave() {
   saving_ = false;
-  reward_ = nullptr;
+  const Json tried = std::exchange(reward_, nullptr);
   if (auto wait = std::exchange(progress_, nullptr)) wait->close();
-  MsgManager::warn(ClipUtil::languageText("battle_end_window_save_failed"));
+  std::weak_ptr<BattleEndWindow> weak = selfAs<BattleEndWindow>();
+  AlertWindow::Config box;
+  box.header = ClipUtil::languageTextOr("message_header_warning", "Warning");
+  box.message = ClipUtil::languageTextOr("battle_end_window_save_failed", "The reward could not be saved.");
+  box.options.noClose2 = true;
+  box.buttonLabels = {.ok = ClipUtil::languageTextOr(kRetryKey, "Try again"),
+                      .cancel = ClipUtil::languageTextOr(kLeaveKey, "Leave without reward")};
+  box.callbacks["ok"] = {Callback([weak, tried] {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->startSave(tried);
+  })};
+  box.callbacks["cancel"] = {Callback([weak] {
+    if (auto self = weak.lock(); self && !self->destroyed()) self->onSkipSave();
+  })};
+  saveFailedBox_ = AlertWindow::create(box);
+  saveFailedBox_->doLayout();
 }
 
 void BattleEndWindow::onOk() {
@@ -241,6 +240,7 @@ int BattleEndWindow::wholeNumber(const Json& stats, const std::string& key) {
 void BattleEndWindow::teardown() {
   bindings_.clear();
   if (auto wait = std::exchange(progress_, nullptr)) wait->close();
+  if (auto box = std::exchange(saveFailedBox_, nullptr); box && !box->closed()) box->close();
   statsGrid_.reset();
   skin_.reset();
   ModalWindow::teardown();

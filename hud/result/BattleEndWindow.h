@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class AlertWindow;
 class GridPanel;
 class MovieClip;
 class ProgressWindow;
@@ -31,6 +32,9 @@ class BattleEndWindow : public ModalWindow {
   static constexpr const char* kSkin = "BattleEndWindow";
   static constexpr const char* kSaveProcedure = "play.saveReward";
   static constexpr const char* kSkipProcedure = "play.noReward";
+  // The choices after a failed save.
+  static constexpr const char* kRetryKey = "battle_end_window_retry";
+  static constexpr const char* kLeaveKey = "battle_end_window_leave_without_reward";
   static constexpr const char* kPlaylist = "battle_sounds";
 
   static std::shared_ptr<BattleEndWindow> create(const ResultWindowConfig& config);
@@ -84,12 +88,12 @@ class BattleEndWindow : public ModalWindow {
   static int wholeNumber(const Json& stats, const std::string& key);
 
  private:
-  void fitAboveBottomBar();
   ResultWindowConfig result_;
   std::string skinName_;
   std::shared_ptr<MovieClip> skin_;
   std::shared_ptr<GridPanel> statsGrid_;
   std::shared_ptr<ProgressWindow> progress_;
+  std::shared_ptr<AlertWindow> saveFailedBox_;
   Json reward_ = nullptr;
   std::optional<std::string> score_;
   bool saving_ = false;

@@ -1,5 +1,6 @@
 #include "hud/result/LevelUp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/app/AppManager.h"
@@ -105,11 +106,21 @@ void LevelUp::loaded(const Json& rows) {
     items.push_back(spinner);
   }
   ListLayout::Config list;
-  list.marginInside = kRowGap;
+  list.marginInside = rowGap(items);
   list.items = items;
   setItem(ListLayout::create(list));
   recompute();
   doLayout();
+}
+
+// The rows close up so that every one of them stands inside the window's region (five stats fit).
+double LevelUp::rowGap(const Layout::Items& rows) const {
+  auto region = part("region");
+  if (!region || rows.size() < 2) return kRowGap;
+  double height = 0;
+  for (const auto& row : rows) height += row->height();
+  const double room = (region->height() - height) / static_cast<double>(rows.size() - 1);
+  return std::clamp(room, kMinRowGap, kRowGap);
 }
 
 double LevelUp::currentValue(const std::string& code) const {
@@ -157,7 +168,8 @@ void LevelUp::save() {
   if (saving_ || closed() || destroyed()) return;
   saving_ = true;
   std::weak_ptr<LevelUp> weak = selfAs<LevelUp>();
-  progressWindow_ = ProgressWindow::create();
+  // In the window's own band, so the wait box shows over it and a slow save reads as one.
+  progressWindow_ = ProgressWindow::create({.band = baseZIndex()});
   progressWindow_->doLayout();
   Play::call(
       kSaveProcedure, saveParams(),

@@ -8,6 +8,7 @@
 #include "hud/result/NoticeWindow.h"
 #include "hud/result/StatPointRule.h"
 #include "platform/value/Json.h"
+#include "ui/layout/Layout.h"
 
 namespace qv {
 
@@ -31,6 +32,7 @@ class LevelUp : public NoticeWindow {
   static constexpr const char* kStatsProcedure = "hero.getHeroStats";
   static constexpr const char* kSaveProcedure = "hero.updateHeroStatPoints";
   static constexpr double kRowGap = 10;
+  static constexpr double kMinRowGap = 2;
 
   static std::shared_ptr<LevelUp> create(const Config& config);
   static std::shared_ptr<LevelUp> open(const Json& stats);
@@ -57,6 +59,7 @@ class LevelUp : public NoticeWindow {
   void loaded(const Json& rows);
   void recompute();
   std::vector<StatPointRule::Row> rows() const;
+  double rowGap(const Layout::Items& rows) const;
   double currentValue(const std::string& code) const;
   void saved(const Json& data);
   void saveFailed();

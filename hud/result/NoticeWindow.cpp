@@ -1,6 +1,7 @@
 #include "hud/result/NoticeWindow.h"
 
 #include "assets/sound/SoundManager.h"
+#include "hud/bars/BattleBottomBar.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
@@ -75,6 +76,8 @@ void NoticeWindow::doSize() {
 void NoticeWindow::render() {
   if (destroyed()) return;
   alignCenter();
+  // In a battle the bottom bar stands above every window: the notice keeps to the room above it.
+  if (BattleBottomBar::shown()) BattleBottomBar::fitAbove(*this);
   if (item()) item()->renderTo(skin_);
   ModalWindow::render();
   if (!renderSound_.empty()) SoundManager::playSound(std::exchange(renderSound_, std::string()));

@@ -67,11 +67,15 @@ void VictoryWindow::init() {
 void VictoryWindow::queueTips() {
   auto tips = AppManager::managers().get<TutorialManager>();
   if (!tips) return;
-  if (auto gold = SkinParts::findObject(skin(), "chooseGold")) tips->tip("battle_end_receive_gold", gold);
+  // The bubbles stand beside the window where the screen has room, else clear of its statistics.
+  TipConfig config;
+  config.keepClearOf = {skin(), SkinParts::findObject(skin(), "statsRegion")};
+  if (auto gold = SkinParts::findObject(skin(), "chooseGold"))
+    tips->tip("battle_end_receive_gold", gold, config);
   if (auto exp = SkinParts::findObject(skin(), "chooseExperience"))
-    tips->tip("battle_end_receive_experience", exp);
+    tips->tip("battle_end_receive_experience", exp, config);
   if (scoreText() && !scoreText()->empty())
-    if (auto score = SkinParts::findObject(skin(), "score")) tips->tip("battle_end_score", score);
+    if (auto score = SkinParts::findObject(skin(), "score")) tips->tip("battle_end_score", score, config);
 }
 
 void VictoryWindow::chooseGold() {

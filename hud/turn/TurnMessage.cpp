@@ -77,6 +77,7 @@ std::string TurnMessage::moodText() const {
 }
 
 void TurnMessage::render() {
+  shown_ = true;
   Window::render();
   // Both periods at once: one timer, restarted by each showing.
   hideTimer_ = Loop::main().after(kPeriodMs * kPeriods, [] { TurnMessage::instance()->hide(); });
@@ -92,10 +93,22 @@ void TurnMessage::hide() {
 void TurnMessage::onWindowHideComplete() {
   Window::onWindowHideComplete();
   alignCenter();
+  shown_ = false;
+  for (auto& call : std::exchange(whenHidden_, {}))
+    if (call) call();
+}
+
+void TurnMessage::whenHidden(std::function<void()> call) {
+  if (!shown_) {
+    if (call) call();
+    return;
+  }
+  whenHidden_.push_back(std::move(call));
 }
 
 void TurnMessage::teardown() {
   clicks_ = {};
+  whenHidden_.clear();
   hideTimer_.cancel();
   Window::teardown();
 }

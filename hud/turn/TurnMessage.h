@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/event/Subscription.h"
 #include "platform/loop/TimerHandle.h"
@@ -28,6 +30,10 @@ class TurnMessage : public Window {
   void setMessage(const std::string& header, const std::string& text, int rage = 0, int calmness = 0);
   void render() override;
   void hide() override;
+  // Runs the call once the banner is off the screen: at once when it is not shown, else when
+  // its fade-out ends.
+  void whenHidden(std::function<void()> call);
+  bool shown() const { return shown_; }
 
   int look() const;
   const std::string& headerText() const { return header_; }
@@ -47,6 +53,8 @@ class TurnMessage : public Window {
   Subscription clicks_;
   std::string header_;
   std::string text_;
+  bool shown_ = false;
+  std::vector<std::function<void()>> whenHidden_;
 };
 
 }  // namespace qv

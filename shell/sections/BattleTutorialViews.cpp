@@ -20,12 +20,10 @@ std::shared_ptr<GameTable> battleSection() {
 void BattleTutorialViews::install() {
   auto& views = TutorialViews::hooks();
   views.openCloseups = [] { return static_cast<int>(CardCloseup::openCount()); };
-  // A close-up shows its face as one picture, so the face itself is the one part it offers.
+  // The face and the marks over its figures (energy, duration, parameters).
   views.closeupFaceParts = [] {
-    std::map<std::string, std::shared_ptr<DisplayObject>> parts;
     const auto& open = CardCloseup::openCloseups();
-    if (!open.empty() && open.front()->face()) parts["card"] = open.front()->face();
-    return parts;
+    return open.empty() ? std::map<std::string, std::shared_ptr<DisplayObject>>{} : open.front()->faceParts();
   };
   views.proceedButton = []() -> std::shared_ptr<DisplayObject> {
     auto section = battleSection();

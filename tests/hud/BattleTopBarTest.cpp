@@ -9,6 +9,7 @@
 #include "hud/bars/AvatarGlow.h"
 #include "hud/bars/HeroStatusBars.h"
 #include "hud/bars/PhaseIcon.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -47,12 +48,16 @@ class BattleTopBarTest : public test::HudBattleTest {
     auto field = SkinParts::find<TextField>(bar->visual(), path);
     return field ? field->text() : "<none>";
   }
-  // The colour of the glow on a side's avatar, 0 for none.
+  // The colour of the glow on a side's portrait frame, 0 for none. The face itself never glows.
   std::uint32_t glowOn(bool own) {
-    auto avatar = SkinParts::findObject(bar->visual(), own ? "avatarLeft.avatar" : "avatarRight.avatar");
-    const auto& filters = avatar->filtersView();
+    const std::string side = own ? "avatarLeft.avatar" : "avatarRight.avatar";
+    EXPECT_TRUE(SkinParts::findObject(bar->visual(), side)->filtersView().empty());
+    EXPECT_TRUE(SkinParts::findObject(bar->visual(), side + ".holder")->filtersView().empty());
+    auto frame = SkinParts::findObject(bar->visual(), side + ".frame");
+    const auto& filters = frame->filtersView();
     if (filters.empty()) return 0;
     auto glow = std::dynamic_pointer_cast<GlowFilter>(filters.front());
+    EXPECT_TRUE(glow && !glow->inner()) << "a halo around the frame, not a fill over the face";
     return glow ? glow->color() : 0xBAD;
   }
   double glowAlpha(bool own) {
@@ -155,6 +160,15 @@ TEST_F(BattleTopBarTest, TheFocusFollowsTheTurnAndWaitsForAFlashToEnd) {
   raise("onCollideCards");
   advanceMs(1000);
   EXPECT_NEAR(glowAlpha(true), 0, 1e-6) << "a collision fades the focus out";
+
+  health(true, 20, -8);
+  advanceMs(1000);
+  raise("onCollideCards");
+  advanceMs(1000);
+  EXPECT_EQ(glowOn(true), AvatarGlow::kDamageColor) << "a collision during a flash leaves it fading";
+  advanceMs(1100);
+  EXPECT_FALSE(bar->focusEffectsDisabled()) << "the flash ended and gave the focus back";
+  EXPECT_EQ(glowOn(true), AvatarGlow::kFocusColor);
 }
 
 // The last collision's hit still glows when the battle ends: the result window finds both avatars
@@ -191,6 +205,17 @@ TEST_F(BattleTopBarTest, TheOpponentsInfoOpensByItselfOutsideTheTutorialAndAvata
     bar->dispose();
     bar.reset();
   }
+}
+
+// Both open over the table at a battle's start: the popup waits until the banner has gone.
+TEST_F(BattleTopBarTest, TheOpponentsInfoWaitsUntilTheTurnBannerHasGone) {
+  TurnMessage::instance()->setMessage("Turn 1", "Your move");
+  TurnMessage::instance()->render();
+  open();
+  advanceMs(1600);
+  EXPECT_TRUE(popups.empty()) << "the banner is still up";
+  advanceMs(6000);
+  EXPECT_EQ(popups, (std::vector<Popup>{{"avatarRight", "Grukk", false, 5}}));
 }
 
 TEST_F(BattleTopBarTest, APhaseChangeShowsItsFrameAndEmptiesThePie) {

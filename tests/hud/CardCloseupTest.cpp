@@ -119,5 +119,26 @@ TEST_F(CardCloseupRegistryTest, TheFacesShareTheCardCachePixelsAndNeverFreeThem)
   EXPECT_FALSE(bitmap->bitmapData()->disposed()) << "the other user still shows them";
 }
 
+// The tutorial's lesson on a card's figures points at them: the face is one picture, so the
+// close-up offers marks over where the card front draws its energy, duration and parameters.
+TEST_F(CardCloseupRegistryTest, ACloseUpOffersItsFiguresAsTipTargetsOverItsFace) {
+  auto shown = CardCloseup::open({.card = card("figures")});
+  advanceMs(1000);
+  const auto parts = shown->faceParts();
+  ASSERT_EQ(parts.size(), 4u);
+  EXPECT_EQ(parts.at("card"), shown->face());
+  const Rect face = shown->face()->getBounds(*uiLayer());
+  Rect previous;
+  for (const char* figure : {"energy_cost", "duration", "iconsHolder"}) {
+    SCOPED_TRACE(figure);
+    ASSERT_TRUE(parts.contains(figure));
+    const Rect mark = parts.at(figure)->getBounds(*uiLayer());
+    EXPECT_FALSE(mark.isEmpty());
+    EXPECT_TRUE(face.intersects(mark)) << "over the face";
+    EXPECT_GE(mark.top(), previous.top()) << "energy at the top, the parameters at the bottom";
+    previous = mark;
+  }
+}
+
 }  // namespace
 }  // namespace qv

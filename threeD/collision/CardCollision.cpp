@@ -97,7 +97,9 @@ void CardCollision::configure(const Config& config) {
     tutorialComboTips_ = manager->switches.tutorialComboTips;
   }
 
-  takeWindowIndex(ZOrder::MODAL_WINDOW);
+  // Above the battle bars: both card rows reach the screen's edges, and the bars' controls are
+  // dimmed with the rest of the table while the display runs.
+  takeWindowIndex(ZOrder::TOOL_WINDOW);
   auto& g = backdrop_->graphics();
   g.beginFill(UiConfig::WINDOW_BACKGROUND_COLOR, kBackdropAlpha);
   g.drawRect(0, 0, stageWidth() + 10, stageHeight() + 10);

@@ -48,7 +48,13 @@ void runCollision(const CollisionCards& cards, const Json& combos, const std::fu
     config.heroPortrait = closeups("hero");
     config.opponentPortrait = closeups("opponent");
   }
-  config.onClose = Callback(onClose);
+  // Readiness never waits on a tip: one the display queued and the player left open closes with it.
+  config.onClose = Callback([onClose] {
+    if (auto tips = AppManager::managers().get<TutorialManager>())
+      for (const char* code : {CardCollision::kComboTip, CardCollision::kSumsTip, CardCollision::kMergeTip})
+        tips->removeTip(code);
+    if (onClose) onClose();
+  });
   CardCollision::run(config);
 }
 

@@ -3,8 +3,10 @@
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/Graphics.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/TweenGroup.h"
 #include "threeD/collision/AttributeEntry.h"
@@ -14,6 +16,9 @@ namespace qv {
 namespace {
 
 constexpr double kIconTop = 18;
+constexpr double kIconSize = 28;
+constexpr double kFallbackIconSize = 18;
+constexpr double kFallbackIconGap = 4;
 constexpr double kPendingTop = 2;
 constexpr double kSwell = 1.2;
 constexpr double kSwellSeconds = 0.2;
@@ -37,18 +42,30 @@ HeroCollisionSumLine::HeroCollisionSumLine(const Config& config)
 void HeroCollisionSumLine::build() {
   const Json icons = AttributeEntry::referenceSet(AttributeEntry::kIconsDataSet);
   auto library = AppManager::managers().get<ImageLibrary>();
-  if (library && icons.contains(line_) && icons[line_].is_string()) {
-    if (auto data = library->getBitmapData(icons[line_].get<std::string>())) {
-      auto holder = Sprite::create();
-      auto icon = Bitmap::create(data, true);
-      icon->setColorTransform(ColorTransform::solidColor(color_));
-      holder->addChild(icon);
-      holder->setFilters(lineGlow());
-      holder->setY(kIconTop);
-      addChild(holder);
-      iconWidth_ = holder->width();
+  std::shared_ptr<BitmapData> data;
+  if (library && icons.contains(line_) && icons[line_].is_string())
+    data = library->getBitmapData(icons[line_].get<std::string>());
+  auto holder = Sprite::create();
+  if (data) {
+    auto icon = Bitmap::create(data, true);
+    icon->setColorTransform(ColorTransform::solidColor(color_));
+    // A picture of any size stands as a mark beside the value, not over the avatar.
+    if (data->height() > kIconSize) {
+      icon->setScaleX(kIconSize / data->height());
+      icon->setScaleY(kIconSize / data->height());
     }
+    holder->addChild(icon);
+  } else {
+    // A line whose icon is missing still shows which line it is: a mark in its colour.
+    auto& g = holder->graphics();
+    g.beginFill(color_, 1);
+    g.drawCircle(kFallbackIconSize / 2, kFallbackIconSize / 2, kFallbackIconSize / 2);
+    g.endFill();
   }
+  holder->setFilters(lineGlow());
+  holder->setY(kIconTop);
+  addChild(holder);
+  iconWidth_ = holder->width() + (data ? 0 : kFallbackIconGap);
   valueText_ = makeText(kValueSize);
   valueText_->setX(iconWidth_);
   addChild(valueText_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "core/app/AppManager.h"
 #include "core/net/Connection.h"
@@ -26,6 +27,11 @@ namespace {
 std::map<std::string, std::weak_ptr<AbstractObject>>& registry() {
   static std::map<std::string, std::weak_ptr<AbstractObject>> itemsByNames;
   return itemsByNames;
+}
+
+bool& driverReported() {
+  static bool reported = false;
+  return reported;
 }
 
 // The screen in device pixels: the logical stage times the UI scale.
@@ -56,6 +62,7 @@ std::shared_ptr<AbstractObject> RenderLayer::getItem(const std::string& name) {
 
 void RenderLayer::resetForTesting() {
   registry().clear();
+  driverReported() = false;
 }
 
 void RenderLayer::build() {
@@ -155,9 +162,10 @@ void RenderLayer::reportFailure(const std::string& failure) {
   MsgManager::riseError(kRenderError, MsgManager::Error{.name = "RenderError", .message = failure});
 }
 
+// Once per run: every later battle's table draws with the same driver.
 void RenderLayer::checkDriver(const GpuInfo& driver) {
   const std::string description = driver.description();
-  if (!namesSoftwareDriver(description)) return;
+  if (!namesSoftwareDriver(description) || std::exchange(driverReported(), true)) return;
   auto connection = AppManager::instance().connection();
   MsgManager::riseError("Driver error: " + description + "; platfrom:" + AppManager::switches().platformCode +
                         "; analyticId:" + std::to_string(connection ? connection->analyticId() : 0));

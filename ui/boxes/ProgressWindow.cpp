@@ -45,7 +45,12 @@ std::shared_ptr<ProgressWindow> ProgressWindow::create(const Config& config) {
 ProgressWindow::ProgressWindow() : busyPulse_(TweenGroup::create()) {}
 ProgressWindow::~ProgressWindow() = default;
 
+int ProgressWindow::baseZIndex() const {
+  return band_ > 0 ? band_ : ModalWindow::baseZIndex();
+}
+
 void ProgressWindow::configure(const Config& config) {
+  band_ = config.band;
   ModalWindow::configure(config);
   setVisual(UiSkins::clip(kSkin));
   if (auto field = BoxSkin::child<TextField>(visual(), "heading"))

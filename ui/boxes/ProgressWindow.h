@@ -28,6 +28,7 @@ class ProgressWindow : public ModalWindow {
     int timeout = 0;  // whole seconds of a countdown; 0: none
     std::shared_ptr<DownloadProgress> loaderPool;
     std::optional<double> progress;  // the first fill in percent (100 when not given)
+    int band = 0;  // the stacking band; 0: the modal windows' (a window of a higher band waits above it)
   };
 
   static constexpr const char* kSkin = "ProgressWindow";
@@ -56,6 +57,7 @@ class ProgressWindow : public ModalWindow {
  protected:
   ProgressWindow();
   void configure(const Config& config);
+  int baseZIndex() const override;
   virtual void createBackground();
   void teardown() override;
 
@@ -69,6 +71,7 @@ class ProgressWindow : public ModalWindow {
   void showFill();
   void pulseBusyBar();
 
+  int band_ = 0;
   std::string heading_;
   std::string loaderHeading_;
   Rect headingBox_;  // where the skin puts the heading

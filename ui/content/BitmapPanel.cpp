@@ -1,6 +1,9 @@
 #include "ui/content/BitmapPanel.h"
 
+#include <algorithm>
+
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "ui/component/Make.h"
@@ -25,6 +28,7 @@ std::shared_ptr<BitmapPanel> BitmapPanel::create(const Config& config) {
 void BitmapPanel::configure(const Config& config) {
   Panel::configure(config);
   mask_ = Shape::create();
+  fit_ = config.fit;
   if (config.image.empty() || !imageSource()) return;
   if (auto pixels = imageSource()(config.image)) bitmap_ = Bitmap::create(pixels, true);
 }
@@ -35,6 +39,14 @@ void BitmapPanel::doSize() {
   mask_->graphics().drawRect(0, 0, width(), height());
   mask_->graphics().endFill();
   if (bitmap_) {
+    if (fit_ && bitmap_->bitmapData() && width() > 0 && height() > 0) {
+      const auto& pixels = *bitmap_->bitmapData();
+      const double scale = pixels.width() > 0 && pixels.height() > 0
+                               ? std::min({1.0, width() / pixels.width(), height() / pixels.height()})
+                               : 1.0;
+      bitmap_->setScaleX(scale);
+      bitmap_->setScaleY(scale);
+    }
     bitmap_->setPosition(width() / 2 - bitmap_->width() / 2, height() / 2 - bitmap_->height() / 2);
     bitmap_->setMask(mask_);
   }

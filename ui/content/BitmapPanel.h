@@ -11,15 +11,16 @@ class Bitmap;
 class BitmapData;
 class Shape;
 
-// A library image centred in the panel's box and clipped to it. The panel holds its own copy of
-// the pixels and frees them when destroyed. The pictures come through a seam that the image
-// library fills at start-up (its getBitmapData, which returns a copy).
+// A library image centred in the panel's box and clipped to it (or, with `fit`, scaled down to it). The panel
+// holds its own copy of the pixels and frees them when destroyed. The pictures come through a seam that the
+// image library fills at start-up (its getBitmapData, which returns a copy).
 class BitmapPanel : public Panel {
  public:
   using ImageSource = std::function<std::shared_ptr<BitmapData>(const std::string& path)>;
 
   struct Config : Panel::Config {
     std::string image;  // an image library path
+    bool fit = false;   // scaled down (never up, shape kept) to stand whole inside the box
   };
 
   static std::shared_ptr<BitmapPanel> create(const Config& config);
@@ -37,6 +38,7 @@ class BitmapPanel : public Panel {
  private:
   std::shared_ptr<Bitmap> bitmap_;
   std::shared_ptr<Shape> mask_;
+  bool fit_ = false;
 };
 
 }  // namespace qv

@@ -7,11 +7,13 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Rect.h"
 #include "platform/display/Stage.h"
 #include "platform/lifetime/LiveList.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
+#include "ui/popups/KeepClear.h"
 #include "ui/window/WindowStack.h"
 
 namespace qv {
@@ -68,6 +70,7 @@ void SmallPopup::configure(const Config& config) {
   if (config.closeInterval >= 1) closeInterval_ = static_cast<int>(config.closeInterval);
   if (config.openDelay > 0) openDelay_ = config.openDelay;
   if (config.closeOnClickOutside) closeOnClickOutside_ = true;
+  keepClearOf_ = config.keepClearOf;
 }
 
 std::shared_ptr<DisplayObjectContainer> SmallPopup::skin() const {
@@ -231,6 +234,17 @@ void SmallPopup::position(Point anchor) {
   const int bottom = static_cast<int>(H - kScreenOffset);
   if (x + w > right) x = right - w;
   if (y + h > bottom) y = bottom - h;
+  const auto layer = UiContext::current().uiLayer();
+  for (const auto& weak : keepClearOf_) {
+    auto clear = weak.lock();
+    if (!clear || !clear->stage() || !layer) continue;
+    const auto moved = KeepClear::place({x, y, w, h}, clear->getBounds(*layer),
+                                        Rect::fromEdges(kScreenOffset, kScreenOffset, right, bottom));
+    if (!moved) continue;
+    x = moved->x;
+    y = moved->y;
+    break;
+  }
   setX(x);
   setY(y);
 

@@ -37,6 +37,9 @@ class SmallPopup : public Window {
     double closeInterval = 0;  // whole seconds after construction (a fraction is dropped)
     double openDelay = 0;      // seconds after the first render
     bool closeOnClickOutside = false;
+    // What the bubble must not cover, tried in order: it stands clear of the first it can (each
+    // one's bounds when placed); where none leaves room it stays where the target puts it.
+    std::vector<std::weak_ptr<DisplayObject>> keepClearOf;
   };
 
   static constexpr const char* kSkin = "SpeechBubble";
@@ -112,6 +115,7 @@ class SmallPopup : public Window {
   bool closeOnClickOutside_ = false;
   int arrowLength_ = 0;
   bool placed_ = false;
+  std::vector<std::weak_ptr<DisplayObject>> keepClearOf_;
   TimerHandle closeTimer_;
   TimerHandle openTimer_;
   bool openTimerPrepared_ = false;

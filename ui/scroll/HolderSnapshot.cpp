@@ -17,8 +17,9 @@ std::shared_ptr<BitmapData> HolderSnapshot::take(DisplayObjectContainer& holder,
                                                  const DisplayObject* leaveOut) {
   Rect extent = bounds(holder, leaveOut);
   if (extent.isEmpty()) return nullptr;
+  // Clear, not the default white: the content is drawn over the panel behind it.
   auto snapshot = BitmapData::create(static_cast<int>(std::ceil(extent.right() * scale)),
-                                     static_cast<int>(std::ceil(extent.bottom() * scale)));
+                                     static_cast<int>(std::ceil(extent.bottom() * scale)), true, 0);
   if (!snapshot) return nullptr;
   holder.setMask(nullptr);
   DrawOptions options;

@@ -151,7 +151,11 @@ TEST_F(TutorialManagerTest, RemovingTipsAndLosingTargetsShortenTheSequence) {
   uiLayer()->removeChild(first);
   EXPECT_EQ(codes(), (Names{"b", "c"})) << "a target leaving the stage takes its tip along";
   EXPECT_EQ(tips->currentTipName(), "b");
+  EXPECT_EQ(tips->popup()->counterText(), "1/2") << "the shown tip keeps its place: one fewer before it";
+  tips->nextTip();
+  EXPECT_EQ(tips->currentTipName(), "c") << "the last tip is still reached going forward";
   EXPECT_EQ(tips->popup()->counterText(), "2/2");
+  tips->prevTip();
   tips->removeTip("b");
   EXPECT_FALSE(tips->queueStarted()) << "removing the current tip ends the sequence";
   EXPECT_EQ(tips->popup(), nullptr);

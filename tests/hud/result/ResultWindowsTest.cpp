@@ -127,7 +127,9 @@ TEST_F(ResultWindowsTest, TheChoiceIsSavedOnceAndTheHeroTakesTheReply) {
   EXPECT_EQ(top(), nullptr) << "the wait box went with it";
 }
 
-TEST_F(ResultWindowsTest, AFailedSaveSaysSoAndLetsThePlayerChooseAgain) {
+// A save that keeps failing never traps the player on the table: the box offers the same reward
+// again, or leaving without one by the server's "no reward" road.
+TEST_F(ResultWindowsTest, AFailedSaveOffersTheRetryAndALeaveWithoutTheReward) {
   auto window = endBattle("loseGame", offer());
   ASSERT_NE(std::dynamic_pointer_cast<DefeatWindow>(window), nullptr);
   clickPart(*window, "chooseGold");
@@ -140,15 +142,21 @@ TEST_F(ResultWindowsTest, AFailedSaveSaysSoAndLetsThePlayerChooseAgain) {
   EXPECT_FALSE(window->finished()) << "never shown as saved";
   EXPECT_FALSE(window->saving());
   EXPECT_TRUE(window->reward().is_null());
+  ASSERT_NE(warning->cancelButton(), nullptr) << "a way off the table";
   clickOn(*warning->okButton());
   advanceMs(1000);
+  ASSERT_EQ(pending(), (std::vector<std::string>{"play.saveReward"})) << "the retry";
+  EXPECT_EQ(calls.front().params, (Json{{"reward", "receiveGold"}}));
 
-  clickPart(*window, "chooseExperience");
+  failCall();
   advanceMs(1000);
-  ASSERT_EQ(pending(), (std::vector<std::string>{"play.saveReward"}));
-  EXPECT_EQ(calls.front().params, (Json{{"reward", "receiveExp"}}));
-  reply({{"hero", {{"exp", 1500}}}});
+  warning = top<AlertWindow>();
+  ASSERT_NE(warning, nullptr);
+  clickOn(*warning->cancelButton());
+  advanceMs(1000);
+  ASSERT_EQ(pending(), (std::vector<std::string>{"play.noReward"}));
   EXPECT_TRUE(window->finished());
+  EXPECT_EQ(top(), nullptr) << "the window and the box are gone";
 }
 
 TEST_F(ResultWindowsTest, ThePlainWindowTakesNoRewardAndTheFixedOneSavesNull) {

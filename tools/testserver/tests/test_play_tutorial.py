@@ -109,5 +109,13 @@ class TutorialBattleTest(unittest.TestCase):
                   for command, data in table.pushes if command == "opponentMoveCard"]
         self.assertEqual(played, [(2, "attack"), (4, "attack")])
 
+    def test_the_dummy_never_wears_the_pupils_face(self):
+        for character in CARDS.characters:
+            with self.subTest(character):
+                opponent = opponents.tutorial(CARDS, {"id": 1, "user_id": 7, "name": "pupil",
+                                                      "character_id": character})
+                self.assertNotEqual(opponent.hero["character_id"], character)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -54,7 +54,8 @@ def tutorial(cards: CardSet, player: dict, seed: int = 0) -> Opponent:
     pupil = cards.template(lessons.PUPIL_CHARACTER)
     pupil.update({k: player[k] for k in ("id", "user_id", "name", "level") if k in player})
     pupil.update(drawCards=3, handSlots=5, hero_deck_id=0)
-    hero = _ai_hero(cards, lessons.DUMMY_CHARACTER, "Training Dummy", 1, lessons.DUMMY_HP)
+    dummy = lessons.dummy_character(player.get("character_id"), cards.characters)
+    hero = _ai_hero(cards, dummy, "Training Dummy", 1, lessons.DUMMY_HP)
     return Opponent(hero, "easy", environment_id=1,
                     collector_ids=[lessons.DUMMY_CARD] * lessons.DUMMY_DECK_SIZE,
                     player_collector=lessons.pupil_collector(cards.plain_ids,

@@ -25,6 +25,14 @@ STEPS = (("draw", "A"), ("draw", "D"), ("equip", "A"), ("attack", "A"), ("defens
          ("dismiss", "A"), ("dismiss", "D"), ("collide", None))
 
 
+def dummy_character(player_character, characters) -> int:
+    """The dummy's character: never the pupil's own, so the dummy never wears the player's face."""
+    if player_character != DUMMY_CHARACTER or not characters:
+        return DUMMY_CHARACTER
+    others = sorted(c for c in characters if c not in (player_character, PUPIL_CHARACTER))
+    return others[0] if others else DUMMY_CHARACTER
+
+
 def pupil_collector(plain_ids: List[int], deck_size: int) -> List[int]:
     """The deal, then plain cards for the turns after the lessons, as many as a deck holds (the
     table shows the count against the hero's deck size)."""

@@ -1,0 +1,37 @@
+#include "ui/popups/KeepClear.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// A 200 x 100 bubble on a 1000 x 600 area, kept clear of a 300 x 200 block in the middle.
+TEST(KeepClearTest, ABubbleMovesTheLeastWayOutOfTheRectangleAndStaysInTheArea) {
+  const Rect area{25, 25, 950, 550};
+  const Rect block{350, 200, 300, 200};
+  struct Case {
+    const char* name;
+    Rect bubble;
+    Rect clearOf;
+    std::optional<Point> expected;
+  };
+  const Case cases[] = {
+      {"clear already", {30, 30, 200, 100}, block, Point{30, 30}},
+      {"over the left edge: to the left", {300, 250, 200, 100}, block, Point{350 - 6 - 200, 250}},
+      {"over the right edge: to the right", {600, 250, 200, 100}, block, Point{656, 250}},
+      {"over the top edge: above", {400, 160, 200, 100}, block, Point{400, 94}},
+      {"nothing to keep clear of", {400, 250, 200, 100}, Rect{}, Point{400, 250}},
+      {"no side has room: nothing", {100, 100, 200, 100}, Rect{0, 0, 1000, 600}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto at = KeepClear::place(c.bubble, c.clearOf, area);
+    ASSERT_EQ(at.has_value(), c.expected.has_value());
+    if (!at) continue;
+    EXPECT_DOUBLE_EQ(at->x, c.expected->x);
+    EXPECT_DOUBLE_EQ(at->y, c.expected->y);
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/display/Rect.h"
+
+namespace qv {
+
+// The placement rule for a popup that must cover nothing of a rectangle: moved the least way out
+// of it (to its left, right, top or bottom), still inside the usable area. Nothing when no side
+// has the room (the caller then tries a smaller rectangle, or leaves the popup where it was).
+class KeepClear {
+ public:
+  KeepClear() = delete;
+
+  static constexpr double kGap = 6;
+
+  // Where the popup's top-left corner goes.
+  static std::optional<Point> place(const Rect& popup, const Rect& clearOf, const Rect& area);
+};
+
+}  // namespace qv
