@@ -2,6 +2,7 @@
 
 from . import catalog
 from . import decks, lobby
+from .invitations import INVITATION_CALLS
 from .framing import Frame
 from . import tips
 from .play import calls
@@ -68,6 +69,7 @@ BUILT_IN = {
     **catalog.CATALOG_CALLS,
     **decks.DECK_CALLS,
     **tips.REMOTE_CALLS,
+    **INVITATION_CALLS,
 }
 
 
