@@ -4,6 +4,7 @@ it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 import json
 from . import framing
 from .faults import FaultError
+from .hero_control import hero_route
 from .httpd import Request, Response, json_response
 
 # Broken things the server can write at once (/control/send?what=...).
@@ -37,6 +38,7 @@ class Control:
             "drop": self.drop, "drop-in-battle": self.drop_in_battle, "send": self.send, "renew": self.renew,
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
             "servers": server.picker.control_servers, "status": server.picker.control_status,
+            "hero": hero_route(self.hub),
         }
 
     async def handle(self, request: Request) -> Response:
