@@ -77,12 +77,14 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
 TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
+  // Both play the first turn, so neither has a notice of its own open when the pause comes.
   std::string alice = searchAndLoad(kAliceHero) +
+                      "do battle-turn 300000\n"
                       "wait pause 30000\ntap pause\nwait ok 10000\npause 500\nshot paused\n"
-                      "gone ok 120000\npause 1000\nshot resumed\n"
-                      "do battle-turn 300000\n" +
+                      "gone ok 120000\npause 1000\nshot resumed\n" +
                       kSurrender + kRewardAndBack;
   std::string bob = searchAndLoad(kBobHero) +
+                    "do battle-turn 300000\n"
                     "wait ok 120000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n"
                     "do battle-to-end 900000\n" +
                     kRewardAndBack;
