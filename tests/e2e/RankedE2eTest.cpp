@@ -73,7 +73,8 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
 
 // Alice pauses; Bob's client shows the opponent's pause window and Bob presses its OK, which
 // resumes the battle for both: Alice's pause window closes, both clocks run with the server's and
-// no phase report is refused. Then Alice surrenders and both save their reward.
+// no phase report is refused. Then Alice surrenders and both save their reward (Bob waits for his
+// result window: the battle ends before he moves again).
 TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
@@ -85,8 +86,7 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
                       kSurrender + kRewardAndBack;
   std::string bob = searchAndLoad(kBobHero) +
                     "do battle-turn 300000\n"
-                    "wait ok 120000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n"
-                    "do battle-to-end 900000\n" +
+                    "wait ok 120000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
                     kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked-pause", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
