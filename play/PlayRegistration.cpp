@@ -4,6 +4,7 @@
 #include "core/section/NamedRegistry.h"
 #include "game/manager/BattleViews.h"
 #include "play/beast/SlayTheBeastPage.h"
+#include "play/beast/SlayTheBeastService.h"
 #include "play/campaign/CampaignPage.h"
 #include "play/campaign/ChooseCampaign.h"
 #include "play/challenge/ChallengeGamePage.h"
@@ -37,6 +38,7 @@ void PlayRegistration::install() {
   page<TournamentPage>();
   page<TournamentGamePage>();
   PushServices::define(TournamentService::FULL_NAME, TournamentService::handlers());
+  PushServices::define(SlayTheBeastService::FULL_NAME, SlayTheBeastService::handlers());
   BattleViews::hooks().openTournamentCall = [](const std::string& contentCode) -> std::shared_ptr<Window> {
     return TournamentCallWindow::open(contentCode);
   };

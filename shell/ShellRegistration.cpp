@@ -7,7 +7,9 @@
 #include "assets/loader/LoaderPoolEvent.h"
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
+#include "core/app/ConnectionWaitExit.h"
 #include "core/app/StartUpSequence.h"
+#include "core/net/Connection.h"
 #include "core/net/ServerLink.h"
 #include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
@@ -135,6 +137,27 @@ void connectStartUp() {
       if (pick) pick();
     })};
     ResizeableAlertWindow::create(config)->doLayout();
+  };
+  screens.offerExitWhileConnecting = [](std::function<void()> exit,
+                                        std::function<void()> pick) -> StartUpScreens::Closer {
+    ResizeableAlertWindow::Config config;
+    config.header = Connection::kConnectingHeading;
+    config.message = ConnectionWaitExit::kMessage;
+    config.buttonLabels = {.ok = "Pick server", .cancel = "Exit"};
+    config.options.noClose2 = true;
+    config.okOnly = !exit;
+    config.cancelOnBack = static_cast<bool>(exit);  // the back key leaves the game
+    config.callbacks["ok"] = {Callback([pick] {
+      if (pick) pick();
+    })};
+    config.callbacks["cancel"] = {Callback([exit] {
+      if (exit) exit();
+    })};
+    auto box = ResizeableAlertWindow::create(config);
+    box->doLayout();
+    return [weak = std::weak_ptr<ResizeableAlertWindow>(box)] {
+      if (auto shown = weak.lock(); shown && !shown->closed()) shown->close();
+    };
   };
   screens.loadImages = [](const std::vector<std::string>& paths, std::function<void()> done) {
     auto library = AppManager::managers().get<ImageLibrary>();

@@ -18,6 +18,9 @@ struct StartUpScreens {
   // The server-unreachable box with its fixed message and the "Retry" and "Pick server" buttons.
   std::function<void(const std::string& message, std::function<void()> retry, std::function<void()> pick)>
       serverUnreachable;
+  // The offer over a "Connecting ..." box that lasts: leave the game (when exit is given) or pick
+  // another server; the returned function takes the offer away.
+  std::function<Closer(std::function<void()> exit, std::function<void()> pick)> offerExitWhileConnecting;
   std::function<void(const std::string& text)> warn;
   std::function<void(const std::string& text)> warnWithSupport;
   // The update window: required (OK only, opens the store page) or optional.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/app/AppManager.h"
+#include "core/app/ConnectionWaitExit.h"
 #include "core/build/ContentVersion.h"
 #include "core/callbacks/CallLater.h"
 #include "core/data/DataRepository.h"
@@ -57,6 +58,7 @@ StartUpSequence::StartUpSequence(StorageManager& storage, StartUpScreens& screen
 
 StartUpSequence::~StartUpSequence() {
   lifetime_.end();
+  waitExit_.reset();
   if (connection_) connection_->destroy();
 }
 
@@ -89,6 +91,8 @@ void StartUpSequence::start(const std::string& initialHost) {
            self.lifetime_.guard([&self] { self.connectToServer(); }),
            self.lifetime_.guard([&self] { self.chooseServer(); }));
   });
+  waitExit_ = std::make_unique<ConnectionWaitExit>(connection_, screens_,
+                                                   lifetime_.guard([this] { chooseServer(); }));
   callIf(screens_.initGame);
   connectToServer(initialHost);
 }
@@ -107,6 +111,7 @@ void StartUpSequence::connectToServer(std::string host) {
   if (connection_->host() != host && connection_->connected()) connection_->disconnect();
   connection_->setHost(host);
   connection_->connect();
+  if (waitExit_) waitExit_->watchAttempt();
 }
 
 void StartUpSequence::chooseServer() {

@@ -18,6 +18,7 @@ namespace qv {
 
 class Connection;
 class ConnectionEvent;
+class ConnectionWaitExit;
 class Timer;
 class StorageManager;
 class CallLater;
@@ -89,6 +90,7 @@ class StartUpSequence {
   StartUpScreens& screens_;
   Config config_;
   std::shared_ptr<Connection> connection_;
+  std::unique_ptr<ConnectionWaitExit> waitExit_;
   std::vector<Subscription> listeners_;
   std::unique_ptr<Timer> userPoll_;
   Subscription userPollTicks_;

@@ -27,11 +27,18 @@ bool InvitationProvider::inviteUser(const std::string& mail) {
   }
   Rpc::execute({.action = "feedback:inviteUser", .params = {{"mail", mail}}, .complete = [](RpcEvent& event) {
                   const Json& data = event.data;
-                  if (!data.is_object()) return;
-                  if (isTruthy(data.value("mail_invalid", Json())))
+                  auto flag = [&data](const char* key) {
+                    return data.is_object() && data.contains(key) && isTruthy(data[key]);
+                  };
+                  if (flag("mail_invalid"))
                     warnText("invitation_provider_specify_mail_warning");
-                  else if (isTruthy(data.value("user", Json())))
+                  else if (flag("user"))
                     warnText("invitation_provider_user_already_exists");
+                  else if (!event.success)
+                    // A refused or lost call: the player must not believe the friend was invited.
+                    warnText(event.errors.is_array() && !event.errors.empty() && event.errors[0].is_string()
+                                 ? event.errors[0].get<std::string>()
+                                 : "invitation_provider_invite_failed");
                 }});
   return true;
 }

@@ -1,43 +1,10 @@
 #include "core/records/DataMapper.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <limits>
-#include <optional>
+
+#include "core/records/ServerNumber.h"
 
 namespace qv {
-
-namespace {
-
-// A value read as a number: numbers as they are, true as 1, texts parsed; NaN when unreadable.
-double numberOf(const Json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_string()) {
-    const std::string& text = value.get_ref<const std::string&>();
-    const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r') ++begin;
-    if (!*begin) return std::numeric_limits<double>::quiet_NaN();
-    char* end = nullptr;
-    double number = std::strtod(begin, &end);
-    while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
-    return end && *end == '\0' ? number : std::numeric_limits<double>::quiet_NaN();
-  }
-  return std::numeric_limits<double>::quiet_NaN();
-}
-
-// A value read as a whole number: 0 when unreadable, none when it does not fit an int (a field
-// then keeps its value rather than taking a clamped or wrapped one).
-std::optional<int> wholeNumberOf(const Json& value) {
-  double number = numberOf(value);
-  if (!std::isfinite(number)) return 0;
-  number = std::trunc(number);
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(number);
-}
-
-}  // namespace
 
 DataMapper::DataMapper(const Config& config) : callbacks_({config.callbacks, config.events}) {}
 
@@ -45,7 +12,7 @@ DataMapper::~DataMapper() = default;
 
 void DataMapper::field(const std::string& name, bool& target) {
   fields_[name] = {[&target](const Json& v) {
-                     const double number = numberOf(v);
+                     const double number = serverNumberOf(v);
                      target = std::isfinite(number) && std::trunc(number) != 0;
                    },
                    [&target] { return Json(target); }};
@@ -59,7 +26,8 @@ void DataMapper::field(const std::string& name, int& target) {
 }
 
 void DataMapper::field(const std::string& name, double& target) {
-  fields_[name] = {[&target](const Json& v) { target = numberOf(v); }, [&target] { return Json(target); }};
+  fields_[name] = {[&target](const Json& v) { target = serverNumberOf(v); },
+                   [&target] { return Json(target); }};
 }
 
 void DataMapper::field(const std::string& name, std::string& target) {

@@ -63,6 +63,11 @@ class BaseSection : public std::enable_shared_from_this<BaseSection> {
   void setDefaultPage(const std::string& name) {
     if (pageName_.empty()) pageName_ = name;
   }
+  // The pages a section opened straight on a deeper page keeps beneath it, so the way back leads
+  // up through them; only before the first page.
+  void setHistoryBelow(std::vector<HistoryEntry> entries) {
+    if (pagesHistory_.empty()) pagesHistory_ = std::move(entries);
+  }
 
  private:
   void transitionTo(const std::string& name, const Params& params);

@@ -1,6 +1,7 @@
 #include "game/finder/GameFinder.h"
 
 #include "core/app/AppManager.h"
+#include "core/records/ServerNumber.h"
 #include "core/section/SectionManager.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/GameLoader.h"
@@ -84,8 +85,36 @@ void GameFinder::onCountDownTimerComplete() {
   onCountdownComplete();
 }
 
+namespace {
+
+// What a "gameFound" push brings, checked before anything of the search changes: rows that are
+// not objects read as empty, an unreadable favour as 0.
+struct FoundGame {
+  Json enemy = Json::object();
+  Json hero;
+  Json opponent = Json::object();
+  int favor = 0;
+
+  static FoundGame read(const Json& data) {
+    FoundGame found;
+    if (!data.is_object()) return found;
+    auto object = [&data](const char* key) {
+      auto it = data.find(key);
+      return it != data.end() && it->is_object() ? *it : Json();
+    };
+    if (Json enemy = object("enemy"); !enemy.is_null()) found.enemy = std::move(enemy);
+    found.hero = object("hero");
+    if (Json opponent = object("opponent"); !opponent.is_null()) found.opponent = std::move(opponent);
+    if (auto it = data.find("favor"); it != data.end()) found.favor = wholeNumberOf(*it).value_or(0);
+    return found;
+  }
+};
+
+}  // namespace
+
 void GameFinder::gameFound(const Json& data) {
   if (stopped) return;
+  const FoundGame game = FoundGame::read(data);
   found = true;
   searching = false;
   std::shared_ptr<User> enemy;
@@ -93,14 +122,11 @@ void GameFinder::gameFound(const Json& data) {
   if (auto manager = gameManager()) {
     manager->tutorialMode = false;
     manager->turnTimerEnabled = false;
-    const Json none = Json::object();
-    enemy = std::make_shared<User>(data.is_object() && data.contains("enemy") ? data["enemy"] : none);
+    enemy = std::make_shared<User>(game.enemy);
     manager->setEnemy(enemy);
-    manager->setFavor(data.is_object() ? data.value("favor", 0) : 0);
-    if (data.is_object() && data.contains("hero") && data["hero"].is_object())
-      manager->setBattleHero(std::make_shared<Hero>(data["hero"]));
-    opponent =
-        std::make_shared<Hero>(data.is_object() && data.contains("opponent") ? data["opponent"] : none);
+    manager->setFavor(game.favor);
+    if (game.hero.is_object()) manager->setBattleHero(std::make_shared<Hero>(game.hero));
+    opponent = std::make_shared<Hero>(game.opponent);
     manager->setOpponent(opponent);
   }
   GameFinderEvent event(GameFinderEvent::ON_GAME_FOUND, Params{{"user", enemy}, {"hero", opponent}});

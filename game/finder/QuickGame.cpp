@@ -12,7 +12,6 @@
 #include "game/service/PlayMessage.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/loop/Loop.h"
-#include "ui/base/UiContext.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/button/WindowHugeButton.h"
 #include "ui/layout/ListLayout.h"
@@ -154,7 +153,6 @@ std::shared_ptr<Component> QuickGame::inviteButtonRow() {
   auto invite =
       WindowHugeButton::create({.label = ClipUtil::languageText("add_contact_invite_button"),
                                 .click = [](const std::shared_ptr<Button>&) {
-                                  UiContext::current().playClickSound();
                                   if (auto provider = AppManager::managers().get<InvitationProvider>())
                                     provider->inviteDialog();
                                 }});
@@ -217,8 +215,9 @@ void QuickGame::gameCanceled(const Json& data) {
 void QuickGame::gameDropped(const Json& data) {
   if (play::intIn(data, "drop") != 0) {
     stopQuickGameSearch();
-  } else if (!stopped && isSearching) {
-    // The found game is gone: its countdown must not ask for it.
+  } else if (!stopped && (isSearching || found)) {
+    // The found game is gone, during its countdown or after it asked for the game: the countdown
+    // must not ask for it, and the player searches again instead of waiting on a dead game.
     stopCountdownQuietly();
     isSearching = false;
     startQuickGameSearch();

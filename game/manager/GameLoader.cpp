@@ -168,7 +168,7 @@ void GameLoader::loadImages(int battle) {
   opponentCardsCollection_ = Json::array();
   opponentRandomCards_ = Json::array();
   if (!missing.empty()) {
-    MsgManager::warn("The battle cannot be loaded without " + missing + ".");
+    MsgManager::warn(ClipUtil::languageText("game_loader_start_error"));
     abort();
     return;
   }

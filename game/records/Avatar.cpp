@@ -4,6 +4,7 @@
 
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
+#include "core/records/ServerNumber.h"
 #include "game/records/AvatarPortrait.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -13,9 +14,10 @@ namespace qv {
 AvatarLayer AvatarLayer::fromJson(const Json& row) {
   AvatarLayer layer;
   if (!row.is_object()) return layer;
+  // A value that is no whole number of int size reads as 0.
   auto number = [&row](const char* key) {
     auto it = row.find(key);
-    return it != row.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+    return it != row.end() ? wholeNumberOf(*it).value_or(0) : 0;
   };
   layer.id = number("id");
   layer.x = number("x");
@@ -51,8 +53,9 @@ void Avatar::setData(const Json& data, bool silent) {
 
 void Avatar::update(const Json& data) {
   if (!data.is_object()) return;
+  // The id may come as a number or a numeric text; an unreadable one keeps the id held.
   if (auto it = data.find("id"); it != data.end() && isTruthy(*it))
-    characterId = static_cast<int>(it->get<double>());
+    if (auto id = wholeNumberOf(*it); id && *id != 0) characterId = *id;
   removeAllImages();
   if (auto it = data.find("images"); it != data.end() && it->is_array()) {
     std::vector<AvatarLayer> layers;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/records/ServerNumber.h"
+
 namespace qv {
 
 namespace {
@@ -10,8 +12,7 @@ int counterOf(const Json& params, const char* key) {
   auto it = params.find(key);
   if (it == params.end()) return 0;
   if (it->is_number()) return static_cast<int>(std::clamp(it->get<double>(), -1e9, 1e9));
-  if (it->is_string()) return std::atoi(it->get_ref<const std::string&>().c_str());
-  return 0;
+  return wholeNumberOf(*it).value_or(0);
 }
 }  // namespace
 
@@ -101,6 +102,11 @@ void Hero::reset() {
   currentPlaySlots = playSlots;
   currentDismissSlots = dismissSlots;
   currentDrawCards = drawCards;
+}
+
+int Hero::rankFrame() const {
+  auto it = params().is_object() ? params().find("position") : params().end();
+  return it != params().end() && it->is_string() && it->get_ref<const std::string&>() == "-" ? 1 : 2;
 }
 
 double Hero::experienceProgress() const {

@@ -23,6 +23,8 @@ class Hero : public DataMapper {
   void destroy() override;
   // The share of the experience bar filled, 0 to 1; a level span of 0 shows a full bar.
   double experienceProgress() const;
+  // The frame of the hero's rank mark: 1 only when the server sent the position "-", else 2.
+  int rankFrame() const;
 
   // Stats bought with stat points, and the totals with every bonus.
   int hp = 0, ep = 0, might = 0, resistance = 0, regeneration = 0;

@@ -8,7 +8,6 @@
 #include "game/reference/Character.h"
 #include "game/service/Play.h"
 #include "game/starter/StarterHooks.h"
-#include "ui/base/UiContext.h"
 #include "ui/boxes/ProgressWindow.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/button/WindowHugeButton.h"
@@ -120,7 +119,6 @@ void TrainingGameStarter::showDialog() {
   auto deckButton =
       WindowHugeButton::create({.label = ClipUtil::languageText("hero_select_deck_window"),
                                 .click = [](const std::shared_ptr<Button>&) {
-                                  UiContext::current().playClickSound();
                                   auto manager = AppManager::managers().get<GameManager>();
                                   if (auto& choose = StarterHooks::hooks().chooseDeck; choose && manager)
                                     choose(manager->hero());

@@ -7,7 +7,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
-#include "ui/base/UiContext.h"
 #include "ui/boxes/PromptWindow.h"
 #include "ui/component/Make.h"
 #include "ui/messages/MsgManager.h"
@@ -47,6 +46,7 @@ void CollectorDeckButton::init() {
       }));
   }
   std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();
+  // The binding plays the click; the taps themselves play none.
   auto hook = [this, weak](const char* name, void (CollectorDeckButton::*tap)()) {
     subscriptions_.push_back(SkinParts::onClick(graphic(), name, [weak, tap] {
       if (auto self = weak.lock(); self && !self->destroyed()) ((*self).*tap)();
@@ -94,7 +94,6 @@ bool CollectorDeckButton::controlShown(const char* name) const {
 
 void CollectorDeckButton::tapRename() {
   if (!editable_ || !deck_) return;
-  UiContext::current().playClickSound();
   std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();
   PromptWindow::Config extra;
   extra.value = deck_->name;
@@ -140,13 +139,11 @@ void CollectorDeckButton::renamed(bool success, const std::string& oldName, cons
 
 void CollectorDeckButton::tapEdit() {
   if (!editable_) return;
-  UiContext::current().playClickSound();
   if (auto edit = events_.editDeck) edit(*this);
 }
 
 void CollectorDeckButton::tapRemove() {
   if (!removeable_ || !controlShown("removeDeck")) return;
-  UiContext::current().playClickSound();
   std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();
   MsgManager::confirm(ClipUtil::languageText("player_profile_remove_deck_confirm", 1),
                       ClipUtil::languageText("player_profile_remove_deck_confirm", 0),

@@ -10,6 +10,8 @@
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "heroes/options/PlayerOptionHero.h"
+#include "ui/boxes/LoaderPoolProgress.h"
+#include "ui/boxes/ProgressWindow.h"
 #include "ui/component/Make.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/messages/MsgManager.h"
@@ -44,7 +46,7 @@ void HeroOptionList::configure(const Config& config) {
   chooser_ = config.chooser;
   loadOnRender_ = config.chooser.loadOnRender;
   auto quick = AppManager::managers().get<QuickGame>();
-  disabled_ = quick && quick->searching;
+  disabled_ = quick && quick->isSearching;
 }
 
 void HeroOptionList::render() {
@@ -56,11 +58,15 @@ void HeroOptionList::start() {
   loadStarted_ = true;
   LoadingPanel::start();
   if (request_) return;
+  openProgress();
   std::weak_ptr<HeroOptionList> weak = selfAs<HeroOptionList>();
   request_ = Rpc::execute({.procedure = "profile.getHeroList",
                            .complete =
-                               [weak](RpcEvent&) {
-                                 if (auto self = weak.lock()) self->request_.reset();
+                               [weak](RpcEvent& event) {
+                                 auto self = weak.lock();
+                                 if (!self) return;
+                                 self->request_.reset();
+                                 if (!event.success) self->closeProgress();
                                },
                            .success =
                                [weak](RpcEvent& event) {
@@ -88,7 +94,21 @@ void HeroOptionList::received(const Json& list) {
   });
 }
 
+void HeroOptionList::openProgress() {
+  // The heroes' list and their pictures: a progress window that follows the downloads.
+  ProgressWindow::Config config;
+  if (auto library = AppManager::managers().get<ImageLibrary>(); library && library->imageLoader())
+    config.loaderPool = std::make_shared<LoaderPoolProgress>(library->imageLoader());
+  progress_ = ProgressWindow::create(config);
+  progress_->doLayout();
+}
+
+void HeroOptionList::closeProgress() {
+  if (auto window = std::exchange(progress_, nullptr); window && !window->closed()) window->close();
+}
+
 void HeroOptionList::showRows() {
+  closeProgress();
   auto manager = battle();
   if (!manager) return;
   rows_.clear();
@@ -183,6 +203,7 @@ bool HeroOptionList::checkSelectedHero() {
 }
 
 void HeroOptionList::teardown() {
+  closeProgress();
   finderListeners_.clear();
   if (auto request = std::exchange(request_, nullptr)) request->destroy();
   rows_.clear();

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class ProgressWindow;
+
 class Hero;
 class ListLayout;
 class PlayerOptionHero;
@@ -16,7 +18,8 @@ class Rpc;
 
 // The hero selector column: loads the player's heroes ("profile.getHeroList"), shows a row per
 // hero, pre-selects the only hero or the battle manager's, and makes every choice the battle
-// hero before telling the page. Rows ignore taps while a quick-game search runs.
+// hero before telling the page. A progress window follows the loading (the list, then the avatar
+// pictures). Rows ignore taps while a quick-game search runs.
 class HeroOptionList : public LoadingPanel, public HeroChooser {
  public:
   struct Config : LoadingPanel::Config {
@@ -38,6 +41,8 @@ class HeroOptionList : public LoadingPanel, public HeroChooser {
 
   const std::vector<std::shared_ptr<PlayerOptionHero>>& rows() const { return rows_; }
   void choose(PlayerOptionHero& row);
+  // The window shown while the heroes load; none before and after.
+  const std::shared_ptr<ProgressWindow>& progressWindow() const { return progress_; }
 
  protected:
   HeroOptionList() = default;
@@ -47,6 +52,8 @@ class HeroOptionList : public LoadingPanel, public HeroChooser {
 
  private:
   void received(const Json& list);
+  void openProgress();
+  void closeProgress();
   void showRows();
   void refreshBlinks();
   void selectHero(const std::shared_ptr<Hero>& hero);
@@ -59,6 +66,7 @@ class HeroOptionList : public LoadingPanel, public HeroChooser {
   std::shared_ptr<PlayerOptionHero> defaultRow_;
   std::vector<std::shared_ptr<PlayerOptionHero>> rows_;
   std::shared_ptr<Rpc> request_;
+  std::shared_ptr<ProgressWindow> progress_;
   std::vector<Subscription> finderListeners_;
 };
 

@@ -17,7 +17,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
 #include "ui/effects/ComponentBlink.h"
 #include "ui/skin/ClipUtil.h"
@@ -79,8 +78,7 @@ void PlayerOptionHero::configure(const Config& config) {
     buttonClicks_.push_back(SkinParts::onClick(graphic(), name, [weak, press] {
       auto self = weak.lock();
       if (!self || self->destroyed()) return;
-      UiContext::current().playClickSound();
-      ((*self).*press)();
+      ((*self).*press)();  // the binding has played the click
     }));
   // Each row's close-up and deck button answer to its hero's id, so a script can tap a chosen one.
   if (avatar && hero_) avatar->setName("heroAvatar" + std::to_string(hero_->id));
@@ -102,6 +100,7 @@ void PlayerOptionHero::refresh() {
   setText("expNextLevel", "(" + std::to_string(hero_->next_level) + ")");
   experienceShown_ = hero_->experienceProgress();
   ExperienceBar::show(graphic(), "expProgress", experienceShown_);
+  if (auto rank = SkinParts::find<MovieClip>(graphic(), "rank")) rank->gotoAndStop(hero_->rankFrame());
 }
 
 void PlayerOptionHero::fitWidth(double available) {

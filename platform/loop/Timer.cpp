@@ -1,5 +1,8 @@
 #include "platform/loop/Timer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qv {
 
 Timer::Timer(double delayMs, int repeatCount, Loop& loop)
@@ -11,7 +14,9 @@ Timer::~Timer() {
 }
 
 void Timer::start() {
-  if (!running()) schedule();
+  if (running()) return;
+  dueMicros_ = loop_.nowMicros();
+  schedule();
 }
 
 void Timer::stop() {
@@ -27,12 +32,17 @@ void Timer::setDelay(double delayMs) {
   delayMs_ = delayMs;
   if (running()) {
     stop();
+    dueMicros_ = loop_.nowMicros();
     schedule();
   }
 }
 
 void Timer::schedule() {
-  pending_ = loop_.after(delayMs_, [this, alive = lifetime_.watch()] {
+  // Each tick is due a delay after the previous one was due, not after it ran: a late tick
+  // does not push back the ones after it.
+  dueMicros_ += static_cast<std::int64_t>(std::llround(std::max(0.0, delayMs_) * 1000.0));
+  double wait = static_cast<double>(dueMicros_ - loop_.nowMicros()) / 1000.0;
+  pending_ = loop_.after(wait, [this, alive = lifetime_.watch()] {
     if (alive) tick();
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/event/EventDispatcher.h"
@@ -18,6 +19,7 @@ class TimerEvent : public Event {
 
 // A timer that ticks every delay milliseconds, repeatCount times (0: until stopped), raising
 // "timer" on each tick and "timerComplete" after the last. Handlers may stop, restart or destroy it.
+// Ticks keep the due times counted from start(): a late tick is followed by the next one on time.
 class Timer : public EventDispatcher {
  public:
   explicit Timer(double delayMs, int repeatCount = 0, Loop& loop = Loop::main());
@@ -43,6 +45,7 @@ class Timer : public EventDispatcher {
   double delayMs_;
   int repeatCount_;
   int currentCount_ = 0;
+  std::int64_t dueMicros_ = 0;
   TimerHandle pending_;
   LifetimeToken lifetime_;
 };

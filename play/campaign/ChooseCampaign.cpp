@@ -4,6 +4,7 @@
 #include "core/app/AppManager.h"
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
+#include "core/records/ServerNumber.h"
 #include "core/section/LobbyPages.h"
 #include "core/section/PageNames.h"
 #include "game/campaign/Campaign.h"
@@ -91,7 +92,7 @@ void ChooseCampaign::choose(const std::shared_ptr<Campaign>& campaign) {
                   if (!page || page->destroyed()) return;
                   const Json started =
                       event.data.is_object() ? event.data.value("started", Json(0)) : Json(0);
-                  page->started(campaign, started.is_number() ? started.get<int>() : 0);
+                  page->started(campaign, wholeNumberOf(started).value_or(0));
                 }});
 }
 

@@ -8,18 +8,18 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
 
 namespace {
-std::string figure(const Json& params, const char* key) {
-  if (!params.contains(key)) return "-";
-  const Json& value = params[key];
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_integer()) return std::to_string(value.get<long long>());
-  return "-";
+// The avatar tile keeps its drawn proportions and grows at most this much.
+constexpr double kMaxAvatarScale = 1.25;
+
+void showText(const std::shared_ptr<DisplayObject>& root, const std::string& path, const std::string& text) {
+  if (auto field = SkinParts::find<TextField>(root, path)) field->setText(text);
 }
 }  // namespace
 
@@ -27,40 +27,87 @@ std::shared_ptr<HeroPreviewOpponentPanel> HeroPreviewOpponentPanel::create(const
   return make<HeroPreviewOpponentPanel>(config);
 }
 
-std::string HeroPreviewOpponentPanel::rankingText(const Hero& hero) {
-  const Json& params = hero.params();
-  return "#" + figure(params, "position") + "  " + figure(params, "score") + "  " + figure(params, "wins") +
-         " / " + figure(params, "losses");
+std::string HeroPreviewOpponentPanel::figure(const Json& params, const char* key,
+                                             const std::string& fallback) {
+  if (!params.is_object()) return fallback;
+  auto it = params.find(key);
+  if (it == params.end() || !isTruthy(*it) || it->is_object() || it->is_array()) return fallback;
+  return toPlainText(*it);
 }
 
 void HeroPreviewOpponentPanel::configure(const Config& config) {
   auto clip = UiSkins::clip(kSkin);
   setGraphic(clip);
   Panel::configure(config);
-  hero_ = config.hero;
+  hero_ = config.hero ? config.hero
+                      : (config.params.is_object() ? std::make_shared<Hero>(config.params) : nullptr);
   if (!graphic()) return;
   drawnWidth_ = graphic()->width();
   drawnHeight_ = graphic()->height();
   setWidth(drawnWidth_);
   setHeight(drawnHeight_);
-  if (!hero_) return;
-  HeroAvatarTile::fill(hero_, clip);
+  avatar_ = SkinParts::find<MovieClip>(graphic(), "avatar");
+  SkinParts::label(graphic(), "rankStats.heading", "opponent_preview_ranking", "Ranking");
+  SkinParts::label(graphic(), "rankStats.scoreCaption", "opponent_preview_score", "Score");
+  SkinParts::label(graphic(), "rankStats.positionCaption", "opponent_preview_position", "Position");
+  SkinParts::label(graphic(), "rankStats.winsCaption", "opponent_preview_wins", "Wins");
+  SkinParts::label(graphic(), "rankStats.lossesCaption", "opponent_preview_losses", "Losses");
+  SkinParts::label(graphic(), "rankStats.dropsCaption", "opponent_preview_drops", "Drops");
+  if (hero_) fill();
+}
+
+void HeroPreviewOpponentPanel::fill() {
+  const auto& root = graphic();
+  if (avatar_) HeroAvatarTile::fill(hero_, avatar_);
+  const Json& params = hero_->params();
+  if (auto exp = SkinParts::find<TextField>(root, "expDisplay.exp")) {
+    ClipUtil::applyText(
+        *exp, std::to_string(hero_->exp) + " " + ClipUtil::languageText("hero_profile_hero_avatar_exp"));
+    exp->setMouseEnabled(false);
+  }
+  showText(root, "expDisplay.expNextLevel", "(" + figure(params, "next_level", "0") + ")");
   experienceShown_ = hero_->experienceProgress();
-  ExperienceBar::show(graphic(), "expProgress", experienceShown_);
-  if (auto ranking = SkinParts::find<TextField>(graphic(), "ranking")) ranking->setText(rankingText(*hero_));
+  ExperienceBar::show(root, "expDisplay.expProgress", experienceShown_);
+  showText(root, "rankStats.score", "(" + figure(params, "score", "0") + ")");
+  showText(root, "rankStats.position", figure(params, "position", "-"));
+  if (auto rank = SkinParts::find<MovieClip>(root, "rankStats.rank")) rank->gotoAndStop(hero_->rankFrame());
+  showText(root, "rankStats.wins", figure(params, "wins", "0"));
+  showText(root, "rankStats.losses", figure(params, "losses", "0"));
+  showText(root, "rankStats.drops", figure(params, "drops", "0"));
 }
 
 void HeroPreviewOpponentPanel::doSize() {
-  if (graphic() && drawnWidth_ > 0 && drawnHeight_ > 0) {
-    const double fit = std::min({1.0, width() / drawnWidth_, height() / drawnHeight_});
-    graphic()->setScaleX(fit);
-    graphic()->setScaleY(fit);
+  const auto& root = graphic();
+  if (root && drawnWidth_ > 0 && drawnHeight_ > 0) {
+    const double w = width(), h = height();
+    const double column = std::max(0.0, w - kColumnWidth);
+    if (auto background = SkinParts::findObject(root, "background")) {
+      background->setScaleX(w / drawnWidth_);
+      background->setScaleY(h / drawnHeight_);
+    }
+    if (auto stats = SkinParts::findObject(root, "rankStats")) stats->setX(column);
+    if (auto exp = SkinParts::findObject(root, "expDisplay")) {
+      exp->setX(column);
+      exp->setY(h - exp->height() - kBottomGap);
+    }
+    if (avatar_) {
+      avatar_->setScaleX(1);
+      avatar_->setScaleY(1);
+      const double aw = avatar_->width(), ah = avatar_->height();
+      const double room = std::max(0.0, column - kAvatarGap);
+      const double fit = aw > 0 && ah > 0 ? std::min({kMaxAvatarScale, room / aw, h / ah}) : 1;
+      avatar_->setScaleX(fit);
+      avatar_->setScaleY(fit);
+      avatar_->setX((room - aw * fit) / 2);
+      avatar_->setY((h - ah * fit) / 2);
+    }
   }
   Panel::doSize();
 }
 
 void HeroPreviewOpponentPanel::teardown() {
   hero_.reset();
+  avatar_.reset();
   Panel::teardown();
 }
 

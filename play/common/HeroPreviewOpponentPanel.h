@@ -3,30 +3,43 @@
 #include <memory>
 #include <string>
 
+#include "platform/value/Json.h"
 #include "ui/panel/Panel.h"
 
 namespace qv {
 
 class Hero;
+class MovieClip;
 
-// A hero as a battle shows it before it starts: the avatar, name, character and level, the
-// experience bar (full when the level has no span) and the ranking figures.
+// A hero as the matchmaking pages show it before a battle: the avatar tile (name, character and
+// level) at the left; at the right a column of the ranking figures (score, position with its rank
+// star, wins, losses, drops) above the experience and its bar (full when the level has no span).
+// Built once from the hero; a page that shows another hero builds a new panel.
 class HeroPreviewOpponentPanel : public Panel {
  public:
   static constexpr const char* kSkin = "HeroPreviewOpponentPanel";
+  static constexpr const char* kParts[] = {
+      "avatar",         "rankStats.score",         "rankStats.position",
+      "rankStats.wins", "rankStats.losses",        "rankStats.rank",
+      "expDisplay.exp", "expDisplay.expNextLevel", "expDisplay.expProgress"};
+  static constexpr double kColumnWidth = 130;
+  static constexpr double kAvatarGap = 10;
+  static constexpr double kBottomGap = 5;
 
   struct Config : Panel::Config {
     std::shared_ptr<Hero> hero;
+    Json params;  // raw hero data, made into a record when no hero is given
   };
 
   static std::shared_ptr<HeroPreviewOpponentPanel> create(const Config& config);
 
   const std::shared_ptr<Hero>& hero() const { return hero_; }
-  // A box smaller than the drawn panel shrinks it evenly.
+  // The column at the right, the experience at its bottom, the avatar tile fitted to the rest.
   void doSize() override;
   double experienceShown() const { return experienceShown_; }
-  // "position, score, wins / losses" of the hero's ranking, as the server sent them.
-  static std::string rankingText(const Hero& hero);
+
+  // A ranking figure as shown: the server's value, or the fallback when it is absent, empty or 0.
+  static std::string figure(const Json& params, const char* key, const std::string& fallback);
 
  protected:
   HeroPreviewOpponentPanel() = default;
@@ -34,7 +47,10 @@ class HeroPreviewOpponentPanel : public Panel {
   void teardown() override;
 
  private:
+  void fill();
+
   std::shared_ptr<Hero> hero_;
+  std::shared_ptr<MovieClip> avatar_;
   double experienceShown_ = 0;
   double drawnWidth_ = 0;
   double drawnHeight_ = 0;

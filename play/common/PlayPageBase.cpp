@@ -5,7 +5,6 @@
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "ui/base/UiContext.h"
 #include "ui/button/WindowButton.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/effects/ComponentBlink.h"
@@ -54,8 +53,7 @@ std::shared_ptr<Button> PlayPageBase::button(const std::string& name, const std:
   config.click = [weak, action = std::move(action)](auto&&...) {
     auto self = weak.lock();
     if (!self || self->destroyed()) return;
-    UiContext::current().playClickSound();
-    if (action) action();
+    if (action) action();  // the button has played its click
   };
   auto made = WindowButton::create(config);
   if (made->graphic()) made->graphic()->setName(name);

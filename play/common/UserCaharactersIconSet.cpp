@@ -5,6 +5,7 @@
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/data/DataRepository.h"
+#include "core/records/ServerNumber.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -16,7 +17,6 @@ namespace qv {
 namespace {
 constexpr std::uint32_t kMedallion = 0x6B4A2B;
 constexpr std::uint32_t kTrim = 0xD9A441;
-constexpr std::uint32_t kCross = 0xC0392B;
 
 std::shared_ptr<DisplayObject> icon(const std::string& code) {
   const double size = UserCaharactersIconSet::kIconSize;
@@ -43,6 +43,14 @@ int UserCaharactersIconSet::iconCount(const Json& heroes) {
   return heroes.is_array() ? std::min<int>(kMaxIcons, static_cast<int>(heroes.size())) : 0;
 }
 
+std::string UserCaharactersIconSet::levelText(const Json& hero) {
+  if (!hero.is_object()) return {};
+  auto it = hero.find("level");
+  if (it == hero.end() || (!it->is_number() && !it->is_string())) return {};
+  auto level = readWholeNumber(*it);
+  return level ? std::to_string(*level) : std::string();
+}
+
 std::shared_ptr<Sprite> UserCaharactersIconSet::render(const Config& config) {
   auto set = Sprite::create();
   const int count = iconCount(config.heroes);
@@ -50,32 +58,31 @@ std::shared_ptr<Sprite> UserCaharactersIconSet::render(const Config& config) {
   for (int i = 0; i < count; ++i) {
     const Json& row = config.heroes[i];
     if (!row.is_object()) continue;
-    auto picture = icon(row.value("code", std::string()));
+    auto code = row.find("code");
+    auto picture = icon(code != row.end() && code->is_string() ? code->get<std::string>() : std::string());
     picture->setX(x);
     set->addChild(picture);
     auto level = TextField::create();
-    level->setWidth(kIconSize);
-    level->setHeight(14);
-    level->setX(x);
-    level->setY(kIconSize - 4);
-    auto format = level->defaultTextFormat();
-    format.size = 10;
-    format.bold = true;
-    format.color = kTrim;
-    format.align = TextAlign::Right;
+    auto format = TextFormat{.font = "Verdana", .size = 11, .bold = true}.overriddenBy(config.textFormat);
+    format.color = kLabelColor;
     level->setDefaultTextFormat(format);
-    level->setText(std::to_string(row.value("level", 0)));
+    level->setSelectable(false);
+    level->setAutoSize(TextField::AutoSize::Left);
+    level->setText(levelText(row));
+    level->setX(x + kIconSize + kLabelGap);
+    level->setY(kIconSize / 2 - level->height() / 2);
     level->setName("level" + std::to_string(i));
     set->addChild(level);
-    x += kIconSize + kGap;
+    x += kStep;
   }
-  if (config.cross) {
+  if (isTruthy(config.crossed)) {
+    const double w = set->width(), h = std::max(set->height(), kIconSize);
     auto cross = Shape::create();
-    cross->graphics().lineStyle(3, kCross);
-    cross->graphics().moveTo(x + 4, 4);
-    cross->graphics().lineTo(x + kIconSize - 4, kIconSize - 4);
-    cross->graphics().moveTo(x + kIconSize - 4, 4);
-    cross->graphics().lineTo(x + 4, kIconSize - 4);
+    cross->graphics().lineStyle(kCrossWidth, kCrossColor);
+    cross->graphics().moveTo(0, 2);
+    cross->graphics().lineTo(w, h);
+    cross->graphics().moveTo(w, 2);
+    cross->graphics().lineTo(0, h);
     cross->setName("cross");
     set->addChild(cross);
   }

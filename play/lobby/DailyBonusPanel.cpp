@@ -2,6 +2,7 @@
 
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
+#include "core/records/ServerNumber.h"
 #include "game/records/Hero.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -72,8 +73,9 @@ void DailyBonusPanel::answered(int heroId, bool success, const Json& data) {
   request_.reset();
   if (!success || !receiveGold_) return;
   const Json amount = data.is_object() ? data.value("goldAmount", Json()) : Json();
-  const bool some = amount.is_number() && amount.get<double>() != 0;
-  receiveGold_->setText(some ? std::to_string(amount.get<long long>()) : "0");
+  // A number too large for a whole gold amount shows as none rather than a wrapped one.
+  const int gold = amount.is_number() ? wholeNumberOf(amount).value_or(0) : 0;
+  receiveGold_->setText(std::to_string(gold));
 }
 
 void DailyBonusPanel::teardown() {

@@ -4,6 +4,7 @@
 #include "core/app/DeviceProfile.h"
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
+#include "core/records/ServerNumber.h"
 #include "core/section/LobbyPages.h"
 #include "core/section/PageNames.h"
 #include "core/store/RpcStore.h"
@@ -114,20 +115,24 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
 
   std::string ping = ClipUtil::languageText("play_page_ping_column");
   std::vector<Column::Config> columns;
-  columns.push_back(
-      {.dataIndex = "user_name",
-       .header = "grid_column_user_name",
-       .link = ColumnLink{
-           "user_id", [](const std::string& id) {
-             LobbyPages::open(PageNames::kPlayerProfile, Params{{"userId", std::atoi(id.c_str())}});
-           }}});
-  columns.push_back(
-      {.width = Size(150),
-       .dataIndex = "heroes",
-       .header = "play_page_heroes_column",
-       .icon = ColumnIcon{.symbol = [](const Json& row, const Column&) -> std::shared_ptr<DisplayObject> {
-         return UserCaharactersIconSet::render({.heroes = row.value("heroes", Json::array())});
-       }}});
+  columns.push_back({.dataIndex = "user_name",
+                     .header = "grid_column_user_name",
+                     .link = ColumnLink{"user_id", [](const std::string& id) {
+                                          LobbyPages::open(
+                                              PageNames::kPlayerProfile,
+                                              Params{{"userId", wholeNumberOf(Json(id)).value_or(0)}});
+                                        }}});
+  columns.push_back({.width = Size(150),
+                     .dataIndex = "heroes",
+                     .header = "play_page_heroes_column",
+                     .icon = ColumnIcon{.symbol = [](const Json& row,
+                                                     const Column& column) -> std::shared_ptr<DisplayObject> {
+                       TextFormat format{.font = column.textFormat().font};
+                       if (column.textFormat().size > 0) format.size = column.textFormat().size;
+                       auto heroes = row.is_object() ? row.find("heroes") : row.end();
+                       return UserCaharactersIconSet::render(
+                           {.heroes = heroes != row.end() ? *heroes : Json::array(), .textFormat = format});
+                     }}});
   columns.push_back({.width = Size(46),
                      .dataIndex = "ping",
                      .header = ping.empty() ? "Ping" : "play_page_ping_column",

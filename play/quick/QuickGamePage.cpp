@@ -14,8 +14,9 @@ QuickGamePage::QuickGamePage(const Config& config) : PlayPageBase(config) {
   auto quick = quickGame();
   auto manager = battle();
   if (!quick || !manager) return;
-  // The one finder survives being replaced, so a running search keeps its state.
-  if (!quick->searching) manager->setFinder(quick);
+  // A search under way (counting down included) is the current finder already: making it current
+  // again would clean the found battle's state.
+  if (!quick->isSearching && !quick->found) manager->setFinder(quick);
   quick->startQuickGameSearch();
 }
 
@@ -33,6 +34,11 @@ std::shared_ptr<Component> QuickGamePage::buildContent() {
     keep(quick->on(GameFinderEvent::ON_GAME_FOUND, [weak](GameFinderEvent&) {
       auto self = std::static_pointer_cast<QuickGamePage>(weak.lock());
       if (self && !self->destroyed() && self->stop_) self->stop_->setDisabled(true);
+    }));
+    // A dropped game starts a new search: back to the searching state, the stop button usable.
+    keep(quick->on(GameFinderEvent::ON_START_QUICK_GAME_SEARCH, [weak](GameFinderEvent&) {
+      auto self = std::static_pointer_cast<QuickGamePage>(weak.lock());
+      if (self && !self->destroyed()) self->showSearching();
     }));
     keep(quick->on(GameFinderEvent::ON_QUICK_GAME_OPPONENT_LOADED, [weak](GameFinderEvent& event) {
       auto self = std::static_pointer_cast<QuickGamePage>(weak.lock());
@@ -62,6 +68,12 @@ void QuickGamePage::showOpponent(const std::shared_ptr<Hero>& opponent) {
   panel->setWidth(opponentHolder_->width());
   panel->setHeight(opponentHolder_->height());
   opponentHolder_->readyItem(panel);
+}
+
+void QuickGamePage::showSearching() {
+  opponent_.reset();
+  if (stop_) stop_->setDisabled(false);
+  if (opponentHolder_ && opponentHolder_->item()) opponentHolder_->removeItemAndStart();
 }
 
 void QuickGamePage::destroy() {

@@ -13,7 +13,8 @@ class LoadingPanel;
 
 // The ranked search ("QuickGamePage"): starts the quick-game search for the battle hero unless
 // one runs, shows the player's hero beside the opponent's place (a spinner until the opponent
-// is known) and stops the search on request. Leaving the page keeps the search running.
+// is known) and stops the search on request. Leaving the page keeps the search running; a found
+// game dropped by the server starts a new search, and the page returns to its searching state.
 class QuickGamePage : public PlayPageBase {
  public:
   static constexpr const char* kName = PageNames::kQuickGamePage;
@@ -29,6 +30,7 @@ class QuickGamePage : public PlayPageBase {
 
  private:
   void showOpponent(const std::shared_ptr<Hero>& opponent);
+  void showSearching();
 
   std::shared_ptr<Button> stop_;
   std::shared_ptr<LoadingPanel> opponentHolder_;

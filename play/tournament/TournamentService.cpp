@@ -2,20 +2,14 @@
 
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
-#include "core/net/Connection.h"
-#include "core/net/ServerLink.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/GameManager.h"
+#include "play/common/ControllerCommand.h"
 #include "play/tournament/TournamentCallWindow.h"
 
 namespace qv {
 
 namespace {
-void say(const char* action) {
-  if (auto connection = ServerLink::connection())
-    connection->say({{"action", action}, {"data", Json::object()}});
-}
-
 ServiceHandler toFinder(void (TournamentFinder::*handle)(const Json&)) {
   return [handle](const Json& data) {
     if (auto finder = AppManager::managers().get<TournamentFinder>()) ((*finder).*handle)(data);
@@ -28,11 +22,11 @@ ServiceHandler notice(const char* contentCode) {
 }  // namespace
 
 void TournamentService::subscribe() {
-  say("play.tournament:subscribe");
+  sayControllerCommand("play.tournament:subscribe");
 }
 
 void TournamentService::unsubscribe() {
-  say("play.tournament:unsubscribe");
+  sayControllerCommand("play.tournament:unsubscribe");
 }
 
 ServiceHandlers TournamentService::handlers() {

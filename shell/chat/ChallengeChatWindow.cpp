@@ -7,7 +7,6 @@
 #include "shell/chat/ChatManager.h"
 #include "shell/chat/ChatTab.h"
 #include "shell/chat/ChatViews.h"
-#include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
 
 namespace qv {
@@ -79,8 +78,7 @@ void ChallengeChatWindow::onMinimize() {
 }
 
 void ChallengeChatWindow::onCloseButton() {
-  UiContext::current().playClickSound();
-  decline();
+  decline();  // the close button has played its click
 }
 
 void ChallengeChatWindow::accept() {

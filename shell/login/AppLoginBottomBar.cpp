@@ -4,6 +4,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "shell/common/ShellHost.h"
 #include "ui/component/Make.h"
+#include "ui/window/WindowManager.h"
 
 namespace qv {
 
@@ -34,7 +35,8 @@ void AppLoginBottomBar::chooseServer() {
 }
 
 void AppLoginBottomBar::keyDown(KeyboardEvent& event) {
-  if (event.keyCode() == KeyCode::kBack) askExit();
+  // A window on top (the registration, a message) takes the back key itself.
+  if (event.keyCode() == KeyCode::kBack && !WindowManager::topModalWindow()) askExit();
 }
 
 void AppLoginBottomBar::askExit() {

@@ -22,6 +22,7 @@
 #include "shell/common/ShellHost.h"
 #include "shell/login/ForgottenPasswordButton.h"
 #include "shell/login/RegistrationPage.h"
+#include "shell/login/UnansweredWait.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
 #include "ui/base/ZOrder.h"
@@ -167,18 +168,15 @@ void LoginForm::listen() {
     });
     provider->callbackManager().bind("fail", providerFail_);
   }
-  if (auto connection = ServerLink::connection()) {
+  if (auto connection = ServerLink::connection())
     keep(connection->on(ConnectionEvent::ON_SESSION_DENIED, weak,
                         [](LoginForm& self, ConnectionEvent& event) { self.sessionDenied(event); }));
-    // A log-in that the lost connection will never answer.
-    for (auto type : {ConnectionEvent::ON_DISCONNECT, ConnectionEvent::ON_ERROR, ConnectionEvent::ON_TIMEOUT,
-                      ConnectionEvent::ON_SERVER_UNREACHABLE})
-      keep(connection->on(type, weak, [](LoginForm& self, ConnectionEvent&) { self.failed(); }));
-  }
-  // A refused registration (a guest's too) and the server's error pushes end a log-in unanswered.
-  for (auto type :
-       {GameEvent::ON_FAILED_REGISTRATION, GameEvent::ON_DATABASE_ERROR, GameEvent::ON_SERVER_ERROR})
-    keep(AppHost::current()->events().on(type, weak, [](LoginForm& self, GameEvent&) { self.failed(); }));
+  // A lost link, a refused registration (a guest's too) and the server's error pushes end a log-in
+  // unanswered.
+  for (auto& subscription : UnansweredWait::listen([weak] {
+         if (auto self = weak.lock(); self && !self->destroyed()) self->failed();
+       }))
+    keep(std::move(subscription));
 }
 
 void LoginForm::stretchWindow() {

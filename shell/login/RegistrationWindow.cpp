@@ -16,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/TermsDocument.h"
+#include "shell/login/UnansweredWait.h"
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
 #include "ui/boxes/ProgressWindow.h"
@@ -83,9 +84,11 @@ void RegistrationWindow::built() {
     spinner->stop();
   }
   std::weak_ptr<RegistrationWindow> weak = selfAs<RegistrationWindow>();
-  for (auto type : {GameEvent::ON_FAILED_REGISTRATION, GameEvent::ON_DATABASE_ERROR})
-    keep(AppHost::current()->events().on(type, weak,
-                                         [](RegistrationWindow& self, GameEvent&) { self.setBusy(false); }));
+  // A registration the server refused, failed on or will never answer leaves the busy state.
+  for (auto& subscription : UnansweredWait::listen([weak] {
+         if (auto self = weak.lock(); self && !self->destroyed()) self->setBusy(false);
+       }))
+    keep(std::move(subscription));
   if (auto heading = part<TextField>("heading"))
     ClipUtil::applyText(*heading, text("registration_heading"), {.bold = true});
   SkinParts::label(visual(), "note", "registration_note", "");

@@ -1,6 +1,7 @@
 #include "shell/sections/GamePage.h"
 
 #include "core/app/AppManager.h"
+#include "core/section/PageNames.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/tween/TweenGroup.h"
@@ -17,7 +18,24 @@
 
 namespace qv {
 
+namespace {
+
+// The lobby's pages above one opened straight (after a battle, or from another section): the home
+// page above everything, and the play page above the play hub's modes.
+std::vector<BaseSection::HistoryEntry> pagesAbove(const std::string& page) {
+  using namespace PageNames;
+  if (page.empty() || page == kHomePage || page == kWelcomePage) return {};
+  std::vector<BaseSection::HistoryEntry> above = {{kHomePage, {}}};
+  for (const char* mode : {kQuickGamePage, kSinglePlayPage, kChallengeGamePage, kChooseCampaign,
+                           kCampaignPage, kSlayTheBeastPage, kTournamentPage, kTournamentGamePage})
+    if (page == mode) above.push_back({kPlayPage, {}});
+  return above;
+}
+
+}  // namespace
+
 GamePage::GamePage(const Config& config) : BaseSection(config) {
+  setHistoryBelow(pagesAbove(config.openPage));
   if (!background) background = StartUpBackdrop::takeOrCreate();
   feedbackBar_ = FeedbackBar::create({.position = "97%"});
   topBar_ = TopBar::create();

@@ -11,6 +11,7 @@ class BattleE2e : public ServerRunTest {
   void startAs(const std::string& name) {
     startServer();
     ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+    heroBefore = hero(kTrainingHero);
   }
   // The one battle the server saw, ended with that result, with no zones that differed from the
   // server's (the script tries hand cards the server may refuse, so refused moves may be noted).
@@ -24,8 +25,12 @@ class BattleE2e : public ServerRunTest {
     EXPECT_EQ(battle.value("refused", -1), 0) << "every move the table sent was legal: " << battle.dump();
     EXPECT_GE(commandCount("play:doneInitialLoading"), 1);
     EXPECT_GE(served["rpcCounts"].value("play:saveReward", 0), 1);
+    expectGoldChoiceAdded(heroBefore, battle.value("winner", "") == heroBefore.value("name", "?"));
     expectNoAnomalies();
   }
+
+  static constexpr int kTrainingHero = 1001;
+  Json heroBefore;
 };
 
 const std::string kRewardAndBackToSinglePlay =

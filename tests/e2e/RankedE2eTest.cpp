@@ -41,8 +41,11 @@ class RankedE2e : public ServerRunTest {
   }
 };
 
+constexpr int kAliceHero = 1002, kBobHero = 1005;
+
 TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   startServer();
+  const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
   // Heroes a level apart (5 and 4), so the first search pairs them.
   std::string alice =
       searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" + kSurrender + kRewardAndBack;
@@ -62,11 +65,47 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   EXPECT_EQ(commandCount("play:createRankingGame"), 2);
   EXPECT_EQ(commandCount("play:surrender"), 1);
   EXPECT_EQ(served["rpcCounts"].value("play:saveReward", 0), 2);
+  expectGoldChoiceAdded(aliceBefore, false);
+  expectGoldChoiceAdded(bobBefore, true);
+  expectNoAnomalies();
+}
+
+// Alice pauses; Bob's client shows the opponent's pause window and Bob presses its OK, which
+// resumes the battle for both: Alice's pause window closes, both clocks run with the server's and
+// no phase report is refused. Then Alice surrenders and both save their reward (Bob waits for his
+// result window: the battle ends before he moves again).
+TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
+  startServer();
+  const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
+  // Both play the first turn, so neither has a notice of its own open when the pause comes.
+  std::string alice = searchAndLoad(kAliceHero) +
+                      "do battle-turn 300000\n"
+                      "wait pause 30000\ntap pause\nwait ok 10000\npause 500\nshot paused\n"
+                      "gone ok 120000\npause 1000\nshot resumed\n" +
+                      kSurrender + kRewardAndBack;
+  std::string bob = searchAndLoad(kBobHero) +
+                    "do battle-turn 300000\n"
+                    "wait ok 120000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
+                    kRewardAndBack;
+  auto [aliceRun, bobRun] = runBoth("ranked-pause", alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"table", "paused", "resumed", "surrender-question", "result", "back"});
+  expectShots(bobRun, {"table", "opponent-paused", "resumed", "result", "back"});
+  Json served = state();
+  ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+  const Json& battle = served["play"]["finished"][0];
+  EXPECT_EQ(battle.value("result", ""), "surrender");
+  EXPECT_EQ(battle.value("refused", -1), 0) << "no pause and no phase report was refused: " << battle.dump();
+  EXPECT_EQ(commandCount("play:reportPauseGame"), 2) << "Alice's pause and Bob's resume";
+  expectGoldChoiceAdded(aliceBefore, false);
+  expectGoldChoiceAdded(bobBefore, true);
   expectNoAnomalies();
 }
 
 TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
   startServer();
+  const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
   std::string alice = searchAndLoad(1002) + "do battle-to-end 1500000\n" + kRewardAndBack;
   std::string bob = searchAndLoad(1005) + "do battle-to-end 1500000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked-end", alice, bob);
@@ -82,6 +121,9 @@ TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
   EXPECT_EQ(battle.value("refused", -1), 0) << battle.dump();
   EXPECT_EQ(battle.value("mismatches", -1), 0) << battle.dump();
   EXPECT_EQ(served["rpcCounts"].value("play:saveReward", 0), 2);
+  const bool aliceWon = battle.value("winner", "") == aliceBefore.value("name", "?");
+  expectGoldChoiceAdded(aliceBefore, aliceWon);
+  expectGoldChoiceAdded(bobBefore, !aliceWon);
   expectNoAnomalies();
 }
 

@@ -90,6 +90,19 @@ class ServerRunTest : public ::testing::Test {
                                result.shot("server-conversation").replace_extension(".jsonl"),
                                std::filesystem::copy_options::overwrite_existing, ignored);
   }
+  // A hero's row as the server holds it.
+  Json hero(int id) const { return server->control("/control/hero?id=" + std::to_string(id)); }
+  // A gold choice saved after a battle added the gold chosen and the experience the result window
+  // announced as gained, by the server's own rules.
+  void expectGoldChoiceAdded(const Json& before, bool won) const {
+    const Json rules = state()["play"]["rules"];
+    const Json after = hero(before.value("id", 0));
+    const std::string side = won ? "win" : "loss";
+    EXPECT_EQ(after.value("gold", 0) - before.value("gold", 0), rules.value(side + "_gold", -1))
+        << before.value("name", "") << (won ? " won" : " lost");
+    EXPECT_EQ(after.value("exp", 0) - before.value("exp", 0), rules.value("default_exp_" + side, -1))
+        << before.value("name", "") << (won ? " won" : " lost");
+  }
   void expectNoAnomalies() const {
     Json served = state();
     EXPECT_EQ(served.value("anomalyCount", -1), 0) << served["anomalies"].dump(1);

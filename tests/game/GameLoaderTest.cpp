@@ -100,7 +100,7 @@ TEST_F(GameLoaderTest, AnAbortAtEachStepSendsLeaveGameOnceAndKeepsTheTableShut) 
       {"a battle call fails", [this] { answerCalls("play.loadCollectorDeck"); },
        ClipUtil::languageText("game_loader_start_error")},
       {"a reply lacks the hero cards", [this] { answerCalls({}, Json::object()); },
-       "The battle cannot be loaded without the hero cards."},
+       ClipUtil::languageText("game_loader_start_error")},
       {"the battle ends while the pictures load",
        [this] {
          answerCalls();

@@ -80,6 +80,15 @@ TEST_F(QuickGameTest, DroppedCancelledAndStoppedSearches) {
        {"startQuickGameSearch"},
        true,
        ""},
+      {"dropped after the countdown asked for it: searches again",
+       [this] {
+         foundGame();
+         advanceMs(4000);
+         push("gameDropped", {{"drop", 0}});
+       },
+       {"createRankingGame", "startQuickGameSearch"},
+       true,
+       ""},
       {"dropped with drop: stops",
        [this] {
          push("gameDropped", {{"drop", 1}});

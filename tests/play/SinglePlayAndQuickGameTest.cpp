@@ -4,18 +4,24 @@
 #include "game/campaign/Campaign.h"
 #include "game/finder/SimpleFinders.h"
 #include "game/hero/HeroChooser.h"
+#include "game/manager/BattleDecks.h"
+#include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "game/starter/StarterHooks.h"
 #include "game/starter/TrainingGameStarter.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/options/PlayerOptionHero.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/loop/Loop.h"
 #include "play/quick/QuickGamePage.h"
 #include "play/single/SinglePlayPage.h"
+#include "ui/boxes/ProgressWindow.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/button/Button.h"
 #include "ui/content/LoadingPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv::test {
@@ -63,6 +69,28 @@ TEST_F(SinglePlayAndQuickGameTest, TheOnlyHeroIsChosenAndSeveralWaitForAChoice) 
 
 // A daily campaign that answers for a hero chosen before the current one is dropped.
 // A list taller than the column scrolls: each row shrinks to what the bar leaves and ends before it.
+// The selector shows a progress window while its heroes load, and each row's rank mark follows the
+// hero's ranking position.
+TEST_F(SinglePlayAndQuickGameTest, TheSelectorShowsItsLoadingAndEachRowsRank) {
+  openInLobby("SinglePlayPage");
+  ASSERT_TRUE(selector());
+  ASSERT_TRUE(selector()->progressWindow()) << "the heroes are loading";
+  EXPECT_FALSE(selector()->progressWindow()->closed());
+  ASSERT_TRUE(answer("profile:getHeroList", true,
+                     Json::array({hero(7, 3, {{"position", "-"}}), hero(8, 3, {{"position", 4}})})));
+  settle();
+  EXPECT_FALSE(selector()->progressWindow());
+  ASSERT_EQ(selector()->rows().size(), 2u);
+  int frames[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    auto rank = SkinParts::find<MovieClip>(selector()->rows()[i]->graphic(), "rank");
+    ASSERT_TRUE(rank) << i;
+    frames[i] = rank->currentFrame();
+  }
+  EXPECT_EQ(frames[0], 1) << "the server's own \"-\"";
+  EXPECT_EQ(frames[1], 2);
+}
+
 TEST_F(SinglePlayAndQuickGameTest, EveryHeroRowEndsBeforeTheScrollBar) {
   openSinglePlayWith(Json::array({hero(7), hero(8), hero(9)}));
   auto scroller = std::dynamic_pointer_cast<ScrollableLayout>(selector()->item());
@@ -161,6 +189,39 @@ TEST_F(SinglePlayAndQuickGameTest, TheQuickGamePageStartsFollowsAndStopsTheSearc
   EXPECT_EQ(sentOf("stopQuickGameSearch").size(), 1u);
   EXPECT_EQ(pageName(), "PlayPage");
   EXPECT_EQ(manager()->pageName(), "PlayPage");
+}
+
+// The page follows the finder's real state: reopened during a found game's countdown it leaves
+// that battle's state alone, and a game dropped after the countdown asked for it brings the page
+// back to searching with its stop button usable.
+TEST_F(SinglePlayAndQuickGameTest, TheQuickGamePageFollowsAFoundGameAndItsDrop) {
+  context().setStage(853, 480);
+  manager()->updateHeroList(Json::array({hero(7)}), true);
+  manager()->setBattleHero(manager()->getHeroById(7));
+  openInLobby("QuickGamePage");
+  quickGame()->gameFound({{"opponent", hero(30, 4)}, {"enemy", {{"id", 102}, {"name", "bob"}}}});
+  manager()->decks().drawCount = 2;
+  SectionManager::moveToPage("HomePage");
+  settle();
+  openInLobby("QuickGamePage");
+  EXPECT_EQ(manager()->decks().drawCount, 2) << "the found game was not cleaned away";
+  EXPECT_EQ(manager()->finder(), quickGame());
+  auto quick = page<QuickGamePage>();
+  ASSERT_TRUE(quick);
+  EXPECT_TRUE(quick->stopButton()->disabled());
+  EXPECT_TRUE(quick->opponentHolder()->item());
+
+  Loop::main().advance(std::chrono::milliseconds(4000));
+  EXPECT_EQ(sentOf("createRankingGame").size(), 1u);
+  quickGame()->gameDropped({{"drop", 0}});
+  settle();
+  EXPECT_EQ(sentOf("startQuickGameSearch").size(), 2u) << "the player searches again";
+  EXPECT_TRUE(quickGame()->isSearching);
+  EXPECT_FALSE(quick->stopButton()->disabled());
+  EXPECT_FALSE(quick->opponentHolder()->item());
+  clickOn(quick->stopButton());
+  settle();
+  EXPECT_EQ(pageName(), "PlayPage");
 }
 
 }  // namespace

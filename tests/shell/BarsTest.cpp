@@ -18,7 +18,9 @@
 #include "shell/sections/GamePage.h"
 #include "ui/audio/AudioSettings.h"
 #include "ui/boxes/AlertWindow.h"
+#include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/controls/TypeFieldWithButton.h"
+#include "ui/messages/MsgManager.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/window/WindowManager.h"
 #include "ui/windows/QuestionWindow.h"
@@ -66,6 +68,21 @@ TEST_F(BarsTest, ExitAsksFirstOnTheButtonAndOnTheBackKey) {
   ASSERT_NE(question(), nullptr);
   click(question()->button("ok"));
   EXPECT_EQ(exits, 1);
+}
+
+// The back key is the topmost window's first: over an open window the bar asks nothing.
+TEST_F(BarsTest, TheBackKeyLeavesAnOpenWindowToItself) {
+  auto bar = AppLoginBottomBar::create();
+  bar->render();
+  auto box = MsgManager::warn("A window over the login screen");
+  ASSERT_EQ(WindowManager::topModalWindow(), box);
+  pressBack();
+  EXPECT_EQ(question(), nullptr);
+  EXPECT_EQ(WindowManager::topModalWindow(), box);
+  box->close();
+  advanceMs(1000);
+  pressBack();
+  EXPECT_NE(question(), nullptr);
 }
 
 TEST_F(BarsTest, NoExitButtonWithoutAnExitOrOnIos) {

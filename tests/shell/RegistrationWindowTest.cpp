@@ -2,6 +2,9 @@
 // a refused one, the guest upgrade the server asks for, and the terms and privacy texts.
 #include <gtest/gtest.h>
 
+#include "core/events/GameEvent.h"
+#include "core/net/ConnectionEvent.h"
+#include "core/router/AppHost.h"
 #include "core/router/Auth.h"
 #include "game/GameRegistration.h"
 #include "game/records/User.h"
@@ -133,6 +136,43 @@ TEST_F(RegistrationWindowTest, ANewAccountIsRegisteredAndARefusalLeavesTheWindow
   for (const auto& [name, value] : dora({{"userName", "dora"}}))
     EXPECT_EQ(sent[1].value(name, ""), name.find("ass") == std::string::npos ? value : "***") << name;
   EXPECT_TRUE(sent[1].contains("lang"));
+}
+
+// A registration that will never be answered does not leave the window busy for good: the
+// server's error push, the link's drop, error or time-out each end the wait.
+TEST_F(RegistrationWindowTest, AServerErrorOrALostLinkEndsTheWait) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"server error",
+       [] {
+         GameEvent event(GameEvent::ON_SERVER_ERROR.name());
+         AppHost::current()->events().dispatchEvent(event);
+       }},
+      {"link dropped",
+       [this] {
+         ConnectionEvent event(ConnectionEvent::ON_DISCONNECT.name(), Json::object(), false, false);
+         connection->dispatchEvent(event);
+       }},
+      {"link error",
+       [this] {
+         ConnectionEvent event(ConnectionEvent::ON_ERROR.name(), Json::object(), false, false);
+         connection->dispatchEvent(event);
+       }},
+      {"time-out",
+       [this] {
+         ConnectionEvent event(ConnectionEvent::ON_TIMEOUT.name(), Json::object(), false, false);
+         connection->dispatchEvent(event);
+       }},
+  };
+  for (const auto& [what, end] : cases) {
+    SCOPED_TRACE(what);
+    open(false);
+    fill(dora({{"userName", "alice"}}), true);
+    click(window->part("ok"));
+    expectUsable(false);
+    end();
+    expectUsable(true);
+    window->destroy();
+  }
 }
 
 TEST_F(RegistrationWindowTest, TheServersReminderOpensTheGuestUpgrade) {

@@ -150,11 +150,28 @@ TEST_F(SectionsTest, ALanguageSwitchRebuildsTheLobbyOnItsPage) {
   ASSERT_NE(section(), old);
   EXPECT_TRUE(old->destroyed());
   EXPECT_EQ(pageName(), "SettingsPage");
-  ASSERT_EQ(section()->pagesHistory().size(), 1u);
+  ASSERT_EQ(section()->pagesHistory().size(), 2u) << "the rebuilt page leads back home";
+  EXPECT_EQ(section()->pagesHistory().front().name, "HomePage");
   EXPECT_FALSE(section()->page()->params().has("tab")) << "the page starts afresh";
   EXPECT_EQ(chatCommands(), (Names{"leaveGroup @lobby", "leaveGroup @tournament", "joinGroup @lobby",
                                    "joinGroup @tournament"}));
   EXPECT_EQ(music, (Names{"stop", "play menu"}));
+}
+
+// The lobby opened straight on a deeper page (back from a battle) keeps the pages above it, so its
+// header's back arrow shows and leads up through them.
+TEST_F(SectionsTest, TheLobbyOpenedOnADeeperPageLeadsBackUp) {
+  for (const char* name : {"SinglePlayPage", "PlayPage"}) registerPlainPage(name);
+  open("GamePage", Params{{"openPage", "SinglePlayPage"}});
+  EXPECT_EQ(pageName(), "SinglePlayPage");
+  EXPECT_TRUE(section()->hasHistory());
+  section()->goBack();
+  settle();
+  EXPECT_EQ(pageName(), "PlayPage");
+  section()->goBack();
+  settle();
+  EXPECT_EQ(pageName(), "HomePage");
+  EXPECT_FALSE(section()->hasHistory());
 }
 
 TEST_F(SectionsTest, ClosingTheLobbyStopsTheMusicAsTheBarsStartToMove) {

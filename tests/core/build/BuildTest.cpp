@@ -93,5 +93,33 @@ TEST_F(ProviderTest, InvitationChecksTheAddressFirstAndWarnsFromTheReply) {
   EXPECT_EQ(warnings.back(), "invitation_provider_user_already_exists");
 }
 
+// A refusal is told, in the server's words when it gives any.
+TEST_F(ProviderTest, ARefusedInvitationIsToldToThePlayer) {
+  auto& socket = open();
+  InvitationProvider provider;
+  const struct {
+    Json reply;
+    std::string warning;
+  } cases[] = {
+      {{{"success", false}, {"errors", Json::array()}}, "invitation_provider_invite_failed"},
+      {{{"success", false}, {"errors", {"server_message_incorrect_data"}}}, "server_message_incorrect_data"},
+  };
+  for (const auto& c : cases) {
+    warnings.clear();
+    ASSERT_TRUE(provider.inviteUser("friend@example.org"));
+    auto frames = sentFrames(socket);
+    ASSERT_EQ(frames.size(), 1u);
+    socket.feed(test::serverFrame({{"rpcId", frames[0].headers["rpcId"]}}, c.reply));
+    EXPECT_EQ(warnings, (Strings{c.warning}));
+  }
+  // An accepted one shows nothing.
+  warnings.clear();
+  ASSERT_TRUE(provider.inviteUser("friend@example.org"));
+  auto frames = sentFrames(socket);
+  socket.feed(test::serverFrame({{"rpcId", frames[0].headers["rpcId"]}},
+                                {{"success", true}, {"data", Json::object()}}));
+  EXPECT_TRUE(warnings.empty());
+}
+
 }  // namespace
 }  // namespace qv

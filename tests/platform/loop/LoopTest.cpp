@@ -110,6 +110,24 @@ TEST_F(TimerTest, StopFromAHandlerKeepsTheCount) {
   EXPECT_EQ(timer.currentCount(), 3);
 }
 
+TEST_F(TimerTest, LateTicksKeepTheirDueTimes) {
+  // Each frame takes 7 ms of work, so every tick runs a little after it was due.
+  auto clock = std::make_shared<VirtualClock>();
+  Loop slow(clock);
+  auto busy = slow.onFrame([&] { clock->set(clock->nowMicros() + 7000); });
+  Timer timer(100, 10, slow);
+  std::vector<std::int64_t> ticks;
+  auto t = timer.on(TimerEvent::TIMER, [&](TimerEvent&) { ticks.push_back(slow.nowMs()); });
+  timer.start();
+  slow.advance(2s);
+  ASSERT_EQ(ticks.size(), 10u);
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    auto due = static_cast<std::int64_t>(100 * (i + 1));
+    EXPECT_GE(ticks[i], due);
+    EXPECT_LT(ticks[i], due + 25) << "tick " << i;
+  }
+}
+
 TEST_F(TimerTest, HandlerMayDestroyItsTimer) {
   auto timer = std::make_unique<Timer>(100, 1);
   auto t = timer->on(TimerEvent::TIMER, [&](TimerEvent&) { timer.reset(); });

@@ -4,6 +4,7 @@ it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 import json
 from . import feedback, framing, market, news
 from .faults import FaultError
+from .hero_control import hero_route
 from .httpd import Request, Response, json_response
 
 # Broken things the server can write at once (/control/send?what=...).
@@ -38,6 +39,7 @@ class Control:
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
             "servers": server.picker.control_servers, "status": server.picker.control_status,
             "news": self.news, "feedback": self.feedback,
+            "hero": hero_route(self.hub),
         }
 
     async def handle(self, request: Request) -> Response:

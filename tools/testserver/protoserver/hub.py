@@ -5,7 +5,7 @@ import asyncio
 import collections
 from typing import Optional
 
-from . import auth, chat, framing, remote_calls
+from . import auth, beast, chat, framing, remote_calls
 from .convlog import ConversationLog
 from .faults import Faults
 from .framing import Frame
@@ -17,7 +17,7 @@ from .world import World
 
 # Server-side handlers of the commands clients send, by routing name ("auth:login"); the handler
 # modules of later features add theirs here.
-COMMANDS = {**auth.COMMANDS, **wire.COMMANDS, **chat.COMMANDS}
+COMMANDS = {**auth.COMMANDS, **wire.COMMANDS, **chat.COMMANDS, **beast.COMMANDS}
 
 
 class Hub:

@@ -5,6 +5,7 @@ from . import catalog_page, profile
 from . import decks, lobby
 from . import market
 from . import organizer
+from .invitations import INVITATION_CALLS
 from .framing import Frame
 from . import tips
 from . import feedback, help
@@ -58,6 +59,7 @@ BUILT_IN = {
     **market.MARKET_CALLS,
     **feedback.REMOTE_CALLS,
     **help.REMOTE_CALLS,
+    **INVITATION_CALLS,
 }
 
 

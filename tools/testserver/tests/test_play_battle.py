@@ -249,7 +249,6 @@ class TimeTest(unittest.TestCase):
         self.assertEqual(table.got(1, "opponentPauseGame"), [{"state": 1}])
         table.clock.advance(100)
         self.assertEqual(len(table.got(0, "changePhase")), 1)
-        table.battle.pause(table.seats[1], False)           # only the one who paused resumes
         table.battle.pause(table.seats[0], False)
         self.assertEqual(table.got(1, "opponentPauseGame")[-1], {"state": 0})
         table.clock.advance(PHASE - 5 - 0.01)
@@ -257,12 +256,51 @@ class TimeTest(unittest.TestCase):
         table.clock.advance(0.02)
         self.assertEqual(len(table.got(0, "changePhase")), 2)
 
-    def test_a_pause_ends_by_itself(self):
+    def test_a_pause_ends_by_itself_and_both_sides_are_told(self):
         table = Table()
         table.battle.pause(table.seats[0], True)
         table.clock.advance(rules.RULES["pause_max_seconds"])
         self.assertIsNone(table.battle.paused_by)
+        self.assertEqual(table.got(0, "opponentPauseGame"), [{"state": 0}])
         self.assertEqual(table.got(1, "opponentPauseGame")[-1], {"state": 0})
+
+    def test_the_other_player_resumes_from_the_pause_window_it_was_shown(self):
+        table = Table()
+        table.clock.advance(5)
+        table.battle.pause(table.seats[0], True)
+        table.clock.advance(30)
+        table.battle.pause(table.seats[1], False)          # OK on the opponent's pause window
+        self.assertIsNone(table.battle.paused_by)
+        self.assertEqual(table.got(0, "opponentPauseGame"), [{"state": 0}])
+        self.assertEqual(table.got(1, "opponentPauseGame"), [{"state": 1}])
+        table.clock.advance(PHASE - 5 - 0.01)
+        self.assertEqual(len(table.got(0, "changePhase")), 1)
+        table.clock.advance(0.02)
+        self.assertEqual(len(table.got(0, "changePhase")), 2)
+        table.battle.pause(table.seats[0], False)          # its own window's late OK: nothing
+        self.assertEqual(table.got(1, "opponentPauseGame"), [{"state": 1}])
+
+    def test_both_pause_at_once_and_one_resume_ends_it(self):
+        table = Table()
+        table.battle.pause(table.seats[0], True)
+        table.battle.pause(table.seats[1], True)           # its button was pressed before the push came
+        self.assertEqual(table.got(0, "opponentPauseGame"), [{"state": 1}])
+        self.assertEqual(table.got(1, "opponentPauseGame"), [{"state": 1}])
+        self.assertEqual([seat.pauses for seat in table.seats], [1, 1])
+        table.battle.pause(table.seats[0], False)           # the second window's OK
+        self.assertIsNone(table.battle.paused_by)
+        self.assertEqual(table.got(1, "opponentPauseGame")[-1], {"state": 0})
+        self.assertEqual(table.battle.refused, [])
+
+    def test_a_pause_beyond_the_allowance_is_told_to_the_player(self):
+        table = Table()
+        for _ in range(rules.RULES["pauses_per_player"]):
+            table.battle.pause(table.seats[0], True)
+            table.battle.pause(table.seats[0], False)
+        table.battle.pause(table.seats[0], True)
+        self.assertIsNone(table.battle.paused_by)
+        self.assertEqual(table.got(0, "opponentPauseGame"), [{"state": 0}])
+        self.assertEqual(table.battle.refused[-1]["what"], "reportPauseGame")
 
     def test_a_player_who_never_loads_loses(self):
         table = Table(loading=(0,))

@@ -47,8 +47,22 @@ class RewardsTest(unittest.TestCase):
     def test_saving_adds_the_choice_once(self):
         self.rewards.result(*finished("quick", "finish", True, self.hero))
         hero, risen = self.rewards.save(ALICE, "receiveGold")
-        self.assertEqual((hero["gold"], hero["exp"], risen), (1080, 1440, 0))
+        self.assertEqual((hero["gold"], hero["exp"], risen), (1080, 1490, 0))
         self.assertEqual(self.rewards.save(ALICE, "receiveGold"), (None, 0))
+
+    def test_saving_adds_what_the_result_window_announces(self):
+        # The window announces defaultExp as gained, then offers receiveGold or receiveExp.
+        # (kind, won, reward, gold added, experience added)
+        for kind, won, reward, gold, exp in [
+                ("quick", True, "receiveGold", 30, 50), ("quick", True, "receiveExp", 0, 110),
+                ("quick", False, "receiveGold", 10, 15), ("ai", False, "receiveExp", 0, 35),
+                ("ai", True, None, 25, 50)]:
+            with self.subTest(kind=kind, won=won, reward=reward):
+                hero = self.book.get(1001)
+                before = (hero["gold"], hero["exp"])
+                self.rewards.result(*finished(kind, "finish", won, hero))
+                saved, _ = self.rewards.save(ALICE, reward)
+                self.assertEqual((saved["gold"] - before[0], saved["exp"] - before[1]), (gold, exp))
 
     def test_experience_raises_levels_and_brings_stat_points(self):
         self.book.grant(self.hero, 0, 1300)          # 2740: past 1900 and 1900 + 600

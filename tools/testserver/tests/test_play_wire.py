@@ -61,7 +61,7 @@ class PlayWireTest(Battles):
         await bot.ai_game("easy")
         won, data = bot.result
         self.assertEqual(data["gameResult"], "finish")
-        self.assertEqual(bot.saved["hero"]["exp"], data["receiveExp"])
+        self.assertEqual(bot.saved["hero"]["exp"], data["receiveExp"] + data["defaultExp"])
         self.assert_clean()
 
     async def test_a_won_campaign_quest_fight_completes_the_quest(self):

@@ -372,38 +372,51 @@ class Battle:
     # ---- pause, surrender, leave
 
     def pause(self, seat: Seat, paused: bool):
+        """Either player pauses and either resumes: the client sends a resume from the OK of any
+        pause window, its own or the one its opponent's pause opened."""
         if self.state != "running":
             return
-        if paused:
-            if self.paused_by or seat.pauses >= rules.RULES["pauses_per_player"]:
-                self.refuse(seat, "reportPauseGame", "no pause left")
-                return
-            seat.pauses += 1
-            self.paused_by = seat
+        if not paused:
+            if self.paused_by:
+                self._resume(seat)
+            return
+        if seat.pauses >= rules.RULES["pauses_per_player"]:
+            # The client opened its pause window when it sent this: close it, so its clock runs
+            # on with the server's.
+            self.refuse(seat, "reportPauseGame", "no pause left")
+            self._tell(seat, 0)
+            return
+        seat.pauses += 1
+        if not self.paused_by:
             self._remaining = max(0.0, self._deadline - self.clock.now())
             self._cancel()
-            self._pause_timer = self.clock.call_later(
-                rules.RULES["pause_max_seconds"] * self.scale, self._resume)
-            self._tell_other(seat, 1)
-        elif self.paused_by is seat:
-            self._resume()
-
-    def _resume(self):
-        seat, self.paused_by = self.paused_by, None
-        if seat is None or self.state != "running":
-            return
+        # A second pause while paused (both pressed at once) opens a second window on the other
+        # side and starts the pause's allowance again.
+        self.paused_by = seat
         if self._pause_timer:
             self._pause_timer.cancel()
-        self._tell_other(seat, 0)
+        self._pause_timer = self.clock.call_later(
+            rules.RULES["pause_max_seconds"] * self.scale, self._resume)
+        self._tell(self.other(seat), 1)
+
+    def _resume(self, by: Optional[Seat] = None):
+        """Ends the pause. A player's resume is told to the other side (its latest pause window
+        closes); a pause that ran out is told to both."""
+        if self.paused_by is None or self.state != "running":
+            return
+        self.paused_by = None
+        if self._pause_timer:
+            self._pause_timer.cancel()
+        for seat in ([self.other(by)] if by else self.seats):
+            self._tell(seat, 0)
         callback = self._collect if self.collision else self._phase_ran_out
         self._arm(self._remaining / self.scale, callback)
         if self._ai_due and self.mover and self.mover.is_ai:
             self._ai_moves(self.turn, self.step)
 
-    def _tell_other(self, seat: Seat, state: int):
-        other = self.other(seat)
-        if not other.is_ai and not other.left:
-            self.send(other, "opponentPauseGame", {"state": state})
+    def _tell(self, seat: Seat, state: int):
+        if not seat.is_ai and not seat.left:
+            self.send(seat, "opponentPauseGame", {"state": state})
 
     def surrender(self, seat: Seat):
         if self.state in ("loading", "running"):

@@ -54,10 +54,12 @@ class Rewards:
         hero = self.book.get(offer["hero"]) if offer else None
         if hero is None:
             return None, 0
+        # The result window tells the player "You gained <defaultExp> experience. Choose one more
+        # reward": the experience comes with either choice, the chosen reward on top of it.
         if reward == "receiveGold":
-            gold, exp = offer["receiveGold"], 0
+            gold, exp = offer["receiveGold"], offer["defaultExp"]
         elif reward == "receiveExp":
-            gold, exp = 0, offer["receiveExp"]
+            gold, exp = 0, offer["receiveExp"] + offer["defaultExp"]
         else:
             gold, exp = offer["defaultGold"], offer["defaultExp"]
         return hero, self.book.grant(hero, gold, exp)

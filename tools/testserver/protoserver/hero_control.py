@@ -1,0 +1,16 @@
+"""/control/hero?id=N: a hero's row as the server holds it (gold, experience, level), for tests
+that check what a battle's reward added."""
+
+
+def hero_route(hub):
+    async def hero(query):
+        try:
+            hero_id = int(query.get("id", ""))
+        except ValueError:
+            raise ValueError("hero needs a numeric id")
+        row = hub.play.book.get(hero_id)
+        if row is None:
+            raise ValueError("no hero %d" % hero_id)
+        return {key: row.get(key) for key in ("id", "name", "level", "gold", "exp", "prev_level",
+                                                "next_level", "stat_points")}
+    return hero
