@@ -64,8 +64,9 @@ TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   auto result =
       run("log-out",
           std::string(kUntilLauncherGone) + kUntilLobby +
-              // The question names no text of its own: its heading and its two answers, log out and exit.
-              "tap logout\nexpect heading Please enter\nshot log-out-question\ntap ok\n"
+              // The question, its heading and its two answers, log out and exit.
+              "tap logout\nexpect heading Log out or exit?\nexpect message log out, or leave the game\n"
+              "shot log-out-question\ntap ok\n"
               "wait login 10000\npause 1000\nshot logged-out\n"
               // The login section points the server button out; the player closes that tip.
               "tap closeTip\npause 1000\n"

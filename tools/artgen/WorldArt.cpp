@@ -16,6 +16,9 @@ using Json = nlohmann::json;
 
 namespace {
 constexpr const char* kPrefix = "/data/world/";
+// The share of a portrait's width an icon shows, and how far down its top edge starts.
+constexpr double kIconFaceShare = 0.5;
+constexpr double kIconFaceTop = 0.06;
 
 const std::vector<std::string> kLandscapes = {"story/landscape-battlefield.jpg",
                                               "story/landscape-bridge.jpg",
@@ -199,9 +202,13 @@ bool WorldArt::loadWorld() {
     std::cerr << "worldart: no game folder in " << config_.world << "\n";
     return false;
   }
+  // The game's records and the canned replies (the character icons among them) name pictures.
   std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(game))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  for (const fs::path& folder : {game, config_.world / "rpc"}) {
+    if (!fs::is_directory(folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     std::ifstream in(file);
@@ -255,11 +262,15 @@ bool WorldArt::make(const std::string& path) {
   Size size = kSizes.count(folder) ? kSizes.at(folder) : Size{400, 400};
   if (kind == "portrait") size = {360, 360};
   if (kind == "item") size = {96, 96};
+  // A character's icon: its portrait's face, large enough for the biggest screens' medallions.
+  const bool icon = folder == "character" && leaf.rfind("icon/", 0) == 0;
+  if (icon) size = {128, 128};
   Canvas canvas(size.w, size.h);
   cairo_t* cr = canvas.cr();
 
   cairo_surface_t* picture = nullptr;
-  if (auto it = kNamed.find(named); it != kNamed.end()) picture = source(it->second);
+  if (auto it = kNamed.find(icon ? "character/" + leaf.substr(5) : named); it != kNamed.end())
+    picture = source(it->second);
   // A hero's backdrop is a landscape of its own, chosen by the hero's look.
   else if (kind == "backdrop")
     picture = source(kLandscapes[hash % kLandscapes.size()]);
@@ -287,6 +298,13 @@ bool WorldArt::make(const std::string& path) {
   } else if (!picture) {
     paintStandIn(canvas, named);
     ++generated_;
+  } else if (icon) {
+    // Warm dusk behind the head and shoulders, cut from the upper middle of the portrait.
+    draw::glow(cr, size.w / 2.0, size.h * 0.45, size.w * 0.7, Color::hex(0x6b4a2e));
+    const double pw = cairo_image_surface_get_width(picture);
+    const double scale = size.w / (pw * kIconFaceShare);
+    place(cr, picture, -pw * (1 - kIconFaceShare) / 2 * scale, -pw * kIconFaceTop * scale, scale);
+    draw::vignette(canvas, 0.3);
   } else if (kind == "portrait" || folder == "enemy") {
     place(cr, picture, 0, 0, size.w / double(cairo_image_surface_get_width(picture)));
   } else if (kind == "item") {

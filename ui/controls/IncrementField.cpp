@@ -9,6 +9,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
@@ -95,6 +96,8 @@ void IncrementField::setLabel(const std::string& text) {
 void IncrementField::redraw() {
   if (!valueText_) return;
   valueText_->setText(rendersLabel() ? value() : label() + ": " + value());
+  // The label shares the value's box: a long one is set smaller rather than cut.
+  ClipUtil::fitToBox(*valueText_);
 }
 
 void IncrementField::showDisabled(bool disabled) {

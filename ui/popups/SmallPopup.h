@@ -37,6 +37,7 @@ class SmallPopup : public Window {
     double closeInterval = 0;  // whole seconds after construction (a fraction is dropped)
     double openDelay = 0;      // seconds after the first render
     bool closeOnClickOutside = false;
+    double keepBelow = 0;  // the bubble stays under this line (a bar across the stage's top) where it fits
   };
 
   static constexpr const char* kSkin = "SpeechBubble";
@@ -106,6 +107,7 @@ class SmallPopup : public Window {
   std::string siblingName_;
   bool closeSiblings_ = false;
   bool targetIsPin_ = false;
+  double keepBelow_ = 0;
   bool closeOnLostTarget_ = false;
   int closeInterval_ = 0;
   double openDelay_ = 0;
