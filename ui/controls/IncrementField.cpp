@@ -96,7 +96,7 @@ void IncrementField::setLabel(const std::string& text) {
 void IncrementField::redraw() {
   if (!valueText_) return;
   valueText_->setText(rendersLabel() ? value() : label() + ": " + value());
-  // The label shares the value's box: a long one is set smaller rather than cut.
+  // The label shares the value's box (laid out in doSize): a long one is set smaller, not cut.
   ClipUtil::fitToBox(*valueText_);
 }
 
@@ -136,6 +136,7 @@ void IncrementField::doSize() {
   if (valueText_ && decrement_ && increment_) {
     valueText_->setX(decrement_->x() + decrement_->width());
     valueText_->setWidth(increment_->x() - valueText_->x());
+    ClipUtil::fitToBox(*valueText_);
   }
 }
 
