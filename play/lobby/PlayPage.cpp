@@ -127,7 +127,7 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
        .icon = ColumnIcon{.symbol = [](const Json& row, const Column&) -> std::shared_ptr<DisplayObject> {
          return UserCaharactersIconSet::render({.heroes = row.value("heroes", Json::array())});
        }}});
-  columns.push_back({.width = Size(46),
+  columns.push_back({.width = Size(60),
                      .dataIndex = "ping",
                      .header = ClipUtil::languageText("play_page_ping_column"),
                      .drop = device.isLowRes()});
