@@ -60,16 +60,18 @@ const std::map<int, std::vector<std::string>> kRacePortraits = {
       "dwarves/thunderer.png", "undead/ghost.png", "undead/wraith.png"}},
 };
 
-// The named pictures of the world: avatar looks, items, enemies, races and characters.
+// The named pictures of the world: avatar looks, items, enemies, races and characters. A hero's
+// portrait and a character's picture are ones whose face falls in the avatar's close-up box and
+// the icon's crop (the mounted knight, the paladin and the banner-bearing sovereign do not).
 const std::map<std::string, std::string> kNamed = {
     {"portrait/aelinor", "portraits/elves/archer+female.png"},
     {"portrait/sylwen", "portraits/elves/shaman.png"},
     {"portrait/ilythra", "portraits/elves/marksman+female.png"},
-    {"portrait/bram_holt", "portraits/humans/knight.png"},
+    {"portrait/bram_holt", "portraits/humans/lieutenant.png"},
     {"portrait/merrow", "portraits/humans/thief.png"},
-    {"portrait/edric", "portraits/humans/paladin.png"},
-    {"portrait/grukk", "portraits/orcs/warrior.png"},
-    {"portrait/varga", "portraits/orcs/sovereign.png"},
+    {"portrait/edric", "portraits/humans/swordsman.png"},
+    {"portrait/grukk", "portraits/orcs/grunt.png"},
+    {"portrait/varga", "portraits/orcs/grunt-2.png"},
     {"item/bow", "items/bow-elven.png"},
     {"item/staff", "items/staff-druid.png"},
     {"item/sword", "items/sword-holy.png"},
@@ -85,10 +87,10 @@ const std::map<std::string, std::string> kNamed = {
     {"race/orc", "portraits/orcs/ruler.png"},
     {"character/elf_archer", "portraits/elves/archer.png"},
     {"character/elf_keeper", "portraits/elves/druid.png"},
-    {"character/human_knight", "portraits/humans/knight.png"},
+    {"character/human_knight", "portraits/humans/lieutenant.png"},
     {"character/human_rogue", "portraits/humans/thief.png"},
     {"character/orc_warrior", "portraits/orcs/warrior.png"},
-    {"character/orc_shaman", "portraits/orcs/sovereign.png"},
+    {"character/orc_shaman", "portraits/orcs/grunt-2.png"},
     {"backdrop/enemy", "story/swamp-02.jpg"},
     {"background/battlefield", "story/landscape-battlefield_nohumans.jpg"},
     {"background/mountains", "story/landscape-mountains-04.jpg"},
