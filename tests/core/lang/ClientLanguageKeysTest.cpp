@@ -38,21 +38,20 @@ const std::vector<std::regex>& lookUpForms() {
   // Arguments before the key: anything but a string, an end of statement or a nested call's end.
   static const std::string before = R"re((?:[^;"()]|\([^()"]*\))*?)re";
   static const std::vector<std::regex> forms = {
-      // The text look-ups, the labels they fill and the tip queue: the first key among the arguments.
+      // The text look-ups and the labels they fill: the first key among the arguments. (The tip
+      // queue's codes are left out: a tip the language has no text for is not shown.)
       std::regex(
           R"re(\b(?:languageText|languageTextOr|applyTextLabel|applyButtonLabel|AppHost::text|warnText|)re"
-          R"re(headerOr|tip|tipAt|combo|volumeField|setMultilang|labelText)\()re" +
+          R"re(headerOr|combo|volumeField|setMultilang|labelText)\()re" +
           before + key),
       // A skin part's label or tool tip and a hub button: the part's name, then the key.
       std::regex(R"re(\b(?:SkinParts::label|SkinParts::labelButton|button|toolTipAt)\()re" + before +
                  R"re("[^"]*",\s*)re" + key),
       // Keys kept in named constants and in configs.
-      std::regex(R"re(constexpr[^=;]*\bk\w*(?:Text|Key|Header|Heading|Label|Tip)\w*\s*=\s*)re" + key),
+      std::regex(R"re(constexpr[^=;]*\bk\w*(?:Text|Key|Header|Heading|Label|ToolTip)\w*\s*=\s*)re" + key),
       std::regex(R"re(\.(?:header|toolTip|tip|label|labelKey)\s*=\s*)re" + key),
       // A key with the English shown before any language is loaded.
       std::regex(R"re(\{\{?)re" + key + R"re(,\s*"(?:[A-Z][^"]*|[^"]* [^"]*)"\})re"),
-      // The lobby bars' tips: a key and the part it points at.
-      std::regex(R"re(\{)re" + key + R"re(,\s*"[a-zA-Z]+"\})re"),
   };
   return forms;
 }
@@ -103,7 +102,7 @@ TEST(ClientLanguageKeysTest, TheScanFindsEachFormOfLookUp) {
   const KeyPlaces keys = keysTheClientLooksUp();
   for (const char* key :
        {"play_page_ranking_btn", "login_heading", "game_manager_game_pause_alert", "grid_column_user_name",
-        "tip_top_bar_home", "top_bar_prompt_logout", "logout_menu_button", "skill_attributes"})
+        "tip_top_bar_home", "top_bar_prompt_logout", "skill_attributes"})
     EXPECT_TRUE(keys.count(key)) << key;
 }
 
