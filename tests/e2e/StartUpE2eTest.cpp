@@ -197,7 +197,7 @@ TEST_P(StartUpOnDeviceE2e, PickerLogInLobbyAndLogOut) {
                        "wait login 10000\npause 800\nshot login\n"
                        "tap user\ntype " +
                        kAlice + "\ntap pass\ntype " + kAlicePass + "\ntap login\n" + kUntilLobby +
-                       "shot lobby\ntap logout\nexpect heading Please enter\ntap ok\nwait login 10000\n";
+                       "shot lobby\ntap logout\nexpect heading Log out or exit?\ntap ok\nwait login 10000\n";
   auto result = run(name, script, {}, device);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"picker", "login", "lobby"}, std::stoi(device));
