@@ -1,9 +1,11 @@
 #include "core/net/ServerLog.h"
 
 #include <array>
+#include <set>
 
 #include "core/net/Rpc.h"
 #include "core/net/Utf8Text.h"
+#include "core/util/StringUtil.h"
 #include "platform/log/FailureBoundary.h"
 #include "platform/log/Log.h"
 
@@ -80,6 +82,14 @@ void ServerLog::installFailureReporter() {
   FailureBoundary::setReporter([](const std::string& where, const std::string& what) {
     std::string message = "Uncaught failure in " + where;
     Log::error(redact(message + ": " + what));
+    send(nullptr, message);
+  });
+  // A text shown with a placeholder it had no argument for is a fault of the code that shows it.
+  StringUtil::setMissingArgumentReporter([](std::string_view format) {
+    static std::set<std::string> told;
+    if (!told.insert(std::string(format)).second) return;
+    std::string message = "A text has more placeholders than arguments: " + std::string(format);
+    Log::error(message);
     send(nullptr, message);
   });
 }

@@ -25,7 +25,8 @@ class ServerLog {
   // Sends the prepared text as the remote call "feedback.serverLog" with no callbacks.
   static void send(const std::shared_ptr<Connection>& connection, std::string_view text);
   // Makes this report the destination of the failures the loop and the dispatchers catch: the
-  // server hears "Uncaught failure in <where>", the failure's text goes to the error log.
+  // server hears "Uncaught failure in <where>", the failure's text goes to the error log. A text
+  // shown with more placeholders than arguments is reported the same way, once per text.
   static void installFailureReporter();
 };
 

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "platform/log/Log.h"
+
 namespace qv {
 
 namespace {
@@ -27,7 +29,24 @@ std::size_t placeholderLength(std::string_view format, std::size_t i) {
   return 0;
 }
 
+StringUtil::MissingArgumentReporter& missingArgumentReporter() {
+  static StringUtil::MissingArgumentReporter reporter = [](std::string_view format) {
+    Log::warn("A text has more placeholders than arguments: " + std::string(format));
+  };
+  return reporter;
+}
+
 }  // namespace
+
+void StringUtil::setMissingArgumentReporter(MissingArgumentReporter reporter) {
+  missingArgumentReporter() = std::move(reporter);
+}
+
+bool StringUtil::hasPlaceholder(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '%' && placeholderLength(text, i) > 0) return true;
+  return false;
+}
 
 std::string StringUtil::sprintf(std::string_view format, const std::vector<Json>& args) {
   if (format.empty()) return {};
@@ -48,10 +67,15 @@ std::string StringUtil::sprintf(std::string_view format, const std::vector<Json>
       out += format[i++];
       continue;
     }
-    if (next < flat.size()) out += toPlainText(*flat[next]);
+    if (next < flat.size())
+      out += toPlainText(*flat[next]);
+    else
+      out += kMissingArgument;
     ++next;
     i += length;
   }
+  if (next > flat.size())
+    if (const auto& report = missingArgumentReporter()) report(format);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,15 @@ class StringUtil {
  public:
   // Replaces "%s", "%d<digits>" and "%f.<digits>" in order by the arguments' plain text, without
   // number formatting. List arguments are flattened one level. With no arguments at all the
-  // format comes back unchanged; placeholders without an argument become empty.
+  // format comes back unchanged; a placeholder left without an argument reads kMissingArgument
+  // and is reported (the substitution failed: a player must never see a raw "%s").
   static std::string sprintf(std::string_view format, const std::vector<Json>& args);
+  static constexpr const char* kMissingArgument = "\u2026";
+  // Told the format whose placeholders outnumbered the arguments; by default a warning is logged.
+  using MissingArgumentReporter = std::function<void(std::string_view format)>;
+  static void setMissingArgumentReporter(MissingArgumentReporter reporter);
+  // Whether the text holds a placeholder sprintf fills.
+  static bool hasPlaceholder(std::string_view text);
   template <class... A>
   static std::string format(std::string_view text, A&&... args) {
     if constexpr (sizeof...(A) == 0)

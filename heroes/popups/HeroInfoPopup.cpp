@@ -14,6 +14,7 @@
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
+#include "ui/windows/MainBars.h"
 
 namespace qv {
 
@@ -83,7 +84,11 @@ bool HeroInfoPopup::compactScreen() {
 }
 
 void HeroInfoPopup::configure(const Config& config) {
-  SmallPopup::configure(config);
+  Config own = config;
+  // In the lobby the bubble opens under the top bar, never over its menu.
+  if (auto lobby = MainBars::ofCurrentLobby().lock(); lobby && own.keepBelow == 0)
+    own.keepBelow = lobby->topBarBottom();
+  SmallPopup::configure(own);
   hero_ = config.hero;
   currentValues_ = config.currentValues;
   allowTrain_ = config.allowTrain;
@@ -139,7 +144,8 @@ void HeroInfoPopup::fillStats() {
   };
   for (const auto& row : rows)
     set(row.field, currentValues_ ? valueText(row.current, row.base) : std::to_string(row.base));
-  // A label of the set's first entry under the name; the name itself while no language has it.
+  // The set's text under the name (its first text where the entry holds a name and a description);
+  // the name itself while no language has it.
   auto label = [this](const std::string& field, const char* set, const char* name) {
     std::string text = ClipUtil::languageText(set, Json::array({name, 0}));
     this->set(field, text.empty() ? name : text);

@@ -113,10 +113,10 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
     if (self && !self->destroyed()) self->onlineReceived(rows.is_array() ? static_cast<int>(rows.size()) : 0);
   }));
 
-  std::string ping = ClipUtil::languageText("play_page_ping_column");
+  // The grid shows a column's header as given, so the texts are looked up here.
   std::vector<Column::Config> columns;
   columns.push_back({.dataIndex = "user_name",
-                     .header = "grid_column_user_name",
+                     .header = ClipUtil::languageText("grid_column_user_name"),
                      .link = ColumnLink{"user_id", [](const std::string& id) {
                                           LobbyPages::open(
                                               PageNames::kPlayerProfile,
@@ -124,7 +124,7 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
                                         }}});
   columns.push_back({.width = Size(150),
                      .dataIndex = "heroes",
-                     .header = "play_page_heroes_column",
+                     .header = ClipUtil::languageText("play_page_heroes_column"),
                      .icon = ColumnIcon{.symbol = [](const Json& row,
                                                      const Column& column) -> std::shared_ptr<DisplayObject> {
                        TextFormat format{.font = column.textFormat().font};
@@ -133,13 +133,13 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
                        return UserCaharactersIconSet::render(
                            {.heroes = heroes != row.end() ? *heroes : Json::array(), .textFormat = format});
                      }}});
-  columns.push_back({.width = Size(46),
+  columns.push_back({.width = Size(60),
                      .dataIndex = "ping",
-                     .header = ping.empty() ? "Ping" : "play_page_ping_column",
+                     .header = ClipUtil::languageText("play_page_ping_column"),
                      .drop = device.isLowRes()});
   columns.push_back({.width = Size("25%"),
                      .dataIndex = "online_time",
-                     .header = "play_page_time_online_column",
+                     .header = ClipUtil::languageText("play_page_time_online_column"),
                      .onPutValue =
                          [](const Json& row, const Column&) {
                            return ClipUtil::languageText("hero_option_list_minute", 0,

@@ -2,6 +2,7 @@
 
 #include "game/campaign/Campaign.h"
 #include "play/campaign/CampaignSelectPanel.h"
+#include "play/campaign/CampaignText.h"
 #include "ui/content/TextPanel.h"
 #include "ui/interaction/InteractivePanel.h"
 
@@ -13,9 +14,11 @@ std::shared_ptr<InteractivePanel> DailyQuestPanel::create(const std::shared_ptr<
                                      {.width = kWidth, .pictureHeight = kPictureHeight});
 }
 
-std::shared_ptr<TextPanel> DailyQuestDescriptionPanel::create(const Campaign& campaign) {
+std::shared_ptr<TextPanel> DailyQuestDescriptionPanel::create(const Campaign& campaign,
+                                                              const std::shared_ptr<Hero>& hero) {
   TextPanel::Config config;
-  config.data = {{"name", campaign.name}, {"description", campaign.description}};
+  config.data = {{"name", campaign.name},
+                 {"description", CampaignText::withHero(campaign.description, hero)}};
   return TextPanel::create(config);
 }
 

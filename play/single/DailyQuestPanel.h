@@ -7,6 +7,7 @@
 namespace qv {
 
 class Campaign;
+class Hero;
 class InteractivePanel;
 class TextPanel;
 
@@ -24,7 +25,7 @@ class DailyQuestPanel {
 class DailyQuestDescriptionPanel {
  public:
   DailyQuestDescriptionPanel() = delete;
-  static std::shared_ptr<TextPanel> create(const Campaign& campaign);
+  static std::shared_ptr<TextPanel> create(const Campaign& campaign, const std::shared_ptr<Hero>& hero);
 };
 
 }  // namespace qv

@@ -71,7 +71,9 @@ std::shared_ptr<Component> SinglePlayPage::buildContent() {
   layout.marginInside = 10;
   layout.regions = {
       region("north", {}, 45, RegionLayout::create(north)),
-      region("south", {}, 50, buttonRow({tutorial, training_, campaign_, multiplayer_})),
+      // PLAY reopens the last of the two hub pages: the way back stands where the way here stood,
+      // and the tutorial, which starts a battle at once, where the play page has nothing that does.
+      region("south", {}, 50, buttonRow({training_, campaign_, tutorial, multiplayer_})),
       region("west", HeroChooser::kRegionWidth, {}, heroChooser_ ? heroChooser_->view() : nullptr),
       region("west", DailyQuestPanel::kWidth + 10, {}, tileHolder_),
       region("center", {}, {}, descriptionHolder_)};
@@ -135,7 +137,8 @@ void SinglePlayPage::showDailyCampaign() {
                                                    if (self && !self->destroyed()) self->openDailyCampaign();
                                                  })));
   ScrollableLayout::Config scroll;
-  scroll.item = DailyQuestDescriptionPanel::create(*dailyCampaign_);
+  scroll.item =
+      DailyQuestDescriptionPanel::create(*dailyCampaign_, heroChooser_ ? heroChooser_->hero() : nullptr);
   descriptionHolder_->readyItem(ScrollableLayout::create(scroll));
 }
 

@@ -63,13 +63,12 @@ void BottomBar::placeButtons() {
     button->setX(rightEdge - button->width());
     return button->x();
   };
-  double left = place("clock", right);
+  // Each button stands apart from the next, and the hourglass clear of the stage's edge.
+  double left = place("clock", right - kEdgeMargin);
   if (auto time = part("clockTime"); time && part("clock"))
     time->setX(part("clock")->x() + (part("clock")->width() - time->width()) / 2);
-  left = place("getGold", left + 2);
-  left = place("inviteFriends", left + 5);
-  left = place("musicControl", left - 5);
-  left = place("contactList", left - 5);
+  for (const char* name : {"getGold", "inviteFriends", "musicControl", "contactList"})
+    left = place(name, left - kButtonGap);
   // The plate leaves the stage's left corner to the feedback and version bars.
   if (auto plate = part("plate")) {
     plate->setX(kTaskStripLeft - kTaskStripGap);

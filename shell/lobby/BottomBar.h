@@ -29,8 +29,12 @@ class BottomBar : public ShellBar {
                                            "taskBar", "getGold",   "inviteFriends", "musicControl"};
   static constexpr double kHeight = 46;
   static constexpr double kTaskSpacing = 10;
-  // The task strip's left end, and its gap before the contact button.
-  static constexpr double kTaskStripLeft = 100;
+  // Between two buttons, and between the hourglass and the stage's right edge.
+  static constexpr double kButtonGap = 6;
+  static constexpr double kEdgeMargin = 6;
+  // The task strip's left end, clear of the feedback and version bars, and its gap before the
+  // contact button.
+  static constexpr double kTaskStripLeft = 170;
   static constexpr double kTaskStripGap = 10;
 
   static std::shared_ptr<BottomBar> create();

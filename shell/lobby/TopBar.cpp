@@ -191,9 +191,10 @@ void TopBar::askLogout() {
     logout();
     return;
   }
-  closePrompt_.ask(ShellQuestion::kNone, {{"top_bar_prompt_logout", "Log out"}, logout},
+  closePrompt_.ask({"top_bar_prompt_question", "Do you want to log out, or leave the game?"},
+                   {{"top_bar_prompt_logout", "Log out"}, logout},
                    {{"top_bar_prompt_exit", "Exit"}, switches.exitProcedure},
-                   {"message_header_prompt", "Log out or exit?"});
+                   {"top_bar_prompt_header", "Log out or exit?"});
 }
 
 void TopBar::showTips() {

@@ -107,6 +107,11 @@ void GamePage::showMainBars() {
   animateShowMainBars();
 }
 
+double GamePage::topBarBottom() const {
+  // Bars slid away stand above the stage.
+  return topBar_ ? std::max(0.0, topBar_->y() + topBar_->height()) : 0;
+}
+
 void GamePage::hideMainBars() {
   topBar_->clearPositionCalls();
   bottomBar_->clearPositionCalls();

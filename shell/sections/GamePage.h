@@ -35,6 +35,7 @@ class GamePage : public BaseSection, public MainBars {
   // hidden; a full-screen page window uses these while it is open.
   void showMainBars() override;
   void hideMainBars() override;
+  double topBarBottom() const override;
   void animateShowMainBars();
   void animateHideMainBars();
 

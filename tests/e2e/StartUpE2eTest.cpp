@@ -64,8 +64,9 @@ TEST_F(StartUpE2e, LoggingOutAndExitingAskFirst) {
   auto result =
       run("log-out",
           std::string(kUntilLauncherGone) + kUntilLobby +
-              // The question names no text of its own: its heading and its two answers, log out and exit.
-              "tap logout\nexpect heading Please enter\nshot log-out-question\ntap ok\n"
+              // The question, its heading and its two answers, log out and exit.
+              "tap logout\nexpect heading Log out or exit?\nexpect message log out, or leave the game\n"
+              "shot log-out-question\ntap ok\n"
               "wait login 10000\npause 1000\nshot logged-out\n"
               // The login section points the server button out; the player closes that tip.
               "tap closeTip\npause 1000\n"
@@ -196,7 +197,7 @@ TEST_P(StartUpOnDeviceE2e, PickerLogInLobbyAndLogOut) {
                        "wait login 10000\npause 800\nshot login\n"
                        "tap user\ntype " +
                        kAlice + "\ntap pass\ntype " + kAlicePass + "\ntap login\n" + kUntilLobby +
-                       "shot lobby\ntap logout\nexpect heading Please enter\ntap ok\nwait login 10000\n";
+                       "shot lobby\ntap logout\nexpect heading Log out or exit?\ntap ok\nwait login 10000\n";
   auto result = run(name, script, {}, device);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"picker", "login", "lobby"}, std::stoi(device));

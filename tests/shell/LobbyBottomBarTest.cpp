@@ -37,7 +37,7 @@ class LobbyBottomBarTest : public test::ShellTest {
   }
 };
 
-TEST_F(LobbyBottomBarTest, TheButtonsStandFromTheStagesRightEdgeAndTheStripFillsTheRest) {
+TEST_F(LobbyBottomBarTest, TheButtonsStandApartFromTheStagesRightEdgeAndTheStripFillsTheRest) {
   for (double width : {800.0, 1280.0, 2560.0}) {
     SCOPED_TRACE(width);
     context().setStage(width, 600);
@@ -47,11 +47,11 @@ TEST_F(LobbyBottomBarTest, TheButtonsStandFromTheStagesRightEdgeAndTheStripFills
     auto right = [&](const char* name) { return left(name) + sized->part(name)->width(); };
     EXPECT_DOUBLE_EQ(sized->height(), BottomBar::kHeight);
     EXPECT_DOUBLE_EQ(sized->y(), 600 - BottomBar::kHeight);
-    EXPECT_DOUBLE_EQ(right("clock"), width);
-    EXPECT_DOUBLE_EQ(right("getGold"), left("clock") + 2);
-    EXPECT_DOUBLE_EQ(right("inviteFriends"), left("getGold") + 5);
-    EXPECT_DOUBLE_EQ(right("musicControl"), left("inviteFriends") - 5);
-    EXPECT_DOUBLE_EQ(right("contactList"), left("musicControl") - 5);
+    EXPECT_DOUBLE_EQ(right("clock"), width - BottomBar::kEdgeMargin);
+    EXPECT_DOUBLE_EQ(right("getGold"), left("clock") - BottomBar::kButtonGap);
+    EXPECT_DOUBLE_EQ(right("inviteFriends"), left("getGold") - BottomBar::kButtonGap);
+    EXPECT_DOUBLE_EQ(right("musicControl"), left("inviteFriends") - BottomBar::kButtonGap);
+    EXPECT_DOUBLE_EQ(right("contactList"), left("musicControl") - BottomBar::kButtonGap);
     EXPECT_DOUBLE_EQ(left("taskBar"), BottomBar::kTaskStripLeft);
     EXPECT_DOUBLE_EQ(right("taskBar"), left("contactList") - BottomBar::kTaskStripGap);
     sized->dispose();

@@ -16,6 +16,9 @@ using Json = nlohmann::json;
 
 namespace {
 constexpr const char* kPrefix = "/data/world/";
+// The share of a portrait's width an icon shows, and how far down its top edge starts.
+constexpr double kIconFaceShare = 0.5;
+constexpr double kIconFaceTop = 0.06;
 
 const std::vector<std::string> kLandscapes = {"story/landscape-battlefield.jpg",
                                               "story/landscape-bridge.jpg",
@@ -57,16 +60,18 @@ const std::map<int, std::vector<std::string>> kRacePortraits = {
       "dwarves/thunderer.png", "undead/ghost.png", "undead/wraith.png"}},
 };
 
-// The named pictures of the world: avatar looks, items, enemies, races and characters.
+// The named pictures of the world: avatar looks, items, enemies, races and characters. A hero's
+// portrait and a character's picture are ones whose face falls in the avatar's close-up box and
+// the icon's crop (the mounted knight, the paladin and the banner-bearing sovereign do not).
 const std::map<std::string, std::string> kNamed = {
     {"portrait/aelinor", "portraits/elves/archer+female.png"},
     {"portrait/sylwen", "portraits/elves/shaman.png"},
     {"portrait/ilythra", "portraits/elves/marksman+female.png"},
-    {"portrait/bram_holt", "portraits/humans/knight.png"},
+    {"portrait/bram_holt", "portraits/humans/lieutenant.png"},
     {"portrait/merrow", "portraits/humans/thief.png"},
-    {"portrait/edric", "portraits/humans/paladin.png"},
-    {"portrait/grukk", "portraits/orcs/warrior.png"},
-    {"portrait/varga", "portraits/orcs/sovereign.png"},
+    {"portrait/edric", "portraits/humans/swordsman.png"},
+    {"portrait/grukk", "portraits/orcs/grunt.png"},
+    {"portrait/varga", "portraits/orcs/grunt-2.png"},
     {"item/bow", "items/bow-elven.png"},
     {"item/staff", "items/staff-druid.png"},
     {"item/sword", "items/sword-holy.png"},
@@ -82,10 +87,10 @@ const std::map<std::string, std::string> kNamed = {
     {"race/orc", "portraits/orcs/ruler.png"},
     {"character/elf_archer", "portraits/elves/archer.png"},
     {"character/elf_keeper", "portraits/elves/druid.png"},
-    {"character/human_knight", "portraits/humans/knight.png"},
+    {"character/human_knight", "portraits/humans/lieutenant.png"},
     {"character/human_rogue", "portraits/humans/thief.png"},
     {"character/orc_warrior", "portraits/orcs/warrior.png"},
-    {"character/orc_shaman", "portraits/orcs/sovereign.png"},
+    {"character/orc_shaman", "portraits/orcs/grunt-2.png"},
     {"backdrop/enemy", "story/swamp-02.jpg"},
     {"background/battlefield", "story/landscape-battlefield_nohumans.jpg"},
     {"background/mountains", "story/landscape-mountains-04.jpg"},
@@ -199,9 +204,13 @@ bool WorldArt::loadWorld() {
     std::cerr << "worldart: no game folder in " << config_.world << "\n";
     return false;
   }
+  // The game's records and the canned replies (the character icons among them) name pictures.
   std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(game))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  for (const fs::path& folder : {game, config_.world / "rpc"}) {
+    if (!fs::is_directory(folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     std::ifstream in(file);
@@ -255,11 +264,15 @@ bool WorldArt::make(const std::string& path) {
   Size size = kSizes.count(folder) ? kSizes.at(folder) : Size{400, 400};
   if (kind == "portrait") size = {360, 360};
   if (kind == "item") size = {96, 96};
+  // A character's icon: its portrait's face, large enough for the biggest screens' medallions.
+  const bool icon = folder == "character" && leaf.rfind("icon/", 0) == 0;
+  if (icon) size = {128, 128};
   Canvas canvas(size.w, size.h);
   cairo_t* cr = canvas.cr();
 
   cairo_surface_t* picture = nullptr;
-  if (auto it = kNamed.find(named); it != kNamed.end()) picture = source(it->second);
+  if (auto it = kNamed.find(icon ? "character/" + leaf.substr(5) : named); it != kNamed.end())
+    picture = source(it->second);
   // A hero's backdrop is a landscape of its own, chosen by the hero's look.
   else if (kind == "backdrop")
     picture = source(kLandscapes[hash % kLandscapes.size()]);
@@ -287,6 +300,13 @@ bool WorldArt::make(const std::string& path) {
   } else if (!picture) {
     paintStandIn(canvas, named);
     ++generated_;
+  } else if (icon) {
+    // Warm dusk behind the head and shoulders, cut from the upper middle of the portrait.
+    draw::glow(cr, size.w / 2.0, size.h * 0.45, size.w * 0.7, Color::hex(0x6b4a2e));
+    const double pw = cairo_image_surface_get_width(picture);
+    const double scale = size.w / (pw * kIconFaceShare);
+    place(cr, picture, -pw * (1 - kIconFaceShare) / 2 * scale, -pw * kIconFaceTop * scale, scale);
+    draw::vignette(canvas, 0.3);
   } else if (kind == "portrait" || folder == "enemy") {
     place(cr, picture, 0, 0, size.w / double(cairo_image_surface_get_width(picture)));
   } else if (kind == "item") {

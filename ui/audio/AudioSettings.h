@@ -28,7 +28,7 @@ class AudioSettings : public ModalWindow {
   // The parts of the skin the code looks up by path.
   static constexpr const char* kParts[] = {"audioSettingsLabel", "ok", "region"};
   static constexpr const char* kSaveProcedure = "sound.saveSoundSettings";
-  static constexpr double kVolumeFieldWidth = 170;
+  static constexpr double kVolumeFieldWidth = 230;
   static constexpr double kControlsInset = 60;  // from the region's left edge
 
   static std::shared_ptr<AudioSettings> create(const Config& config);

@@ -58,8 +58,10 @@ void Button::built() {
 void Button::setHeading(const std::string& text) {
   heading_ = text;
   if (!graphic()) return;
-  if (auto field = graphic()->getChild<TextField>("heading"))
+  if (auto field = graphic()->getChild<TextField>("heading")) {
     ClipUtil::applyTextLabel(*field, text, ClipUtil::TextOptions{.text = text});
+    ClipUtil::fitToBox(*field);
+  }
 }
 
 void Button::click(ClickHandler handler) {

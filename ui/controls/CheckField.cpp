@@ -6,6 +6,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
@@ -67,7 +68,10 @@ void CheckField::doSize() {
   if (auto field = labelField(); field && checker_) {
     field->setX(checker_->x() + checker_->width() + kLabelGap);
     double rightMargin = sensor() ? sensor()->x() : 0;
-    field->setWidth(width() - rightMargin - field->x());
+    const double room = width() - rightMargin - field->x();
+    field->setWidth(room);
+    // A label that sizes itself still ends at the row's end.
+    ClipUtil::fitToBox(*field, room);
   }
 }
 

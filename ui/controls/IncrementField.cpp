@@ -9,6 +9,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
@@ -95,6 +96,8 @@ void IncrementField::setLabel(const std::string& text) {
 void IncrementField::redraw() {
   if (!valueText_) return;
   valueText_->setText(rendersLabel() ? value() : label() + ": " + value());
+  // The label shares the value's box (laid out in doSize): a long one is set smaller, not cut.
+  ClipUtil::fitToBox(*valueText_);
 }
 
 void IncrementField::showDisabled(bool disabled) {
@@ -133,6 +136,7 @@ void IncrementField::doSize() {
   if (valueText_ && decrement_ && increment_) {
     valueText_->setX(decrement_->x() + decrement_->width());
     valueText_->setWidth(increment_->x() - valueText_->x());
+    ClipUtil::fitToBox(*valueText_);
   }
 }
 

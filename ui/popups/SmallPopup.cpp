@@ -66,6 +66,7 @@ void SmallPopup::configure(const Config& config) {
   if (!config.siblingName.empty()) siblingName_ = config.siblingName;
   if (config.closeSiblings) closeSiblings_ = true;
   if (config.targetIsPin) targetIsPin_ = true;
+  keepBelow_ = config.keepBelow;
   if (config.closeOnLostTarget) closeOnLostTarget_ = true;
   if (config.closeInterval >= 1) closeInterval_ = static_cast<int>(config.closeInterval);
   if (config.openDelay > 0) openDelay_ = config.openDelay;
@@ -234,6 +235,7 @@ void SmallPopup::position(Point anchor) {
   const int bottom = static_cast<int>(H - kScreenOffset);
   if (x + w > right) x = right - w;
   if (y + h > bottom) y = bottom - h;
+  if (y < keepBelow_ && keepBelow_ + h <= H) y = keepBelow_;
   const auto layer = UiContext::current().uiLayer();
   for (const auto& weak : keepClearOf_) {
     auto clear = weak.lock();

@@ -40,6 +40,7 @@ class SmallPopup : public Window {
     // What the bubble must not cover, tried in order: it stands clear of the first it can (each
     // one's bounds when placed); where none leaves room it stays where the target puts it.
     std::vector<std::weak_ptr<DisplayObject>> keepClearOf;
+    double keepBelow = 0;  // the bubble stays under this line (a bar across the stage's top) where it fits
   };
 
   static constexpr const char* kSkin = "SpeechBubble";
@@ -109,6 +110,7 @@ class SmallPopup : public Window {
   std::string siblingName_;
   bool closeSiblings_ = false;
   bool targetIsPin_ = false;
+  double keepBelow_ = 0;
   bool closeOnLostTarget_ = false;
   int closeInterval_ = 0;
   double openDelay_ = 0;

@@ -170,9 +170,10 @@ void ComboFieldList::doSize() {
 
 void ComboFieldList::drawBackground() {
   if (!background_) return;
+  // Opaque, so the rows read over whatever lies beneath; framed in the bronze of the fields.
   background_->graphics().clear();
-  background_->graphics().lineStyle(2, 0x000000);
-  background_->graphics().beginFill(0x000000, 0.85);
+  background_->graphics().lineStyle(1.5, kFrameColour);
+  background_->graphics().beginFill(kFillColour, 1);
   background_->graphics().drawRect(0, 0, width(), height());
   background_->graphics().endFill();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ class ComboFieldList : public Visual {
   };
 
   using Options = std::vector<std::shared_ptr<ComboFieldOption>>;
+  // The theme's charcoal and bronze.
+  static constexpr std::uint32_t kFillColour = 0x17130F;
+  static constexpr std::uint32_t kFrameColour = 0x8A5A2C;
 
   static std::shared_ptr<ComboFieldList> create(const Config& config);
   ~ComboFieldList() override;

@@ -1,5 +1,6 @@
 #include "ui/skin/ClipUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/util/StringUtil.h"
@@ -164,6 +165,24 @@ TextField& ClipUtil::fixTextSize(TextField& field) {
   return field;
 }
 
+TextField& ClipUtil::fitToBox(TextField& field, std::optional<double> room) {
+  if (field.wordWrap() || field.isHtml()) return field;
+  if (!room && field.autoSize() != TextField::AutoSize::None) return field;
+  // The field's gutter of 2 on each side stays clear.
+  const double space = room.value_or(field.width()) - 4;
+  const double needed = field.textWidth();
+  if (needed <= space || space <= 0) return field;
+  // The size the text is drawn at: the field's own, else its first character's.
+  const double size =
+      field.defaultTextFormat().size.value_or(field.textFormatAt(0).resolved().size.value_or(0));
+  if (size <= kSmallestFitSize) return field;
+  TextFormat smaller;
+  smaller.size = std::max(kSmallestFitSize, std::floor(size * space / needed));
+  field.setDefaultTextFormat(field.defaultTextFormat().overriddenBy(smaller));
+  field.setText(std::string(field.text()));
+  return field;
+}
+
 void ClipUtil::applyText(TextField& field, const std::string& text, TextOptions options) {
   options.text = text;
   applyTextLabel(field, {}, options);
@@ -207,6 +226,7 @@ void ClipUtil::applyButtonLabel(SimpleButton& button, const std::string& key,
     label->setEmbedFonts(embed);
     label->setDefaultTextFormat(label->defaultTextFormat().overriddenBy(format));
     label->setText(text);
+    fitToBox(*label);
   }
 }
 

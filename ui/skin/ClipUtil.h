@@ -90,6 +90,11 @@ class ClipUtil {
 
   // With the device's fonts, fits the field's height to its text plus one text size.
   static TextField& fixTextSize(TextField& field);
+  // A one-line text wider than its fixed box (or than the room given, for a box that sizes itself)
+  // is set smaller (down to kSmallestFitSize) rather than cut; one that wraps or holds HTML is left
+  // alone, and so is a box that sizes itself when no room is given.
+  static TextField& fitToBox(TextField& field, std::optional<double> room = std::nullopt);
+  static constexpr double kSmallestFitSize = 9;
   // Shows a literal text; the field is always formatted.
   static void applyText(TextField& field, const std::string& text, TextOptions options = {});
   // The key's text (else the option text, else empty). Without options the field keeps its

@@ -32,6 +32,7 @@ void SkinParts::label(const std::shared_ptr<DisplayObject>& root, const std::str
   if (auto field = find<TextField>(root, path)) {
     std::string text = ClipUtil::languageText(key);
     field->setText(text.empty() ? fallback : text);
+    ClipUtil::fitToBox(*field);
   }
 }
 

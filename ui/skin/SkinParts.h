@@ -27,7 +27,8 @@ class SkinParts {
   static std::shared_ptr<DisplayObject> findObject(const std::shared_ptr<DisplayObject>& root,
                                                    const std::string& path);
 
-  // The language text of the key in the text field at the path (the fallback when there is none).
+  // The language text of the key in the text field at the path (the fallback when there is none),
+  // set smaller where it is wider than its box.
   static void label(const std::shared_ptr<DisplayObject>& root, const std::string& path,
                     const std::string& key, const std::string& fallback);
   // The same for every state of the skin button at the path.

@@ -18,6 +18,8 @@ class MainBars {
   virtual ~MainBars() = default;
   virtual void hideMainBars() = 0;
   virtual void showMainBars() = 0;
+  // The lower edge of the top bar, in UI units: what a bubble keeps clear of.
+  virtual double topBarBottom() const { return 0; }
 
   // The current section when it is the lobby, else none.
   static std::weak_ptr<MainBars> ofCurrentLobby();

@@ -31,16 +31,29 @@ INSTANTIATE_TEST_SUITE_P(
                       SprintfCase{"Level %d2 reached", {7}, "Level 7 reached"},
                       SprintfCase{"%f.2", {1.5}, "1.5"},
                       SprintfCase{"%f and %f.", {1}, "%f and %f."},  // no digits after the dot: plain text
-                      SprintfCase{"%s and %s", {"a"}, "a and "}, SprintfCase{"%d%", {30}, "30%"},
+                      SprintfCase{"%s and %s", {"a"}, "a and \u2026"}, SprintfCase{"%d%", {30}, "30%"},
                       SprintfCase{"%d% more", {30}, "30% more"}, SprintfCase{"Hello %s", {}, "Hello %s"},
                       SprintfCase{"Hello %s", {nullptr}, "Hello "}, SprintfCase{"%%s", {"x"}, "%x"},
                       SprintfCase{"%x %s", {"y", "z"}, "%x y"}, SprintfCase{"", {"a"}, ""},
+                      SprintfCase{"Turn %s of %d", {Json::array()}, "Turn \u2026 of \u2026"},
                       SprintfCase{"%d", {3.0}, "3"}, SprintfCase{"%s", {true}, "true"},
                       SprintfCase{"%s-%s", {Json::array({"a"}), "b"}, "a-b"}));
 
 TEST(StringUtil, FormatWithoutArgumentsLeavesPlaceholders) {
   EXPECT_EQ(StringUtil::format("%s left"), "%s left");
   EXPECT_EQ(StringUtil::format("%s has %d", "Bo", 3), "Bo has 3");
+}
+
+TEST(StringUtil, APlaceholderLeftWithoutItsArgumentIsReported) {
+  std::vector<std::string> reported;
+  StringUtil::setMissingArgumentReporter([&](std::string_view format) { reported.emplace_back(format); });
+  EXPECT_EQ(StringUtil::sprintf("%s rides to %s", {"Ann"}), "Ann rides to \u2026");
+  EXPECT_EQ(StringUtil::sprintf("%s rides", {"Ann", "extra"}), "Ann rides");
+  EXPECT_EQ(StringUtil::sprintf("%s rides", {}), "%s rides") << "no formatting asked";
+  StringUtil::setMissingArgumentReporter(nullptr);
+  EXPECT_EQ(reported, std::vector<std::string>{"%s rides to %s"});
+  EXPECT_TRUE(StringUtil::hasPlaceholder("Turn %d2"));
+  EXPECT_FALSE(StringUtil::hasPlaceholder("30% more"));
 }
 
 TEST(StringUtil, UcFirst) {

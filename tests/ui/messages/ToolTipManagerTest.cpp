@@ -43,14 +43,15 @@ TEST_F(ToolTipManagerTest, TipTextsArePositionOneOfAListOrThePlainEntry) {
   EXPECT_EQ(ToolTipManager::getTipText("tip_plain"), "Your deck");
 }
 
-TEST_F(ToolTipManagerTest, PlaceholdersTakeTheArgumentsOrNothing) {
+// A placeholder without its argument shows a mark, never a raw "%s".
+TEST_F(ToolTipManagerTest, PlaceholdersTakeTheArgumentsOrAMark) {
   auto gold = target();
   manager->tip(gold, "tip_gold");
-  EXPECT_EQ(contentOf(*gold), "You hold  gold and  gems");
+  EXPECT_EQ(contentOf(*gold), "You hold \u2026 gold and \u2026 gems");
   manager->tip(gold, "tip_gold", "", Json::array({120, 3}));
   EXPECT_EQ(contentOf(*gold), "You hold 120 gold and 3 gems");
   manager->tip(gold, "tip_gold", "", 55);
-  EXPECT_EQ(contentOf(*gold), "You hold 55 gold and  gems");
+  EXPECT_EQ(contentOf(*gold), "You hold 55 gold and \u2026 gems");
 }
 
 TEST_F(ToolTipManagerTest, AKeyWithoutTextUsesTheFallbackElseGivesNoTip) {

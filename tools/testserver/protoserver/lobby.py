@@ -9,7 +9,7 @@ BOTS = [
     {"user_id": 901, "user_name": "Bot Brakka", "ping": 35, "online_time": 52,
      "heroes": [{"code": "orc_warrior", "level": 6}]},
     {"user_id": 902, "user_name": "Bot Ilsevel", "ping": 48, "online_time": 7,
-     "heroes": [{"code": "elf_keeper", "level": 3}, {"code": "human_mage", "level": 9}]},
+     "heroes": [{"code": "elf_keeper", "level": 3}, {"code": "human_rogue", "level": 9}]},
 ]
 
 
