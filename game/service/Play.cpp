@@ -130,6 +130,9 @@ struct Receiver {
   void operator()(const play::OpponentSwapCard& m) const {
     if (auto battle = manager()) battle->opponentSwapCard(m.card, m.fromZone, m.card2, m.toZone, m.turnInfo);
   }
+  void operator()(const play::Refused& m) const {
+    MsgManager::serverLog("Refused play push " + m.push + ": " + m.reason);
+  }
   void operator()(const play::OpponentPauseGame& m) const {
     if (auto battle = manager()) battle->opponentPauseGame(m.paused);
   }
@@ -247,22 +250,24 @@ void Play::leaveGame() {
   command("leaveGame");
 }
 
-void Play::reportDrawCard(const Json& card, const std::string& deck, const play::TurnInfo& turnInfo) {
-  command("reportDrawCard", {{"card", card}, {"deck", deck}, {"turnInfo", turnInfo.toJson()}});
+void Play::reportDrawCard(const Json& card, DeckId deck, const play::TurnInfo& turnInfo) {
+  command("reportDrawCard",
+          {{"card", card}, {"deck", DeckNames::name(deck)}, {"turnInfo", turnInfo.toJson()}});
 }
 
-void Play::reportMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+void Play::reportMoveCard(const Json& card, ZoneId fromZone, ZoneId toZone, const play::TurnInfo& turnInfo) {
+  command("reportMoveCard", {{"card", card},
+                             {"fromZone", fromZone.wireName()},
+                             {"toZone", toZone.wireName()},
+                             {"turnInfo", turnInfo.toJson()}});
+}
+
+void Play::reportSwapCard(const Json& card, ZoneId fromZone, const Json& card2, ZoneId toZone,
                           const play::TurnInfo& turnInfo) {
-  command("reportMoveCard",
-          {{"card", card}, {"fromZone", fromZone}, {"toZone", toZone}, {"turnInfo", turnInfo.toJson()}});
-}
-
-void Play::reportSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
-                          const std::string& toZone, const play::TurnInfo& turnInfo) {
   command("reportSwapCard", {{"card", card},
-                             {"fromZone", fromZone},
+                             {"fromZone", fromZone.wireName()},
                              {"card2", card2},
-                             {"toZone", toZone},
+                             {"toZone", toZone.wireName()},
                              {"turnInfo", turnInfo.toJson()}});
 }
 
