@@ -106,12 +106,6 @@ std::shared_ptr<Card3D> TutorialObjective::cardAt(const std::string& name, std::
   return std::dynamic_pointer_cast<Card3D>(row->items()[position]);
 }
 
-bool TutorialObjective::holds(const std::string& zone, std::size_t position) const {
-  auto manager = gameManager();
-  auto id = ZoneId::parse(zone);
-  return manager && id && manager->board().cards(*id).size() > position;
-}
-
 PopupTarget TutorialObjective::at(const std::shared_ptr<AbstractObject>& target) {
   auto projected = TableTipTarget::create(target);
   return projected ? PopupTarget(projected) : PopupTarget();

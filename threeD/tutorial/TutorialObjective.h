@@ -44,8 +44,9 @@ class TutorialObjective : public GameObjective {
   // The table as the lessons see it.
   static std::shared_ptr<Layout3D> zone(const std::string& name);
   static std::shared_ptr<Card3D> cardAt(const std::string& zone, std::size_t position);
-  // Whether the battle's board holds a card at that position of the zone.
-  bool holds(const std::string& zone, std::size_t position) const;
+  static bool holds(const std::string& zone, std::size_t position) {
+    return cardAt(zone, position) != nullptr;
+  }
   static std::shared_ptr<AbstractObject> object(const std::string& name);
   static PopupTarget at(const std::shared_ptr<AbstractObject>& object);
   static PopupTarget proceedButton();
