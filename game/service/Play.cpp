@@ -11,6 +11,7 @@
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
+#include "platform/log/FailureBoundary.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -166,7 +167,11 @@ ServiceHandlers Play::handlers() {
   ServiceHandlers table;
   for (const auto& name : play::pushNames())
     table[name] = [name](const Json& data) {
-      if (auto message = play::decode(name, data)) dispatch(*message);
+      // A handler that throws is reported like any failing listener, and the next push runs.
+      FailureBoundary::run([&name] { return "play push " + name; },
+                           [&] {
+                             if (auto message = play::decode(name, data)) dispatch(*message);
+                           });
     };
   return table;
 }
