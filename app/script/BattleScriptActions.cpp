@@ -24,6 +24,8 @@ namespace qv {
 
 namespace {
 
+using namespace zones;
+
 constexpr const char* kProceedButton = "proceed";
 constexpr const char* kCollisionDisplay = "collisionDisplay";
 constexpr int kSettleFrames = 20;  // frames a move's glide gets before the next gesture
@@ -69,18 +71,19 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
     if (until_ == Until::Collision && showing(kCollisionDisplay).object) return finish();
     auto table = currentTable();
     if (!table || !manager->yourTurn() || manager->phaseEnded()) return waitFrame();
-    const std::string& phase = manager->phase();
-    const std::string phaseKey = std::to_string(manager->turn()) + phase;
+    const Phase phase = manager->phase();
+    const std::string phaseKey = std::to_string(manager->turn()) + std::string(phaseName(phase));
     if (phaseKey != phaseKey_) {
       phaseKey_ = phaseKey;
       swiped_.clear();
       drawsThisPhase_ = 0;
     }
-    if (phase == "draw") return draw(*manager, *table);
-    if (phase == "equip") return moveInto(*table, "heroBuff");
-    if (phase == "attack" || phase == "defense") return moveInto(*table, "heroPlay");
+    if (phase == Phase::Draw) return draw(*manager, *table);
+    if (phase == Phase::Equip) return moveInto(*table, kHeroBuff);
+    if (isPlayPhase(phase)) return moveInto(*table, kHeroPlay);
     // A hand full of cards the hero cannot play would take no draw again: one of them goes.
-    if (phase == "dismiss" && table->full("heroHand")) return moveInto(*table, "heroDismiss", unplayable);
+    if (phase == Phase::Dismiss && manager->board().full(kHeroHand))
+      return moveInto(*table, kHeroDismiss, unplayable);
     proceed();
   }
 
@@ -93,13 +96,14 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
 
   void draw(GameManager& manager, TableScene& table) {
     const bool own = drawsOwnDeck(manager);
-    auto deck = table.deck(own ? "heroCollectorDeck" : "randomDeck");
+    auto deck = table.deck(own ? DeckId::HeroCollector : DeckId::Random);
     const bool locked = !own && manager.decks().randomDeck->locked();
-    const int held = static_cast<int>(table.cards("heroHand").size());
+    const int held = static_cast<int>(manager.board().cards(kHeroHand).size());
     // A tap that drew nothing means the draw limit or the hand is reached.
     const bool refused = drawsThisPhase_ > 0 && held == heldBeforeDraw_;
-    if (!deck || refused || table.full("heroHand") || locked || drawsThisPhase_ >= kMaxDraws)
+    if (!deck || refused || manager.board().full(kHeroHand) || locked || drawsThisPhase_ >= kMaxDraws)
       return proceed();
+    // Where the pile is drawn on the screen: the table's geometry.
     auto at = deck->getCenterProjection();
     if (!at) return proceed();
     ++drawsThisPhase_;
@@ -109,11 +113,12 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
 
   static bool unplayable(const Card3D& card) { return !card.canPlay(); }
 
-  void moveInto(TableScene& table, const std::string& zoneName, bool (*wanted)(const Card3D&) = nullptr) {
-    auto zone = table.zone(zoneName);
-    if (zone && !table.full(zoneName)) {
+  void moveInto(TableScene& table, ZoneId zoneId, bool (*wanted)(const Card3D&) = nullptr) {
+    auto zone = table.zone(zoneId);
+    auto manager = AppManager::managers().get<GameManager>();
+    if (zone && manager && !manager->board().full(zoneId)) {
       auto target = zone->getCenterProjection();
-      for (const auto& card : table.cards("heroHand")) {
+      for (const auto& card : table.cards(kHeroHand)) {
         // A card swiped once this phase and still in the hand was refused: the next one is tried.
         if (card->dimmed() || (wanted && !wanted(*card)) || !target || !swiped_.insert(card.get()).second)
           continue;

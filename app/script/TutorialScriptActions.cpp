@@ -35,6 +35,8 @@ namespace qv {
 
 namespace {
 
+using namespace zones;
+
 constexpr const char* kProceedButton = "proceed";
 constexpr const char* kTipCloseMark = "closeTip";
 constexpr int kSettleFrames = 40;  // a move's glide and the lesson's answer to it
@@ -115,7 +117,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     if (continueTip()) return;
     auto table = currentTable();
     if (!table || !manager->yourTurn() || manager->phaseEnded()) return idle();
-    const std::string phaseKey = std::to_string(manager->turn()) + manager->phase();
+    const std::string phaseKey = std::to_string(manager->turn()) + std::string(phaseName(manager->phase()));
     if (phaseKey != phaseKey_) {
       phaseKey_ = phaseKey;
       idleFrames_ = 0;
@@ -129,8 +131,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     if (ProceedBlink::heard().on) return proceed();
     if (idleFrames_ < kIdleFrames) return idle();
     // The phase asks for nothing more: a defence lays what it can, then the phase ends.
-    if (!played_ && (manager->phase() == "defense" || manager->phase() == "attack") && playFromHand(*table))
-      return;
+    if (!played_ && isPlayPhase(manager->phase()) && playFromHand(*table)) return;
     proceed();
   }
 
@@ -171,7 +172,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     if (open.empty() || !open.front()->face()) return false;
     auto manager = AppManager::managers().get<GameManager>();
     auto objective = manager ? std::dynamic_pointer_cast<TutorialObjective>(manager->objective()) : nullptr;
-    const bool lessons = objective && manager->turn() == 1 && manager->phase() == "equip";
+    const bool lessons = objective && manager->turn() == 1 && manager->phase() == Phase::Equip;
     if (lessons && !objective->flag1equipB) return false;  // the lesson is about to explain it
     if (lessons && !objective->flag1equipC && ++closeupFrames_ < kIdleFrames / 2) {
       idle();
@@ -218,9 +219,9 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   }
 
   bool playFromHand(TableScene& table) {
-    auto zone = table.zone("heroPlay");
+    auto zone = table.zone(kHeroPlay);
     auto to = zone ? zone->getCenterProjection() : std::nullopt;
-    for (const auto& card : table.cards("heroHand")) {
+    for (const auto& card : table.cards(kHeroHand)) {
       auto from = TablePress::reachable(*card);
       if (card->dimmed() || !from || !to) continue;
       played_ = true;
@@ -249,10 +250,10 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     return text;
   }
 
-  static std::string zoneOfPhase(const std::string& phase) {
-    if (phase == "equip") return "heroBuff";
-    if (phase == "dismiss") return "heroDismiss";
-    return "heroPlay";
+  static ZoneId zoneOfPhase(Phase phase) {
+    if (phase == Phase::Equip) return kHeroBuff;
+    if (phase == Phase::Dismiss) return kHeroDismiss;
+    return kHeroPlay;
   }
 
   void proceed() {
@@ -267,7 +268,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   void note(const char* what) const {
     auto manager = AppManager::managers().get<GameManager>();
     std::fprintf(stdout, "script: tutorial-turn %d %s: %s\n", manager ? manager->turn() : 0,
-                 manager ? manager->phase().c_str() : "", what);
+                 manager ? std::string(phaseName(manager->phase())).c_str() : "", what);
     std::fflush(stdout);
   }
 

@@ -20,7 +20,7 @@ struct CardTexture;
 // One card: filled from a server card row (a deck, a collection, an offer, a reward) and asked
 // whether the battle's current hero may play it. Records are shared: a deck, a table object and a
 // close-up may hold one at once, so cards live in std::shared_ptr and nobody frees another's.
-class Card {
+class Card : public std::enable_shared_from_this<Card> {
  public:
   // Size of a full card face, in face units.
   static constexpr int cardWidth = 330;

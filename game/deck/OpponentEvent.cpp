@@ -11,8 +11,10 @@ std::unique_ptr<Event> OpponentEvent::clone() const {
 }
 
 std::string OpponentEvent::toString() const {
-  return describe("OpponentEvent", "deck=" + deck + " fromZone=" + fromZone + " toZone=" + toZone +
-                                       " phase=" + phase + " turn=" + std::to_string(turn));
+  return describe("OpponentEvent", "deck=" + std::string(DeckNames::name(deck)) +
+                                       " fromZone=" + fromZone.wireName() + " toZone=" + toZone.wireName() +
+                                       " phase=" + std::string(phaseName(phase)) +
+                                       " turn=" + std::to_string(turn));
 }
 
 }  // namespace qv

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/board/DeckNames.h"
+#include "game/board/Phase.h"
+#include "game/board/ZoneId.h"
 #include "platform/event/Event.h"
 #include "platform/event/EventType.h"
 
@@ -11,14 +14,14 @@ namespace qv {
 class Card;
 
 // What an opponent's move names: the card (and for a swap the card sent back), the deck or zones
-// with the names the server gave, and the turn and phase the move was made in.
+// as the server named them, and the turn and phase the move was made in.
 struct OpponentMove {
   std::shared_ptr<Card> card;
   std::shared_ptr<Card> card2;
-  std::string deck;
-  std::string fromZone;
-  std::string toZone;
-  std::string phase;
+  DeckId deck = DeckId::Random;
+  ZoneId fromZone;
+  ZoneId toZone;
+  Phase phase = Phase::None;
   int turn = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "core/util/StringUtil.h"
 #include "game/campaign/Campaign.h"
 #include "game/card/Card.h"
+#include "game/card/HeroCard.h"
 #include "game/deck/OpponentEvent.h"
 #include "game/finder/GameFinder.h"
 #include "game/log/LogManager.h"
@@ -56,9 +57,9 @@ bool isResult(const Json& data, std::initializer_list<const char*> results) {
 }
 }  // namespace
 
-const std::map<std::string, int>& GameManager::phaseDurationLookup() {
-  static const std::map<std::string, int> lookup = {
-      {"draw", 80}, {"equip", 80}, {"attack", 80}, {"defense", 80}, {"dismiss", 80}};
+const std::map<Phase, int>& GameManager::phaseDurationLookup() {
+  static const std::map<Phase, int> lookup = {
+      {Phase::Draw, 80}, {Phase::Equip, 80}, {Phase::Attack, 80}, {Phase::Defense, 80}, {Phase::Dismiss, 80}};
   return lookup;
 }
 
@@ -67,12 +68,13 @@ std::shared_ptr<GameManager> GameManager::create() {
 }
 
 GameManager::GameManager() {
-  phaseClock_ = std::make_unique<PhaseClock>(PhaseClock::Handlers{
-      .tick =
-          [this](int tick, int duration) {
-            fire(GameEvent::ON_PHASE_TICK, Params{{"phase", phase_}, {"tick", tick}, {"duration", duration}});
-          },
-      .limitReached = [this] { endCurrentPhase(); }});
+  phaseClock_ = std::make_unique<PhaseClock>(
+      PhaseClock::Handlers{.tick =
+                               [this](int tick, int duration) {
+                                 fire(GameEvent::ON_PHASE_TICK,
+                                      Params{{"phase", phaseText()}, {"tick", tick}, {"duration", duration}});
+                               },
+                           .limitReached = [this] { endCurrentPhase(); }});
   waiting_ = std::make_unique<WaitingForPlayer>([this] { terminateGame(); });
   pauseWindows_ = std::make_unique<PauseWindows>(PauseWindows::Handlers{
       .ok = [this] { pauseGame(false); }, .allClosed = [this] { pauseWindowsClosed(); }});
@@ -106,6 +108,7 @@ void GameManager::fire(EventType<GameEvent> type, std::optional<Params> params) 
 // ---- turns and phases
 
 void GameManager::startGame() {
+  board_.clear();
   fire(GameEvent::ON_START_GAME);
   gameRunning_ = true;
   if (auto loader = AppManager::managers().get<GameLoader>()) loader->load();
@@ -126,11 +129,15 @@ void GameManager::changeTurn(int turn, int, int rage, int calmness) {
   if (turn_ == 1) SoundManager::playSound(kGongSound);
 }
 
-void GameManager::changePhase(int turn, const std::string& phase, int moveLock, int calmness) {
+void GameManager::changePhase(int turn, std::string_view phase, int moveLock, int calmness) {
+  changePhase(turn, parsePhase(phase).value_or(Phase::None), moveLock, calmness);
+}
+
+void GameManager::changePhase(int turn, Phase phase, int moveLock, int calmness) {
   calmness_ = calmness;
   endCurrentPhase();
-  const bool resync = shouldSync_ && moveLock != 0 && phase == "draw";
-  if (phase == "draw") shouldSync_ = true;
+  const bool resync = shouldSync_ && moveLock != 0 && phase == Phase::Draw;
+  if (phase == Phase::Draw) shouldSync_ = true;
   if (!resync) {
     doChangePhase(turn, phase, moveLock);
     return;
@@ -141,6 +148,7 @@ void GameManager::changePhase(int turn, const std::string& phase, int moveLock, 
       [self, turn, phase, moveLock](const Json& zones) {
         auto manager = self.lock();
         if (!manager) return;
+        manager->syncBoard(zones);
         if (auto table = manager->table()) table->syncTable(zones);
         manager->doChangePhase(turn, phase, moveLock);
       },
@@ -152,11 +160,11 @@ void GameManager::changePhase(int turn, const std::string& phase, int moveLock, 
       });
 }
 
-void GameManager::doChangePhase(int turn, const std::string& phase, int moveLock) {
+void GameManager::doChangePhase(int turn, Phase phase, int moveLock) {
   turn_ = turn;
   phase_ = phase;
   changePlayer(moveLock);
-  fire(GameEvent::ON_PHASE_CHANGE, Params{{"phase", phase_}, {"yourTurn", yourTurn()}, {"turn", turn_}});
+  fire(GameEvent::ON_PHASE_CHANGE, Params{{"phase", phaseText()}, {"yourTurn", yourTurn()}, {"turn", turn_}});
   executeCurrentPhase();
 }
 
@@ -165,7 +173,7 @@ void GameManager::changePlayer(int moveLock) {
   moveLock_ = moveLock;
   const std::string name = movingHeroName();
   fire(GameEvent::ON_PLAYER_CHANGE,
-       Params{{"player", name}, {"phase", phase_}, {"yourTurn", yourTurn()}, {"turn", turn_}});
+       Params{{"player", name}, {"phase", phaseText()}, {"yourTurn", yourTurn()}, {"turn", turn_}});
   logLine("game_manager_log_player_move", {LogManager::escape(name)});
   showTurnMessage(false);
 }
@@ -177,14 +185,20 @@ void GameManager::executeCurrentPhase() {
   phaseClock_->restart(limit != phaseDurationLookup().end() ? limit->second : 0);
   if (turnTimerEnabled && !paused_ && pauseWindows_->openCount() == 0) phaseClock_->start();
   if (canDraw() && hero_) decks_.startDrawing(turn_ > 1 ? hero_->currentDrawCards : hero_->currentHandSlots);
-  fire(GameEvent::ON_PHASE_START, Params{{"phase", phase_}, {"yourTurn", yourTurn()}});
+  fire(GameEvent::ON_PHASE_START, Params{{"phase", phaseText()}, {"yourTurn", yourTurn()}});
 }
 
 void GameManager::endCurrentPhase() {
   if (phaseEnded_) return;
   phaseEnded_ = true;
   if (canDraw()) decks_.stopDrawing();
-  fire(GameEvent::ON_PHASE_END, Params{{"phase", phase_}, {"yourTurn", yourTurn()}});
+  fire(GameEvent::ON_PHASE_END, Params{{"phase", phaseText()}, {"yourTurn", yourTurn()}});
+  // The dismissed cards of both sides go to the random deck.
+  if (phase_ == Phase::Dismiss)
+    for (ZoneId zone : {zones::kHeroDismiss, zones::kOpponentDismiss}) {
+      const auto dismissed = board_.cards(zone);
+      for (const auto& card : dismissed) boardRemove(card->uid);
+    }
   phaseClock_->stop();
   startWaitTimer();
   if (yourTurn()) BattleViews::call(BattleViews::hooks().closeAllCloseups);
@@ -289,9 +303,17 @@ void GameManager::updateStats(const play::UpdateStats& stats) {
     hero->currentDrawCards = side->drawCards;
   }
   decks_.forbidCollectorDeck = stats.hero.forbidCollectorDeck;
+  for (auto [side, values] : {std::pair{Side::Hero, &stats.hero}, std::pair{Side::Opponent, &stats.opponent}})
+    board_.setSlots(side, {.buff = values->buffSlots,
+                           .hand = values->handSlots,
+                           .play = values->playSlots,
+                           .dismiss = values->dismissSlots});
+  if (stats.data.is_object())
+    for (auto [side, key] : {std::pair{Side::Hero, "hero"}, std::pair{Side::Opponent, "opponent"}})
+      if (stats.data.contains(key)) collectBoard(side, stats.data[key]);
   fire(GameEvent::ON_COLLECT_CARDS, Params{{"stats", stats.data}});
-  updateHeroMana();
-  updateOpponentMana();
+  recountEnergy(Side::Hero);
+  recountEnergy(Side::Opponent);
 }
 
 void GameManager::updateHeroHp(int scaleHp, int scaleMaxHp) {
@@ -328,18 +350,56 @@ void GameManager::updateOpponentMana(const std::vector<int>& costs) {
 
 // ---- moves
 
-void GameManager::reportDrawCard(const Card& card, const std::string& deck) {
-  Play::reportDrawCard(card.toJSON(), deck, turnInfo());
+std::optional<ZoneId> GameManager::swipeTarget(const MoveRules::MoveCard& card) const {
+  if (phaseEnded_) return std::nullopt;
+  return MoveRules::swipeTarget(MoveRules::movePhase(phase_, yourTurn()), card);
 }
 
-void GameManager::reportMoveCard(const Card& card, const std::string& fromZone, const std::string& toZone) {
+void GameManager::drawCard(const std::shared_ptr<Card>& card, DeckId from) {
+  if (!card) return;
+  boardDraw(card, zones::kHeroHand);
+  Play::reportDrawCard(card->toJSON(), DeckNames::mirrored(from), turnInfo());
+}
+
+void GameManager::moveCard(const std::shared_ptr<Card>& card, ZoneId from, ZoneId to) {
+  if (!card) return;
+  boardMove(card, from, to);
   SoundManager::playSound(kPlayCardSound);
-  Play::reportMoveCard(card.toJSON(), fromZone, toZone, turnInfo());
+  Play::reportMoveCard(card->toJSON(), from.mirrored(), to.mirrored(), turnInfo());
 }
 
-void GameManager::reportSwapCard(const Card& card, const std::string& fromZone, const Card& card2,
-                                 const std::string& toZone) {
-  Play::reportSwapCard(card.toJSON(), fromZone, card2.toJSON(), toZone, turnInfo());
+void GameManager::swapCard(const std::shared_ptr<Card>& card, ZoneId from, const std::shared_ptr<Card>& card2,
+                           ZoneId to) {
+  if (!card || !card2) return;
+  boardSwap(card, from, card2, to);
+  Play::reportSwapCard(card->toJSON(), from.mirrored(), card2->toJSON(), to.mirrored(), turnInfo());
+}
+
+void GameManager::reportDrawCard(const Card& card, DeckId deck) {
+  drawCard(shared(card), DeckNames::mirrored(deck));
+}
+
+void GameManager::reportMoveCard(const Card& card, ZoneId fromZone, ZoneId toZone) {
+  moveCard(shared(card), fromZone.mirrored(), toZone.mirrored());
+}
+
+void GameManager::reportSwapCard(const Card& card, ZoneId fromZone, const Card& card2, ZoneId toZone) {
+  swapCard(shared(card), fromZone.mirrored(), shared(card2), toZone.mirrored());
+}
+
+void GameManager::reportDrawCard(const Card& card, std::string_view deck) {
+  if (auto pile = DeckNames::parse(deck)) reportDrawCard(card, *pile);
+}
+
+void GameManager::reportMoveCard(const Card& card, std::string_view fromZone, std::string_view toZone) {
+  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
+  if (from && to) reportMoveCard(card, *from, *to);
+}
+
+void GameManager::reportSwapCard(const Card& card, std::string_view fromZone, const Card& card2,
+                                 std::string_view toZone) {
+  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
+  if (from && to) reportSwapCard(card, *from, card2, *to);
 }
 
 void GameManager::reportZoomCard(const Card& card) {
@@ -354,33 +414,192 @@ void GameManager::handIsFull() {
   decks_.lockDrawPiles();
 }
 
-void GameManager::opponentDrawCard(const Json& card, const std::string& deck,
-                                   const play::TurnInfo& turnInfo) {
-  relay(OpponentEvent::ON_OPPONENT_DRAW_CARD, turnInfo, card, Json(), deck, {}, {});
+void GameManager::opponentDrawCard(const Json& card, DeckId deck, const play::TurnInfo& turnInfo) {
+  relay(OpponentEvent::ON_OPPONENT_DRAW_CARD, turnInfo, card, Json(), {.deck = deck});
 }
 
-void GameManager::opponentMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+void GameManager::opponentMoveCard(const Json& card, ZoneId fromZone, ZoneId toZone,
                                    const play::TurnInfo& turnInfo) {
-  relay(OpponentEvent::ON_OPPONENT_MOVE_CARD, turnInfo, card, Json(), {}, fromZone, toZone);
+  relay(OpponentEvent::ON_OPPONENT_MOVE_CARD, turnInfo, card, Json(),
+        {.fromZone = fromZone, .toZone = toZone});
 }
 
-void GameManager::opponentSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
-                                   const std::string& toZone, const play::TurnInfo& turnInfo) {
-  relay(OpponentEvent::ON_OPPONENT_SWAP_CARD, turnInfo, card, card2, {}, fromZone, toZone);
+void GameManager::opponentSwapCard(const Json& card, ZoneId fromZone, const Json& card2, ZoneId toZone,
+                                   const play::TurnInfo& turnInfo) {
+  relay(OpponentEvent::ON_OPPONENT_SWAP_CARD, turnInfo, card, card2,
+        {.fromZone = fromZone, .toZone = toZone});
+}
+
+void GameManager::opponentDrawCard(const Json& card, std::string_view deck, const play::TurnInfo& turnInfo) {
+  if (auto pile = DeckNames::parse(deck)) opponentDrawCard(card, *pile, turnInfo);
+}
+
+void GameManager::opponentMoveCard(const Json& card, std::string_view fromZone, std::string_view toZone,
+                                   const play::TurnInfo& turnInfo) {
+  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
+  if (from && to) opponentMoveCard(card, *from, *to, turnInfo);
+}
+
+void GameManager::opponentSwapCard(const Json& card, std::string_view fromZone, const Json& card2,
+                                   std::string_view toZone, const play::TurnInfo& turnInfo) {
+  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
+  if (from && to) opponentSwapCard(card, *from, card2, *to, turnInfo);
 }
 
 void GameManager::relay(EventType<OpponentEvent> type, const play::TurnInfo& info, const Json& card,
-                        const Json& card2, std::string deck, std::string fromZone, std::string toZone) {
+                        const Json& card2, OpponentMove move) {
   // Stale only when both the turn and the phase differ (a move without a turn always passes).
   if (info.turn > 0 && info.turn != turn_ && info.phase != phase_) return;
-  OpponentEvent event(type.name(), {.card = std::make_shared<Card>(card),
-                                    .card2 = card2.is_null() ? nullptr : std::make_shared<Card>(card2),
-                                    .deck = std::move(deck),
-                                    .fromZone = std::move(fromZone),
-                                    .toZone = std::move(toZone),
-                                    .phase = info.phase,
-                                    .turn = info.turn});
+  move.card = std::make_shared<Card>(card);
+  move.card2 = card2.is_null() ? nullptr : std::make_shared<Card>(card2);
+  move.phase = info.phase;
+  move.turn = info.turn;
+  // The board first, then its change, then the move as the server told it.
+  if (type.name() == OpponentEvent::ON_OPPONENT_DRAW_CARD.name())
+    boardDraw(move.card, zones::kOpponentHand);
+  else if (type.name() == OpponentEvent::ON_OPPONENT_MOVE_CARD.name())
+    boardMove(move.card, move.fromZone, move.toZone);
+  else if (move.card2)
+    boardSwap(move.card, move.fromZone, move.card2, move.toZone);
+  else
+    boardMove(move.card, move.fromZone, move.toZone);
+  OpponentEvent event(type.name(), std::move(move));
   dispatchEvent(event);
+}
+
+// ---- the board
+
+std::shared_ptr<Card> GameManager::shared(const Card& card) {
+  // A record the table or a deck shares; a stand-alone one (a driver's) is copied.
+  if (auto owned = std::const_pointer_cast<Card>(card.weak_from_this().lock())) return owned;
+  return std::make_shared<Card>(card.toJSON());
+}
+
+void GameManager::setUpBoard() {
+  board_.clear();
+  for (auto [side, record] : {std::pair{Side::Hero, hero_.get()}, std::pair{Side::Opponent, opponent_.get()}})
+    if (record)
+      board_.setSlots(side, {.buff = record->currentBuffSlots,
+                             .hand = record->currentHandSlots,
+                             .play = record->currentPlaySlots,
+                             .dismiss = record->currentDismissSlots});
+  if (decks_.heroCard) board_.put(zones::kHeroSpecial, decks_.heroCard);
+  if (decks_.opponentCard) board_.put(zones::kOpponentSpecial, decks_.opponentCard);
+}
+
+void GameManager::boardChanged(EventType<BoardEvent> type, BoardChange change) {
+  BoardEvent event(type.name(), std::move(change));
+  dispatchEvent(event);
+}
+
+void GameManager::boardDraw(const std::shared_ptr<Card>& card, ZoneId to) {
+  if (card && board_.put(to, card))
+    boardChanged(BoardEvent::ON_CARD_DRAWN, {.card = card, .to = to, .side = to.side});
+}
+
+void GameManager::boardMove(const std::shared_ptr<Card>& card, ZoneId from, ZoneId to, bool recount) {
+  if (!card || !board_.move(card->uid, from, to)) return;
+  const auto& placed = board_.cards(to).back();
+  boardChanged(BoardEvent::ON_CARD_MOVED, {.card = placed, .from = from, .to = to, .side = to.side});
+  if (recount)
+    for (ZoneId zone : {from, to})
+      if (zone.kind == ZoneKind::Play) {
+        recountEnergy(zone.side);
+        break;
+      }
+}
+
+void GameManager::boardSwap(const std::shared_ptr<Card>& card, ZoneId from,
+                            const std::shared_ptr<Card>& card2, ZoneId to) {
+  if (!card || !card2 || !board_.swap(card->uid, from, card2->uid, to)) return;
+  boardChanged(BoardEvent::ON_CARDS_SWAPPED,
+               {.card = card, .card2 = card2, .from = from, .to = to, .side = to.side});
+  for (ZoneId zone : {from, to})
+    if (zone.kind == ZoneKind::Play) {
+      recountEnergy(zone.side);
+      break;
+    }
+}
+
+void GameManager::boardRemove(const std::string& uid) {
+  const auto from = board_.zoneOf(uid);
+  if (auto card = board_.remove(uid))
+    boardChanged(BoardEvent::ON_CARD_REMOVED, {.card = card, .from = from, .side = from->side});
+}
+
+// The stats push's lists for one side, in the order the table plays them: buffs back to the
+// hand, the collected cards to the played pile (a hero card to its special zone), the waiting
+// ones from play to the wait zone.
+void GameManager::collectBoard(Side side, const Json& lists) {
+  auto listed = [&](const char* key, const std::shared_ptr<Card>& card) {
+    if (!lists.is_object() || !lists.contains(key) || !lists[key].is_array()) return false;
+    for (const auto& uid : lists[key])
+      if (uid.is_string() && uid.get_ref<const std::string&>() == card->uid) return true;
+    return false;
+  };
+  auto each = [&](ZoneKind kind, const char* key,
+                  const std::function<void(const std::shared_ptr<Card>&)>& fn) {
+    const auto cards = board_.cards({side, kind});
+    for (const auto& card : cards)
+      if (listed(key, card)) fn(card);
+  };
+  const ZoneId buff{side, ZoneKind::Buff}, hand{side, ZoneKind::Hand}, play{side, ZoneKind::Play},
+      wait{side, ZoneKind::Wait}, special{side, ZoneKind::Special};
+  // The stats push recounts both sides once the table has collected.
+  each(ZoneKind::Buff, "tohand", [&](const auto& card) { boardMove(card, buff, hand, false); });
+  for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Buff, ZoneKind::Hand})
+    each(kind, "collect", [&](const auto& card) {
+      if (card->hero || std::dynamic_pointer_cast<HeroCard>(card))
+        boardMove(card, {side, kind}, special, false);
+      else
+        boardRemove(card->uid);
+    });
+  each(ZoneKind::Play, "towait", [&](const auto& card) { boardMove(card, play, wait, false); });
+}
+
+// The opponent's zones as the sync reply lists them; the records already on the board are kept.
+void GameManager::syncBoard(const Json& snapshot) {
+  for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Hand, ZoneKind::Buff, ZoneKind::Special}) {
+    const ZoneId zone = zones::opponent(kind);
+    const std::string key(ZoneId::code(kind));
+    const Json list = snapshot.is_object() && snapshot.contains(key) ? snapshot[key] : Json::array();
+    std::vector<std::shared_ptr<Card>> cards;
+    if (list.is_array())
+      for (const auto& record : list) {
+        if (!record.is_object()) continue;
+        const auto uid = play::readText(record, "uid");
+        auto known = std::find_if(board_.cards(zone).begin(), board_.cards(zone).end(),
+                                  [&](const auto& card) { return card->uid == uid; });
+        if (known != board_.cards(zone).end())
+          cards.push_back(*known);
+        else if (play::readInt(record, "hero") != 0)
+          cards.push_back(std::make_shared<HeroCard>(record));
+        else
+          cards.push_back(std::make_shared<Card>(record));
+      }
+    const auto before = board_.cards(zone);
+    board_.replace(zone, cards);
+    for (const auto& card : before)
+      if (std::find(cards.begin(), cards.end(), card) == cards.end())
+        boardChanged(BoardEvent::ON_CARD_REMOVED, {.card = card, .from = zone, .side = Side::Opponent});
+    for (const auto& card : cards)
+      if (std::find(before.begin(), before.end(), card) == before.end())
+        boardChanged(BoardEvent::ON_CARD_DRAWN, {.card = card, .to = zone, .side = Side::Opponent});
+  }
+}
+
+void GameManager::recountEnergy(Side side) {
+  const auto& record = side == Side::Hero ? hero_ : opponent_;
+  if (!record) return;
+  // The local hero's energy shown never drops below 0.
+  const int left = record->maxEp - board_.energyUsed(side);
+  const int energy = side == Side::Hero ? std::max(0, left) : left;
+  const bool changed = record->currentEp != energy;
+  record->currentEp = energy;
+  fire(side == Side::Hero ? GameEvent::ON_UPDATE_HERO_MANA : GameEvent::ON_UPDATE_OPPONENT_MANA,
+       Params{{"ep", energy}, {"maxEp", record->maxEp}});
+  if (changed)
+    boardChanged(BoardEvent::ON_ENERGY_CHANGED, {.side = side, .energy = energy, .maxEnergy = record->maxEp});
 }
 
 // ---- objectives and the table
@@ -423,6 +642,8 @@ void GameManager::setProceedBlink(bool state) {
 
 void GameManager::reportInitializedTable(const std::shared_ptr<BattleTable>& table) {
   table_ = table;
+  // The board starts with the table; a table made again during the battle keeps it.
+  if (board_.empty()) setUpBoard();
   waiting_->open();
 }
 
@@ -597,7 +818,7 @@ void GameManager::cleanUp() {
   switches.allowCardZooming = true;
   turn_ = 1;
   rage_ = calmness_ = 0;
-  phase_.clear();
+  phase_ = Phase::None;
   moveLock_ = kStartMoveLock;
   decks_.drawCount = 0;
   LogManager::clear();
@@ -605,6 +826,7 @@ void GameManager::cleanUp() {
   if (hero_) hero_->reset();
   if (opponent_) opponent_->reset();
   decks_.destroyDecks();
+  board_.clear();
   waiting_->close();
 }
 

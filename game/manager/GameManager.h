@@ -8,6 +8,12 @@
 
 #include "core/events/GameEvent.h"
 #include "core/section/PageNames.h"
+#include "game/board/BattleBoard.h"
+#include "game/board/BoardEvent.h"
+#include "game/board/DeckNames.h"
+#include "game/board/MoveRules.h"
+#include "game/board/Phase.h"
+#include "game/board/ZoneId.h"
 #include "game/deck/OpponentEvent.h"
 #include "game/manager/BattleDecks.h"
 #include "game/manager/ConnectionPause.h"
@@ -37,7 +43,7 @@ class WaitingForPlayer;
 // waiting-for-player window, and ends, pauses and cleans the battle.
 class GameManager : public EventDispatcher, public std::enable_shared_from_this<GameManager> {
  public:
-  static const std::map<std::string, int>& phaseDurationLookup();
+  static const std::map<Phase, int>& phaseDurationLookup();
   static constexpr int kStartMoveLock = -1;
 
   // What other parts switch on and off around a battle.
@@ -61,7 +67,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   // The server's battle steps.
   void startGame();
   void changeTurn(int turn, int moveLock, int rage, int calmness);
-  void changePhase(int turn, const std::string& phase, int moveLock, int calmness);
+  void changePhase(int turn, Phase phase, int moveLock, int calmness);
   void collideCards(const Json& combos);
   void updateStats(const play::UpdateStats& stats);
   void updateHeroHp(int scaleHp, int scaleMaxHp);
@@ -69,24 +75,46 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void winGame(const Json& data);
   void loseGame(const Json& data);
   void opponentPauseGame(bool paused);
-  void opponentDrawCard(const Json& card, const std::string& deck, const play::TurnInfo& turnInfo);
-  void opponentMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+  void opponentDrawCard(const Json& card, DeckId deck, const play::TurnInfo& turnInfo);
+  void opponentMoveCard(const Json& card, ZoneId fromZone, ZoneId toZone, const play::TurnInfo& turnInfo);
+  void opponentSwapCard(const Json& card, ZoneId fromZone, const Json& card2, ZoneId toZone,
                         const play::TurnInfo& turnInfo);
-  void opponentSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
-                        const std::string& toZone, const play::TurnInfo& turnInfo);
+  // The same steps with the wire's names, for drivers and tools that speak them: an unknown phase
+  // reads as no phase, a move naming an unknown zone or pile changes nothing.
+  void changePhase(int turn, std::string_view phase, int moveLock, int calmness);
+  void opponentDrawCard(const Json& card, std::string_view deck, const play::TurnInfo& turnInfo);
+  void opponentMoveCard(const Json& card, std::string_view fromZone, std::string_view toZone,
+                        const play::TurnInfo& turnInfo);
+  void opponentSwapCard(const Json& card, std::string_view fromZone, const Json& card2,
+                        std::string_view toZone, const play::TurnInfo& turnInfo);
 
   // The local side.
   void endCurrentPhase();
   bool endCurrenPhaseAndCheckObjectives();
   bool checkObjectives();
   void readyForCollecting();
-  void reportDrawCard(const Card& card, const std::string& deck);
-  void reportMoveCard(const Card& card, const std::string& fromZone, const std::string& toZone);
-  void reportSwapCard(const Card& card, const std::string& fromZone, const Card& card2,
-                      const std::string& toZone);
+  // The local player's moves as commands, in this side's zone names: the move rule for the card
+  // in the current phase (none once the phase has ended), and the moves the table made, each
+  // applied to the board, recounted and reported to the server.
+  std::optional<ZoneId> swipeTarget(const MoveRules::MoveCard& card) const;
+  void drawCard(const std::shared_ptr<Card>& card, DeckId from);
+  void moveCard(const std::shared_ptr<Card>& card, ZoneId from, ZoneId to);
+  void swapCard(const std::shared_ptr<Card>& card, ZoneId from, const std::shared_ptr<Card>& card2,
+                ZoneId to);
+  // The same moves as reports, with the names the opponent's table uses for them (mirrored).
+  void reportDrawCard(const Card& card, DeckId deck);
+  void reportMoveCard(const Card& card, ZoneId fromZone, ZoneId toZone);
+  void reportSwapCard(const Card& card, ZoneId fromZone, const Card& card2, ZoneId toZone);
+  // The same with the wire's names; an unknown name reports nothing.
+  void reportDrawCard(const Card& card, std::string_view deck);
+  void reportMoveCard(const Card& card, std::string_view fromZone, std::string_view toZone);
+  void reportSwapCard(const Card& card, std::string_view fromZone, const Card& card2,
+                      std::string_view toZone);
   void reportZoomCard(const Card& card);
   void proceedPhase(const Json& cards, const Json& combos);
   void handIsFull();
+  // The energy left after the given costs; the board's own recount uses the cards of the play
+  // zone. Only for a driver that keeps no board (a headless player).
   void updateHeroMana(const std::vector<int>& costs = {});
   void updateOpponentMana(const std::vector<int>& costs = {});
   void surrender();
@@ -123,6 +151,10 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   const Json& challengeOpponentHero() const { return challengeOpponentHero_; }
   void setChallengeOpponentHero(const Json& hero) { challengeOpponentHero_ = hero; }
   BattleDecks& decks() { return decks_; }
+  // Which card lies where, as the server's pushes and the local moves left it.
+  const BattleBoard& board() const { return board_; }
+  // A new battle's board: empty, the slots of both heroes, each hero card in its special zone.
+  void setUpBoard();
   // The battle's environment pictures, from the loader.
   std::shared_ptr<EnvironmentData> enviorment;
 
@@ -144,15 +176,15 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
 
   // The turn and phase machine.
   int turn() const { return turn_; }
-  const std::string& phase() const { return phase_; }
+  Phase phase() const { return phase_; }
   int moveLock() const { return moveLock_; }
   int rage() const { return rage_; }
   int calmness() const { return calmness_; }
   bool yourTurn() const { return moveLock_ > 0; }
-  bool canDraw() const { return phase_ == "draw" && yourTurn(); }
-  bool canEquip() const { return phase_ == "equip" && yourTurn(); }
-  bool canPlay() const { return (phase_ == "attack" || phase_ == "defense") && yourTurn(); }
-  bool canDismiss() const { return phase_ == "dismiss" && yourTurn(); }
+  bool canDraw() const { return phase_ == Phase::Draw && yourTurn(); }
+  bool canEquip() const { return phase_ == Phase::Equip && yourTurn(); }
+  bool canPlay() const { return isPlayPhase(phase_) && yourTurn(); }
+  bool canDismiss() const { return phase_ == Phase::Dismiss && yourTurn(); }
   play::TurnInfo turnInfo() const { return {turn_, phase_}; }
   bool phaseEnded() const { return phaseEnded_; }
   int phaseTime() const;
@@ -182,7 +214,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
  private:
   GameManager();
 
-  void doChangePhase(int turn, const std::string& phase, int moveLock);
+  void doChangePhase(int turn, Phase phase, int moveLock);
+  std::string phaseText() const { return std::string(phaseName(phase_)); }
   void changePlayer(int moveLock);
   void executeCurrentPhase();
   void showTurnMessage(bool fromTurnChange);
@@ -195,15 +228,26 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void connectionLost();
   void sessionRenewed();
   void fire(EventType<GameEvent> type, std::optional<Params> params = std::nullopt);
-  void fireMana(bool hero, std::optional<int> epDiff);
+  // Board changes, each raised as its event once applied.
+  void boardChanged(EventType<BoardEvent> type, BoardChange change);
+  void boardMove(const std::shared_ptr<Card>& card, ZoneId from, ZoneId to, bool recount = true);
+  void boardSwap(const std::shared_ptr<Card>& card, ZoneId from, const std::shared_ptr<Card>& card2,
+                 ZoneId to);
+  void boardDraw(const std::shared_ptr<Card>& card, ZoneId to);
+  void boardRemove(const std::string& uid);
+  void collectBoard(Side side, const Json& lists);
+  void syncBoard(const Json& zones);
+  // After a change of a side's play zone: its energy from the board.
+  void recountEnergy(Side side);
+  static std::shared_ptr<Card> shared(const Card& card);
   void relay(EventType<OpponentEvent> type, const play::TurnInfo& info, const Json& card, const Json& card2,
-             std::string deck, std::string fromZone, std::string toZone);
+             OpponentMove move);
   std::string movingHeroName() const;
   void logLine(const std::string& key, const std::vector<std::string>& fragments, bool underline = false);
 
   bool initialised_ = false;
   int turn_ = 1;
-  std::string phase_;
+  Phase phase_ = Phase::None;
   int moveLock_ = kStartMoveLock;
   int rage_ = 0;
   int calmness_ = 0;
@@ -228,6 +272,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   std::shared_ptr<GameObjective> objective_;
   std::weak_ptr<BattleTable> table_;
   BattleDecks decks_;
+  BattleBoard board_;
   ConnectionPause connectionPause_;
   HeroRegistry heroes_;
   std::vector<Subscription> connectionListeners_;

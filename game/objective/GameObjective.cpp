@@ -29,7 +29,7 @@ const H* GameObjective::handler(const Table<H>& table) const {
   if (!manager) return nullptr;
   auto turn = table.find(manager->turn());
   if (turn == table.end()) return nullptr;
-  auto phase = turn->second.find(manager->phase());
+  auto phase = turn->second.find(key(manager->phase()));
   if (phase == turn->second.end() || !phase->second) return nullptr;
   return &phase->second;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/board/Phase.h"
+
 namespace qv {
 
 class BattleTable;
@@ -26,6 +28,8 @@ class GameObjective {
   using CheckHandler = std::function<std::optional<CheckResult>(const std::shared_ptr<BattleTable>&)>;
   template <class H>
   using Table = std::map<int, std::map<std::string, H>>;
+  // A phase's key in the tables: its wire name.
+  static std::string key(Phase phase) { return std::string(phaseName(phase)); }
 
   GameObjective();
   virtual ~GameObjective();

@@ -11,6 +11,7 @@
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
+#include "platform/log/FailureBoundary.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -130,6 +131,9 @@ struct Receiver {
   void operator()(const play::OpponentSwapCard& m) const {
     if (auto battle = manager()) battle->opponentSwapCard(m.card, m.fromZone, m.card2, m.toZone, m.turnInfo);
   }
+  void operator()(const play::Refused& m) const {
+    MsgManager::serverLog("Refused play push " + m.push + ": " + m.reason);
+  }
   void operator()(const play::OpponentPauseGame& m) const {
     if (auto battle = manager()) battle->opponentPauseGame(m.paused);
   }
@@ -163,7 +167,11 @@ ServiceHandlers Play::handlers() {
   ServiceHandlers table;
   for (const auto& name : play::pushNames())
     table[name] = [name](const Json& data) {
-      if (auto message = play::decode(name, data)) dispatch(*message);
+      // A handler that throws is reported like any failing listener, and the next push runs.
+      FailureBoundary::run([&name] { return "play push " + name; },
+                           [&] {
+                             if (auto message = play::decode(name, data)) dispatch(*message);
+                           });
     };
   return table;
 }
@@ -247,22 +255,24 @@ void Play::leaveGame() {
   command("leaveGame");
 }
 
-void Play::reportDrawCard(const Json& card, const std::string& deck, const play::TurnInfo& turnInfo) {
-  command("reportDrawCard", {{"card", card}, {"deck", deck}, {"turnInfo", turnInfo.toJson()}});
+void Play::reportDrawCard(const Json& card, DeckId deck, const play::TurnInfo& turnInfo) {
+  command("reportDrawCard",
+          {{"card", card}, {"deck", DeckNames::name(deck)}, {"turnInfo", turnInfo.toJson()}});
 }
 
-void Play::reportMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+void Play::reportMoveCard(const Json& card, ZoneId fromZone, ZoneId toZone, const play::TurnInfo& turnInfo) {
+  command("reportMoveCard", {{"card", card},
+                             {"fromZone", fromZone.wireName()},
+                             {"toZone", toZone.wireName()},
+                             {"turnInfo", turnInfo.toJson()}});
+}
+
+void Play::reportSwapCard(const Json& card, ZoneId fromZone, const Json& card2, ZoneId toZone,
                           const play::TurnInfo& turnInfo) {
-  command("reportMoveCard",
-          {{"card", card}, {"fromZone", fromZone}, {"toZone", toZone}, {"turnInfo", turnInfo.toJson()}});
-}
-
-void Play::reportSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
-                          const std::string& toZone, const play::TurnInfo& turnInfo) {
   command("reportSwapCard", {{"card", card},
-                             {"fromZone", fromZone},
+                             {"fromZone", fromZone.wireName()},
                              {"card2", card2},
-                             {"toZone", toZone},
+                             {"toZone", toZone.wireName()},
                              {"turnInfo", turnInfo.toJson()}});
 }
 

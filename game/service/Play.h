@@ -44,11 +44,12 @@ class Play {
   static void readyForCollecting();
   static void surrender();
   static void leaveGame();
-  static void reportDrawCard(const Json& card, const std::string& deck, const play::TurnInfo& turnInfo);
-  static void reportMoveCard(const Json& card, const std::string& fromZone, const std::string& toZone,
+  // The moves carry the names the opponent's table uses (mirrored by the caller).
+  static void reportDrawCard(const Json& card, DeckId deck, const play::TurnInfo& turnInfo);
+  static void reportMoveCard(const Json& card, ZoneId fromZone, ZoneId toZone,
                              const play::TurnInfo& turnInfo);
-  static void reportSwapCard(const Json& card, const std::string& fromZone, const Json& card2,
-                             const std::string& toZone, const play::TurnInfo& turnInfo);
+  static void reportSwapCard(const Json& card, ZoneId fromZone, const Json& card2, ZoneId toZone,
+                             const play::TurnInfo& turnInfo);
   static void reportZoomCard(const Json& card, const play::TurnInfo& turnInfo);
   static void reportPauseGame(bool paused);
 

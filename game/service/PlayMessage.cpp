@@ -27,6 +27,21 @@ StatsSide readStats(const Json& side) {
           .forbidCollectorDeck = readInt(side, "forbidCollectorDeck") != 0};
 }
 
+// A zone or pile named by a push, or the refusal naming what was wrong.
+struct Refusal {
+  std::string reason;
+};
+ZoneId zoneIn(const Json& data, const char* key) {
+  const std::string name = readText(data, key);
+  if (auto zone = ZoneId::parse(name)) return *zone;
+  throw Refusal{std::string("unknown ") + key + " \"" + name + "\""};
+}
+DeckId deckIn(const Json& data, const char* key) {
+  const std::string name = readText(data, key);
+  if (auto deck = DeckNames::parse(name)) return *deck;
+  throw Refusal{std::string("unknown ") + key + " \"" + name + "\""};
+}
+
 using Decoder = std::function<Message(const Json&)>;
 
 const std::map<std::string, Decoder>& decoders() {
@@ -64,8 +79,8 @@ const std::map<std::string, Decoder>& decoders() {
        }},
       {"changePhase",
        [](const Json& d) -> Message {
-         return ChangePhase{readInt(d, "turn"), readText(d, "phase"), readInt(d, "moveLock"),
-                            readInt(d, "calmness")};
+         return ChangePhase{readInt(d, "turn"), parsePhase(readText(d, "phase")).value_or(Phase::None),
+                            readInt(d, "moveLock"), readInt(d, "calmness")};
        }},
       {"syncPhase", [](const Json&) -> Message { return SyncPhase{}; }},
       {"collideCards", [](const Json& d) -> Message { return CollideCards{member(d, "combos")}; }},
@@ -77,17 +92,17 @@ const std::map<std::string, Decoder>& decoders() {
       {"loseGame", [](const Json& d) -> Message { return LoseGame{d}; }},
       {"opponentDrawCard",
        [](const Json& d) -> Message {
-         return OpponentDrawCard{member(d, "card"), readText(d, "deck"), readTurnInfo(d)};
+         return OpponentDrawCard{member(d, "card"), deckIn(d, "deck"), readTurnInfo(d)};
        }},
       {"opponentMoveCard",
        [](const Json& d) -> Message {
-         return OpponentMoveCard{member(d, "card"), readText(d, "fromZone"), readText(d, "toZone"),
+         return OpponentMoveCard{member(d, "card"), zoneIn(d, "fromZone"), zoneIn(d, "toZone"),
                                  readTurnInfo(d)};
        }},
       {"opponentSwapCard",
        [](const Json& d) -> Message {
-         return OpponentSwapCard{member(d, "card"), readText(d, "fromZone"), member(d, "card2"),
-                                 readText(d, "toZone"), readTurnInfo(d)};
+         return OpponentSwapCard{member(d, "card"), zoneIn(d, "fromZone"), member(d, "card2"),
+                                 zoneIn(d, "toZone"), readTurnInfo(d)};
        }},
       {"opponentPauseGame",
        [](const Json& d) -> Message { return OpponentPauseGame{readInt(d, "state") != 0}; }},
@@ -162,7 +177,11 @@ int intIn(const Json& object, const char* key) {
 std::optional<Message> decode(const std::string& push, const Json& data) {
   auto it = decoders().find(push);
   if (it == decoders().end()) return std::nullopt;
-  return it->second(data);
+  try {
+    return it->second(data);
+  } catch (const Refusal& refusal) {
+    return Refused{push, refusal.reason};
+  }
 }
 
 }  // namespace qv::play

@@ -5,15 +5,22 @@
 #include <variant>
 #include <vector>
 
+#include "game/board/DeckNames.h"
+#include "game/board/Phase.h"
+#include "game/board/ZoneId.h"
 #include "platform/value/Json.h"
 
 namespace qv::play {
 
 // The turn and phase a move was made in; an absent one has turn 0 and no phase.
 struct TurnInfo {
+  TurnInfo(int turn = 0, Phase phase = Phase::None) : turn(turn), phase(phase) {}
+  // From the wire's phase name; one the client does not know reads as no phase.
+  TurnInfo(int turn, std::string_view phaseName)
+      : turn(turn), phase(parsePhase(phaseName).value_or(Phase::None)) {}
   int turn = 0;
-  std::string phase;
-  Json toJson() const { return {{"turn", turn}, {"phase", phase}}; }
+  Phase phase = Phase::None;
+  Json toJson() const { return {{"turn", turn}, {"phase", phaseName(phase)}}; }
 };
 
 // One side of a stats push.
@@ -68,7 +75,7 @@ struct ChangeTurn {
 };
 struct ChangePhase {
   int turn = 0;
-  std::string phase;
+  Phase phase = Phase::None;  // a name the client does not know reads as no phase
   int moveLock = 0, calmness = 0;
 };
 struct SyncPhase {};
@@ -87,23 +94,30 @@ struct LoseGame {
 };
 struct OpponentDrawCard {
   Json card;
-  std::string deck;
+  DeckId deck = DeckId::Random;
   TurnInfo turnInfo;
 };
 struct OpponentMoveCard {
   Json card;
-  std::string fromZone, toZone;
+  ZoneId fromZone, toZone;
   TurnInfo turnInfo;
 };
 struct OpponentSwapCard {
   Json card;
-  std::string fromZone;
+  ZoneId fromZone;
   Json card2;
-  std::string toZone;
+  ZoneId toZone;
   TurnInfo turnInfo;
 };
 struct OpponentPauseGame {
   bool paused = false;
+};
+
+// A play push whose values cannot be applied (a zone or pile that does not exist): it changes
+// nothing and is reported.
+struct Refused {
+  std::string push;
+  std::string reason;
 };
 
 // Announcements.
@@ -123,17 +137,19 @@ struct CompleteCampaign {
   Json params;
 };
 
-using Message = std::variant<GameAvailable, GameAvailableExpire, QuickGameExpandSearch, QuickGameStop,
-                             ChallengeByPlayer, ChallengedPlayerBusy, ExplainLevelLock, OpponentHeroChange,
-                             GameFound, GameNotFound, GameCanceled, GameDropped, StartGame, ChangeTurn,
-                             ChangePhase, SyncPhase, CollideCards, UpdateStats, WinGame, LoseGame,
-                             OpponentDrawCard, OpponentMoveCard, OpponentSwapCard, OpponentPauseGame,
-                             RemindToRegister, LevelUp, NewAchievement, CompleteQuest, CompleteCampaign>;
+using Message =
+    std::variant<GameAvailable, GameAvailableExpire, QuickGameExpandSearch, QuickGameStop, ChallengeByPlayer,
+                 ChallengedPlayerBusy, ExplainLevelLock, OpponentHeroChange, GameFound, GameNotFound,
+                 GameCanceled, GameDropped, StartGame, ChangeTurn, ChangePhase, SyncPhase, CollideCards,
+                 UpdateStats, WinGame, LoseGame, OpponentDrawCard, OpponentMoveCard, OpponentSwapCard,
+                 OpponentPauseGame, RemindToRegister, LevelUp, NewAchievement, CompleteQuest,
+                 CompleteCampaign, Refused>;
 
 // The push names, as the server writes them.
 const std::vector<std::string>& pushNames();
 // The typed message of a push, or nothing for a name that is not a play push. Missing or mistyped
-// values read as 0, false or empty; numbers may come as numeric texts.
+// values read as 0, false or empty; numbers may come as numeric texts. An unknown zone or pile
+// gives `Refused`; an unknown phase reads as `Phase::None`.
 std::optional<Message> decode(const std::string& push, const Json& data);
 
 // A server number as an int: numbers, numeric texts and flags; anything else is 0.

@@ -1,6 +1,7 @@
 #include "hud/badges/DeckNumber.h"
 
 #include "core/app/AppManager.h"
+#include "game/board/DeckNames.h"
 #include "game/deck/Deck.h"
 #include "game/deck/DeckEvent.h"
 #include "game/manager/GameManager.h"
@@ -17,10 +18,16 @@ std::shared_ptr<Deck> DeckNumber::gameDeckOf(const std::string& pileName) {
   auto manager = AppManager::managers().get<GameManager>();
   if (!manager) return nullptr;
   const auto& decks = manager->decks();
-  if (pileName == "heroCollectorDeck") return decks.heroCollectorDeck;
-  if (pileName == "heroPlayDeck") return decks.heroPlayedDeck;
-  if (pileName == "opponentPlayDeck") return decks.opponentPlayedDeck;
-  return nullptr;
+  switch (DeckNames::parse(pileName).value_or(DeckId::Random)) {
+    case DeckId::HeroCollector:
+      return decks.heroCollectorDeck;
+    case DeckId::HeroPlay:
+      return decks.heroPlayedDeck;
+    case DeckId::OpponentPlay:
+      return decks.opponentPlayedDeck;
+    default:
+      return nullptr;
+  }
 }
 
 void DeckNumber::configure(const Config& given) {

@@ -6,6 +6,7 @@
 #include "assets/sound/SoundManager.h"
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
+#include "game/board/Phase.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Avatar.h"
@@ -37,11 +38,9 @@ constexpr double kOwnFocusSeconds = 1;
 constexpr double kOpponentFocusSeconds = 2;
 constexpr std::uint32_t kPhaseTextColor = 0xFFDBB4;
 
+// The phase icon numbers the phases 1 to 5 in their order; 0 is none.
 int phaseFrame(const std::string& phase) {
-  static const std::vector<std::string> phases = {"draw", "equip", "attack", "defense", "dismiss"};
-  for (std::size_t i = 0; i < phases.size(); ++i)
-    if (phases[i] == phase) return static_cast<int>(i) + 1;
-  return 0;
+  return static_cast<int>(parsePhase(phase).value_or(Phase::None));
 }
 
 // Without the phase's tip in the language: "Draw phase", not the wire's "draw".

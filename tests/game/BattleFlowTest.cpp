@@ -4,7 +4,9 @@
 #include "core/net/Connection.h"
 #include "core/net/ConnectionEvent.h"
 #include "core/net/ServerLink.h"
+#include "game/board/BoardEvent.h"
 #include "game/card/Card.h"
+#include "game/card/HeroCard.h"
 #include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "platform/display/SimpleButton.h"
@@ -333,6 +335,122 @@ TEST_F(BattleFlowTest, TheNextFinderCleansTheBattleAndSignOutForgetsTheHeroes) {
   EXPECT_EQ(manager->hero(), nullptr);
   EXPECT_TRUE(manager->heroList().empty());
   EXPECT_EQ(hero->currentHp, 7) << "sign-out forgets the heroes without resetting them";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+using Uids = std::vector<std::string>;
+
+// The uids of a zone as the battle manager's board holds them.
+Uids uidsIn(const GameManager& manager, const char* name) {
+  Uids list;
+  for (const auto& card : manager.board().cards(*ZoneId::parse(name))) list.push_back(card->uid);
+  return list;
+}
+
+Json cardRow(const std::string& uid, int cost = 0) {
+  return {{"uid", uid}, {"cost_ep", cost}};
+}
+
+TEST_F(BattleFlowTest, TheBoardFollowsEveryPushBeforeItsEvents) {
+  auto zone = [this](const char* name) { return uidsIn(*manager, name); };
+  auto card = [](const std::string& uid, int cost = 0) { return cardRow(uid, cost); };
+  Uids changes;
+  std::vector<Subscription> boardListeners;
+  auto listenToBoard = [&] {
+    for (auto type : {BoardEvent::ON_CARD_DRAWN, BoardEvent::ON_CARD_MOVED, BoardEvent::ON_CARDS_SWAPPED,
+                      BoardEvent::ON_CARD_REMOVED, BoardEvent::ON_ENERGY_CHANGED})
+      boardListeners.push_back(manager->on(type, [&changes](BoardEvent& e) {
+        std::string text = e.type();
+        if (e.card) text += " " + e.card->uid;
+        if (e.type() == BoardEvent::ON_ENERGY_CHANGED) text += " " + std::to_string(e.energy);
+        changes.push_back(text);
+      }));
+  };
+  startBattle();
+  manager->decks().heroCard =
+      std::make_shared<HeroCard>(Json{{"uid", "hero1"}, {"hero", true}, {"cost_ep", 1}});
+  manager->setUpBoard();
+  listenToBoard();
+  EXPECT_EQ(zone("heroSpecial"), (Uids{"hero1"}));
+  EXPECT_EQ(manager->board().slots(Side::Hero).hand, 5);
+
+  turn(1, 0);
+  phase(1, "draw", 0);
+  push("opponentDrawCard", {{"card", card("o1", 2)}, {"deck", "randomDeck"}});
+  push("opponentDrawCard", {{"card", card("o2", 1)}, {"deck", "opponentCollectorDeck"}});
+  EXPECT_EQ(zone("opponentHand"), (Uids{"o1", "o2"}));
+
+  // The board has the move when the relayed move is heard.
+  Uids seenOnRelay;
+  auto relayListener = manager->on(OpponentEvent::ON_OPPONENT_MOVE_CARD,
+                                   [&](OpponentEvent&) { seenOnRelay = zone("opponentPlay"); });
+  phase(1, "attack", 0);
+  push("opponentMoveCard", {{"card", card("o1")}, {"fromZone", "opponentHand"}, {"toZone", "opponentPlay"}});
+  EXPECT_EQ(zone("opponentHand"), (Uids{"o2"}));
+  EXPECT_EQ(zone("opponentPlay"), (Uids{"o1"}));
+  EXPECT_EQ(seenOnRelay, (Uids{"o1"}));
+  EXPECT_EQ(manager->opponent()->currentEp, 3) << "5 less the played card's 2";
+
+  // A zone the model does not know is refused at the edge: nothing moves, nothing is relayed.
+  relayed.clear();
+  push("opponentMoveCard", {{"card", card("o2")}, {"fromZone", "opponentHand"}, {"toZone", "opponentTable"}});
+  EXPECT_TRUE(relayed.empty());
+  EXPECT_EQ(zone("opponentHand"), (Uids{"o2"}));
+
+  phase(1, "equip", 0);
+  push("opponentMoveCard", {{"card", card("o2")}, {"fromZone", "opponentHand"}, {"toZone", "opponentBuff"}});
+  push("opponentDrawCard", {{"card", card("o3")}, {"deck", "randomDeck"}});
+  push("opponentSwapCard", {{"card", card("o3")},
+                            {"fromZone", "opponentHand"},
+                            {"card2", card("o2")},
+                            {"toZone", "opponentBuff"}});
+  EXPECT_EQ(zone("opponentHand"), (Uids{"o2"}));
+  EXPECT_EQ(zone("opponentBuff"), (Uids{"o3"}));
+
+  // The local player's reports move the hero's side under the mirrored names.
+  Card drawn(Json{{"uid", "h1"}, {"cost_ep", 4}});
+  manager->reportDrawCard(drawn, "randomDeck");
+  manager->reportMoveCard(drawn, "opponentHand", "opponentPlay");
+  EXPECT_EQ(zone("heroPlay"), (Uids{"h1"}));
+  EXPECT_EQ(manager->hero()->currentEp, 2) << "6 less the card's 4";
+
+  // The stats push: slots, then the lists of each side.
+  push("updateStats", {{"hero", {{"scaleMaxEp", 6}, {"handSlots", 4}, {"collect", {"h1"}}}},
+                       {"opponent", {{"scaleMaxEp", 5}, {"tohand", {"o3"}}, {"towait", {"o1"}}}}});
+  EXPECT_TRUE(zone("heroPlay").empty());
+  EXPECT_EQ(zone("heroSpecial"), (Uids{"hero1"}));
+  EXPECT_EQ(zone("opponentHand"), (Uids{"o2", "o3"}));
+  EXPECT_EQ(zone("opponentWait"), (Uids{"o1"}));
+  EXPECT_EQ(manager->board().slots(Side::Hero).hand, 4);
+  EXPECT_EQ(manager->hero()->currentEp, 6);
+
+  // The dismiss phase's end sends both sides' dismissed cards to the random deck.
+  phase(1, "dismiss", 0);
+  push("opponentMoveCard",
+       {{"card", card("o2")}, {"fromZone", "opponentHand"}, {"toZone", "opponentDismiss"}});
+  EXPECT_EQ(zone("opponentDismiss"), (Uids{"o2"}));
+  turn(2, 1);
+  phase(2, "draw", 1);
+  EXPECT_TRUE(zone("opponentDismiss").empty());
+
+  // A later draw phase takes the zones of the sync reply.
+  ASSERT_EQ(calls.size(), 1u);
+  reply({{"hand", {card("o3"), card("o9")}}, {"play", Json::array()}, {"wait", Json::array()}});
+  EXPECT_EQ(zone("opponentHand"), (Uids{"o3", "o9"}));
+  EXPECT_TRUE(zone("opponentWait").empty());
+
+  EXPECT_EQ(
+      changes,
+      (Uids{"onBoardCardDrawn o1", "onBoardCardDrawn o2", "onBoardCardMoved o1", "onBoardEnergyChanged 3",
+            "onBoardCardMoved o2", "onBoardCardDrawn o3", "onBoardCardsSwapped o3", "onBoardCardDrawn h1",
+            "onBoardCardMoved h1", "onBoardEnergyChanged 2", "onBoardCardRemoved h1", "onBoardCardMoved o3",
+            "onBoardCardMoved o1", "onBoardEnergyChanged 6", "onBoardEnergyChanged 5", "onBoardCardMoved o2",
+            "onBoardCardRemoved o2", "onBoardCardRemoved o1", "onBoardCardDrawn o9"}));
 }
 
 }  // namespace

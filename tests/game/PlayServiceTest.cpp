@@ -6,6 +6,7 @@
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
+#include "platform/log/FailureBoundary.h"
 
 namespace qv {
 namespace {
@@ -80,6 +81,24 @@ TEST_F(PlayServiceTest, AnnouncementsAndMatchmakingPushes) {
   push("gameCanceled", {{"userName", "Rival"}, {"userId", 7}});
   EXPECT_EQ(opened, (Names{"decline Rival"}));
   EXPECT_TRUE(manager->finder()->stopped);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(PlayServiceTest, AHandlerThatThrowsIsReportedThroughTheFailureBoundary) {
+  std::vector<std::string> reported;
+  FailureBoundary::setReporter([&reported](const std::string& where, const std::string& what) {
+    reported.push_back(where + ": " + what);
+  });
+  BattleViews::hooks().openLevelUp = [](const Json&) { throw std::runtime_error("no level window"); };
+  push("levelUp", {{"level", 2}});
+  FailureBoundary::setReporter(nullptr);
+  EXPECT_EQ(reported, (Names{"play push levelUp: no level window"}));
+  push("challengedPlayerBusy");  // the service goes on
 }
 
 }  // namespace

@@ -27,8 +27,8 @@
 namespace qv {
 
 namespace {
-constexpr const char* kOpponentHand = "opponentHand";
-const char* const kComboZones[] = {"heroWait", "heroBuff", "heroHand", "heroSpecial"};
+using namespace zones;
+constexpr ZoneId kComboZones[] = {kHeroWait, kHeroBuff, kHeroHand, kHeroSpecial};
 }  // namespace
 
 void OpponentMoves::onOpponentDrawCard(const OpponentEvent& event) {
@@ -53,10 +53,7 @@ void OpponentMoves::onOpponentMoveCard(const OpponentEvent& event) {
   card->setFacedown(event.toZone == kOpponentHand);
   from->remove(card);
   to->add(card, true);
-  if (event.toZone == "opponentPlay" || event.toZone == "opponentBuff")
-    autoZoom(event.toZone, event.card->uid);
-  if (event.toZone == "opponentPlay") updateOpponentMana(event.toZone);
-  if (event.fromZone == "opponentPlay") updateOpponentMana(event.fromZone);
+  if (event.toZone == kOpponentPlay || event.toZone == kOpponentBuff) autoZoom(event.toZone, event.card->uid);
 }
 
 void OpponentMoves::onOpponentSwapCard(const OpponentEvent& event) {
@@ -79,31 +76,25 @@ void OpponentMoves::onOpponentSwapCard(const OpponentEvent& event) {
   }
   if (first) {
     to->add(first, true);
-    if (event.toZone == "opponentBuff") autoZoom(event.toZone, first->name());
+    if (event.toZone == kOpponentBuff) autoZoom(event.toZone, first->name());
   }
   if (second) from->add(second, true);
   from->align();
   to->align();
 }
 
-void OpponentMoves::autoZoom(const std::string& zoneName, const std::string& uid) {
-  auto card = table_.cardIn(zoneName, uid);
+void OpponentMoves::autoZoom(ZoneId zoneId, const std::string& uid) {
+  auto card = table_.cardIn(zoneId, uid);
   if (card && AppManager::settings().allowAutoZoomCard)
     BattleViews::call(BattleViews::hooks().openCloseup, card->card(), card->getUICenterProjection(), false,
                       true);
 }
 
-void OpponentMoves::updateOpponentMana(const std::string& zoneName) {
-  std::vector<int> costs;
-  for (const auto& card : table_.cards(zoneName))
-    if (card->card()) costs.push_back(card->card()->cost_ep);
-  if (auto manager = table_.manager()) manager->updateOpponentMana(costs);
-}
-
 void OpponentMoves::syncTable(const Json& snapshot) {
   table_.suspendRendering();
-  for (const std::string code : {"play", "wait", "hand", "buff", "special"}) {
-    auto zone = table_.zone(TableRules::zoneName(false, code));
+  for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Hand, ZoneKind::Buff, ZoneKind::Special}) {
+    const std::string code(ZoneId::code(kind));
+    auto zone = table_.zone(zones::opponent(kind));
     if (!zone) continue;
     std::map<std::string, std::shared_ptr<AbstractObject>> index;
     for (const auto& item : zone->items()) index[item->name()] = item;
@@ -129,7 +120,8 @@ void OpponentMoves::syncTable(const Json& snapshot) {
     for (const auto& record : missing) {
       std::shared_ptr<Card> card =
           record.value("hero", false) ? std::make_shared<HeroCard>(record) : std::make_shared<Card>(record);
-      auto object = table_.cardPool().getItem({{"card", card}, {"facedown", code == "hand"}, {"jump", true}});
+      auto object =
+          table_.cardPool().getItem({{"card", card}, {"facedown", kind == ZoneKind::Hand}, {"jump", true}});
       if (!object) continue;
       object->click([weak = table_.weak_from_this()](const std::shared_ptr<BaseObject>& clicked) {
         auto live = weak.lock();
@@ -140,11 +132,11 @@ void OpponentMoves::syncTable(const Json& snapshot) {
     zone->align();
   }
   if (snapshot.is_object() && snapshot.value("specialCardPlayed", false)) {
-    auto special = table_.cards("opponentSpecial");
+    auto special = table_.cards(kOpponentSpecial);
     if (!special.empty()) special.front()->setFacedown(true);
   }
   if (snapshot.is_object() && snapshot.contains("collectionSize") && snapshot["collectionSize"].is_number())
-    if (auto deck = table_.deck("opponentCollectorDeck"))
+    if (auto deck = table_.deck(DeckId::OpponentCollector))
       deck->setDeckSize(snapshot["collectionSize"].get<int>());
   table_.resumeRendering();
 }
@@ -158,7 +150,7 @@ void OpponentMoves::checkFormCombos() {
   if (!combos.is_object()) return;
   std::map<int, std::shared_ptr<Card3D>> byId;
   std::vector<Json> candidates;
-  for (const auto* zone : kComboZones)
+  for (const auto zone : kComboZones)
     for (const auto& card : table_.cards(zone)) {
       if (card->facedown() || !card->card()) continue;
       const int id = card->card()->id;
@@ -189,7 +181,7 @@ void OpponentMoves::onComboHelperClick(const Json* combo) {
       if (id.is_number_integer()) ids.push_back(id.get<int>());
   double sumX = 0, sumY = 0;
   int count = 0;
-  for (const auto* zone : {"heroWait", "heroBuff", "heroHand", "heroSpecial", "heroPlay"})
+  for (const auto zone : {kHeroWait, kHeroBuff, kHeroHand, kHeroSpecial, kHeroPlay})
     for (const auto& card : table_.cards(zone)) {
       const bool hinted =
           combo && card->card() && std::find(ids.begin(), ids.end(), card->card()->id) != ids.end();
@@ -224,7 +216,7 @@ void OpponentMoves::showComboName(const Json& combo, Point at) {
 }
 
 void OpponentMoves::zoomHand() {
-  auto hand = table_.zone("heroHand");
+  auto hand = table_.zone(kHeroHand);
   if (!hand || hand->x() == TableRules::kZoomedHandX) return;
   hand->setX(TableRules::kZoomedHandX);
   hand->setY(TableRules::kHandY + 4000);
@@ -234,7 +226,7 @@ void OpponentMoves::zoomHand() {
 }
 
 void OpponentMoves::unZoomCard() {
-  auto hand = table_.zone("heroHand");
+  auto hand = table_.zone(kHeroHand);
   if (!hand || hand->x() == TableRules::kHandX) return;
   hand->setX(TableRules::kHandX);
   hand->setY(TableRules::kHandY);

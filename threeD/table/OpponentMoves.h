@@ -7,6 +7,8 @@
 #include "platform/display/Point.h"
 #include "platform/value/Json.h"
 
+#include "game/board/ZoneId.h"
+
 namespace qv {
 
 class OpponentEvent;
@@ -31,8 +33,7 @@ class OpponentMoves {
   void unZoomCard();
 
  private:
-  void updateOpponentMana(const std::string& zoneName);
-  void autoZoom(const std::string& zoneName, const std::string& uid);
+  void autoZoom(ZoneId zoneId, const std::string& uid);
   // The combo's name rises from the UI point.
   static void showComboName(const Json& combo, Point at);
 

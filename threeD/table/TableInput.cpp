@@ -29,6 +29,8 @@ BaseObject::Reaction onCard(TableScene& table, F fn) {
   };
 }
 
+using namespace zones;
+
 bool isHeroCard(const Card3D& card) {
   return card.card() && (card.card()->hero || std::dynamic_pointer_cast<HeroCard>(card.card()));
 }
@@ -77,7 +79,7 @@ void TableInput::addMoveBehaviour(const std::shared_ptr<Card3D>& card, BaseObjec
 
 void TableInput::onDrawCard(const std::shared_ptr<Deck3D>& deck) {
   auto manager = table_.manager();
-  auto hand = table_.zone("heroHand");
+  auto hand = table_.zone(kHeroHand);
   // An ended draw phase takes no more draws: the server would refuse them.
   if (!manager || !deck || !hand || !manager->canDraw() || manager->phaseEnded() || !manager->hero()) return;
   const int slots = manager->hero()->currentHandSlots;
@@ -92,12 +94,12 @@ void TableInput::onDrawCard(const std::shared_ptr<Deck3D>& deck) {
 
 void TableInput::onCardDrawn(const std::shared_ptr<Deck3D>& deck, const std::shared_ptr<Card3D>& card) {
   auto manager = table_.manager();
-  auto hand = table_.zone("heroHand");
+  auto hand = table_.zone(kHeroHand);
   if (!hand || !card) return;
   if (!hand->add(card, true)) return;
   if (manager && card->card())
-    manager->reportDrawCard(*card->card(),
-                            deck->name() == "heroCollectorDeck" ? "opponentCollectorDeck" : "randomDeck");
+    manager->drawCard(card->card(),
+                      deck == table_.deck(DeckId::HeroCollector) ? DeckId::HeroCollector : DeckId::Random);
   addDrawnCardBehaviour(card);
   if (AppManager::settings().allowAutoZoomCard)
     BattleViews::call(BattleViews::hooks().openCloseup, card->card(), deck->getUICenterProjection(), false,
@@ -106,16 +108,12 @@ void TableInput::onCardDrawn(const std::shared_ptr<Deck3D>& deck, const std::sha
   if (AppManager::device().isDesktop()) table_.opponentMoves().checkFormCombos();
 }
 
-TableRules::Phase TableInput::movePhase() const {
+MoveRules::Phase TableInput::movePhase() const {
   auto manager = table_.manager();
-  if (!manager) return TableRules::Phase::Other;
-  if (manager->canPlay()) return TableRules::Phase::Play;
-  if (manager->canEquip()) return TableRules::Phase::Equip;
-  if (manager->canDismiss()) return TableRules::Phase::Dismiss;
-  return TableRules::Phase::Other;
+  return manager ? MoveRules::movePhase(manager->phase(), manager->yourTurn()) : MoveRules::Phase::Other;
 }
 
-TableRules::MoveCard TableInput::describe(const Card3D& card, const std::string& zone) {
+MoveRules::MoveCard TableInput::describe(const Card3D& card, ZoneId zone) {
   const auto& record = card.card();
   return {.zone = zone,
           .buff = record && record->buff,
@@ -124,12 +122,11 @@ TableRules::MoveCard TableInput::describe(const Card3D& card, const std::string&
           .facedown = card.facedown()};
 }
 
-bool TableInput::move(const std::shared_ptr<Card3D>& card, const std::string& from, const std::string& to) {
+bool TableInput::move(const std::shared_ptr<Card3D>& card, ZoneId from, ZoneId to) {
   auto target = table_.zone(to);
   if (!target || !target->add(card)) return false;
-  if (auto manager = table_.manager(); manager && card->card())
-    manager->reportMoveCard(*card->card(), TableRules::mirrored(from), TableRules::mirrored(to));
-  if (from != "heroHand" && from != "heroSpecial") table_.phases().addGhostToZone(from);
+  if (auto manager = table_.manager(); manager && card->card()) manager->moveCard(card->card(), from, to);
+  if (from != kHeroHand && from != kHeroSpecial) table_.phases().addGhostToZone(from);
   return true;
 }
 
@@ -138,16 +135,16 @@ void TableInput::onPlayCard(const std::shared_ptr<Card3D>& card) {
   auto zone = card ? card->parent() : nullptr;
   if (!manager || !zone || manager->phaseEnded()) return;
   const auto phase = movePhase();
-  const auto from = zone->name();
-  const auto target = TableRules::swipeTarget(phase, describe(*card, from));
-  if (target && phase == TableRules::Phase::Equip && from == "heroHand")
+  const auto from = ZoneId::parse(zone->name());
+  if (!from) return;
+  const auto target = manager->swipeTarget(describe(*card, *from));
+  if (target && phase == MoveRules::Phase::Equip && *from == kHeroHand)
     equip(card);
   else if (target)
-    move(card, from, *target);
-  if (phase == TableRules::Phase::Play && card->card() && !card->card()->buff) {
-    updateHeroMana();
+    move(card, *from, *target);
+  if (phase == MoveRules::Phase::Play && card->card() && !card->card()->buff) {
     table_.phases().dim(TableRules::Dimming::Play);
-  } else if (phase == TableRules::Phase::Dismiss) {
+  } else if (phase == MoveRules::Phase::Dismiss) {
     table_.phases().dim(TableRules::Dimming::Dismiss);
   }
   onPlayCardRollOut(card);
@@ -155,8 +152,8 @@ void TableInput::onPlayCard(const std::shared_ptr<Card3D>& card) {
 
 void TableInput::equip(const std::shared_ptr<Card3D>& card) {
   auto manager = table_.manager();
-  auto buff = table_.zone("heroBuff");
-  auto hand = table_.zone("heroHand");
+  auto buff = table_.zone(kHeroBuff);
+  auto hand = table_.zone(kHeroHand);
   if (!buff || !hand || !manager->hero()) return;
   const int last = manager->hero()->currentBuffSlots - 1;
   auto displaced = std::dynamic_pointer_cast<Card3D>(buff->getByIndex(0));
@@ -166,28 +163,22 @@ void TableInput::equip(const std::shared_ptr<Card3D>& card) {
     hand->add(displaced, true);
     buff->add(card, true);
     if (card->card() && displaced->card())
-      manager->reportSwapCard(*card->card(), "opponentHand", *displaced->card(), "opponentBuff");
+      manager->swapCard(card->card(), kHeroHand, displaced->card(), kHeroBuff);
     return;
   }
-  move(card, "heroHand", "heroBuff");
+  move(card, kHeroHand, kHeroBuff);
 }
 
 void TableInput::onPlayHeroCard(const std::shared_ptr<Card3D>& card) {
   auto manager = table_.manager();
   auto zone = card ? card->parent() : nullptr;
   if (!manager || !zone || manager->phaseEnded() || !manager->canPlay() || card->facedown()) return;
-  const auto target = TableRules::swipeTarget(TableRules::Phase::Play, describe(*card, zone->name()));
-  if (target) move(card, zone->name(), *target);
-  // The hero card's cost counts at once, so the hand's playable test never reads stale energy.
-  updateHeroMana();
+  const auto from = ZoneId::parse(zone->name());
+  const auto target = from ? manager->swipeTarget(describe(*card, *from)) : std::nullopt;
+  // The battle manager recounts the hero card's cost as it applies the move, so the hand's
+  // playable test below never reads stale energy.
+  if (target) move(card, *from, *target);
   table_.phases().dim(TableRules::Dimming::Play);
-}
-
-void TableInput::updateHeroMana() {
-  std::vector<int> costs;
-  for (const auto& played : table_.cards("heroPlay"))
-    if (played->card()) costs.push_back(played->card()->cost_ep);
-  if (auto manager = table_.manager()) manager->updateHeroMana(costs);
 }
 
 void TableInput::onPlayCardZoom(const std::shared_ptr<Card3D>& card) {
@@ -208,7 +199,8 @@ void TableInput::onPlayCardRollOver(const std::shared_ptr<Card3D>& card) {
   auto manager = table_.manager();
   auto zone = card ? card->parent() : nullptr;
   if (!manager || !zone || !manager->yourTurn() || card->facedown()) return;
-  if (auto orientation = TableRules::helperOrientation(manager->phase(), zone->name()))
+  const auto id = ZoneId::parse(zone->name());
+  if (auto orientation = id ? TableRules::helperOrientation(manager->phase(), *id) : std::nullopt)
     card->showHelper(table_.cardLayer(), *orientation);
 }
 
@@ -225,7 +217,7 @@ void TableInput::onCardKey(const KeyboardEvent& event) {
   const auto key = TableRules::hotKey(event.keyCode());
   switch (key.action) {
     case TableRules::KeyAction::PickHandCard: {
-      auto hand = table_.zone("heroHand");
+      auto hand = table_.zone(kHeroHand);
       auto card = hand ? std::dynamic_pointer_cast<Card3D>(hand->getByIndex(key.handIndex)) : nullptr;
       if (!card) return;
       if (event.ctrlKey())
@@ -238,13 +230,13 @@ void TableInput::onCardKey(const KeyboardEvent& event) {
       manager->endCurrenPhaseAndCheckObjectives();
       return;
     case TableRules::KeyAction::DrawCollector:
-      if (auto deck = table_.deck("heroCollectorDeck")) deck->click();
+      if (auto deck = table_.deck(DeckId::HeroCollector)) deck->click();
       return;
     case TableRules::KeyAction::DrawRandom:
-      if (auto deck = table_.deck("randomDeck")) deck->click();
+      if (auto deck = table_.deck(DeckId::Random)) deck->click();
       return;
     case TableRules::KeyAction::SwipeHeroCard: {
-      auto special = table_.zone("heroSpecial");
+      auto special = table_.zone(kHeroSpecial);
       if (auto card = special ? std::dynamic_pointer_cast<Card3D>(special->getByIndex(0)) : nullptr)
         card->swipe();
       return;

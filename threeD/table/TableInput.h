@@ -15,8 +15,9 @@ class TableScene;
 
 // What the player does on the table: a deck click draws, a swipe moves a card between the hand
 // and the zone of the phase, a click opens a close-up, hovering lifts a card and hints its move,
-// and the hot keys do the same from the keyboard. Every accepted move is made at once and then
-// reported to the battle manager under the opponent's names of the zones.
+// and the hot keys do the same from the keyboard. Where a swipe sends a card is the battle
+// manager's rule; the move is made on the table at once and then handed to the manager as a
+// command, which applies it to the board, recounts the energy and reports it.
 class TableInput {
  public:
   explicit TableInput(TableScene& table) : table_(table) {}
@@ -38,15 +39,14 @@ class TableInput {
   void pressKey(int keyCode, bool ctrl = false);
 
   // The phase the move rules apply now (Other outside the player's phases).
-  TableRules::Phase movePhase() const;
-  static TableRules::MoveCard describe(const Card3D& card, const std::string& zone);
+  MoveRules::Phase movePhase() const;
+  static MoveRules::MoveCard describe(const Card3D& card, ZoneId zone);
 
  private:
   void addMoveBehaviour(const std::shared_ptr<Card3D>& card, BaseObject::Reaction swipe);
   // Moves a card of the player between two zones and reports it; false when the target refuses.
-  bool move(const std::shared_ptr<Card3D>& card, const std::string& from, const std::string& to);
+  bool move(const std::shared_ptr<Card3D>& card, ZoneId from, ZoneId to);
   void equip(const std::shared_ptr<Card3D>& card);
-  void updateHeroMana();
   void openCloseup(const std::shared_ptr<Card3D>& card, bool withInfo);
 
   TableScene& table_;

@@ -42,54 +42,63 @@ void TablePhases::guarded(const char* label, const std::function<void()>& move) 
   }
 }
 
-void TablePhases::onPhaseStart(const std::string& phase, bool yourTurn) {
+using namespace zones;
+
+namespace {
+// The key of a zone's kind in the stats push and the phase reports.
+std::string key(ZoneKind kind) {
+  return std::string(ZoneId::code(kind));
+}
+}  // namespace
+
+void TablePhases::onPhaseStart(Phase phase, bool yourTurn) {
   auto manager = table_.manager();
   if (!manager) return;
   if (!yourTurn) {
     dim(TableRules::Dimming::EnableAll);
     return;
   }
-  if (phase != "draw" && AppManager::settings().allowZoomHand) table_.opponentMoves().zoomHand();
+  if (phase != Phase::Draw && AppManager::settings().allowZoomHand) table_.opponentMoves().zoomHand();
   manager->prepareObjective();
   const auto& hero = manager->hero();
   if (!hero) return;
-  if (phase == "attack" || phase == "defense") {
+  if (isPlayPhase(phase)) {
     table_.opponentMoves().checkFormCombos();
     dim(TableRules::Dimming::Play);
-    createGhostCards("heroPlay", hero->currentPlaySlots, hero->currentPlaySlots);
-  } else if (phase == "equip") {
+    createGhostCards(kHeroPlay, hero->currentPlaySlots, hero->currentPlaySlots);
+  } else if (phase == Phase::Equip) {
     table_.opponentMoves().checkFormCombos();
     dim(TableRules::Dimming::Equip);
-    createGhostCards("heroBuff", hero->currentBuffSlots, hero->currentBuffSlots);
-  } else if (phase == "draw") {
+    createGhostCards(kHeroBuff, hero->currentBuffSlots, hero->currentBuffSlots);
+  } else if (phase == Phase::Draw) {
     dim(TableRules::Dimming::EnableAll);
-    createGhostCards("heroHand", hero->currentHandSlots, manager->decks().currentDrawLimit);
-    if (auto hand = table_.zone("heroHand"); hand && hand->overrideIndex() == hero->currentHandSlots)
+    createGhostCards(kHeroHand, hero->currentHandSlots, manager->decks().currentDrawLimit);
+    if (auto hand = table_.zone(kHeroHand); hand && hand->overrideIndex() == hero->currentHandSlots)
       manager->handIsFull();
     if (manager->decks().forbidCollectorDeck && manager->decks().heroCollectorDeck)
       manager->decks().heroCollectorDeck->setLocked(true);
   } else {
     dim(TableRules::Dimming::Dismiss);
-    createGhostCards("heroDismiss", hero->currentDismissSlots, hero->currentDismissSlots);
+    createGhostCards(kHeroDismiss, hero->currentDismissSlots, hero->currentDismissSlots);
   }
 }
 
-void TablePhases::onPhaseEnd(const std::string& phase, bool yourTurn) {
+void TablePhases::onPhaseEnd(Phase phase, bool yourTurn) {
   auto manager = table_.manager();
   clearGhostCards();
   table_.opponentMoves().onComboHelperClick(nullptr);
-  if ((phase == "dismiss" || !yourTurn) && AppManager::settings().allowZoomHand)
+  if ((phase == Phase::Dismiss || !yourTurn) && AppManager::settings().allowZoomHand)
     table_.opponentMoves().unZoomCard();
   if (manager) {
-    if (phase == "attack" || phase == "defense") BattleViews::call(BattleViews::hooks().closeComboHints);
+    if (isPlayPhase(phase)) BattleViews::call(BattleViews::hooks().closeComboHints);
     manager->proceedPhase(doneCards(phase), nullptr);
   }
-  if (phase == "dismiss") {
-    auto random = table_.deck("randomDeck");
-    auto heroDismiss = table_.zone("heroDismiss"), opponentDismiss = table_.zone("opponentDismiss");
+  if (phase == Phase::Dismiss) {
+    auto random = table_.deck(DeckId::Random);
+    auto heroDismiss = table_.zone(kHeroDismiss), opponentDismiss = table_.zone(kOpponentDismiss);
     for (const auto& zone : {heroDismiss, opponentDismiss})
       if (zone) zone->holdAlign();
-    for (const auto& name : {"heroDismiss", "opponentDismiss"})
+    for (const auto name : {kHeroDismiss, kOpponentDismiss})
       for (const auto& card : table_.cards(name)) {
         if (random)
           random->pushCard(card);
@@ -99,31 +108,31 @@ void TablePhases::onPhaseEnd(const std::string& phase, bool yourTurn) {
     for (const auto& zone : {heroDismiss, opponentDismiss})
       if (zone) zone->align();
   }
-  for (const auto& name : {"heroHand", "heroPlay", "heroBuff", "heroDismiss"})
+  for (const auto name : {kHeroHand, kHeroPlay, kHeroBuff, kHeroDismiss})
     for (const auto& card : table_.cards(name)) card->hideHelper();
 }
 
-Json TablePhases::uids(const std::string& zoneName) const {
+Json TablePhases::uids(ZoneId zoneId) const {
   Json list = Json::array();
-  for (const auto& card : table_.cards(zoneName))
+  for (const auto& card : table_.cards(zoneId))
     if (card->card()) list.push_back(card->card()->uid);
   return list;
 }
 
-Json TablePhases::doneCards(const std::string& phase) const {
+Json TablePhases::doneCards(Phase phase) const {
   auto manager = table_.manager();
   if (!manager) return nullptr;
-  if (phase == "draw" && manager->canDraw()) return {{"hand", uids("heroHand")}};
-  if (phase == "equip" && manager->canEquip())
-    return {{"hand", uids("heroHand")}, {"buff", uids("heroBuff")}};
-  if ((phase == "attack" || phase == "defense") && manager->canPlay())
-    return {{"play", uids("heroPlay")}, {"buff", uids("heroBuff")}, {"wait", uids("heroWait")}};
-  if (phase == "dismiss" && manager->canDismiss()) return {{"dismiss", uids("heroDismiss")}};
+  auto list = [this](ZoneId zone) { return std::pair{key(zone.kind), uids(zone)}; };
+  if (phase == Phase::Draw && manager->canDraw()) return Json::object({list(kHeroHand)});
+  if (phase == Phase::Equip && manager->canEquip()) return Json::object({list(kHeroHand), list(kHeroBuff)});
+  if (isPlayPhase(phase) && manager->canPlay())
+    return Json::object({list(kHeroPlay), list(kHeroBuff), list(kHeroWait)});
+  if (phase == Phase::Dismiss && manager->canDismiss()) return Json::object({list(kHeroDismiss)});
   return nullptr;
 }
 
-void TablePhases::createGhostCards(const std::string& zoneName, int slots, int cap) {
-  auto zone = table_.zone(zoneName);
+void TablePhases::createGhostCards(ZoneId zoneId, int slots, int cap) {
+  auto zone = table_.zone(zoneId);
   if (!zone) return;
   ghostZone_ = zone;
   if (zone->maxLength() == 0) {
@@ -144,8 +153,8 @@ void TablePhases::createGhostCards(const std::string& zoneName, int slots, int c
   zone->setOverrideIndex(inZone);
 }
 
-void TablePhases::addGhostToZone(const std::string& zoneName) {
-  auto zone = table_.zone(zoneName);
+void TablePhases::addGhostToZone(ZoneId zoneId) {
+  auto zone = table_.zone(zoneId);
   if (!zone) return;
   const int index = zone->overrideIndex();
   zone->setOverrideIndex(-1);
@@ -178,25 +187,28 @@ void TablePhases::destroyGhosts() {
 }
 
 void TablePhases::dim(TableRules::Dimming rule) {
-  const TableRules::DimInput zones{.playFull = table_.full("heroPlay"),
-                                   .dismissFull = table_.full("heroDismiss") || [this] {
-                                     auto zone = table_.zone("heroDismiss");
+  const TableRules::DimInput zones{.playFull = table_.full(kHeroPlay),
+                                   .dismissFull = table_.full(kHeroDismiss) || [this] {
+                                     auto zone = table_.zone(kHeroDismiss);
                                      return !zone || zone->maxLength() == 0;
                                    }()};
-  auto special = table_.cards("heroSpecial");
+  auto special = table_.cards(kHeroSpecial);
   if (!special.empty() && !special.front()->facedown())
     special.front()->setDimmed(TableRules::heroCardDimmed(rule, zones));
-  for (const auto& card : table_.cards("heroHand"))
-    card->setDimmed(TableRules::handCardDimmed(rule, TableInput::describe(*card, "heroHand"), zones));
+  for (const auto& card : table_.cards(kHeroHand)) {
+    const auto described = TableInput::describe(*card, kHeroHand);
+    card->setDimmed(
+        TableRules::handCardDimmed(rule, {.buff = described.buff, .playable = described.playable}, zones));
+  }
 }
 
 void TablePhases::onCollideCards(const Json& combos) {
   CollisionCards cards;
   bool any = false;
-  for (bool hero : {true, false}) {
-    auto& side = hero ? cards.hero : cards.opponent;
-    for (const auto& code : {"play", "wait", "buff"})
-      for (const auto& card : table_.cards(TableRules::zoneName(hero, code))) {
+  for (Side owner : {Side::Hero, Side::Opponent}) {
+    auto& side = owner == Side::Hero ? cards.hero : cards.opponent;
+    for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Buff})
+      for (const auto& card : table_.cards(ZoneId{owner, kind})) {
         any = true;
         if (!card->card()) continue;
         const Point at = card->getUICenterProjection();
@@ -222,22 +234,24 @@ void TablePhases::doneColiding() {
 
 void TablePhases::onCollectCards(const Json& stats) {
   if (!stats.is_object()) return;
-  for (bool hero : {true, false}) {
-    const char* key = hero ? "hero" : "opponent";
-    collectSide(hero, stats.contains(key) ? stats[key] : Json::object());
+  for (Side side : {Side::Hero, Side::Opponent}) {
+    const char* key = side == Side::Hero ? "hero" : "opponent";
+    collectSide(side, stats.contains(key) ? stats[key] : Json::object());
   }
-  for (bool hero : {true, false}) {
-    const char* key = hero ? "hero" : "opponent";
-    if (stats.contains(key) && stats[key].contains("durations")) showDurations(hero, stats[key]["durations"]);
+  for (Side side : {Side::Hero, Side::Opponent}) {
+    const char* key = side == Side::Hero ? "hero" : "opponent";
+    if (stats.contains(key) && stats[key].contains("durations")) showDurations(side, stats[key]["durations"]);
   }
 }
 
-void TablePhases::collectSide(bool hero, const Json& side) {
+void TablePhases::collectSide(Side owner, const Json& side) {
+  const bool hero = owner == Side::Hero;
   auto manager = table_.manager();
   std::shared_ptr<Hero> record = manager ? (hero ? manager->hero() : manager->opponent()) : nullptr;
-  auto zoneOf = [&](const char* code) { return table_.zone(TableRules::zoneName(hero, code)); };
-  auto play = zoneOf("play"), wait = zoneOf("wait"), buff = zoneOf("buff"), hand = zoneOf("hand");
-  auto special = zoneOf("special"), dismiss = zoneOf("dismiss");
+  auto zoneOf = [&](ZoneKind kind) { return table_.zone(ZoneId{owner, kind}); };
+  auto play = zoneOf(ZoneKind::Play), wait = zoneOf(ZoneKind::Wait), buff = zoneOf(ZoneKind::Buff),
+       hand = zoneOf(ZoneKind::Hand);
+  auto special = zoneOf(ZoneKind::Special), dismiss = zoneOf(ZoneKind::Dismiss);
   if (!play || !wait || !buff || !hand || !special || !dismiss) return;
   const auto collect = uidSet(side.value("collect", Json::array()));
   const auto towait = uidSet(side.value("towait", Json::array()));
@@ -259,16 +273,16 @@ void TablePhases::collectSide(bool hero, const Json& side) {
     return card->card() ? card->card()->uid : card->name();
   };
   guarded("hand", [&] {
-    for (const auto& card : table_.cards(buff->name()))
+    for (const auto& card : table_.cards(ZoneId{owner, ZoneKind::Buff}))
       if (tohand.contains(name(card))) {
         if (!hero) card->setFacedown(true);
         hand->add(card, true);
       }
   });
-  auto pile = table_.deck(hero ? "heroPlayDeck" : "opponentPlayDeck");
-  for (const auto& zone : {play, wait, buff, hand})
+  auto pile = table_.deck(DeckNames::playPile(owner));
+  for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Buff, ZoneKind::Hand})
     guarded("collect", [&] {
-      for (const auto& card : table_.cards(zone->name())) {
+      for (const auto& card : table_.cards(ZoneId{owner, kind})) {
         if (!collect.contains(name(card))) continue;
         card->removeDurationNumber();
         if (card->card() && (card->card()->hero || std::dynamic_pointer_cast<HeroCard>(card->card()))) {
@@ -282,19 +296,19 @@ void TablePhases::collectSide(bool hero, const Json& side) {
       }
     });
   guarded("waiting", [&] {
-    for (const auto& card : table_.cards(play->name()))
+    for (const auto& card : table_.cards(ZoneId{owner, ZoneKind::Play}))
       if (towait.contains(name(card))) wait->add(card, true);
   });
   wait->setMarginX(TableRules::waitMargin(wait->length()));
   for (const auto& zone : {play, wait, buff, hand}) zone->align();
 }
 
-void TablePhases::showDurations(bool hero, const Json& durations) {
+void TablePhases::showDurations(Side side, const Json& durations) {
   if (!durations.is_object()) return;
-  for (const auto& code : {"buff", "hand", "play", "wait", "dismiss"}) {
-    const auto zoneName = TableRules::zoneName(hero, code);
+  for (ZoneKind kind : {ZoneKind::Buff, ZoneKind::Hand, ZoneKind::Play, ZoneKind::Wait, ZoneKind::Dismiss}) {
+    const ZoneId zone{side, kind};
     for (const auto& [uid, value] : durations.items())
-      if (auto card = table_.cardIn(zoneName, uid); card && !card->facedown() && value.is_number_integer())
+      if (auto card = table_.cardIn(zone, uid); card && !card->facedown() && value.is_number_integer())
         card->updateDurationNumber(value.get<int>());
   }
 }

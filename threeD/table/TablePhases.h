@@ -25,8 +25,8 @@ class TablePhases {
   explicit TablePhases(TableScene& table) : table_(table) {}
   ~TablePhases();
 
-  void onPhaseStart(const std::string& phase, bool yourTurn);
-  void onPhaseEnd(const std::string& phase, bool yourTurn);
+  void onPhaseStart(Phase phase, bool yourTurn);
+  void onPhaseEnd(Phase phase, bool yourTurn);
   void onCollideCards(const Json& combos);
   void doneColiding();
   void onCollectCards(const Json& stats);
@@ -34,9 +34,9 @@ class TablePhases {
 
   // Placeholders for the free slots of a zone, at most cap of them; a zone without a slot gets
   // the blocked placeholder.
-  void createGhostCards(const std::string& zoneName, int slots, int cap);
+  void createGhostCards(ZoneId zoneId, int slots, int cap);
   // After a card went back to the hand: placeholders fill the zone's free slots at its end.
-  void addGhostToZone(const std::string& zoneName);
+  void addGhostToZone(ZoneId zoneId);
   void clearGhostCards();
   void destroyGhosts();
   const std::vector<std::shared_ptr<AbstractObject>>& cardGhostList() const { return cardGhostList_; }
@@ -44,13 +44,13 @@ class TablePhases {
 
   void dim(TableRules::Dimming rule);
   // The "donePhase" lists for the phase that ended.
-  Json doneCards(const std::string& phase) const;
+  Json doneCards(Phase phase) const;
 
  private:
-  Json uids(const std::string& zoneName) const;
+  Json uids(ZoneId zoneId) const;
   static void guarded(const char* label, const std::function<void()>& move);
-  void collectSide(bool hero, const Json& side);
-  void showDurations(bool hero, const Json& durations);
+  void collectSide(Side side, const Json& stats);
+  void showDurations(Side side, const Json& durations);
 
   TableScene& table_;
   std::weak_ptr<CardZone3D> ghostZone_;

@@ -10,32 +10,29 @@
 namespace qv {
 
 const std::vector<TableRules::ZoneSpot>& TableRules::zoneSpots() {
-  static const std::vector<ZoneSpot> spots = {{"special", -6700, -3700}, {"buff", -5000, -3700},
-                                              {"wait", -6700, -1000},    {"dismiss", 2420, 0},
-                                              {"play", -1280, -1000},    {"hand", -1780, -3700}};
+  static const std::vector<ZoneSpot> spots = {
+      {ZoneKind::Special, -6700, -3700}, {ZoneKind::Buff, -5000, -3700}, {ZoneKind::Wait, -6700, -1000},
+      {ZoneKind::Dismiss, 2420, 0},      {ZoneKind::Play, -1280, -1000}, {ZoneKind::Hand, -1780, -3700}};
   return spots;
 }
 
 std::string TableRules::zoneName(bool hero, const std::string& code) {
-  std::string name = hero ? "hero" : "opponent";
-  if (code.empty()) return name;
-  name += static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
-  return name + code.substr(1);
+  auto kind = ZoneId::parseCode(code);
+  return kind ? ZoneId{hero ? Side::Hero : Side::Opponent, *kind}.wireName() : std::string();
 }
 
 std::string TableRules::mirrored(const std::string& zoneName) {
-  constexpr std::string_view hero = "hero", opponent = "opponent";
-  if (zoneName.starts_with(hero)) return std::string(opponent) + zoneName.substr(hero.size());
-  if (zoneName.starts_with(opponent)) return std::string(hero) + zoneName.substr(opponent.size());
+  if (auto zone = ZoneId::parse(zoneName)) return zone->mirrored().wireName();
+  if (auto deck = DeckNames::parse(zoneName)) return std::string(DeckNames::name(DeckNames::mirrored(*deck)));
   return zoneName;
 }
 
 const std::vector<TableRules::DeckSpot>& TableRules::deckSpots() {
-  static const std::vector<DeckSpot> spots = {{"opponentPlayDeck", "", 6300, 3700, 0},
-                                              {"heroPlayDeck", "", 6300, -3700, 0},
-                                              {"opponentCollectorDeck", "collector", 6200, 1500, -90},
-                                              {"heroCollectorDeck", "collector", 6200, -1500, -90},
-                                              {"randomDeck", "random", 6200, 0, -90}};
+  static const std::vector<DeckSpot> spots = {{DeckId::OpponentPlay, "", 6300, 3700, 0},
+                                              {DeckId::HeroPlay, "", 6300, -3700, 0},
+                                              {DeckId::OpponentCollector, "collector", 6200, 1500, -90},
+                                              {DeckId::HeroCollector, "collector", 6200, -1500, -90},
+                                              {DeckId::Random, "random", 6200, 0, -90}};
   return spots;
 }
 
@@ -67,43 +64,34 @@ int TableRules::waitMargin(int cards) {
   return kCard / 5;
 }
 
-std::optional<std::string> TableRules::helperOrientation(const std::string& phase, const std::string& zone) {
-  static const std::map<std::pair<std::string, std::string>, std::string> table = {
-      {{"equip", "heroHand"}, "w"},      {{"equip", "heroBuff"}, "e"},       {{"attack", "heroHand"}, "n"},
-      {{"attack", "heroPlay"}, "s"},     {{"attack", "heroSpecial"}, "ne"},  {{"defense", "heroHand"}, "n"},
-      {{"defense", "heroPlay"}, "s"},    {{"defense", "heroSpecial"}, "ne"}, {{"dismiss", "heroHand"}, "ne"},
-      {{"dismiss", "heroDismiss"}, "sw"}};
+std::optional<std::string> TableRules::helperOrientation(qv::Phase phase, ZoneId zone) {
+  using namespace zones;
+  using P = qv::Phase;
+  static const std::map<std::pair<P, ZoneId>, std::string> table = {
+      {{P::Equip, kHeroHand}, "w"},      {{P::Equip, kHeroBuff}, "e"},       {{P::Attack, kHeroHand}, "n"},
+      {{P::Attack, kHeroPlay}, "s"},     {{P::Attack, kHeroSpecial}, "ne"},  {{P::Defense, kHeroHand}, "n"},
+      {{P::Defense, kHeroPlay}, "s"},    {{P::Defense, kHeroSpecial}, "ne"}, {{P::Dismiss, kHeroHand}, "ne"},
+      {{P::Dismiss, kHeroDismiss}, "sw"}};
   auto found = table.find({phase, zone});
   if (found == table.end()) return std::nullopt;
   return found->second;
 }
 
+std::optional<std::string> TableRules::helperOrientation(std::string_view phase, std::string_view zone) {
+  auto known = parsePhase(phase);
+  auto id = ZoneId::parse(zone);
+  return known && id ? helperOrientation(*known, *id) : std::nullopt;
+}
+
 std::optional<std::string> TableRules::swipeTarget(Phase phase, const MoveCard& card) {
-  if (card.hero) {
-    if (phase != Phase::Play || card.facedown) return std::nullopt;
-    if (card.zone == "heroSpecial" && card.playable) return "heroPlay";
-    if (card.zone == "heroPlay") return "heroSpecial";
-    return std::nullopt;
-  }
-  switch (phase) {
-    case Phase::Play:
-      if (card.buff) return std::nullopt;
-      if (card.zone == "heroHand" && card.playable) return "heroPlay";
-      if (card.zone == "heroPlay") return "heroHand";
-      return std::nullopt;
-    case Phase::Equip:
-      if (!card.buff) return std::nullopt;
-      if (card.zone == "heroHand" && card.playable) return "heroBuff";
-      if (card.zone == "heroBuff") return "heroHand";
-      return std::nullopt;
-    case Phase::Dismiss:
-      if (card.zone == "heroHand") return "heroDismiss";
-      if (card.zone == "heroDismiss") return "heroHand";
-      return std::nullopt;
-    case Phase::Other:
-      return std::nullopt;
-  }
-  return std::nullopt;
+  auto zone = ZoneId::parse(card.zone);
+  if (!zone) return std::nullopt;
+  auto target = MoveRules::swipeTarget(phase, {.zone = *zone,
+                                               .buff = card.buff,
+                                               .hero = card.hero,
+                                               .playable = card.playable,
+                                               .facedown = card.facedown});
+  return target ? std::optional<std::string>(target->wireName()) : std::nullopt;
 }
 
 bool TableRules::handCardDimmed(Dimming rule, const MoveCard& card, const DimInput& zones) {

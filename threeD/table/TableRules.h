@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/board/DeckNames.h"
+#include "game/board/MoveRules.h"
+#include "game/board/Phase.h"
+#include "game/board/ZoneId.h"
+
 namespace qv {
 
 // The table's fixed rules, free of any object: where the zones and decks stand, how far apart the
@@ -15,21 +20,21 @@ class TableRules {
   static constexpr int kHandX = -1780, kHandY = 505, kHandZ = -3700;
   static constexpr int kZoomedHandX = kHandX + 600;
 
-  // A zone of one side: its code, its x and its z on the player's side (the opponent's is mirrored).
+  // A zone of one side: its kind, its x and its z on the player's side (the opponent's is mirrored).
   struct ZoneSpot {
-    const char* code;
+    ZoneKind kind;
     int x;
     int z;
   };
   // In build order: special, buff, wait, dismiss, play, hand.
   static const std::vector<ZoneSpot>& zoneSpots();
-  // "hero" + "Hand" ...
+  // A side's zone of a kind code, by its wire name.
   static std::string zoneName(bool hero, const std::string& code);
-  // The zone name the opponent uses for the same zone ("heroHand" -> "opponentHand").
+  // The zone or pile name the opponent uses for the same zone; other names stay as they are.
   static std::string mirrored(const std::string& zoneName);
 
   struct DeckSpot {
-    const char* name;
+    DeckId deck;
     const char* type;
     int x;
     int z;
@@ -45,9 +50,10 @@ class TableRules {
   static int waitMargin(int cards);
 
   // The move hint's direction for a card in a zone in a phase, if it has one.
-  static std::optional<std::string> helperOrientation(const std::string& phase, const std::string& zone);
+  static std::optional<std::string> helperOrientation(qv::Phase phase, ZoneId zone);
+  static std::optional<std::string> helperOrientation(std::string_view phase, std::string_view zone);
 
-  // Where a swipe sends a card of the player in a phase, before the target zone is asked.
+  // Where a swipe sends a card of the player in a phase (the model's rule, by wire names).
   struct MoveCard {
     std::string zone;  // where it lies
     bool buff = false;
@@ -55,7 +61,7 @@ class TableRules {
     bool playable = false;
     bool facedown = false;
   };
-  enum class Phase { Other, Play, Equip, Dismiss };
+  using Phase = MoveRules::Phase;
   // The target zone, or none when the swipe changes nothing.
   static std::optional<std::string> swipeTarget(Phase phase, const MoveCard& card);
 

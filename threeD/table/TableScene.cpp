@@ -36,7 +36,12 @@ TableScene::TableScene()
       ghostPool_([](const Params& config) { return CardGhost3D::create(config); }) {}
 
 std::shared_ptr<TableScene> TableScene::create() {
+  return create(AppManager::managers().get<GameManager>());
+}
+
+std::shared_ptr<TableScene> TableScene::create(std::shared_ptr<GameManager> manager) {
   auto scene = std::shared_ptr<TableScene>(new TableScene());
+  scene->manager_ = std::move(manager);
   scene->build();
   return scene;
 }
@@ -46,7 +51,6 @@ TableScene::~TableScene() {
 }
 
 void TableScene::build() {
-  manager_ = AppManager::managers().get<GameManager>();
   input_ = std::make_unique<TableInput>(*this);
   phases_ = std::make_unique<TablePhases>(*this);
   opponentMoves_ = std::make_unique<OpponentMoves>(*this);
@@ -84,21 +88,32 @@ void TableScene::buildDecks() {
   };
   for (const auto& spot : TableRules::deckSpots()) {
     Deck3D::Config config;
-    config.name = spot.name;
+    config.name = std::string(DeckNames::name(spot.deck));
     config.x = spot.x;
     config.y = TableRules::kTableY;
     config.z = spot.z;
     config.rotationY = spot.rotationY;
     config.cardPool = &cardPool_;
     config.type = spot.type;
-    const std::string name = spot.name;
-    if (decks && name == "opponentPlayDeck") config.deck = source(decks->opponentPlayedDeck);
-    if (decks && name == "heroPlayDeck") config.deck = source(decks->heroPlayedDeck);
-    if (decks && name == "opponentCollectorDeck") config.deckSize = decks->opponentCollectorDeckSize;
-    if (decks && name == "heroCollectorDeck") config.deck = source(decks->heroCollectorDeck);
-    if (decks && name == "randomDeck") config.deck = source(decks->randomDeck);
+    if (decks) switch (spot.deck) {
+        case DeckId::OpponentPlay:
+          config.deck = source(decks->opponentPlayedDeck);
+          break;
+        case DeckId::HeroPlay:
+          config.deck = source(decks->heroPlayedDeck);
+          break;
+        case DeckId::OpponentCollector:
+          config.deckSize = decks->opponentCollectorDeckSize;
+          break;
+        case DeckId::HeroCollector:
+          config.deck = source(decks->heroCollectorDeck);
+          break;
+        case DeckId::Random:
+          config.deck = source(decks->randomDeck);
+          break;
+      }
     auto pile = Deck3D::create(config);
-    decks_[name] = pile;
+    decks_[spot.deck] = pile;
     boardLayer_->add(pile);
   }
   std::weak_ptr<TableScene> weak = shared_from_this();
@@ -106,13 +121,13 @@ void TableScene::buildDecks() {
     if (auto table = weak.lock())
       if (auto pile = std::dynamic_pointer_cast<Deck3D>(clicked)) table->input().onDrawCard(pile);
   };
-  decks_["randomDeck"]->click(draw);
-  auto collector = decks_["heroCollectorDeck"];
+  decks_[DeckId::Random]->click(draw);
+  auto collector = decks_[DeckId::HeroCollector];
   const int maximum = manager_ && manager_->hero() ? manager_->hero()->deckSize : 0;
   collector->setDeckNumber(NumberBadge::make(
       {.target = collector, .value = collector->deckSize(), .maximum = maximum, .flyOnChange = false}));
   collector->click(draw);
-  auto played = decks_["heroPlayDeck"];
+  auto played = decks_[DeckId::HeroPlay];
   played->setDeckNumber(
       NumberBadge::make({.target = played, .value = played->deckSize(), .flyOnChange = false}));
 }
@@ -123,30 +138,30 @@ void TableScene::buildSide(bool hero) {
       manager_ ? (hero ? manager_->decks().heroCard : manager_->decks().opponentCard) : nullptr;
   const int sign = hero ? 1 : -1;
   for (const auto& spot : TableRules::zoneSpots()) {
-    const std::string code = spot.code;
+    const ZoneId id{hero ? Side::Hero : Side::Opponent, spot.kind};
     CardZone3D::Config config;
-    config.code = code;
-    config.name = TableRules::zoneName(hero, code);
+    config.code = std::string(ZoneId::code(spot.kind));
+    config.name = id.wireName();
     config.x = spot.x;
     config.y = TableRules::kTableY;
     config.z = sign * spot.z;
     config.marginY = 2;
     config.maxLength = -1;
-    if (code == "buff") {
+    if (spot.kind == ZoneKind::Buff) {
       config.marginX = TableRules::buffMargin(side ? side->currentBuffSlots : 0);
       config.maxLength = side ? side->currentBuffSlots : 0;
-    } else if (code == "wait") {
+    } else if (spot.kind == ZoneKind::Wait) {
       config.marginX = TableRules::waitMargin(0);
-    } else if (code == "dismiss") {
+    } else if (spot.kind == ZoneKind::Dismiss) {
       config.marginX = TableRules::dismissMargin(side ? side->currentDismissSlots : 0);
       config.maxLength = side ? side->currentDismissSlots : 0;
-    } else if (code == "play") {
+    } else if (spot.kind == ZoneKind::Play) {
       config.marginX = TableRules::playMargin(side ? side->currentPlaySlots : 0);
       config.maxLength = side ? side->currentPlaySlots : 0;
-    } else if (code == "hand") {
+    } else if (spot.kind == ZoneKind::Hand) {
       config.marginX = static_cast<int>(Card3D::kCardWidth / 2);
       config.maxLength = side ? side->currentHandSlots : 0;
-    } else if (code == "special") {
+    } else if (spot.kind == ZoneKind::Special) {
       config.marginY = 0;
       if (heroCard) {
         auto card = cardPool_.getItem({{"card", std::static_pointer_cast<Card>(heroCard)}, {"jump", true}});
@@ -155,7 +170,7 @@ void TableScene::buildSide(bool hero) {
       }
     }
     auto zone = CardZone3D::create(config);
-    zones_[config.name] = zone;
+    zones_[id] = zone;
     boardLayer_->add(zone);
   }
 }
@@ -168,10 +183,12 @@ void TableScene::listen() {
     listeners_.push_back(manager_->on(GameEvent::ON_COLLECT_CARDS, [this](GameEvent& e) {
       phases_->onCollectCards(e.params ? e.params->getJson("stats") : Json());
     }));
-    listeners_.push_back(manager_->on(GameEvent::ON_PHASE_START,
-                                      [this](GameEvent& e) { phases_->onPhaseStart(e.phase, e.yourTurn); }));
-    listeners_.push_back(manager_->on(GameEvent::ON_PHASE_END,
-                                      [this](GameEvent& e) { phases_->onPhaseEnd(e.phase, e.yourTurn); }));
+    listeners_.push_back(manager_->on(GameEvent::ON_PHASE_START, [this](GameEvent& e) {
+      phases_->onPhaseStart(parsePhase(e.phase).value_or(Phase::None), e.yourTurn);
+    }));
+    listeners_.push_back(manager_->on(GameEvent::ON_PHASE_END, [this](GameEvent& e) {
+      phases_->onPhaseEnd(parsePhase(e.phase).value_or(Phase::None), e.yourTurn);
+    }));
     listeners_.push_back(manager_->on(GameEvent::ON_END_GAME, [this](GameEvent&) { phases_->onEndGame(); }));
     listeners_.push_back(manager_->on(OpponentEvent::ON_OPPONENT_DRAW_CARD,
                                       [this](OpponentEvent& e) { opponentMoves_->onOpponentDrawCard(e); }));
@@ -221,33 +238,58 @@ void TableScene::syncTable(const Json& snapshot) {
   if (!destroyed()) opponentMoves_->syncTable(snapshot);
 }
 
-std::shared_ptr<CardZone3D> TableScene::zone(const std::string& name) const {
-  auto found = zones_.find(name);
+std::shared_ptr<CardZone3D> TableScene::zone(ZoneId id) const {
+  auto found = zones_.find(id);
   return found == zones_.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<Deck3D> TableScene::deck(const std::string& name) const {
-  auto found = decks_.find(name);
+std::shared_ptr<Deck3D> TableScene::deck(DeckId id) const {
+  auto found = decks_.find(id);
   return found == decks_.end() ? nullptr : found->second;
 }
 
-std::vector<std::shared_ptr<Card3D>> TableScene::cards(const std::string& zoneName) const {
+std::vector<std::shared_ptr<Card3D>> TableScene::cards(ZoneId id) const {
   std::vector<std::shared_ptr<Card3D>> list;
-  if (auto z = zone(zoneName))
+  if (auto z = zone(id))
     for (const auto& item : z->items())
       if (auto card = std::dynamic_pointer_cast<Card3D>(item)) list.push_back(card);
   return list;
 }
 
-std::shared_ptr<Card3D> TableScene::cardIn(const std::string& zoneName, const std::string& uid) const {
-  auto z = zone(zoneName);
+std::shared_ptr<Card3D> TableScene::cardIn(ZoneId id, const std::string& uid) const {
+  auto z = zone(id);
   return z ? std::dynamic_pointer_cast<Card3D>(z->getByName(uid)) : nullptr;
 }
 
-bool TableScene::full(const std::string& zoneName) const {
-  auto z = zone(zoneName);
+bool TableScene::full(ZoneId id) const {
+  auto z = zone(id);
   if (!z || z->maxLength() <= 0) return false;
   return std::dynamic_pointer_cast<Card3D>(z->getByIndex(z->maxLength() - 1)) != nullptr;
+}
+
+std::shared_ptr<CardZone3D> TableScene::zone(std::string_view name) const {
+  auto id = ZoneId::parse(name);
+  return id ? zone(*id) : nullptr;
+}
+
+std::shared_ptr<Deck3D> TableScene::deck(std::string_view name) const {
+  auto id = DeckNames::parse(name);
+  return id ? deck(*id) : nullptr;
+}
+
+std::vector<std::shared_ptr<Card3D>> TableScene::cards(std::string_view zoneName) const {
+  auto id = ZoneId::parse(zoneName);
+  return id ? cards(*id) : std::vector<std::shared_ptr<Card3D>>();
+}
+
+std::shared_ptr<Card3D> TableScene::cardIn(std::string_view zoneName, const std::string& uid) const {
+  auto id = ZoneId::parse(zoneName);
+  return id ? cardIn(*id, uid) : nullptr;
+}
+
+bool TableScene::full(std::string_view zoneName) const {
+  auto id = ZoneId::parse(zoneName);
+  return id && full(*id);
 }
 
 void TableScene::releaseCard(const std::shared_ptr<Card3D>& card) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/pool/ObjectPool.h"
+#include "game/board/DeckNames.h"
+#include "game/board/ZoneId.h"
 #include "game/manager/BattleTable.h"
 #include "platform/event/Subscription.h"
 #include "threeD/render/BaseScene.h"
@@ -30,6 +32,8 @@ class TablePhases;
 // are its three parts.
 class TableScene : public BaseScene, public BattleTable, public std::enable_shared_from_this<TableScene> {
  public:
+  // The table of the battle the manager runs; without one, the application's.
+  static std::shared_ptr<TableScene> create(std::shared_ptr<GameManager> manager);
   static std::shared_ptr<TableScene> create();
   ~TableScene() override;
 
@@ -52,13 +56,19 @@ class TableScene : public BaseScene, public BattleTable, public std::enable_shar
 
   // The single render layer (cards, move hints and tutorial pointers alike).
   const std::shared_ptr<RenderLayer>& cardLayer() const { return boardLayer_; }
-  std::shared_ptr<CardZone3D> zone(const std::string& name) const;
-  std::shared_ptr<Deck3D> deck(const std::string& name) const;
+  std::shared_ptr<CardZone3D> zone(ZoneId id) const;
+  std::shared_ptr<Deck3D> deck(DeckId id) const;
   // The card objects of a zone in order, placeholders skipped.
-  std::vector<std::shared_ptr<Card3D>> cards(const std::string& zoneName) const;
-  std::shared_ptr<Card3D> cardIn(const std::string& zoneName, const std::string& uid) const;
+  std::vector<std::shared_ptr<Card3D>> cards(ZoneId id) const;
+  std::shared_ptr<Card3D> cardIn(ZoneId id, const std::string& uid) const;
   // Whether the zone's last slot holds a card (not a placeholder).
-  bool full(const std::string& zoneName) const;
+  bool full(ZoneId id) const;
+  // The same by the wire's names (drivers and tests); an unknown name finds nothing.
+  std::shared_ptr<CardZone3D> zone(std::string_view name) const;
+  std::shared_ptr<Deck3D> deck(std::string_view name) const;
+  std::vector<std::shared_ptr<Card3D>> cards(std::string_view zoneName) const;
+  std::shared_ptr<Card3D> cardIn(std::string_view zoneName, const std::string& uid) const;
+  bool full(std::string_view zoneName) const;
   // The card's object leaves its zone and goes back to the pool.
   void releaseCard(const std::shared_ptr<Card3D>& card);
   void releaseGhost(const std::shared_ptr<CardGhost3D>& ghost);
@@ -80,8 +90,8 @@ class TableScene : public BaseScene, public BattleTable, public std::enable_shar
   ObjectPool<Card3D> cardPool_;
   ObjectPool<CardGhost3D> ghostPool_;
   std::shared_ptr<RenderLayer> boardLayer_;
-  std::map<std::string, std::shared_ptr<CardZone3D>> zones_;
-  std::map<std::string, std::shared_ptr<Deck3D>> decks_;
+  std::map<ZoneId, std::shared_ptr<CardZone3D>> zones_;
+  std::map<DeckId, std::shared_ptr<Deck3D>> decks_;
   std::unique_ptr<TableInput> input_;
   std::unique_ptr<TablePhases> phases_;
   std::unique_ptr<OpponentMoves> opponentMoves_;

@@ -1,6 +1,8 @@
 #include "threeD/tutorial/TutorialObjective.h"
 
 #include "core/app/AppManager.h"
+#include "game/board/DeckNames.h"
+#include "game/board/ZoneId.h"
 #include "game/card/Card.h"
 #include "game/deck/RandomDeck.h"
 #include "game/manager/GameManager.h"
@@ -18,14 +20,18 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kHand = "heroHand";
-constexpr const char* kBuff = "heroBuff";
-constexpr const char* kPlay = "heroPlay";
-constexpr const char* kSpecial = "heroSpecial";
-constexpr const char* kDismiss = "heroDismiss";
-constexpr const char* kWait = "heroWait";
-constexpr const char* kCollectorDeck = "heroCollectorDeck";
-constexpr const char* kRandomDeck = "randomDeck";
+// The table's objects by their names.
+const std::string kHand = zones::kHeroHand.wireName();
+const std::string kBuff = zones::kHeroBuff.wireName();
+const std::string kPlay = zones::kHeroPlay.wireName();
+const std::string kSpecial = zones::kHeroSpecial.wireName();
+const std::string kDismiss = zones::kHeroDismiss.wireName();
+const std::string kWait = zones::kHeroWait.wireName();
+const std::string kCollectorDeck(DeckNames::name(DeckId::HeroCollector));
+const std::string kRandomDeck(DeckNames::name(DeckId::Random));
+// The swipe arrow's directions, named for the zone the card goes to.
+const std::string kToPlay(ZoneId::code(ZoneKind::Play));
+const std::string kToDismiss(ZoneId::code(ZoneKind::Dismiss));
 constexpr const char* kProceedTip = "tutorial_battle_progress_1_draw";
 constexpr const char* kDrawPicture = "/data/tutorial/draw_phase.jpg";
 constexpr const char* kProceedPicture = "/data/tutorial/proceed_phase.jpg";
@@ -46,41 +52,42 @@ void TutorialObjective::fillTables() {
     return CheckHandler([this, fn](const auto&) { return (this->*fn)(); });
   };
   using T = TutorialObjective;
-  preparation[1] = {{"draw", run(&T::prepareDraw1)},
-                    {"equip", run(&T::prepareEquip1)},
-                    {"attack", run(&T::prepareAttack1)},
-                    {"dismiss", run(&T::prepareDismiss1)}};
-  progressHandlers[1] = {{"draw", run(&T::progressDraw)},
-                         {"equip", run(&T::progressEquip1)},
-                         {"attack", run(&T::progressAttack1)},
-                         {"dismiss", run(&T::progressDismiss)}};
-  objectives[1] = {{"draw", check(&T::checkDraw)},
-                   {"equip", check(&T::checkEquip1)},
-                   {"attack", check(&T::checkAttack1)},
-                   {"dismiss", check(&T::checkDismiss)}};
-  preparation[2] = {{"draw", run(&T::prepareDraw2)},
-                    {"defense", run(&T::prepareDefense2)},
-                    {"dismiss", run(&T::prepareDismiss2)}};
-  progressHandlers[2] = {{"draw", run(&T::progressDraw)},
-                         {"defense", run(&T::progressDefense2)},
-                         {"dismiss", run(&T::progressDismiss)}};
-  objectives[2] = {{"draw", check(&T::checkDraw)},
-                   {"defense", check(&T::checkDefense2)},
-                   {"dismiss", check(&T::checkDismiss)}};
-  preparation[3] = {{"draw", run(&T::prepareDraw3)},
-                    {"equip", run(&T::prepareEquip3)},
-                    {"attack", run(&T::prepareAttack3)},
-                    {"dismiss", run(&T::prepareDismiss3)}};
-  progressHandlers[3] = {{"draw", run(&T::progressDraw)},
-                         {"attack", run(&T::progressAttack3)},
-                         {"dismiss", run(&T::progressDismiss3)}};
-  objectives[3] = {{"draw", check(&T::checkDraw)},
-                   {"equip", check(&T::checkEquip3)},
-                   {"attack", check(&T::checkAttack3)},
-                   {"dismiss", check(&T::checkDismiss3)}};
-  preparation[4] = {{"draw", run(&T::prepareDraw4)}, {"defense", run(&T::prepareDefense4)}};
-  progressHandlers[4] = {{"draw", run(&T::progressDraw)}};
-  objectives[4] = {{"draw", check(&T::checkDraw4)}};
+  preparation[1] = {{key(Phase::Draw), run(&T::prepareDraw1)},
+                    {key(Phase::Equip), run(&T::prepareEquip1)},
+                    {key(Phase::Attack), run(&T::prepareAttack1)},
+                    {key(Phase::Dismiss), run(&T::prepareDismiss1)}};
+  progressHandlers[1] = {{key(Phase::Draw), run(&T::progressDraw)},
+                         {key(Phase::Equip), run(&T::progressEquip1)},
+                         {key(Phase::Attack), run(&T::progressAttack1)},
+                         {key(Phase::Dismiss), run(&T::progressDismiss)}};
+  objectives[1] = {{key(Phase::Draw), check(&T::checkDraw)},
+                   {key(Phase::Equip), check(&T::checkEquip1)},
+                   {key(Phase::Attack), check(&T::checkAttack1)},
+                   {key(Phase::Dismiss), check(&T::checkDismiss)}};
+  preparation[2] = {{key(Phase::Draw), run(&T::prepareDraw2)},
+                    {key(Phase::Defense), run(&T::prepareDefense2)},
+                    {key(Phase::Dismiss), run(&T::prepareDismiss2)}};
+  progressHandlers[2] = {{key(Phase::Draw), run(&T::progressDraw)},
+                         {key(Phase::Defense), run(&T::progressDefense2)},
+                         {key(Phase::Dismiss), run(&T::progressDismiss)}};
+  objectives[2] = {{key(Phase::Draw), check(&T::checkDraw)},
+                   {key(Phase::Defense), check(&T::checkDefense2)},
+                   {key(Phase::Dismiss), check(&T::checkDismiss)}};
+  preparation[3] = {{key(Phase::Draw), run(&T::prepareDraw3)},
+                    {key(Phase::Equip), run(&T::prepareEquip3)},
+                    {key(Phase::Attack), run(&T::prepareAttack3)},
+                    {key(Phase::Dismiss), run(&T::prepareDismiss3)}};
+  progressHandlers[3] = {{key(Phase::Draw), run(&T::progressDraw)},
+                         {key(Phase::Attack), run(&T::progressAttack3)},
+                         {key(Phase::Dismiss), run(&T::progressDismiss3)}};
+  objectives[3] = {{key(Phase::Draw), check(&T::checkDraw)},
+                   {key(Phase::Equip), check(&T::checkEquip3)},
+                   {key(Phase::Attack), check(&T::checkAttack3)},
+                   {key(Phase::Dismiss), check(&T::checkDismiss3)}};
+  preparation[4] = {{key(Phase::Draw), run(&T::prepareDraw4)},
+                    {key(Phase::Defense), run(&T::prepareDefense4)}};
+  progressHandlers[4] = {{key(Phase::Draw), run(&T::progressDraw)}};
+  objectives[4] = {{key(Phase::Draw), check(&T::checkDraw4)}};
 }
 
 // ---- the table and the levers
@@ -356,7 +363,7 @@ void TutorialObjective::prepareAttack1() {
   tip("tutorial_battle_prepare_1_attack", at(card), "/data/tutorial/attack_phase.jpg", 2);
   attackCard_ = card;
   highlight(card);
-  swipe(card, "play");
+  swipe(card, kToPlay);
 }
 
 void TutorialObjective::progressAttack1() {
@@ -365,7 +372,7 @@ void TutorialObjective::progressAttack1() {
     blink(false);
     auto hero = cardAt(kSpecial, 0);
     highlight(hero);
-    swipe(hero, "dismiss");
+    swipe(hero, kToDismiss);
     stopQueue();
     tip("tutorial_battle_prepare_1_attack_bonus_damage", at(hero), "/data/tutorial/bonus_damage_on_card.jpg",
         1);
@@ -373,7 +380,7 @@ void TutorialObjective::progressAttack1() {
     blink(false);
     auto card = attackCard_.lock();
     highlight(card);
-    swipe(card, "play");
+    swipe(card, kToPlay);
   } else {
     blink(false);
   }
@@ -390,7 +397,7 @@ void TutorialObjective::prepareDismiss1() {
   tip("tutorial_battle_prepare_1_attack_energy", at(attackCard_.lock()), "/data/tutorial/energy_on_card.jpg");
   attackCard_.reset();
   highlight(card);
-  swipe(card, "dismiss");
+  swipe(card, kToDismiss);
   if (auto manager = gameManager()) manager->switches.tutorialCollisionTips = true;
 }
 
@@ -409,7 +416,7 @@ void TutorialObjective::prepareDefense2() {
   tip("tutorial_battle_prepare_2_defense", at(cardAt(kHand, 1)), "/data/tutorial/defence_phase.jpg", 2);
   auto card = cardAt(kHand, 0);
   highlight(card);
-  swipe(card, "play");
+  swipe(card, kToPlay);
 }
 
 void TutorialObjective::progressDefense2() {
@@ -426,7 +433,7 @@ void TutorialObjective::prepareDismiss2() {
   auto card = cardAt(kHand, 0);
   tip("tutorial_battle_prepare_2_dismiss_no_energy", at(card), "/data/tutorial/hand_slots.jpg", 2);
   highlight(card);
-  swipe(card, "dismiss");
+  swipe(card, kToDismiss);
 }
 
 // ---- turn 3: proceeding, keeping a card, combos
@@ -445,7 +452,7 @@ void TutorialObjective::prepareAttack3() {
   tip("tutorial_battle_prepare_3_attack", at(cardAt(kHand, 1)), "/data/tutorial/card_info_button.jpg", 1);
   auto card = cardAt(kHand, 0);
   highlight(card);
-  swipe(card, "play");
+  swipe(card, kToPlay);
 }
 
 void TutorialObjective::progressAttack3() {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/board/ZoneId.h"
 #include "platform/gfx3d/Material.h"
 #include "platform/gfx3d/Mesh.h"
 #include "platform/gfx3d/SceneNode.h"
@@ -28,8 +29,8 @@ struct Swipe {
 };
 
 Swipe swipeFor(const std::string& orientation) {
-  if (orientation == "buff") return {-90, -kCard / 2, 0, -kCard / 2, 0};
-  if (orientation == "dismiss") return {45, kCard / 3, kCard / 3, kCard / 3, kCard / 3};
+  if (orientation == ZoneId::code(ZoneKind::Buff)) return {-90, -kCard / 2, 0, -kCard / 2, 0};
+  if (orientation == ZoneId::code(ZoneKind::Dismiss)) return {45, kCard / 3, kCard / 3, kCard / 3, kCard / 3};
   return {0, 0, kCard / 2, 0, kCard / 2};
 }
 

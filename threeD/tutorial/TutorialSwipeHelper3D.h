@@ -7,8 +7,8 @@ namespace qv {
 class Mesh;
 
 // The swipe pointer: a captioned finger that presses on a card and slides the way the card has
-// to be swiped while an arrow fades in under it ("buff": toward -x, "dismiss": diagonally toward
-// +x and +z, anything else: toward +z), in a 4.5 s loop.
+// to be swiped while an arrow fades in under it (named for the zone it goes to: the buff zone
+// toward -x, the dismiss zone diagonally toward +x and +z, anything else toward +z), in a 4.5 s loop.
 class TutorialSwipeHelper3D : public TutorialHelper3D {
  public:
   struct Config : TutorialHelper3D::Config {

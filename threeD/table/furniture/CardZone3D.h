@@ -7,8 +7,8 @@
 
 namespace qv {
 
-// One row of cards on the table, known by its code ("special", "buff", "wait", "dismiss", "play",
-// "hand"). A change of its slot count rises from it as a flying number with the zone's slot label.
+// One row of cards on the table, known by its kind's code (`ZoneId::code`). A change of its slot count rises
+// from it as a flying number with the zone's slot label.
 class CardZone3D : public ListLayout3D {
  public:
   struct Config : ListLayout3D::Config {
