@@ -43,7 +43,7 @@ int phaseFrame(const std::string& phase) {
   return static_cast<int>(parsePhase(phase).value_or(Phase::None));
 }
 
-// Without the phase's tip in the language: "Draw phase", not the wire's "draw".
+// Without the phase's tip in the language: the wire's name as a title ("Draw phase").
 std::string phaseName(const std::string& phase) {
   if (phase.empty()) return phase;
   std::string name = phase;

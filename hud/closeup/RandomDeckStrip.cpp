@@ -1,7 +1,9 @@
 #include "hud/closeup/RandomDeckStrip.h"
 
 #include <cmath>
+#include <string>
 
+#include "game/board/DeckNames.h"
 #include "threeD/objects/AbstractObject.h"
 #include "threeD/render/RenderLayer.h"
 #include "ui/base/UiContext.h"
@@ -9,7 +11,7 @@
 namespace qv {
 
 std::optional<double> RandomDeckStrip::width() {
-  auto deck = RenderLayer::getItem(kDeckName);
+  auto deck = RenderLayer::getItem(std::string(DeckNames::name(DeckId::Random)));
   if (!deck || deck->destroyed()) return std::nullopt;
   // The nearer left corner of the pile stands furthest left on screen.
   const auto corner = deck->convert3Dto2Dcoordinates(

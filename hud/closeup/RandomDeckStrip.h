@@ -10,7 +10,6 @@ class RandomDeckStrip {
  public:
   RandomDeckStrip() = delete;
 
-  static constexpr const char* kDeckName = "randomDeck";
   static constexpr double kGap = 8;  // between the last face and the deck
 
   static std::optional<double> width();

@@ -49,11 +49,11 @@ void Chat::unblockUser(int userId, const Say& say) {
 
 ServiceHandlers Chat::handlers() {
   // Pushes reach the model the application holds at the time; none is held before start-up.
-  // Chat belongs to a session: what a connection pushes before its sign-in is dropped.
+  // Chat belongs to a session: what a live connection pushes before its sign-in is dropped.
   auto toModel = [](void (ChatManager::*handle)(const Json&)) -> ServiceHandler {
     return [handle](const Json& data) {
       auto connection = ServerLink::connection();
-      if (connection && !connection->signedIn()) {
+      if (connection && connection->connected() && !connection->signedIn()) {
         Log::warn("chat: a push before the sign-in is dropped");
         return;
       }

@@ -100,7 +100,9 @@ std::shared_ptr<Window> HomePage::makeWindow() {
 
 bool HomePage::mailReminderDue() {
   if (!ShellHost::isLogedIn()) return false;
-  if (truthy(ShellHost::userField("mail_valid")) || truthy(ShellHost::userField("guest"))) return false;
+  // Only an address the server says is unverified is reminded of; a record without the flag is not.
+  const std::string valid = ShellHost::userField("mail_valid");
+  if (valid.empty() || truthy(valid) || truthy(ShellHost::userField("guest"))) return false;
   auto manager = AppManager::managers().get<GameManager>();
   return !(manager && manager->gameRunning());
 }

@@ -57,12 +57,13 @@ class HomeFeedE2e : public ServerRunTest {};
 // A feed that is no feed, and one without items: the tab says so instead of spinning.
 TEST_F(HomeFeedE2e, ABrokenAndAnEmptyFeedSayWhy) {
   startServer();
+  server->control("/control/mail-unverified?user=bob");
   for (const char* variant : {"broken", "empty"}) {
     server->control(std::string("/control/news?variant=") + variant);
     const std::string run_name = std::string("home-feed-") + variant;
     ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}, {"user", "bob"}, {"pass", "bob-pass-2"}});
     std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
-                         // bob's address is not verified: the reminder comes first.
+                         // bob's address is no longer verified: the reminder comes first.
                          "wait cancel\npause 800\nshot mail-reminder\ntap cancel\npause 800\n"
                          "tap facebookTab\nwait newsStatus\npause 1500\nshot feed\n";
     auto result = run(run_name, script);

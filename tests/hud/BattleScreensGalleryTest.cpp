@@ -134,8 +134,8 @@ TEST_P(BattleScreensGalleryTest, TheCollisionDisplayCoversTheBars) {
   CollisionCards cards;
   for (const char* uid : {"h1", "h2", "h3"}) cards.hero.push_back({card(uid), std::nullopt});
   for (const char* uid : {"o1", "o2"}) cards.opponent.push_back({card(uid), std::nullopt});
-  int closed = 0;
-  BattleViews::hooks().openCollisionDisplay(cards, nullptr, [&] { ++closed; });
+  // The display closes with the fixture, after this body has returned.
+  BattleViews::hooks().openCollisionDisplay(cards, nullptr, [] {});
   advanceMs(3000);
   auto display = CardCollision::running();
   ASSERT_NE(display, nullptr);

@@ -102,7 +102,8 @@ TEST_F(RequestTest, FailureWithCompleteAloneCallsItOnceWithoutCallbackParams) {
   http->failWith("http://h/x", "Could not connect to server");
   Request::execute({.host = "h", .url = "/x", .callbackParams = {{"tag", 1}}, .complete = record("x")});
   loop().flush();
-  EXPECT_EQ(log, (Strings{R"(x onRequestFail {} content= data=null)"}));
+  // The failure names what went wrong; the callback parameters stay out.
+  EXPECT_EQ(log, (Strings{R"(x onRequestFail {"error":"Could not connect to server"} content= data=null)"}));
   EXPECT_EQ(warnings, (Strings{"Could not connect to server"}));
 }
 
@@ -114,7 +115,10 @@ TEST_F(RequestTest, ErrorStatusFailsQuietlyWhenMessagesAreSuppressed) {
                     .success = record("ok"),
                     .fail = record("fail")});
   loop().flush();
-  EXPECT_EQ(log, (Strings{R"(fail onRequestFail {"data":"no such file"} content= data="no such file")"}));
+  EXPECT_EQ(
+      log,
+      (Strings{
+          R"(fail onRequestFail {"data":"no such file","error":"HTTP status 404"} content= data="no such file")"}));
   EXPECT_TRUE(warnings.empty());
 }
 

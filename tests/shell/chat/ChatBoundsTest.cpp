@@ -17,7 +17,8 @@ namespace {
 class ChatBoundsTest : public test::ChatViewTest {
  protected:
   void push(const char* command, Json data) {
-    Router(PushServices::registry()).route({{"type", "chat"}, {"command", command}, {"data", std::move(data)}});
+    Router(PushServices::registry())
+        .route({{"type", "chat"}, {"command", command}, {"data", std::move(data)}});
   }
   static Json line(const std::string& from, const std::string& text, int id = 0) {
     return {{"id", id}, {"userId", 1}, {"from", from}, {"message", text}};
@@ -113,6 +114,7 @@ TEST_F(ChatBoundsTest, FloodsKeepTheModelWithinItsCaps) {
 
 TEST_F(ChatBoundsTest, APushBeforeTheSignInIsDropped) {
   test::ScriptedLink link(loop());
+  link.open();
   push("receive", line("Kira", "too early", 7));
   push("receiveContactList", Json::array({{{"id", 1}, {"name", "Kira"}}}));
   EXPECT_TRUE(chat->getPendingMessages().empty());

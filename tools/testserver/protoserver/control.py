@@ -38,7 +38,7 @@ class Control:
             "drop": self.drop, "drop-in-battle": self.drop_in_battle, "send": self.send, "renew": self.renew,
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
             "servers": server.picker.control_servers, "status": server.picker.control_status,
-            "news": self.news, "feedback": self.feedback,
+            "news": self.news, "feedback": self.feedback, "mail-unverified": self.mail_unverified,
             "hero": hero_route(self.hub),
         }
 
@@ -64,6 +64,13 @@ class Control:
 
     async def news(self, query):
         return news.choose(self.hub, query)
+
+    async def mail_unverified(self, query):
+        user = self.hub.world.find_user(query.get("user", ""))
+        if user is None:
+            raise BadRequest("no such user")
+        user["mail_valid"] = 0
+        return {"ok": True}
 
     async def log(self, query):
         return {"entries": self.hub.log.since(int(query.get("since", 0)))}
