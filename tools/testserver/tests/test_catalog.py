@@ -6,16 +6,7 @@ from tests.signed_in import SignedInTest
 
 
 class CatalogCallsTest(SignedInTest):
-    async def asyncSetUp(self):
-        await super().asyncSetUp()
-        self.next_rpc = 300
-
-    async def call(self, client, action: str, data) -> dict:
-        self.next_rpc += 1
-        rpc_id = self.next_rpc
-        client.say({"action": action, "data": data}, {"rpcId": rpc_id})
-        reply = await client.wait_frame(lambda f: f.header.get("rpcId") == rpc_id)
-        return reply.body
+    first_rpc = 300
 
     async def test_a_cards_filters_and_combos_follow_the_filters_and_the_heros_stash(self):
         alice = await self.sign_in("alice")

@@ -8,16 +8,7 @@ from tests.signed_in import SignedInTest
 
 
 class CatalogPageAndProfileTest(SignedInTest):
-    async def asyncSetUp(self):
-        await super().asyncSetUp()
-        self.next_rpc = 500
-
-    async def call(self, client, action: str, data) -> dict:
-        self.next_rpc += 1
-        rpc_id = self.next_rpc
-        client.say({"action": action, "data": data}, {"rpcId": rpc_id})
-        reply = await client.wait_frame(lambda f: f.header.get("rpcId") == rpc_id)
-        return reply.body
+    first_rpc = 500
 
     async def test_the_lists_follow_the_filters_as_the_page_sends_them(self):
         alice = await self.sign_in("alice")

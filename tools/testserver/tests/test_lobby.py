@@ -3,20 +3,9 @@
 import unittest
 
 from protoserver.lobby import CampaignRuns, daily_bonus, daily_campaign
-from tests.protoclient import Client
 from tests.signed_in import SignedInTest
 
 class LobbyCallsTest(SignedInTest):
-    async def asyncSetUp(self):
-        await super().asyncSetUp()
-        self.next_rpc = 100
-
-    async def call(self, client: Client, action: str, data=None) -> dict:
-        self.next_rpc += 1
-        rpc_id = self.next_rpc
-        client.say({"action": action, "data": data}, {"rpcId": rpc_id})
-        reply = await client.wait_frame(lambda f: f.header.get("rpcId") == rpc_id)
-        return reply.body
 
     async def test_the_online_list_holds_every_signed_in_player_and_the_bots(self):
         alice, _bob = await self.sign_in("alice"), await self.sign_in("bob")

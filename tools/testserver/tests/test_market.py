@@ -8,16 +8,7 @@ from tests.signed_in import SignedInTest
 
 
 class MarketCallsTest(SignedInTest):
-    async def asyncSetUp(self):
-        await super().asyncSetUp()
-        self.next_rpc = 500
-
-    async def call(self, client, action, data=None) -> dict:
-        self.next_rpc += 1
-        rpc_id = self.next_rpc
-        client.say({"action": action, "data": data}, {"rpcId": rpc_id})
-        reply = await client.wait_frame(lambda f: f.header.get("rpcId") == rpc_id)
-        return reply.body
+    first_rpc = 500
 
     def pushes(self, client, command):
         return [f.body for f in client.frames() if isinstance(f.body, dict)

@@ -2,21 +2,11 @@
 against what the hero holds and its limits, salvage prices and the played cards of a battle."""
 
 from protoserver import organizer
-from tests.protoclient import Client
 from tests.signed_in import SignedInTest
 
 
 class OrganizerCallsTest(SignedInTest):
-    async def asyncSetUp(self):
-        await super().asyncSetUp()
-        self.next_rpc = 500
-
-    async def call(self, client: Client, action: str, data=None) -> dict:
-        self.next_rpc += 1
-        rpc_id = self.next_rpc
-        client.say({"action": action, "data": data}, {"rpcId": rpc_id})
-        reply = await client.wait_frame(lambda f: f.header.get("rpcId") == rpc_id)
-        return reply.body
+    first_rpc = 500
 
     async def test_a_deck_is_saved_only_within_the_heros_cards_and_limits(self):
         alice = await self.sign_in("alice")
