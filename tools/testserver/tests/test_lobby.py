@@ -5,8 +5,8 @@ import unittest
 from protoserver.lobby import CampaignRuns, daily_bonus, daily_campaign
 from tests.signed_in import SignedInTest
 
-class LobbyCallsTest(SignedInTest):
 
+class LobbyCallsTest(SignedInTest):
     async def test_the_online_list_holds_every_signed_in_player_and_the_bots(self):
         alice, _bob = await self.sign_in("alice"), await self.sign_in("bob")
         reply = await self.call(alice, "stats:getOnlineList", {})
