@@ -8,7 +8,7 @@
 #include "game/hero/PurchaseHooks.h"
 #include "game/starter/StarterHooks.h"
 #include "hud/info/CardInfoRows.h"
-#include "market/catalog/CardParamPanel.h"
+#include "hud/info/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
 #include "market/catalog/CatalogPage.h"
 #include "market/gamble/GambleEvent.h"

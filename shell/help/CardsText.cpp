@@ -8,6 +8,7 @@
 #include "core/app/AppManager.h"
 #include "core/data/DataRepository.h"
 #include "game/card/Card.h"
+#include "hud/info/CardParamPanel.h"
 #include "shell/help/CardTextCard.h"
 #include "shell/help/HelpTexts.h"
 #include "shell/help/StackedPanel.h"
@@ -75,15 +76,8 @@ void CardsText::configure(const Config& config) {
         lists_->add(TextPanel::create({.data = HelpTexts::translated(row, "card_classes")}));
   lists_->add(heading("card_help_params_header", "Card attributes"));
   auto repository = AppManager::managers().get<DataRepository>();
-  for (const Json& row : attributeRows(repository ? repository->getData("card_attribute") : Json())) {
-    std::string code = textOf(row, "code"), sign = textOf(row, "sign");
-    std::string name = ClipUtil::languageText("attributes", Json::array({code, 0}));
-    std::string text = ClipUtil::languageText("attributes", Json::array({code, 1}));
-    lists_->add(TextPanel::create(
-        {.data = {
-             {"name", (sign.empty() ? "" : sign + "  ") + (name.empty() ? textOf(row, "name") : name) + ":"},
-             {"description", text.empty() ? textOf(row, "description") : text}}}));
-  }
+  for (const Json& row : attributeRows(repository ? repository->getData("card_attribute") : Json()))
+    lists_->add(CardParamPanel::create({.code = textOf(row, "code"), .withValue = false, .onDark = true}));
 }
 
 void CardsText::doSize() {

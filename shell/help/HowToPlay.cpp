@@ -1,5 +1,7 @@
 #include "shell/help/HowToPlay.h"
 
+#include "shell/help/HelpPhaseRow.h"
+#include "shell/help/HelpPicture.h"
 #include "ui/component/Make.h"
 #include "ui/content/TextPanel.h"
 #include "ui/skin/ClipUtil.h"
@@ -28,11 +30,14 @@ std::string HowToPlay::paragraphText(int number) {
 void HowToPlay::configure(const Config& config) {
   StackedPanel::configure(config);
   paragraph(1);
+  picture(kTablePicture);
   for (int number = 2; number <= 7; ++number) paragraph(number);
+  picture(kPhasesPicture);
   for (const char* name : {"draw", "equip", "attack", "dismiss"}) phase(name);
   paragraph(8, false);
   phase("defence");
   paragraph(9, false);
+  picture(kDecksPicture);
   for (int number = 10; number <= kParagraphs; ++number) paragraph(number);
 }
 
@@ -42,8 +47,11 @@ void HowToPlay::paragraph(int number, bool withHeading) {
 }
 
 void HowToPlay::phase(const std::string& name) {
-  std::string text = ClipUtil::languageText("how_to_play_" + name);
-  add(TextPanel::create({.data = {{"name", ""}, {"description", "\u2022 " + text}}}));
+  add(HelpPhaseRow::create({.phase = name, .text = ClipUtil::languageText("how_to_play_" + name)}));
+}
+
+void HowToPlay::picture(const char* skin) {
+  add(HelpPicture::create({.skin = skin, .maxHeight = kPictureMaxHeight}));
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "ui/data/ListPanel.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/messages/MsgManager.h"
+#include "ui/paging/PagingPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -22,6 +23,7 @@ namespace qv {
 
 namespace {
 constexpr double kItemGap = 10;
+constexpr const char* kChangelogRow = "entry";
 
 std::string text(const std::string& key, const std::string& fallback) {
   return ClipUtil::languageTextOr(key, fallback);
@@ -51,9 +53,20 @@ HomePage::Addresses& HomePage::addresses() {
 std::shared_ptr<Component> HomePage::changelogTab() {
   RpcStore::Config store;
   store.rpc = "news.getChangelog";
-  auto body = scrolledList(
-      std::make_shared<RpcStore>(store),
-      [](const Json& row) -> std::shared_ptr<Component> { return NewsItem::create({.data = row}); });
+  // One release a page, turned with the page strip or a swipe.
+  PagingPanel::Config pages;
+  pages.store = std::make_shared<RpcStore>(store);
+  pages.pageSize = 1;
+  pages.nonInteractiveContent = true;
+  pages.items.itemConstructor = [](const Params& given) -> std::shared_ptr<Component> {
+    return NewsItem::create({.data = given.getJson(kChangelogRow)});
+  };
+  pages.items.itemConfigParam = kChangelogRow;
+  ListLayout::Config entries;
+  entries.marginInside = kItemGap;
+  pages.itemLayout = ListLayout::create(entries);
+  auto body = PagingPanel::create(pages);
+  if (body->graphic()) body->graphic()->setName("changelogPages");
   ListLayout::Config row{.marginInside = 12, .horizontal = true, .center = true, .middle = true};
   const auto& links = addresses();
   struct Link {

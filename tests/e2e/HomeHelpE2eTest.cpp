@@ -20,6 +20,7 @@ TEST_P(HomeHelpE2e, TheHomeTabsTheHelpTabsAndFeedbackSent) {
   ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
                        "wait changelogTab\npause 1500\nshot home-changelog\n"
+                       "tap pageButton2\npause 1000\nshot home-changelog-2\n"
                        "tap facebookTab\npause 3000\nshot home-feed\n"
                        "tap help\nwait howToPlayTab\npause 1500\nshot help-how-to-play\n"
                        "tap cardsTab\npause 2000\nshot help-cards\n"
@@ -35,8 +36,8 @@ TEST_P(HomeHelpE2e, TheHomeTabsTheHelpTabsAndFeedbackSent) {
   auto result = run(run_name, script, {}, GetParam());
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"home-changelog", "home-feed", "help-how-to-play", "help-cards", "help-hero", "help-tips",
-               "help-credits", "feedback-form", "feedback-sent"},
+              {"home-changelog", "home-changelog-2", "home-feed", "help-how-to-play", "help-cards",
+               "help-hero", "help-tips", "help-credits", "feedback-form", "feedback-sent"},
               std::stoi(GetParam()));
   EXPECT_EQ(callCount("news:getChangelog"), 1);
   EXPECT_EQ(callCount("help:getDemoCards"), 1);

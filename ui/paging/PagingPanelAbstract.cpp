@@ -152,6 +152,8 @@ void PagingPanelAbstract::buildStrip() {
     };
     auto button = PageButton::create(config);
     button->setHeight(UiConfig::PAGE_REGION_FILTER_HEIGHT());
+    // Named by the number it shows, so a scripted player can turn to a page.
+    if (button->graphic()) button->graphic()->setName("pageButton" + std::to_string(index + 1));
     buttons.push_back(button);
   }
   pageButtonsList_->setList(buttons);

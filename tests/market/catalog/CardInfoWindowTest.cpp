@@ -5,7 +5,7 @@
 #include "CatalogFixture.h"
 #include "core/store/RpcStore.h"
 #include "hud/closeup/CardCloseupWithInfo.h"
-#include "market/catalog/CardParamPanel.h"
+#include "hud/info/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"

@@ -2,7 +2,7 @@
 
 #include "CatalogFixture.h"
 #include "heroes/cards/CardButton.h"
-#include "market/catalog/CardParamPanel.h"
+#include "hud/info/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"

@@ -6,7 +6,10 @@
 #include "shell/help/CardsText.h"
 #include "shell/help/CreditsText.h"
 #include "shell/help/HelpPage.h"
+#include "shell/help/HelpPhaseRow.h"
+#include "shell/help/HelpPicture.h"
 #include "shell/help/HotkeysText.h"
+#include "shell/help/HowToPlay.h"
 #include "ui/windows/TabbedWindow.h"
 
 namespace qv {
@@ -83,6 +86,43 @@ TEST_F(HelpTest, TheCardColumnAndTheAttributeOrder) {
   EXPECT_EQ(rows[0]["image"], "a.png");
   EXPECT_EQ(rows[1]["sign"], "x") << "the same picture: by sign, descending";
   EXPECT_EQ(rows[2]["sign"], "+");
+}
+
+TEST_F(HelpTest, APictureKeepsItsSizeWhileItFitsAndShrinksWithItsProportion) {
+  struct Case {
+    double width, height, boxWidth, boxHeight, scale;
+  } cases[] = {
+      {200, 100, 560, 320, 1},                             // smaller: its own size
+      {560, 330, 280, 0, 0.5},                             // wider: the width binds
+      {560, 330, 900, 165, 0.5},                           // taller: the height binds
+      {560, 330, 280, 110, 1 / 3.0}, {0, 0, 300, 300, 1},  // a missing picture is not scaled
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(HelpPicture::fitScale(c.width, c.height, c.boxWidth, c.boxHeight), c.scale, 1e-9)
+        << c.width << "x" << c.height << " in " << c.boxWidth << "x" << c.boxHeight;
+
+  auto picture = HelpPicture::create({.skin = HowToPlay::kTablePicture});
+  picture->setWidth(280);
+  picture->doSize();
+  EXPECT_GT(picture->height(), 0);
+  EXPECT_LT(picture->pictureScale(), 1) << "the table's picture is wider than 280";
+}
+
+TEST_F(HelpTest, HowToPlayShowsItsThreePicturesAndAnIconOnEveryPhaseRow) {
+  auto text = HowToPlay::create();
+  int pictures = 0, phases = 0;
+  for (const auto& piece : text->pieces()) {
+    if (std::dynamic_pointer_cast<HelpPicture>(piece)) ++pictures;
+    if (auto row = std::dynamic_pointer_cast<HelpPhaseRow>(piece)) {
+      ++phases;
+      EXPECT_NE(row->icon(), nullptr);
+    }
+  }
+  EXPECT_EQ(pictures, 3);
+  EXPECT_EQ(phases, 5);
+  EXPECT_EQ(text->pieces().size(), 12u + 3u + 5u);
+  EXPECT_NE(std::dynamic_pointer_cast<HelpPicture>(text->pieces()[1]), nullptr)
+      << "the table after paragraph 1";
 }
 
 TEST_F(HelpTest, TheHelpPageReplacesThePlaceholderAndOpensOnHowToPlay) {

@@ -2,7 +2,7 @@
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
-from . import feedback, framing, market, news
+from . import feedback, framing, market, news, tips
 from .faults import FaultError
 from .hero_control import hero_route
 from .httpd import Request, Response, json_response
@@ -39,7 +39,7 @@ class Control:
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
             "servers": server.picker.control_servers, "status": server.picker.control_status,
             "news": self.news, "feedback": self.feedback, "mail-unverified": self.mail_unverified,
-            "hero": hero_route(self.hub),
+            "hero": hero_route(self.hub), "close-tips": self.close_tips,
         }
 
     async def handle(self, request: Request) -> Response:
@@ -71,6 +71,11 @@ class Control:
             raise BadRequest("no such user")
         user["mail_valid"] = 0
         return {"ok": True}
+
+    async def close_tips(self, query):
+        """Tips a player has closed before the run, so that a script meets none of them."""
+        codes = [code for code in _required(query, "codes").split(",") if code]
+        return {"closed": tips.close(self.hub, _required(query, "user"), codes)}
 
     async def log(self, query):
         return {"entries": self.hub.log.since(int(query.get("since", 0)))}

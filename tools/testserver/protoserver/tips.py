@@ -20,13 +20,18 @@ def _get_closed(hub, link, data):
     return True, list(_closed(hub, user)), []
 
 
+def close(hub, user, codes) -> list:
+    closed = _closed(hub, user)
+    closed.extend(code for code in codes if isinstance(code, str) and code not in closed)
+    return list(closed)
+
+
 def _hide(hub, link, data):
     user = _user(link)
     codes = data.get("tipCodes") if isinstance(data, dict) else None
     if user is None or not isinstance(codes, list):
         return False, None, ["server_message_incorrect_data"]
-    closed = _closed(hub, user)
-    closed.extend(code for code in codes if isinstance(code, str) and code not in closed)
+    close(hub, user, codes)
     return True, None, []
 
 

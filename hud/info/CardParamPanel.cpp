@@ -1,4 +1,4 @@
-#include "market/catalog/CardParamPanel.h"
+#include "hud/info/CardParamPanel.h"
 
 #include <cmath>
 
@@ -61,20 +61,22 @@ void CardParamPanel::configure(const Config& config) {
   const int value = static_cast<int>(std::trunc(config.value));
   const std::string name = orElse(ClipUtil::languageText("attributes", Json::array({config.code, 0})),
                                   orElse(plain(entry, "name"), config.code));
+  const std::string shownValue = config.withValue ? " (" + std::to_string(value) + ")" : std::string();
   if (auto header = field("paramHeader"))
-    ClipUtil::applyText(*header, name + " (" + std::to_string(value) + "):",
-                        {.bold = true,
-                         .size = double(UiConfig::GENERAL_TEXT_HEADER_SIZE()),
-                         .autoSize = true,
-                         .color = UiConfig::CONTROL_LABEL_DARK,
-                         .multiline = true});
+    ClipUtil::applyText(
+        *header, name + shownValue + ":",
+        {.bold = true,
+         .size = double(UiConfig::GENERAL_TEXT_HEADER_SIZE()),
+         .autoSize = true,
+         .color = config.onDark ? UiConfig::CONTROL_LABEL_LIGHT : UiConfig::CONTROL_LABEL_DARK,
+         .multiline = true});
   const std::string description = orElse(ClipUtil::languageText("attributes", Json::array({config.code, 1})),
                                          plain(entry, "description"));
   if (auto about = field("paramDescription"))
     ClipUtil::applyText(*about, description,
                         {.size = double(UiConfig::GENERAL_TEXT_SIZE()),
                          .autoSize = true,
-                         .color = UiConfig::CONTROL_TEXT_DARK,
+                         .color = config.onDark ? UiConfig::CONTROL_TEXT_LIGHT : UiConfig::CONTROL_TEXT_DARK,
                          .multiline = true,
                          .wordWrap = true});
 }

@@ -9,15 +9,18 @@ namespace qv {
 
 class TextField;
 
-// One attribute of a card on a light background: its icon and sign, its name with the card's
-// value ("Duration (4):") and what it does. Texts come from the language ("attributes") and fall
-// back to the reference data's own; an attribute the reference data does not know shows its code.
+// One attribute of a card: its icon and sign, its name with the card's value ("Duration (4):"),
+// or without a value where attributes are explained ("Duration:"), and what it does. Texts come from the
+// language ("attributes") and fall back to the reference data's own; an attribute the reference data does not
+// know shows its code.
 class CardParamPanel : public Panel {
  public:
   static constexpr const char* kSkin = "CardParamPanel";
   struct Config : Panel::Config {
     std::string code;
     double value = 0;  // cut to a whole number
+    bool withValue = true;
+    bool onDark = false;  // light texts, for a dark background
   };
 
   static std::shared_ptr<CardParamPanel> create(const Config& config);
