@@ -205,21 +205,21 @@ void GambleDeck::showWinnings(const Json& result) {
   RewardWindow::create(reward)->doLayout();
 }
 
-// Centred, and smaller where the panel is smaller than the drawing.
+// Centred, and smaller where the panel is smaller than the drawing (whose bounds need not start
+// at its origin: the fanned cards lean out of it).
 void GambleDeck::doSize() {
   Panel::doSize();
   if (!deckClip_) return;
   deckClip_->setScaleX(1);
   deckClip_->setScaleY(1);
-  const double natural = std::max(deckClip_->width(), 1.0);
-  const double naturalHeight = std::max(deckClip_->height(), 1.0);
-  if (width() > 0 && height() > 0) {
-    const double scale = std::min({1.0, width() / natural, height() / naturalHeight});
-    deckClip_->setScaleX(scale);
-    deckClip_->setScaleY(scale);
-  }
-  deckClip_->setX((width() - deckClip_->width()) / 2);
-  deckClip_->setY((height() - deckClip_->height()) / 2);
+  const Rect drawn = deckClip_->getBounds(*deckClip_);
+  if (drawn.width <= 0 || drawn.height <= 0) return;
+  double scale = 1;
+  if (width() > 0 && height() > 0) scale = std::min({1.0, width() / drawn.width, height() / drawn.height});
+  deckClip_->setScaleX(scale);
+  deckClip_->setScaleY(scale);
+  deckClip_->setX((width() - drawn.width * scale) / 2 - drawn.x * scale);
+  deckClip_->setY((height() - drawn.height * scale) / 2 - drawn.y * scale);
 }
 
 void GambleDeck::render() {

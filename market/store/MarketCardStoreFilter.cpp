@@ -2,17 +2,9 @@
 
 namespace qv {
 
-Json MarketCardStoreFilter::createUrlList(const Json& data) {
-  dataList_ = data;
-  Json paths = Json::array();
-  if (!data.is_array()) return paths;
-  for (const auto& row : data) {
-    if (!row.is_object()) continue;
-    const Json card = row.value("cardData", Json::object());
-    if (card.is_object() && card.contains("image") && card["image"].is_string())
-      paths.push_back(card["image"]);
-  }
-  return paths;
+Json MarketCardStoreFilter::pictureOf(const Json& row) const {
+  const Json card = row.value("cardData", Json::object());
+  return card.is_object() ? card.value("image", Json()) : Json();
 }
 
 }  // namespace qv

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/store/ImageLoaderOnListStoreFilter.h"
+#include "market/store/MarketRowsFilter.h"
 
 namespace qv {
 
 // The single-card stores' filter: the list reaches the grid once every row's card picture
-// (`cardData` `image`) is held, so each tile draws its face at once.
-class MarketCardStoreFilter : public ImageLoaderOnListStoreFilter {
+// (`cardData` `image`) is held.
+class MarketCardStoreFilter : public MarketRowsFilter {
  public:
-  using ImageLoaderOnListStoreFilter::ImageLoaderOnListStoreFilter;
+  using MarketRowsFilter::MarketRowsFilter;
 
  protected:
-  Json createUrlList(const Json& data) override;
+  Json pictureOf(const Json& row) const override;
 };
 
 }  // namespace qv

@@ -13,6 +13,7 @@ std::shared_ptr<MatrixPanel> MarketGrid::create(const Spec& spec) {
   config.store = spec.store;
   config.autoColumns = true;
   config.autoSpacing = true;
+  config.marginInside = kTileGap;
   config.autoload = spec.autoload;
   config.clearOnLoad = spec.clearOnLoad;
   config.items.itemConstructor = spec.tile;

@@ -29,6 +29,8 @@ class MarketGrid {
     bool clearOnLoad = false;
   };
 
+  static constexpr int kTileGap = 6;  // between neighbouring tiles of a line
+
   MarketGrid() = delete;
   static std::shared_ptr<MatrixPanel> create(const Spec& spec);
   // The grid in its scroller and frame, for a tab's centre.

@@ -1,6 +1,5 @@
 #include "market/store/MarketPage.h"
 
-#include "core/store/ImageLoaderOnListStoreFilter.h"
 #include "core/store/RpcStore.h"
 #include "game/hero/HeroChooser.h"
 #include "game/records/Hero.h"
@@ -13,6 +12,7 @@
 #include "market/store/MarketGrid.h"
 #include "market/store/MarketOffers.h"
 #include "market/store/MarketPremiumSet.h"
+#include "market/store/MarketRowsFilter.h"
 #include "market/store/MarketTrainingPack.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "ui/base/UiConfig.h"
@@ -117,8 +117,8 @@ std::shared_ptr<RpcStore> MarketPage::makeStore(const std::string& name, const c
   config.latestWins = heroLists;
   if (cards)
     config.filter = std::make_shared<MarketCardStoreFilter>();
-  else if (heroLists)
-    config.filter = std::make_shared<ImageLoaderOnListStoreFilter>();
+  else
+    config.filter = std::make_shared<MarketRowsFilter>();
   auto made = std::make_shared<RpcStore>(config);
   stores_[name] = made;
   return made;

@@ -95,3 +95,23 @@ TEST_F(MarketCardStoreTest, TheLastHeroAskedForIsTheOneWhoseCardsAreShown) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(MarketCardStoreTest, AListLongerThanTheMarketShowsIsCutAndOnlyAssetPicturesAreAskedFor) {
+  make();
+  store->load({{"heroId", 1}});
+  Json rows = Json::array();
+  for (int i = 0; i < 300; ++i) rows.push_back(cardRow(i));
+  rows[0]["cardData"]["image"] = "https://elsewhere.example/steal.png";
+  rows[1] = "not a row";
+  reply(sentCards().at(0), true, rows);
+  finishPictures();
+  EXPECT_EQ(store->length(), int(MarketRowsFilter::kMostRows));
+  EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "https://elsewhere.example/steal.png"), 0)
+      << "a web address never reaches the image library";
+}
+
+}  // namespace
+}  // namespace qv
