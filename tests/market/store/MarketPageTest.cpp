@@ -6,11 +6,14 @@
 #include "PageRecorder.h"
 #include "core/store/RpcStore.h"
 #include "game/hero/HeroChooser.h"
+#include "heroes/options/HeroOptionList.h"
+#include "heroes/options/PlayerOptionHero.h"
 #include "market/gamble/GambleDeck.h"
 #include "market/purchase/PurchaseWindowSmall.h"
 #include "market/store/CustomizeHeroMarketButton.h"
 #include "market/store/GamblePromoCard.h"
 #include "market/store/MarketCardPack.h"
+#include "market/store/MarketPremiumSet.h"
 #include "market/store/MarketServicePopup.h"
 #include "ui/data/MatrixPanel.h"
 #include "ui/popups/SmallPopup.h"
@@ -170,6 +173,55 @@ TEST_F(MarketPageTest, WithSeveralHeroesAndNoneChosenBuyTellsWhyAndOpensNothing)
   EXPECT_TRUE(sentOf(kPrice).empty());
   EXPECT_FALSE(std::dynamic_pointer_cast<PurchaseWindowSmall>(WindowManager::topModalWindow()));
   EXPECT_TRUE(WindowManager::topModalWindow()) << "the selector's message";
+}
+
+TEST_F(MarketPageTest, AnOutfitIsPricedInCreditsForTheTabsHeroAndTheInvitationOpensTheEditor) {
+  test::PageRecorder lobby;
+  advanceMs(100);
+  AppManager::instance().setUser({{"id", 101}, {"credits", 120}, {"allow_iap", 1}});
+  manager->setBattleHero(hero(1002));
+  open(Params{{"tab", "outfit"}});
+  answerHeroes();
+  ASSERT_EQ(sentOf(kOutfits).size(), 1u);
+  EXPECT_EQ(sentOf(kOutfits)[0].data["heroId"], 1002);
+  const Json set = {{"id", 11},
+                    {"code", "elf_elder"},
+                    {"name", "Elder"},
+                    {"image", "/art/fireball.jpg"},
+                    {"service_code", "rare_premium_set"},
+                    {"price", 90}};
+  reply(sentOf(kOutfits)[0], true, Json::array({set}));
+  advanceMs(100);
+  const auto& tiles = page->grid(MarketPage::kOutfitTab)->items();
+  ASSERT_EQ(tiles.size(), 1u) << "no invitation beside a set on sale";
+  auto tile = std::dynamic_pointer_cast<MarketPremiumSet>(tiles[0]);
+  ASSERT_TRUE(tile);
+  click(tile->interactionClip());
+  advanceMs(100);
+  // The credits window's first calls, then its price.
+  ASSERT_EQ(sentOf("market:getCreditPackets").size(), 1u);
+  reply(sentOf("market:getCreditPackets")[0], true, {{"packets", Json::array()}});
+  reply(sentOf("market:getCurrencies").at(0), true, Json::array());
+  advanceMs(100);
+  ASSERT_FALSE(sentOf(kPrice).empty()) << "the credits window asks the price";
+  EXPECT_EQ(sentOf(kPrice).back().data,
+            Json({{"service", "rare_premium_set"}, {"code", "elf_elder"}, {"heroId", 1002}}));
+  while (auto top = WindowManager::topModalWindow()) top->dispose();
+
+  // Nothing on sale: the invitation leads to the appearance editor for the tab's hero.
+  auto selector = std::dynamic_pointer_cast<HeroOptionList>(page->heroList(MarketPage::kOutfitTab));
+  ASSERT_TRUE(selector && !selector->rows().empty());
+  selector->choose(*selector->rows().back());
+  ASSERT_EQ(sentOf(kOutfits).size(), 2u);
+  reply(sentOf(kOutfits)[1], true, Json::array());
+  advanceMs(100);
+  auto invitation =
+      std::dynamic_pointer_cast<CustomizeHeroMarketButton>(page->grid(MarketPage::kOutfitTab)->items().at(0));
+  ASSERT_TRUE(invitation);
+  click(invitation->interactionClip());
+  advanceMs(500);
+  EXPECT_EQ(lobby.opened, "EditHero");
+  EXPECT_EQ(lobby.params.getObject<Hero>("hero"), hero(1002));
 }
 
 }  // namespace
