@@ -18,6 +18,7 @@
 #include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowSmall.h"
 #include "market/settings/SettingsPage.h"
+#include "market/store/MarketPage.h"
 
 namespace qv {
 
@@ -34,6 +35,7 @@ void page() {
 void MarketRegistration::install() {
   page<CatalogPage>();
   page<SettingsPage>();
+  page<MarketPage>();
   AppManager::managers().define<GambleManager>(ManagerRegistry::Role::GambleManager, [] {
     auto gamble = std::make_shared<GambleManager>();
     // The hourglass below the market hears every cool-down the notifier announces, for its life.

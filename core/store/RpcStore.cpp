@@ -32,7 +32,7 @@ RpcStore::~RpcStore() {
 void RpcStore::load(const Json& extraParams) {
   if (destroyed()) return;
   if (loading_) {
-    if (!latestWins_) return;
+    if (!latestWins_ || (!queued_ && asksNothingNew(extraParams))) return;
     if (!queued_) queued_ = Json::object();
     if (extraParams.is_object())
       for (const auto& [key, value] : extraParams.items()) (*queued_)[key] = value;
@@ -43,6 +43,15 @@ void RpcStore::load(const Json& extraParams) {
     for (const auto& [key, value] : extraParams.items()) params()[key] = value;
   if (rpc_) rpc_->request(params());
   Store::load();
+}
+
+bool RpcStore::asksNothingNew(const Json& extraParams) {
+  if (!extraParams.is_object()) return true;
+  for (const auto& [key, value] : extraParams.items()) {
+    auto kept = params().find(key);
+    if (kept == params().end() || *kept != value) return false;
+  }
+  return true;
 }
 
 bool RpcStore::sendQueued() {
@@ -69,6 +78,8 @@ void RpcStore::failed(RpcEvent& event) {
 }
 
 void RpcStore::onDataReady(Json data) {
+  // A load asked while the filter prepared the reply makes that reply stale too.
+  if (sendQueued()) return;
   restartPoll();
   loading_ = false;
   Store::onDataReady(std::move(data));

@@ -26,8 +26,9 @@ class RpcStore : public Store {
     int interval = 0;                        // seconds between polls; 0: no polling
     std::shared_ptr<Connection> connection;  // default: the application's
     // A load asked while one runs is kept, its parameters laid over those kept before, and sent
-    // once the running call ends; that call's reply is then dropped as stale. Without it such a
-    // load is ignored.
+    // once the running call ends (or its reply has passed the filter); that reply is then dropped
+    // as stale; a load that asks for nothing the running one does not is dropped. Without it
+    // such a load is ignored.
     bool latestWins = false;
   };
 
@@ -52,6 +53,8 @@ class RpcStore : public Store {
   void failed(RpcEvent& event);
   void restartPoll();
   void poll();
+  // The running call already asks for every one of these values.
+  bool asksNothingNew(const Json& extraParams);
   // Sends the queued load in place of the ended one; false when none is queued.
   bool sendQueued();
 

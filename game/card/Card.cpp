@@ -13,6 +13,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "ui/base/UiContext.h"
 
 namespace qv {
 
@@ -205,6 +206,16 @@ std::shared_ptr<BitmapData> Card::getCardBitmapData(const Json& options) const {
 std::shared_ptr<Sprite> Card::getCardBitmapSprite(const Json& options) const {
   auto sprite = Sprite::create();
   sprite->addChild(Bitmap::create(getCardBitmapData(options), true, PixelSnapping::Auto));
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Card::getCardFaceSprite(double width, double height) const {
+  const double scale = UiContext::current().scaleCoef();
+  auto sprite = getCardBitmapSprite({{"width", width * scale}, {"height", height * scale}});
+  if (sprite->width() > 0 && sprite->height() > 0) {
+    sprite->setScaleX(width / sprite->width());
+    sprite->setScaleY(height / sprite->height());
+  }
   return sprite;
 }
 

@@ -82,6 +82,8 @@ class Card : public std::enable_shared_from_this<Card> {
   std::shared_ptr<BitmapData> getCardBitmapData(const Json& options = Json()) const;
   // A new container whose child 0 is a smoothed bitmap over the cached face bitmap.
   std::shared_ptr<Sprite> getCardBitmapSprite(const Json& options = Json()) const;
+  // Such a sprite drawn at the size times the UI scale and shown at the size, sharp on dense screens.
+  std::shared_ptr<Sprite> getCardFaceSprite(double width, double height) const;
   // Lets child 0 of such a sprite drop the shared bitmap, so freeing the sprite leaves it alone.
   static void deattachCardBitmapData(const std::shared_ptr<DisplayObjectContainer>& sprite);
   // The face texture for every 3D card of this code, shared through the cache.

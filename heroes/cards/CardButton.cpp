@@ -134,12 +134,7 @@ void CardButton::doSize() {
 void CardButton::createCardBitmap() {
   auto first = card();
   if (!first) return;
-  const double scale = UiContext::current().scaleCoef();
-  cardSprite_ = first->getCardBitmapSprite({{"width", width() * scale}, {"height", height() * scale}});
-  if (cardSprite_->width() > 0 && cardSprite_->height() > 0) {
-    cardSprite_->setScaleX(width() / cardSprite_->width());
-    cardSprite_->setScaleY(height() / cardSprite_->height());
-  }
+  cardSprite_ = first->getCardFaceSprite(width(), height());
 }
 
 void CardButton::render() {

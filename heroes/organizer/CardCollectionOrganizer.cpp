@@ -17,6 +17,7 @@
 #include "ui/controls/ComboField.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/layout/MatrixLayout.h"
+#include "ui/layout/RegionAt.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
@@ -26,12 +27,7 @@ namespace qv {
 namespace {
 
 Region::Config place(const char* type, Size width, Size height, std::shared_ptr<Component> item) {
-  Region::Config config;
-  config.type = type;
-  config.width = width;
-  config.height = height;
-  config.item = std::move(item);
-  return config;
+  return regionAt(type, width, height, std::move(item));
 }
 
 std::shared_ptr<Component> sideBySide(std::vector<Region::Config> regions) {

@@ -9,6 +9,7 @@
 #include "ui/content/ElasticPanel.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/layout/ListLayout.h"
+#include "ui/layout/RegionAt.h"
 #include "ui/layout/RegionLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 #include "ui/skin/ClipUtil.h"
@@ -25,12 +26,7 @@ std::shared_ptr<Component> header(const std::string& key, const std::string& nam
 }
 
 Region::Config region(const char* type, Size width, Size height, std::shared_ptr<Component> item) {
-  Region::Config config;
-  config.type = type;
-  config.width = width;
-  config.height = height;
-  config.item = std::move(item);
-  return config;
+  return regionAt(type, width, height, std::move(item));
 }
 
 // Two parts side by side, the left one half the width.

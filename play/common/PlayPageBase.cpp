@@ -9,6 +9,7 @@
 #include "ui/content/WindowHeader.h"
 #include "ui/effects/ComponentBlink.h"
 #include "ui/layout/ListLayout.h"
+#include "ui/layout/RegionAt.h"
 #include "ui/window/LargeWindow.h"
 
 namespace qv {
@@ -37,12 +38,7 @@ void PlayPageBase::destroy() {
 
 Region::Config PlayPageBase::region(const char* type, Size width, Size height,
                                     std::shared_ptr<Component> item) {
-  Region::Config config;
-  config.type = type;
-  config.width = width;
-  config.height = height;
-  config.item = std::move(item);
-  return config;
+  return regionAt(type, width, height, std::move(item));
 }
 
 std::shared_ptr<Button> PlayPageBase::button(const std::string& name, const std::string& label,

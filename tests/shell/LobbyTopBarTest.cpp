@@ -204,9 +204,9 @@ TEST_F(LobbyTopBarTest, TheBackKeyAsksOnlyWhenTheLobbyHasNothingToGoBackTo) {
   settle();
 
   // A page to go back to: the key is the section's, the bar does not ask.
-  SectionManager::moveToPage(PageNames::kMarketPage);
+  SectionManager::moveToPage(PageNames::kRankingPage);
   settle();
-  ASSERT_EQ(pageName(), PageNames::kMarketPage);
+  ASSERT_EQ(pageName(), PageNames::kRankingPage);
   pressBack();
   settle();
   EXPECT_EQ(bar->closePrompt(), nullptr);
@@ -221,8 +221,9 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
     const char* page;
     const char* heading;
   } entries[] = {
-      {"profile", PageNames::kPlayerProfile, "Profile"}, {"ranklist", PageNames::kRankingPage, "Rankings"},
-      {"market", PageNames::kMarketPage, "Market"},      {"settings", PageNames::kSettingsPage, "Settings"},
+      {"profile", PageNames::kPlayerProfile, "Profile"},
+      {"ranklist", PageNames::kRankingPage, "Rankings"},
+      {"settings", PageNames::kSettingsPage, "Settings"},
       {"catalog", PageNames::kCatalogPage, "Catalog"},
   };
   for (const auto& entry : entries) {

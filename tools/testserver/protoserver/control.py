@@ -5,6 +5,7 @@ import json
 from . import feedback, framing, market, news, tips
 from .faults import FaultError
 from .hero_control import hero_route
+from .market_store import gamble_route
 from .httpd import Request, Response, json_response
 
 # Broken things the server can write at once (/control/send?what=...).
@@ -39,7 +40,9 @@ class Control:
             "new-session": self.new_session, "sign-out": self.sign_out, "log": self.log,
             "servers": server.picker.control_servers, "status": server.picker.control_status,
             "news": self.news, "feedback": self.feedback, "mail-unverified": self.mail_unverified,
-            "hero": hero_route(self.hub), "close-tips": self.close_tips,
+            "hero": hero_route(self.hub),
+            "close-tips": self.close_tips,
+            "gamble": gamble_route(self.hub),
         }
 
     async def handle(self, request: Request) -> Response:

@@ -94,7 +94,10 @@ def _gamble_sync(hub, link, data):
     hero = _hero_of(hub, user, data) if user else None
     if hero is None:
         return False, None, ["gamble_unknown_hero"]
-    return True, {"remainSeconds": GAMBLE_COOL_DOWNS.get(hero["id"], 0)}, []
+    from . import market_store  # the market's module reads this one's helpers
+    # A cool-down a test set, else what the hero's last gamble left of its six hours.
+    left = GAMBLE_COOL_DOWNS.get(hero["id"], market_store.cool_down(hub, hero["id"]))
+    return True, {"remainSeconds": left}, []
 
 
 class CampaignRuns:

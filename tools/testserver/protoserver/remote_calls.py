@@ -4,6 +4,7 @@ from . import catalog
 from . import catalog_page, profile
 from . import decks, lobby
 from . import market
+from . import market_store
 from . import organizer
 from .invitations import INVITATION_CALLS
 from .framing import Frame
@@ -57,6 +58,7 @@ BUILT_IN = {
     **organizer.ORGANIZER_CALLS,
     **tips.REMOTE_CALLS,
     **market.MARKET_CALLS,
+    **market_store.MARKET_STORE_CALLS,
     **feedback.REMOTE_CALLS,
     **help.REMOTE_CALLS,
     **INVITATION_CALLS,
