@@ -15,6 +15,8 @@ inline constexpr const char* kChallengeGamePage = "ChallengeGamePage";
 inline constexpr const char* kChooseCampaign = "ChooseCampaign";
 inline constexpr const char* kCampaignPage = "CampaignPage";
 inline constexpr const char* kSlayTheBeastPage = "SlayTheBeastPage";
+inline constexpr const char* kSlayTheBeastStatistics = "SlayTheBeastStatistics";
+inline constexpr const char* kRankingPage = "RankingPage";
 inline constexpr const char* kTournamentPage = "TournamentPage";
 inline constexpr const char* kTournamentGamePage = "TournamentGamePage";
 inline constexpr const char* kCollectCards = "CollectCards";
@@ -26,7 +28,7 @@ inline constexpr const char* kBuilt[] = {
     kPlayPage,           kQuickGamePage, kSinglePlayPage,    kChallengeGamePage,
     kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
     kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
-    kSalvageStashedCards};
+    kSalvageStashedCards, kSlayTheBeastStatistics, kRankingPage};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";
@@ -36,10 +38,9 @@ inline constexpr const char* kMarketPage = "MarketPage";
 inline constexpr const char* kCatalogPage = "CatalogPage";
 inline constexpr const char* kHelpPage = "HelpPage";
 inline constexpr const char* kSettingsPage = "SettingsPage";
-inline constexpr const char* kRankingPage = "RankingPage";
 inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace};
 // The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
-inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kRankingPage, kMarketPage,
-                                                kSettingsPage,  kCatalogPage, kHelpPage};
+inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kMarketPage,  kSettingsPage,
+                                                kCatalogPage,   kHelpPage};
 
 }  // namespace qv::PageNames

@@ -6,9 +6,8 @@
 
 namespace qv {
 
-const PlaceholderPage::Entry PlaceholderPage::kEntries[6] = {
+const PlaceholderPage::Entry PlaceholderPage::kEntries[5] = {
     {PageNames::kPlayerProfile, "top_bar_profile_btn", "Profile"},
-    {PageNames::kRankingPage, "top_bar_ranklist_btn", "Rankings"},
     {PageNames::kMarketPage, "top_bar_market_btn", "Market"},
     {PageNames::kSettingsPage, "top_bar_settings_btn", "Settings"},
     {PageNames::kCatalogPage, "top_bar_catalog_btn", "Catalog"},
