@@ -23,12 +23,25 @@ inline constexpr const char* kCollectCards = "CollectCards";
 inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
 inline constexpr const char* kSalvageStashedCards = "SalvageStashedCards";
-inline constexpr const char* kBuilt[] = {
-    kHomePage,           kWelcomePage,   kLoginPage,         kRegistrationPage,
-    kPlayPage,           kQuickGamePage, kSinglePlayPage,    kChallengeGamePage,
-    kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
-    kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
-    kSalvageStashedCards, kSlayTheBeastStatistics, kRankingPage};
+inline constexpr const char* kBuilt[] = {kHomePage,
+                                         kWelcomePage,
+                                         kLoginPage,
+                                         kRegistrationPage,
+                                         kPlayPage,
+                                         kQuickGamePage,
+                                         kSinglePlayPage,
+                                         kChallengeGamePage,
+                                         kChooseCampaign,
+                                         kCampaignPage,
+                                         kSlayTheBeastPage,
+                                         kTournamentPage,
+                                         kTournamentGamePage,
+                                         kCollectCards,
+                                         kOrganizeHeroCards,
+                                         kOrganizeHeroCollectorDeck,
+                                         kSalvageStashedCards,
+                                         kSlayTheBeastStatistics,
+                                         kRankingPage};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";
@@ -40,7 +53,7 @@ inline constexpr const char* kHelpPage = "HelpPage";
 inline constexpr const char* kSettingsPage = "SettingsPage";
 inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace};
 // The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
-inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kMarketPage,  kSettingsPage,
-                                                kCatalogPage,   kHelpPage};
+inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kMarketPage, kSettingsPage, kCatalogPage,
+                                                kHelpPage};
 
 }  // namespace qv::PageNames

@@ -35,9 +35,11 @@ void BeastAvatarPanel::setDimmed(bool dimmed) {
 }
 
 void BeastAvatarPanel::doSize() {
-  if (tile_ && drawnWidth_ > 0 && drawnHeight_ > 0) {
-    const double w = width(), h = height();
-    const double fit = std::max(0.0, std::min({kMaxScale, w / drawnWidth_, h / drawnHeight_}));
+  const double w = width(), h = height();
+  const double fit =
+      drawnWidth_ > 0 && drawnHeight_ > 0 ? std::min({kMaxScale, w / drawnWidth_, h / drawnHeight_}) : 0;
+  // Before its holder has a size the tile keeps its drawn one.
+  if (tile_ && fit > 0) {
     tile_->setScaleX(fit);
     tile_->setScaleY(fit);
     tile_->setX((w - drawnWidth_ * fit) / 2);

@@ -15,6 +15,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "play/beast/BeastAvatarPanel.h"
 #include "play/beast/SlayTheBeastService.h"
+#include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
 #include "ui/boxes/LoaderPoolProgress.h"
 #include "ui/boxes/ProgressWindow.h"
@@ -73,6 +74,7 @@ std::shared_ptr<Component> SlayTheBeastPage::buildCentre() {
 
   TextPanel::Config text;
   text.html = true;
+  text.descriptionColor = UiConfig::CONTROL_TEXT_DARK;  // on the light frame
   description_ = TextPanel::create(text);
   ScrollableLayout::Config scroll;
   scroll.item = description_;
@@ -88,14 +90,14 @@ std::shared_ptr<Component> SlayTheBeastPage::buildCentre() {
 }
 
 std::vector<std::shared_ptr<Button>> SlayTheBeastPage::buildButtons() {
-  fight_ = button("beastFightButton", "slay_the_beast_enter_btn", guarded([](SlayTheBeastPage& page) {
-                    page.onFight();
-                  }));
+  fight_ = button("beastFightButton", "slay_the_beast_enter_btn",
+                  guarded([](SlayTheBeastPage& page) { page.onFight(); }));
   details_ = button("beastDetailsButton", "slay_the_beast_details_btn",
                     guarded([](SlayTheBeastPage& page) { page.onDetails(); }));
   statistics_ = button("beastStatisticsButton", "slay_the_beast_statistics_btn",
                        [] { LobbyPages::open(PageNames::kSlayTheBeastStatistics); });
-  auto back = button("beastBackButton", "message_back_button", [] { LobbyPages::open(PageNames::kPlayPage); });
+  auto back =
+      button("beastBackButton", "message_back_button", [] { LobbyPages::open(PageNames::kPlayPage); });
   fight_->setDisabled(true);
   details_->setDisabled(true);
   return {fight_, details_, statistics_, back};
@@ -143,8 +145,9 @@ void SlayTheBeastPage::onStatusUpdate(const BeastStatus& status) {
 }
 
 void SlayTheBeastPage::loadBeast() {
-  Rpc::execute({.action = kGetBeast,
-                .complete = guarded([](SlayTheBeastPage& page, RpcEvent& event) { page.onBeastLoaded(event); })});
+  Rpc::execute({.action = kGetBeast, .complete = guarded([](SlayTheBeastPage& page, RpcEvent& event) {
+                                       page.onBeastLoaded(event);
+                                     })});
 }
 
 void SlayTheBeastPage::onBeastLoaded(RpcEvent& event) {
@@ -152,8 +155,8 @@ void SlayTheBeastPage::onBeastLoaded(RpcEvent& event) {
   if (details_) details_->setDisabled(true);
   if (beastAvatar_ && holder_) holder_->removeItem();
   beastAvatar_.reset();
-  const Json* row = event.success && event.data.is_object() && event.data.contains("hero") ? &event.data["hero"]
-                                                                                           : nullptr;
+  const Json* row =
+      event.success && event.data.is_object() && event.data.contains("hero") ? &event.data["hero"] : nullptr;
   if (!row || !row->is_object()) return;
   opponent_ = std::make_shared<Hero>(*row);
   if (details_) details_->setDisabled(false);

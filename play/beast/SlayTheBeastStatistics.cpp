@@ -8,7 +8,10 @@ std::vector<RankingTab> SlayTheBeastStatistics::rankingTabs() const {
            .columns = RankingColumns::wins(),
            .action = kRankingBy,
            .selected = true},
-          {.id = "GoldEarned", .label = "ranklist_by_gold_tab", .columns = RankingColumns::gold(), .action = kRankingBy}};
+          {.id = "GoldEarned",
+           .label = "ranklist_by_gold_tab",
+           .columns = RankingColumns::gold(),
+           .action = kRankingBy}};
 }
 
 }  // namespace qv

@@ -55,7 +55,10 @@ std::vector<Spec> RankingColumns::gold() {
 }
 
 std::vector<Spec> RankingColumns::score() {
-  Spec scored{.key = "score", .header = "grid_column_score", .width = Size(120), .right = true,
+  Spec scored{.key = "score",
+              .header = "grid_column_score",
+              .width = Size(120),
+              .right = true,
               .value = &RankingColumns::scoreText};
   return {userName(),
           heroName(),
@@ -99,7 +102,8 @@ std::vector<Column::Config> RankingColumns::grid(const std::vector<Spec>& specs,
     if (spec.right) column.align = "right";
     if (spec.link == Link::Player) column.link = ColumnLink{"user_id", &RankingColumns::onRowUserNameClick};
     if (spec.link == Link::Hero) column.link = ColumnLink{"hero_id", &RankingColumns::onRowHeroNameClick};
-    if (auto value = spec.value) column.onPutValue = [value](const Json& row, const Column&) { return value(row); };
+    if (auto value = spec.value)
+      column.onPutValue = [value](const Json& row, const Column&) { return value(row); };
     columns.push_back(std::move(column));
   }
   return columns;

@@ -23,8 +23,8 @@ std::shared_ptr<Window> RankingTabsPage::makeWindow() {
   return tabs_;
 }
 
-void RankingTabsPage::addTab(const std::string& id, const std::string& label, std::shared_ptr<Component> content,
-                             bool selected) {
+void RankingTabsPage::addTab(const std::string& id, const std::string& label,
+                             std::shared_ptr<Component> content, bool selected) {
   tabs_->addTab(id, ClipUtil::languageText(label), selected);
   tabs_->addContent(id, std::move(content));
   // Named for scripts: "<id>Tab".

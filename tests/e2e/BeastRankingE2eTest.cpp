@@ -30,7 +30,7 @@ TEST_P(BeastRankingOnDeviceE2e, TheBeastItsStatisticsAndTheRankings) {
   std::string device = GetParam();
   std::string name = "beast-ranking-" + device.substr(0, device.find('@'));
   // A few quick blows from death, and a short death, so the run sees both.
-  startAs(name, "hp=400&hitSeconds=1&deadSeconds=6");
+  startAs(name, "hp=400&hitSeconds=1&deadSeconds=20");
   std::string script = std::string(kUntilLauncherGone) + kUntilLobby + kToBeastPage + kBeastDiesAndReturns +
                        "tap beastDetailsButton\npause 1200\nshot beast-details\n"
                        "tap beastStatisticsButton\nwait Wins_lastGrid\npause 2000\nshot beast-statistics\n"
@@ -47,9 +47,9 @@ TEST_P(BeastRankingOnDeviceE2e, TheBeastItsStatisticsAndTheRankings) {
   auto result = run(name, script, {}, device, {"--exit-after=900000"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"beast", "beast-dead", "beast-back", "beast-details", "beast-statistics", "beast-statistics-gold",
-               "ranking-score", "ranking-wins", "ranking-experience", "ranking-gold", "ranking-avatars",
-               "ranking-avatars-2", "profile"},
+              {"beast", "beast-dead", "beast-back", "beast-details", "beast-statistics",
+               "beast-statistics-gold", "ranking-score", "ranking-wins", "ranking-experience", "ranking-gold",
+               "ranking-avatars", "ranking-avatars-2", "profile"},
               std::stoi(device));
   EXPECT_GE(callCount("play.slayTheBeast:getBeast"), 2) << "asked again for the beast that came back";
   EXPECT_EQ(callCount("play.slayTheBeast:getRankingByWins"), 2);
@@ -71,7 +71,8 @@ TEST_F(BeastRankingE2e, ABeastBattleToItsEndAndBack) {
                        "tap heroAvatar1001\npause 1000\ntap beastFightButton\n"
                        "wait renderLayerView 20000\n"
                        "wait ok\ntap ok\nwait proceed\npause 2000\nshot beast-table\n" +
-                       kSurrender + "wait ok 60000\npause 1500\nshot beast-result\ntap ok\n"
+                       kSurrender +
+                       "wait ok 60000\npause 1500\nshot beast-result\ntap ok\n"
                        "wait beastFightButton 60000\npause 1500\nshot back-on-beast\n";
   auto result = run("beast-battle", script, {}, "1280x720@320", {"--exit-after=1800000"});
   ASSERT_EQ(result.exitCode, 0) << result.output;

@@ -53,10 +53,11 @@ class SlayTheBeastPageTest : public PlayHubTest {
   static Json beastRow(bool withAvatar = true) {
     Json row = hero(-66, 14, {{"name", "The Beast"}, {"user_id", 0}});
     if (withAvatar)
-      row["avatar"] = {{"id", 66},
-                       {"width", 400},
-                       {"height", 400},
-                       {"images", Json::array({{{"id", 1}, {"image", "/data/world/avatar/backdrop/enemy.jpg"}}})}};
+      row["avatar"] = {
+          {"id", 66},
+          {"width", 400},
+          {"height", 400},
+          {"images", Json::array({{{"id", 1}, {"image", "/data/world/avatar/backdrop/enemy.jpg"}}})}};
     return row;
   }
   static std::string headerText(SlayTheBeastPage& page) { return page.pageHeader()->description(); }
@@ -98,7 +99,8 @@ TEST_F(SlayTheBeastPageTest, TheStateTableFollowsThePushes) {
     Json timeRemain;
     int shown;
   };
-  for (const Minutes& row : {Minutes{60, 1}, Minutes{0, 0}, Minutes{-30, 0}, Minutes{59.5, 1}, Minutes{Json(), 0}}) {
+  for (const Minutes& row :
+       {Minutes{60, 1}, Minutes{0, 0}, Minutes{-30, 0}, Minutes{59.5, 1}, Minutes{Json(), 0}}) {
     push(status(0, 1200, 1, row.timeRemain));
     EXPECT_EQ(headerText(*page), remainText(row.shown)) << row.timeRemain.dump();
   }
@@ -123,8 +125,9 @@ TEST_F(SlayTheBeastPageTest, TheStateTableFollowsThePushes) {
 // made alive is not; a failed reply shows no beast and keeps the details disabled.
 TEST_F(SlayTheBeastPageTest, TheBeastsTileTakesItsDimmingFromTheFightButton) {
   std::vector<std::shared_ptr<Hero>> detailed;
-  BattleViews::hooks().openHeroInfo = [&](const std::shared_ptr<DisplayObject>&, const std::shared_ptr<Hero>& hero,
-                                          bool, int) { detailed.push_back(hero); };
+  BattleViews::hooks().openHeroInfo = [&](const std::shared_ptr<DisplayObject>&,
+                                          const std::shared_ptr<Hero>& hero, bool,
+                                          int) { detailed.push_back(hero); };
   auto page = open();
   clickOn(page->detailsButton());
   EXPECT_TRUE(detailed.empty()) << "no details before the beast is known";

@@ -53,7 +53,8 @@ class RankingPageTest : public PlayHubTest {
   }
   static std::vector<std::string> headers(const std::shared_ptr<GridPanel>& grid) {
     std::vector<std::string> shown;
-    for (const auto& column : grid->columns()) shown.push_back(column->isRowNumber() ? "No." : column->header());
+    for (const auto& column : grid->columns())
+      shown.push_back(column->isRowNumber() ? "No." : column->header());
     return shown;
   }
   static std::vector<std::string> texts(std::initializer_list<const char*> keys) {
