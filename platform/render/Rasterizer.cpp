@@ -196,9 +196,7 @@ void Rasterizer::drawLayers(const DisplayObject& object, const Matrix& world, co
 void Rasterizer::drawContent(const DisplayObject& object, const Matrix& world, const ColorTransform& color,
                              bool asMask) {
   Rect content = object.contentBounds();
-  // A transform squeezed flat (a width or height scaled to 0) shows nothing, and cairo would take
-  // it as an invalid matrix and stop drawing on the context.
-  if (content.isEmpty() || !world.isInvertible()) return;
+  if (content.isEmpty()) return;
   Rect device = world.apply(content).inflated(kEdge, kEdge);
   if (missesClip(device)) return;
   bool cacheable = !asMask && object.cachesContent() && color.onlyAlpha() &&

@@ -31,7 +31,7 @@ TEST_P(BeastRankingOnDeviceE2e, TheBeastItsStatisticsAndTheRankings) {
   std::string name = "beast-ranking-" + device.substr(0, device.find('@'));
   // A few quick blows from death, and a short death, so the run sees both.
   startAs(name, "hp=400&hitSeconds=1&deadSeconds=20");
-  std::string script = std::string(kUntilLauncherGone) + kUntilLobby + kToBeastPage + kBeastDiesAndReturns +
+  std::string script = std::string(kUntilLauncherGone) + kUntilLobby + kToBeastPage +
                        "tap beastDetailsButton\npause 1200\nshot beast-details\n"
                        "tap beastStatisticsButton\nwait Wins_lastGrid\npause 2000\nshot beast-statistics\n"
                        "tap Wins_all_timesTab\npause 1500\nshot beast-statistics-all\n"
@@ -43,7 +43,9 @@ TEST_P(BeastRankingOnDeviceE2e, TheBeastItsStatisticsAndTheRankings) {
                        "tap GoldEarnedTab\npause 1500\nshot ranking-gold\n"
                        "tap AvatarsTab\nwait avatarTile1003 20000\npause 2000\nshot ranking-avatars\n"
                        "swipe avatarsList -300 0\nwait avatarTile1008\npause 1500\nshot ranking-avatars-2\n"
-                       "tap ScoreTab\npause 1500\ntap user_nameLink101\npause 2500\nshot profile\n";
+                       "tap ScoreTab\npause 1500\ntap user_nameLink101\npause 2500\nshot profile\n" +
+                       // Back to the beast, which dies and comes back.
+                       kToBeastPage + kBeastDiesAndReturns;
   auto result = run(name, script, {}, device, {"--exit-after=900000"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
@@ -56,7 +58,7 @@ TEST_P(BeastRankingOnDeviceE2e, TheBeastItsStatisticsAndTheRankings) {
   EXPECT_EQ(callCount("play.slayTheBeast:getRankingByGoldEarned"), 1);
   EXPECT_EQ(callCount("ranking:getRankingByScore"), 2);
   EXPECT_EQ(callCount("ranking:getRankingByAvatars"), 1);
-  EXPECT_EQ(commandCount("play.slayTheBeast:subscribe"), 1);
+  EXPECT_EQ(commandCount("play.slayTheBeast:subscribe"), 2);
   EXPECT_EQ(commandCount("play.slayTheBeast:unsubscribe"), 1);
   expectNoAnomalies();
 }
@@ -71,9 +73,8 @@ TEST_F(BeastRankingE2e, ABeastBattleToItsEndAndBack) {
                        "tap heroAvatar1001\npause 1000\ntap beastFightButton\n"
                        "wait renderLayerView 20000\n"
                        "wait ok\ntap ok\nwait proceed\npause 2000\nshot beast-table\n" +
-                       kSurrender +
-                       "wait ok 60000\npause 1500\nshot beast-result\ntap ok\n"
-                       "wait beastFightButton 60000\npause 1500\nshot back-on-beast\n";
+                       kSurrender + "wait okButton 60000\npause 1500\nshot beast-result\ntap okButton\n" +
+                       kPastCollecting + "wait beastFightButton 60000\npause 1500\nshot back-on-beast\n";
   auto result = run("beast-battle", script, {}, "1280x720@320", {"--exit-after=1800000"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   keepServerLog(result);

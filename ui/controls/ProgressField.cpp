@@ -39,12 +39,18 @@ void ProgressField::setValue(const std::string& value) {
   targetWidth_ = std::clamp(fullWidth_ * share, 0.0, fullWidth_);
   if (fill_->width() == targetWidth_) return;
   tweens_->stop();
-  auto width = TweenProperty::accessor(fill_, "width", &DisplayObject::width, &DisplayObject::setWidth);
+  auto width = TweenProperty::accessor(fill_, "width", &DisplayObject::width, &ProgressField::placeFill);
   tweens_->to({width.to(targetWidth_)}, {.duration = 0.5});
 }
 
+void ProgressField::placeFill(DisplayObject& fill, double width) {
+  // An empty fill is hidden rather than squeezed flat: a shape scaled to no width cannot be drawn.
+  fill.setVisible(width > 0);
+  fill.setWidth(width);
+}
+
 void ProgressField::doSize() {
-  if (fill_) fill_->setWidth(0);
+  if (fill_) placeFill(*fill_, 0);
   fullWidth_ = width() - kFillInset;
   Control::doSize();
   if (fill_)

@@ -37,6 +37,8 @@ class ProgressField : public Control {
   const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
 
   void setValue(const std::string& value) override;
+  // Sets the fill's width; an empty fill is hidden.
+  static void placeFill(DisplayObject& fill, double width);
   void doSize() override;
 
  protected:

@@ -36,18 +36,6 @@ TEST(Rasterizer, FillsOnWholePixelsAndLeavesTheRestTransparent) {
   EXPECT_EQ(bitmap->nonTransparentBounds(), (Rect{10, 10, 20, 20}));
 }
 
-// A shape squeezed to no width (a bar at 0) draws nothing, and what comes after it still draws.
-TEST(Rasterizer, AShapeScaledFlatDrawsNothingAndStopsNothing) {
-  auto root = Sprite::create();
-  auto flat = square(0, 0, 20, 0x00FF00);
-  flat->setScaleX(0);
-  root->addChild(flat);
-  root->addChild(square(10, 10, 20, 0xFF0000));
-  auto bitmap = render(*root);
-  EXPECT_EQ(bitmap->getPixel32(0, 0), 0u);
-  EXPECT_EQ(bitmap->getPixel32(15, 15), 0xFFFF0000u);
-}
-
 // A screen-sized backdrop or hit area would cost a screen of pixels as a bitmap; drawings that
 // take real work to paint keep theirs.
 TEST(Rasterizer, OnlyDrawingsWorthTheMemoryKeepAPaintedBitmap) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../shell/WorldTexts.h"
 #include "../PlayHubTest.h"
 #include "core/router/PushServices.h"
@@ -119,6 +121,12 @@ TEST_F(SlayTheBeastPageTest, TheStateTableFollowsThePushes) {
 
   push(status(0, 0, 0));
   EXPECT_DOUBLE_EQ(barShare(*page), 0) << "a maximum of 0 is an empty bar";
+  const auto& fill = page->healthBar()->fill();
+  EXPECT_FALSE(fill->visible()) << "an empty fill is hidden, not squeezed flat";
+  push(status(600, 1000, 0));
+  EXPECT_TRUE(fill->visible());
+  EXPECT_NEAR(fill->width(), 0.6 * page->healthBar()->fullWidth(), 0.01) << "an emptied bar fills again";
+  EXPECT_TRUE(std::isfinite(fill->scaleX()));
 }
 
 // The beast's record enables its details; a tile made while the beast is dead is dimmed, and one

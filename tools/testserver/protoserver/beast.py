@@ -98,7 +98,13 @@ class Beast:
             if session is None:
                 self.subscribers.discard(session_id)
                 continue
+            if self.busy(session):
+                continue    # the event's health is not the battle's: a fighter hears it afterwards
             self.hub.say(session, {}, {"type": SERVICE, "command": "updateStats", "data": self.status()})
+
+    def busy(self, session) -> bool:
+        battles = getattr(getattr(self.hub, "play", None), "battles", {})
+        return session.user.get("id") in battles if hasattr(session, "user") else False
 
     # ---- battles and rankings
 
