@@ -123,6 +123,7 @@ TEST_F(SlayTheBeastPageTest, TheStateTableFollowsThePushes) {
   EXPECT_DOUBLE_EQ(barShare(*page), 0) << "a maximum of 0 is an empty bar";
   const auto& fill = page->healthBar()->fill();
   EXPECT_FALSE(fill->visible()) << "an empty fill is hidden, not squeezed flat";
+  EXPECT_GT(fill->scaleX(), 0);
   push(status(600, 1000, 0));
   EXPECT_TRUE(fill->visible());
   EXPECT_NEAR(fill->width(), 0.6 * page->healthBar()->fullWidth(), 0.01) << "an emptied bar fills again";
