@@ -46,7 +46,7 @@ void ProgressField::setValue(const std::string& value) {
 void ProgressField::placeFill(DisplayObject& fill, double width) {
   // A fill under a unit wide is hidden rather than squeezed flat: a shape scaled to (nearly) no
   // width has no drawable transform.
-  fill.setVisible(width >= kMinFillWidth);
+  fill.setVisible(width > kMinFillWidth);
   fill.setWidth(std::max(width, kMinFillWidth));
 }
 
