@@ -2,12 +2,14 @@
 
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
+#include "game/hero/ProfileHeroTile.h"
 #include "game/starter/StarterHooks.h"
 #include "heroes/cards/CardButton.h"
 #include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
 #include "heroes/profile/HeroProfileAvatar.h"
+#include "heroes/profile/PlayerProfileHero.h"
 #include "hud/info/CardInfoRows.h"
 
 namespace qv {
@@ -16,6 +18,12 @@ void HeroesRegistration::install() {
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
   HeroInfoPopup::install();
   HeroChooser::install(&HeroOptionList::make);
+  ProfileHeroTile::install([](const std::shared_ptr<Hero>& hero, ProfileHeroTile::Click click) {
+    PlayerProfileHero::Config config;
+    config.hero = hero;
+    if (click) config.onClick = [click](PlayerProfileHero& tile) { click(tile.hero()); };
+    return std::static_pointer_cast<Component>(PlayerProfileHero::create(config));
+  });
   CardInfoRows::hooks().cardButton = [](const std::shared_ptr<Card>& card, double height) {
     CardButton::Config config;
     config.card = card;

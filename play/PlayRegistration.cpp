@@ -5,11 +5,13 @@
 #include "game/manager/BattleViews.h"
 #include "play/beast/SlayTheBeastPage.h"
 #include "play/beast/SlayTheBeastService.h"
+#include "play/beast/SlayTheBeastStatistics.h"
 #include "play/campaign/CampaignPage.h"
 #include "play/campaign/ChooseCampaign.h"
 #include "play/challenge/ChallengeGamePage.h"
 #include "play/lobby/PlayPage.h"
 #include "play/quick/QuickGamePage.h"
+#include "play/ranking/RankingPage.h"
 #include "play/single/SinglePlayPage.h"
 #include "play/tournament/TournamentCallWindow.h"
 #include "play/tournament/TournamentGamePage.h"
@@ -35,6 +37,8 @@ void PlayRegistration::install() {
   page<ChooseCampaign>();
   page<CampaignPage>();
   page<SlayTheBeastPage>();
+  page<SlayTheBeastStatistics>();
+  page<RankingPage>();
   page<TournamentPage>();
   page<TournamentGamePage>();
   PushServices::define(TournamentService::FULL_NAME, TournamentService::handlers());

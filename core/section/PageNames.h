@@ -15,18 +15,33 @@ inline constexpr const char* kChallengeGamePage = "ChallengeGamePage";
 inline constexpr const char* kChooseCampaign = "ChooseCampaign";
 inline constexpr const char* kCampaignPage = "CampaignPage";
 inline constexpr const char* kSlayTheBeastPage = "SlayTheBeastPage";
+inline constexpr const char* kSlayTheBeastStatistics = "SlayTheBeastStatistics";
+inline constexpr const char* kRankingPage = "RankingPage";
 inline constexpr const char* kTournamentPage = "TournamentPage";
 inline constexpr const char* kTournamentGamePage = "TournamentGamePage";
 inline constexpr const char* kCollectCards = "CollectCards";
 inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
 inline constexpr const char* kSalvageStashedCards = "SalvageStashedCards";
-inline constexpr const char* kBuilt[] = {
-    kHomePage,           kWelcomePage,   kLoginPage,         kRegistrationPage,
-    kPlayPage,           kQuickGamePage, kSinglePlayPage,    kChallengeGamePage,
-    kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
-    kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
-    kSalvageStashedCards};
+inline constexpr const char* kBuilt[] = {kHomePage,
+                                         kWelcomePage,
+                                         kLoginPage,
+                                         kRegistrationPage,
+                                         kPlayPage,
+                                         kQuickGamePage,
+                                         kSinglePlayPage,
+                                         kChallengeGamePage,
+                                         kChooseCampaign,
+                                         kCampaignPage,
+                                         kSlayTheBeastPage,
+                                         kTournamentPage,
+                                         kTournamentGamePage,
+                                         kCollectCards,
+                                         kOrganizeHeroCards,
+                                         kOrganizeHeroCollectorDeck,
+                                         kSalvageStashedCards,
+                                         kSlayTheBeastStatistics,
+                                         kRankingPage};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";
@@ -36,10 +51,9 @@ inline constexpr const char* kMarketPage = "MarketPage";
 inline constexpr const char* kCatalogPage = "CatalogPage";
 inline constexpr const char* kHelpPage = "HelpPage";
 inline constexpr const char* kSettingsPage = "SettingsPage";
-inline constexpr const char* kRankingPage = "RankingPage";
 inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace};
 // The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
-inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kRankingPage, kMarketPage,
-                                                kSettingsPage,  kCatalogPage, kHelpPage};
+inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kMarketPage, kSettingsPage, kCatalogPage,
+                                                kHelpPage};
 
 }  // namespace qv::PageNames

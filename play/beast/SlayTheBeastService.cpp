@@ -1,5 +1,8 @@
 #include "play/beast/SlayTheBeastService.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
 #include "core/records/ServerNumber.h"
@@ -18,9 +21,19 @@ std::optional<BeastStatus> BeastStatus::read(const Json& data) {
   auto opponent = data.find("opponent");
   const Json hp = opponent != data.end() && opponent->is_object() ? *opponent : Json::object();
   auto scaleHp = number(hp, "scaleHp"), scaleMaxHp = number(hp, "scaleMaxHp");
-  auto dead = number(data, "dead"), timeRemain = number(data, "timeRemain"), count = number(data, "count");
-  if (!scaleHp || !scaleMaxHp || !dead || !timeRemain || !count) return std::nullopt;
-  return BeastStatus{*scaleHp, *scaleMaxHp, *dead != 0, *timeRemain, *count};
+  auto dead = number(data, "dead"), count = number(data, "count");
+  if (!scaleHp || !scaleMaxHp || !dead || !count) return std::nullopt;
+  // Seconds may come with a fraction; an unreadable or missing time counts as none left.
+  auto remain = data.find("timeRemain");
+  double timeRemain = remain != data.end() ? serverNumberOf(*remain) : 0;
+  if (!std::isfinite(timeRemain)) timeRemain = 0;
+  return BeastStatus{*scaleHp, *scaleMaxHp, *dead != 0, timeRemain, *count};
+}
+
+int BeastStatus::minutesLeft() const {
+  // Bounded before the cast: a huge time still shows a number, never an overflow.
+  const double minutes = std::clamp(std::ceil(timeRemain / 60), 0.0, 1e6);
+  return static_cast<int>(minutes);
 }
 
 void SlayTheBeastService::subscribe() {

@@ -13,8 +13,11 @@ struct BeastStatus {
   int scaleHp = 0;
   int scaleMaxHp = 0;
   bool dead = false;
-  int timeRemain = 0;  // seconds while dead
+  double timeRemain = 0;  // seconds while dead
   int count = 0;
+
+  // The whole minutes left while dead, rounded up, never below 0.
+  int minutesLeft() const;
 
   // None for data that is no object or whose hit points are no whole numbers.
   static std::optional<BeastStatus> read(const Json& data);

@@ -12,13 +12,14 @@ std::shared_ptr<Component> HeroActionPage::buildContent() {
   heroChooser_ = HeroChooser::create({});
   auto centre = buildCentre();
   RegionLayout::Config west;
-  west.regions = {region("north", {}, 45, header_),
-                  region("center", {}, {}, heroChooser_ ? heroChooser_->view() : nullptr)};
+  if (!headerAcross()) west.regions.push_back(region("north", {}, 45, header_));
+  west.regions.push_back(region("center", {}, {}, heroChooser_ ? heroChooser_->view() : nullptr));
   RegionLayout::Config layout;
   layout.marginInside = 10;
-  layout.regions = {region("south", {}, 50, buttonRow(buildButtons())),
-                    region("west", HeroChooser::kRegionWidth, {}, RegionLayout::create(west)),
-                    region("center", {}, {}, centre ? centre : Component::create())};
+  if (headerAcross()) layout.regions.push_back(region("north", {}, 45, header_));
+  layout.regions.push_back(region("south", {}, 50, buttonRow(buildButtons())));
+  layout.regions.push_back(region("west", HeroChooser::kRegionWidth, {}, RegionLayout::create(west)));
+  layout.regions.push_back(region("center", {}, {}, centre ? centre : Component::create()));
   return RegionLayout::create(layout);
 }
 

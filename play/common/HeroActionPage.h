@@ -29,6 +29,8 @@ class HeroActionPage : public PlayPageBase {
   virtual std::string title() const = 0;
   virtual std::shared_ptr<Component> buildCentre() { return nullptr; }
   virtual std::vector<std::shared_ptr<Button>> buildButtons() = 0;
+  // The header over the whole window rather than over the selector's column.
+  virtual bool headerAcross() const { return false; }
   // True when a hero is chosen; else the selector tells the player why not.
   bool heroReady() const;
 

@@ -6,9 +6,8 @@
 
 namespace qv {
 
-const PlaceholderPage::Entry PlaceholderPage::kEntries[5] = {
+const PlaceholderPage::Entry PlaceholderPage::kEntries[4] = {
     {PageNames::kPlayerProfile, "top_bar_profile_btn", "Profile"},
-    {PageNames::kRankingPage, "top_bar_ranklist_btn", "Rankings"},
     {PageNames::kSettingsPage, "top_bar_settings_btn", "Settings"},
     {PageNames::kCatalogPage, "top_bar_catalog_btn", "Catalog"},
     {PageNames::kHelpPage, "top_bar_help_btn", "Help"},

@@ -222,7 +222,6 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
     const char* heading;
   } entries[] = {
       {"profile", PageNames::kPlayerProfile, "Profile"},
-      {"ranklist", PageNames::kRankingPage, "Rankings"},
       {"settings", PageNames::kSettingsPage, "Settings"},
       {"catalog", PageNames::kCatalogPage, "Catalog"},
   };

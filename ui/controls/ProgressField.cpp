@@ -37,14 +37,21 @@ void ProgressField::setValue(const std::string& value) {
   double span = max_ - min_;
   double share = span > 0 ? (std::strtod(value.c_str(), nullptr) - min_) / span : 0;
   targetWidth_ = std::clamp(fullWidth_ * share, 0.0, fullWidth_);
-  if (fill_->width() == targetWidth_) return;
+  if (fill_->width() == std::max(targetWidth_, kMinFillWidth)) return;
   tweens_->stop();
-  auto width = TweenProperty::accessor(fill_, "width", &DisplayObject::width, &DisplayObject::setWidth);
+  auto width = TweenProperty::accessor(fill_, "width", &DisplayObject::width, &ProgressField::placeFill);
   tweens_->to({width.to(targetWidth_)}, {.duration = 0.5});
 }
 
+void ProgressField::placeFill(DisplayObject& fill, double width) {
+  // A fill under a unit wide is hidden rather than squeezed flat: a shape scaled to (nearly) no
+  // width has no drawable transform.
+  fill.setVisible(width > kMinFillWidth);
+  fill.setWidth(std::max(width, kMinFillWidth));
+}
+
 void ProgressField::doSize() {
-  if (fill_) fill_->setWidth(0);
+  if (fill_) placeFill(*fill_, 0);
   fullWidth_ = width() - kFillInset;
   Control::doSize();
   if (fill_)

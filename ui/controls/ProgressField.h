@@ -19,8 +19,9 @@ class ProgressField : public Control {
   static constexpr const char* kSkin = "ProgressField";
   // The parts of the skin the code looks up by path.
   static constexpr const char* kParts[] = {"fill"};
-  static constexpr double kFillInset = 34;  // the frame's ends beside the full fill
-  static constexpr double kFillMargin = 6;  // the frame's edges above and below the fill
+  static constexpr double kFillInset = 34;    // the frame's ends beside the full fill
+  static constexpr double kFillMargin = 6;    // the frame's edges above and below the fill
+  static constexpr double kMinFillWidth = 1;  // no wider, the fill is hidden
 
   static std::shared_ptr<ProgressField> create(const Config& config);
   static std::shared_ptr<ProgressField> create() { return create(Config{}); }
@@ -37,6 +38,8 @@ class ProgressField : public Control {
   const std::shared_ptr<TweenGroup>& tweens() const { return tweens_; }
 
   void setValue(const std::string& value) override;
+  // Sets the fill's width; a fill no wider than kMinFillWidth is hidden.
+  static void placeFill(DisplayObject& fill, double width);
   void doSize() override;
 
  protected:

@@ -1,5 +1,7 @@
 #include "ui/data/GridPanel.h"
 
+#include <algorithm>
+
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextEvent.h"
@@ -177,6 +179,9 @@ void GridPanel::createTextCell(const Json& row, const Column& column, int rowInd
         row.is_object() && row.contains(link.param) ? toPlainText(row[link.param]) : std::string();
     field->setHtmlText("<a href=\"event:" + HtmlText::escape(target) + "\">" + HtmlText::escape(value) +
                        "</a>");
+    // The link takes the pointer over its text only, and is named after its column and target.
+    field->setWidth(std::min(field->width(), field->textWidth() + 4));
+    field->setName(column.dataIndex() + "Link" + target);
     if (link.callback)
       gridChunksListeners_[field.get()] = field->on(
           TextEvent::kLink, [callback = link.callback](TextEvent& event) { callback(event.text()); });

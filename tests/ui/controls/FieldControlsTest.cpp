@@ -146,7 +146,7 @@ TEST_F(FieldControlsTest, AProgressFieldTweensItsFillToTheShareOfItsSpan) {
   EXPECT_NEAR(bar->fill()->width(), 200, 0.01) << "never beyond the full width";
   // Every layout fills again from empty.
   bar->doLayout();
-  EXPECT_NEAR(bar->fill()->width(), 0, 0.01);
+  EXPECT_FALSE(bar->fill()->visible()) << "an empty fill is hidden";
   EXPECT_DOUBLE_EQ(bar->targetWidth(), 200);
   advanceMs(600);
   auto frame = bar->skin()->getChildByName("bgr");

@@ -2,7 +2,7 @@
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
-from . import feedback, framing, market, news, tips
+from . import beast, feedback, framing, market, news, tips
 from .faults import FaultError
 from .hero_control import hero_route
 from .market_store import gamble_route
@@ -43,6 +43,7 @@ class Control:
             "hero": hero_route(self.hub),
             "close-tips": self.close_tips,
             "gamble": gamble_route(self.hub),
+            "beast": self.beast,
         }
 
     async def handle(self, request: Request) -> Response:
@@ -119,6 +120,14 @@ class Control:
             else:
                 self.hub.say(session, {}, {"action": action, "data": data})
         return {"pushed": count, "lastId": session.send_next - 1}
+
+    async def beast(self, query):
+        """The beast's health now (?hp=), how long its deaths last (?deadSeconds=), how often a bot
+        strikes (?hitSeconds=); its status."""
+        event = beast.of(self.hub)
+        event.set(hp=query.get("hp"), dead_seconds=query.get("deadSeconds"),
+                  hit_seconds=query.get("hitSeconds"))
+        return event.status()
 
     async def drop(self, query):
         links = self._links(query)

@@ -11,6 +11,7 @@ from .framing import Frame
 from . import tips
 from . import feedback, help
 from .play import calls
+from . import beast, ranking
 
 
 def _echo(hub, link, data):
@@ -62,6 +63,8 @@ BUILT_IN = {
     **feedback.REMOTE_CALLS,
     **help.REMOTE_CALLS,
     **INVITATION_CALLS,
+    **beast.BEAST_CALLS,
+    **ranking.RANKING_CALLS,
 }
 
 

@@ -80,7 +80,18 @@ def campaign(cards: CardSet, player: dict, enemy_id, environment_id=None) -> Opt
                     enemy={**enemy, "quest": found[1]})
 
 
+# The beast's picture: the enemies' backdrop, an orc's face and an axe.
+BEAST_AVATAR = {"id": 66, "code": "beast", "width": 400, "height": 400, "closeX": 130, "closeY": 40,
+                "closeW": 150, "closeH": 150, "valign": "top", "flip": 0,
+                "images": [{"id": 6601, "image": "/data/world/avatar/backdrop/enemy.jpg", "x": 0, "y": 0, "z": 0},
+                           {"id": 6602, "image": "/data/world/avatar/portrait/grukk.png", "x": 20, "y": 40,
+                            "z": 10},
+                           {"id": 6603, "image": "/data/world/avatar/item/axe.png", "x": 300, "y": 300,
+                            "z": 20}]}
+
+
 def beast(cards: CardSet, player: dict) -> Opponent:
     hero = _ai_hero(cards, 6, "The Beast", int(player.get("level", 1)) + 2,
                     rules.RULES["beast_hp"])
+    hero["avatar"] = copy.deepcopy(BEAST_AVATAR)
     return Opponent(hero, "hard", environment_id=3)

@@ -127,7 +127,11 @@ class PlayService:
                 self.rewards.skip(seat.user)
                 continue
             won = battle.winner is seat
-            self._send(seat, "winGame" if won else "loseGame", self.rewards.result(battle, seat))
+            result = self.rewards.result(battle, seat)
+            self._send(seat, "winGame" if won else "loseGame", result)
+            if battle.kind == "beast":
+                from .. import beast
+                beast.of(self.hub).battle_ended(battle, seat, won, int(result.get("receiveGold") or 0))
             for achievement in self.rewards.achievements_for(seat.user, won):
                 self._send(seat, "newAchievement", achievement)
             quest = (battle.enemy or {}).get("quest") if won else None
