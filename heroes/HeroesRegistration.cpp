@@ -1,5 +1,6 @@
 #include "heroes/HeroesRegistration.h"
 
+#include "core/section/NamedRegistry.h"
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
 #include "game/starter/StarterHooks.h"
@@ -7,12 +8,25 @@
 #include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
+#include "heroes/profile/HeroProfile.h"
 #include "heroes/profile/HeroProfileAvatar.h"
+#include "heroes/profile/PlayerProfile.h"
 #include "hud/info/CardInfoRows.h"
 
 namespace qv {
 
+namespace {
+template <class P>
+void page() {
+  NamedRegistry<BasePage, BasePage::Config>::add(
+      std::string(BasePage::kClassPrefix) + P::kName,
+      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
+}
+}  // namespace
+
 void HeroesRegistration::install() {
+  page<PlayerProfile>();
+  page<HeroProfile>();
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
   HeroInfoPopup::install();
   HeroChooser::install(&HeroOptionList::make);

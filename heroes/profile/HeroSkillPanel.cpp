@@ -59,7 +59,8 @@ void HeroSkillPanel::configure(const Config& config) {
   const bool requirementShort = hero_ && skill_->level_requirement > hero_->level;
   if (button_ && requirementShort) {
     button_->setAlpha(kDimmedAlpha);
-    if (auto clickable = std::dynamic_pointer_cast<InteractiveObject>(button_)) clickable->setMouseEnabled(false);
+    if (auto clickable = std::dynamic_pointer_cast<InteractiveObject>(button_))
+      clickable->setMouseEnabled(false);
   }
   applyTraining(skill_->training);
   countdown(false);
@@ -137,9 +138,9 @@ void HeroSkillPanel::countdown(bool tick) {
   if (!training()) return;
   const int total = skill_->time_minutes, left = skill_->remain_minutes;
   const int hours = left / 60;
-  const std::string time =
-      hours > 0 ? ClipUtil::languageText("hero_profile_hero_skill_remain_hour", 0, {hours})
-                : ClipUtil::languageText("hero_profile_hero_skill_remain_min", 0, {left});
+  const std::string time = hours > 0
+                               ? ClipUtil::languageText("hero_profile_hero_skill_remain_hour", 0, {hours})
+                               : ClipUtil::languageText("hero_profile_hero_skill_remain_min", 0, {left});
   if (auto remain = SkinParts::find<TextField>(graphic(), "remain"))
     ClipUtil::applyText(*remain, ClipUtil::languageText("hero_profile_hero_skill_remain", 0, {time}));
   progressShown_ = total > 0 ? std::clamp(double(total - left) / total, 0.0, 1.0) : 1.0;
@@ -164,7 +165,8 @@ void HeroSkillPanel::checkCompleted() {
 void HeroSkillPanel::finish(const Json& data) {
   if (data.is_object()) {
     if (auto skill = data.find("skill"); skill != data.end() && skill->is_object()) skill_->setData(*skill);
-    if (auto hero = data.find("hero"); hero != data.end() && hero->is_object() && hero_) hero_->setData(*hero);
+    if (auto hero = data.find("hero"); hero != data.end() && hero->is_object() && hero_)
+      hero_->setData(*hero);
   }
   applyTraining(false);
   raiseChange();
@@ -189,14 +191,16 @@ void HeroSkillPanel::pressAction() {
   auto& hooks = PurchaseHooks::hooks();
   if (training()) {
     if (!hooks.buyInCredits) return;
-    hooks.buyInCredits({{"service", "complete_skill"}, {"code", skill_->code}, {"heroId", hero_ ? hero_->id : 0}},
-                       [weak](const Json& result) {
-                         if (auto self = weak.lock(); self && !self->destroyed()) self->finish(result);
-                       });
+    hooks.buyInCredits(
+        {{"service", "complete_skill"}, {"code", skill_->code}, {"heroId", hero_ ? hero_->id : 0}},
+        [weak](const Json& result) {
+          if (auto self = weak.lock(); self && !self->destroyed()) self->finish(result);
+        });
     return;
   }
   if (!hooks.buyInGold) return;
-  hooks.buyInGold(hero_, {{"service", "train_skill"}, {"translationCode", "train_skill"}, {"code", skill_->code}},
+  hooks.buyInGold(hero_,
+                  {{"service", "train_skill"}, {"translationCode", "train_skill"}, {"code", skill_->code}},
                   [weak](const Json& result) {
                     if (auto self = weak.lock(); self && !self->destroyed()) self->start(result);
                   });

@@ -67,9 +67,10 @@ class LevelUp : public NoticeWindow {
   std::shared_ptr<Hero> hero_;
   std::int32_t remainPoints_ = 0;
   StatPointFields fields_{{.current = [this](const std::string& code) { return currentValue(code); },
-                           .changed = [this] {
-                             if (!destroyed()) recompute();
-                           }}};
+                           .changed =
+                               [this] {
+                                 if (!destroyed()) recompute();
+                               }}};
   std::shared_ptr<ProgressWindow> progressWindow_;
   bool requested_ = false;
   bool loaded_ = false;

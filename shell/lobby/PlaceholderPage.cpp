@@ -6,8 +6,7 @@
 
 namespace qv {
 
-const PlaceholderPage::Entry PlaceholderPage::kEntries[6] = {
-    {PageNames::kPlayerProfile, "top_bar_profile_btn", "Profile"},
+const PlaceholderPage::Entry PlaceholderPage::kEntries[5] = {
     {PageNames::kRankingPage, "top_bar_ranklist_btn", "Rankings"},
     {PageNames::kMarketPage, "top_bar_market_btn", "Market"},
     {PageNames::kSettingsPage, "top_bar_settings_btn", "Settings"},

@@ -19,9 +19,10 @@ class HeroSkillPanelTest : public ProfileTest {
   }
   ~HeroSkillPanelTest() override { PurchaseHooks::hooks() = {}; }
   std::shared_ptr<HeroSkillPanel> row(Json skill, bool readonly = false, int heroLevel = 5) {
-    Json data = {{"id", 4}, {"code", "thick_hide"}, {"name", "Thick Hide"}, {"level", 2},
-                 {"next_level", 3}, {"gold_price", 80}, {"time_minutes", 3}, {"remain_minutes", 3},
-                 {"level_requirement", 1}, {"training", 0}};
+    Json data = {{"id", 4},           {"code", "thick_hide"}, {"name", "Thick Hide"},
+                 {"level", 2},        {"next_level", 3},      {"gold_price", 80},
+                 {"time_minutes", 3}, {"remain_minutes", 3},  {"level_requirement", 1},
+                 {"training", 0}};
     if (skill.is_object()) data.update(skill);
     HeroSkillPanel::Config config;
     config.skillData = data;
@@ -119,7 +120,8 @@ TEST_F(HeroSkillPanelTest, TrainingIsBoughtForGoldAndCompletedForCredits) {
   EXPECT_EQ(short_->text("levelReq"), "needs level 9");
   EXPECT_TRUE(short_->shows("levelReq"));
   auto last = row({{"next_level", 0}});
-  for (const char* part : {"actionBtn", "gold", "goldIcon", "levelReq", "progress"}) EXPECT_FALSE(last->shows(part)) << part;
+  for (const char* part : {"actionBtn", "gold", "goldIcon", "levelReq", "progress"})
+    EXPECT_FALSE(last->shows(part)) << part;
 
   Json bought, buying;
   PurchaseHooks::hooks().buyInGold = [&](const std::shared_ptr<Hero>& owner, const Json& params,
@@ -135,7 +137,8 @@ TEST_F(HeroSkillPanelTest, TrainingIsBoughtForGoldAndCompletedForCredits) {
   auto made = row(Json::object());
   ASSERT_TRUE(made->actionEnabled());
   made->pressAction();
-  EXPECT_EQ(bought, Json({{"service", "train_skill"}, {"translationCode", "train_skill"}, {"code", "thick_hide"}}));
+  EXPECT_EQ(bought,
+            Json({{"service", "train_skill"}, {"translationCode", "train_skill"}, {"code", "thick_hide"}}));
   EXPECT_TRUE(made->training() && made->ticking());
   EXPECT_EQ(made->text("remain"), "left: 3 min");
   EXPECT_EQ(changes, 1);
