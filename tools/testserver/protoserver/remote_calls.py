@@ -2,6 +2,7 @@
 
 from . import catalog
 from . import catalog_page, profile
+from . import profile_page
 from . import decks, lobby
 from . import market
 from . import organizer
@@ -60,6 +61,7 @@ BUILT_IN = {
     **feedback.REMOTE_CALLS,
     **help.REMOTE_CALLS,
     **INVITATION_CALLS,
+    **profile_page.PROFILE_PAGE_CALLS,
 }
 
 
