@@ -4,6 +4,7 @@
 
 #include "game/reference/HeroStat.h"
 #include "ui/controls/ControlEvent.h"
+#include "platform/display/SimpleButton.h"
 #include "ui/controls/IncrementField.h"
 
 namespace qv {
@@ -39,6 +40,9 @@ void StatPointFields::build(const Json& rows) {
       if (changed) changed();
     };
     auto spinner = IncrementField::create(field);
+    // Named after the stat, so a script can step a chosen one.
+    if (spinner->incrementButton()) spinner->incrementButton()->setName("stat_" + stat->code + "_plus");
+    if (spinner->decrementButton()) spinner->decrementButton()->setName("stat_" + stat->code + "_minus");
     spinner->setDisabledIncrement(true);
     spinner->setDisabledDecrement(true);
     statsItems_.push_back(spinner);

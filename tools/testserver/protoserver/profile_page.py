@@ -10,7 +10,7 @@ import copy
 import json
 import time
 
-from . import market
+from . import lobby, market
 
 REFUSED = "server_message_incorrect_data"
 UNKNOWN_HERO = "hero_not_found"
@@ -55,6 +55,29 @@ def _whole(data, key):
     return value
 
 
+def _bot(user_id):
+    """A bot of the players online as a profile shows it: a name and heroes of its characters."""
+    bot = next((row for row in lobby.BOTS if row["user_id"] == user_id), None)
+    if bot is None:
+        return None
+    return {"id": bot["user_id"], "name": bot["user_name"], "first_name": "Bot", "last_name": "",
+            "bot": bot}
+
+
+def _bot_heroes(hub, user) -> list:
+    """Each of the bot's heroes borrows the look of a world hero of its character."""
+    rows = []
+    world_heroes = sorted(hub.play.book.rows.values(), key=lambda row: row["id"])
+    for index, wanted in enumerate(user["bot"]["heroes"]):
+        model = next((row for row in world_heroes if row.get("characterCode") == wanted["code"]),
+                     world_heroes[index % len(world_heroes)])
+        row = copy.deepcopy(model)
+        row.update(id=user["id"] * 100 + index + 1, user_id=user["id"], level=wanted["level"],
+                   name="%s %d" % (user["name"].split(" ")[-1], index + 1), skillsList=[])
+        rows.append(row)
+    return rows
+
+
 def _target_user(hub, link, data):
     """The player the call is about: the signed-in one for 0 or no id."""
     user = _user(link)
@@ -67,7 +90,8 @@ def _target_user(hub, link, data):
         return None
     if wanted == 0:
         return user
-    return next((row for row in hub.world.users if row["id"] == wanted), None)
+    found = next((row for row in hub.world.users if row["id"] == wanted), None)
+    return found if found is not None else _bot(wanted)
 
 
 def _friends_of(hub, user_id) -> list:
@@ -75,6 +99,8 @@ def _friends_of(hub, user_id) -> list:
 
 
 def _heroes_of(hub, user) -> list:
+    if "bot" in user:
+        return _bot_heroes(hub, user)
     archived = _world(hub).archived
     return [row for row in hub.play.book.of_user(user) if row["id"] not in archived]
 
@@ -86,7 +112,8 @@ def _hero_row(hub, hero) -> dict:
 
 
 def _public(hub, caller, user) -> dict:
-    record = hub.world.user_record(user)
+    record = hub.world.user_record(user) if "bot" not in user else \
+        {key: user[key] for key in ("id", "name", "first_name", "last_name")}
     record["isFriend"] = int(user["id"] in _friends_of(hub, caller["id"]))
     return record
 
