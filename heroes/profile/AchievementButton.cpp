@@ -1,5 +1,7 @@
 #include "heroes/profile/AchievementButton.h"
 
+#include <algorithm>
+
 #include "game/reference/Achievement.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -37,6 +39,11 @@ void AchievementButton::init() {
   const double band = heading ? heading->width() : 0;
   if (auto holder = SkinParts::find<DisplayObjectContainer>(root, "imageHolder"))
     if (auto picture = achievement_->getAchievementImage()) {
+      // A picture larger than the band is shown smaller, never larger than drawn.
+      const double fit = std::min({1.0, kPictureBand / std::max(1.0, picture->height()),
+                                   band > 0 ? band / std::max(1.0, picture->width()) : 1.0});
+      picture->setScaleX(picture->scaleX() * fit);
+      picture->setScaleY(picture->scaleY() * fit);
       picture->setX((band - picture->width()) / 2);
       picture->setY((kPictureBand - picture->height()) / 2);
       holder->addChild(picture);

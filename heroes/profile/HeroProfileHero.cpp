@@ -125,7 +125,7 @@ void HeroProfileHero::fill() {
   auto show = [this](const char* name, const std::string& value) {
     if (auto field = std::dynamic_pointer_cast<TextField>(part(name))) ClipUtil::applyText(*field, value);
   };
-  if (!wide_) show("heroLevel", std::to_string(hero_->level));
+  if (!wide_) show("level.heroLevel", std::to_string(hero_->level));
   if (auto exp = std::dynamic_pointer_cast<TextField>(part("exp"))) {
     ClipUtil::applyText(
         *exp, std::to_string(hero_->exp) + " " + ClipUtil::languageText("hero_profile_hero_avatar_exp"));

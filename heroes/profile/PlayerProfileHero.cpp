@@ -60,6 +60,9 @@ void PlayerProfileHero::init() {
   avatar_ = SkinParts::find<MovieClip>(root, "avatar");
   setInteractionClip(avatar_);
   if (avatar_) {
+    // The frame's mask clips the picture; it is not drawn itself.
+    if (auto holder = SkinParts::findObject(avatar_, "holder"))
+      if (auto mask = SkinParts::findObject(avatar_, "crudeMask")) holder->setMask(mask);
     avatarWidth_ = avatar_->width();
     avatarHeight_ = avatar_->height();
     // The drawn glow is the hover look; at rest the avatar has none.

@@ -6,6 +6,7 @@
 #include "ui/button/WindowButton.h"
 #include "ui/button/WindowButtonSmall.h"
 #include "ui/content/ElasticPanel.h"
+#include "ui/content/HeaderPanel.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/layout/RegionLayout.h"
@@ -51,7 +52,9 @@ std::shared_ptr<Component> ProfileFrames::framed(std::shared_ptr<Component> item
   if (captionKey.empty()) return body;
   RegionLayout::Config layout;
   layout.marginInside = 4;
-  layout.regions.push_back(region("north", {}, 30, header(ClipUtil::languageText(captionKey))));
+  HeaderPanel::Config caption;
+  caption.header = ClipUtil::languageText(captionKey);
+  layout.regions.push_back(region("north", {}, kCaptionHeight, HeaderPanel::create(caption)));
   layout.regions.push_back(region("center", {}, {}, body));
   return RegionLayout::create(layout);
 }

@@ -19,6 +19,7 @@ class WindowHeader;
 class ProfileFrames {
  public:
   ProfileFrames() = delete;
+  static constexpr double kCaptionHeight = 34;
 
   static Region::Config region(const std::string& type, std::optional<double> width,
                                std::optional<double> height, std::shared_ptr<Component> item);

@@ -10,10 +10,12 @@ namespace {
 class ProfilesE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {};
 
 constexpr const char* kProfileTour =
-    "tap profile\nwait profileHero1001 20000\npause 1500\nshot own-profile\n"
+    "pause 4000\ntap profile\nwait profileHero1001 20000\npause 1500\nshot own-profile\n"
     "tap friendsTab\nwait link_user_id_102\npause 800\nshot friends\n"
     "tap playerTab\npause 800\n"
     "tap profileHero1001\nwait customizeHero 20000\npause 1500\nshot hero-profile\n"
+    // The hero panel's tips: the close mark closes them.
+    "tap closeTip\npause 800\n"
     "tap statsTab\nwait stat_hp_plus\npause 800\nshot stats\n"
     "tap stat_hp_plus\npause 500\nshot stats-spent\ntap statsDone\npause 1500\nshot stats-saved\n"
     "tap skillsTab\nwait skillAction2\npause 1000\nshot skills\n"
@@ -52,7 +54,8 @@ TEST_P(ProfilesE2e, AProfileLeadsToEveryHeroAndEveryPlayer) {
   expectNoAnomalies();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ProfilesE2e, ::testing::Values("800x480@240", "1280x720@320", "2560x1600@320"),
+INSTANTIATE_TEST_SUITE_P(Screens, ProfilesE2e,
+                         ::testing::Values("800x480@240", "1280x720@320", "2560x1600@320"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string size = info.param;
                            return "s" + size.substr(0, size.find('@'));
