@@ -258,17 +258,15 @@ std::shared_ptr<Component> HeroProfile::buildHeroTab() {
   achievementScroll.item = MatrixLayout::create(matrix);
   RegionLayout::Config body;
   body.marginInside = 10;
-  body.regions = {ProfileFrames::region("west", tabs_ ? std::optional<double>() : std::nullopt, {}, nullptr)};
-  body.regions.clear();
-  Region::Config west = ProfileFrames::region("west", {}, {}, ProfileFrames::framed(heroPanel_));
+  Region::Config west = ProfileFrames::region("west", {}, {}, ProfileFrames::framed(heroPanel_, {}, true));
   west.width = Size("40%");
   body.regions.push_back(west);
   body.regions.push_back(ProfileFrames::region(
       "east", kCareerColumnWidth, {},
-      ProfileFrames::framed(ScrollableLayout::create(careerScroll), "hero_profile_career_stats")));
+      ProfileFrames::framed(ScrollableLayout::create(careerScroll), "hero_profile_career_stats", true)));
   body.regions.push_back(ProfileFrames::region(
       "center", {}, {},
-      ProfileFrames::framed(ScrollableLayout::create(achievementScroll), "hero_profile_achievements")));
+      ProfileFrames::framed(ScrollableLayout::create(achievementScroll), "hero_profile_achievements", true)));
   std::string description;
   if (owner_) description = "(" + owner_->name + ", " + owner_->playerFullName() + ")";
   return ProfileFrames::tab(ProfileFrames::header(hero_->name, description), RegionLayout::create(body));
@@ -395,7 +393,7 @@ std::shared_ptr<Component> HeroProfile::buildCareerTab() {
   career_ = PagingGridPanel::create(grid);
   if (career_->graphic()) career_->graphic()->setName("careerGrid");
   return ProfileFrames::tab(ProfileFrames::header(ClipUtil::languageText("hero_profile_career_tab")),
-                            ProfileFrames::framed(career_));
+                            ProfileFrames::framed(career_, {}, true));
 }
 
 void HeroProfile::destroy() {

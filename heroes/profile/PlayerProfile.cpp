@@ -45,8 +45,11 @@ struct PlayerProfile::Grid {
 };
 
 namespace {
-// The tab strip, the window's frame, the tab's header and button rows around the tiles.
-constexpr double kTileChrome = 250;
+// The top and bottom bars, the window's frame and the tab's header around the tiles, and the
+// button row of another player's profile.
+constexpr double kTileChrome = 215;
+constexpr double kButtonRowChrome = 55;
+constexpr double kShortestTile = 150;
 
 Column::Config right(const char* key, const char* header) {
   return {.dataIndex = key, .header = ClipUtil::languageText(header), .align = "right"};
@@ -180,7 +183,8 @@ std::shared_ptr<Component> PlayerProfile::buildPlayerTab() {
 }
 
 std::shared_ptr<Component> PlayerProfile::buildHeroTiles() {
-  const double height = std::clamp(UiContext::current().stageHeight() - kTileChrome, 240.0, kTileHeight);
+  const double chrome = kTileChrome + (own_ ? 0 : kButtonRowChrome);
+  const double height = std::clamp(UiContext::current().stageHeight() - chrome, kShortestTile, kTileHeight);
   std::weak_ptr<BasePage> weak = weak_from_this();
   MatrixLayout::Config matrix;
   matrix.autoColumns = true;
@@ -263,7 +267,7 @@ std::shared_ptr<Component> PlayerProfile::buildGridTab(Grid& grid) {
   ScrollableLayout::Config scroll;
   scroll.item = grid.grid;
   return ProfileFrames::tab(ProfileFrames::header(ClipUtil::languageText(grid.label)),
-                            ProfileFrames::framed(ScrollableLayout::create(scroll)));
+                            ProfileFrames::framed(ScrollableLayout::create(scroll), {}, true));
 }
 
 std::shared_ptr<Button> PlayerProfile::button(const std::string& name) const {

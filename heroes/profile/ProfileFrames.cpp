@@ -45,10 +45,11 @@ std::shared_ptr<Component> ProfileFrames::tab(std::shared_ptr<Component> header,
 }
 
 std::shared_ptr<Component> ProfileFrames::framed(std::shared_ptr<Component> item,
-                                                 const std::string& captionKey) {
+                                                 const std::string& captionKey, bool dark) {
   Panel::Config frame;
   frame.item = std::move(item);
-  auto body = ElasticLightRegion::create(frame);
+  std::shared_ptr<Component> body =
+      dark ? ElasticCrudeRegion::create(frame) : ElasticLightRegion::create(frame);
   if (captionKey.empty()) return body;
   RegionLayout::Config layout;
   layout.marginInside = 4;

@@ -27,9 +27,10 @@ class ProfileFrames {
   // A tab: its header at the top, the content below, the buttons (when any) along the bottom.
   static std::shared_ptr<Component> tab(std::shared_ptr<Component> header, std::shared_ptr<Component> content,
                                         std::shared_ptr<Component> buttons = nullptr);
-  // The light frame around the item, captioned by a language key when one is given.
+  // A frame around the item, captioned by a language key when one is given: the light one for
+  // controls and rows, the dark one for grids and light texts.
   static std::shared_ptr<Component> framed(std::shared_ptr<Component> item,
-                                           const std::string& captionKey = {});
+                                           const std::string& captionKey = {}, bool dark = false);
   static std::shared_ptr<Component> buttonRow(const std::vector<std::shared_ptr<Button>>& buttons);
   // A page button labelled by a language key and named for scripts; a click plays the click sound.
   static std::shared_ptr<Button> button(const std::string& name, const std::string& labelKey,

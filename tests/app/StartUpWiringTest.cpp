@@ -212,6 +212,8 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
   // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.
   for (const char* page : PageNames::kPlaceholders) EXPECT_TRUE(registered(page)) << page;
   EXPECT_TRUE(PurchaseHooks::hooks().purchaseWindow) << "the lobby's get-gold button";
+  EXPECT_TRUE(PurchaseHooks::hooks().buyInGold && PurchaseHooks::hooks().buyInCredits)
+      << "the profiles' purchases";
   // The payment confirmations and the credits added reach the market's service.
   for (const char* handler : {"paymentConfirmed", "updateCreditAmount"})
     EXPECT_TRUE(PushServices::registry()->find(Controllers::kMarket, handler)) << handler;

@@ -5,8 +5,8 @@ namespace {
 
 // The profiles as a player goes through them: the own profile from the top bar with the heroes
 // and the friends' grid, a hero's profile, a stat point spent and saved, a skill trained for gold
-// and counted down to its end; then a player from the players online, befriended, messaged (the
-// chat window opens) and blocked after the question.
+// and counted down to its end; then a player from the players online, befriended, blocked after the
+// question, and messaged (the chat window opens).
 class ProfilesE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {};
 
 constexpr const char* kProfileTour =
@@ -26,8 +26,9 @@ constexpr const char* kProfileTour =
     "tap playButton\nwait playersOnlineTab\npause 1500\n"
     "tap playersOnlineTab\nwait link_user_id_901\npause 800\n"
     "tap link_user_id_901\nwait addFriend 20000\npause 1500\nshot other-profile\n"
-    "tap addFriend\npause 500\ntap sendMessage\npause 1500\nshot message\n"
-    "tap block\nwait ok\npause 500\nshot block-question\ntap ok\npause 800\nshot blocked\n";
+    "tap addFriend\npause 500\ntap block\nwait ok\npause 500\nshot block-question\ntap ok\npause 800\nshot "
+    "blocked\n"
+    "tap sendMessage\npause 1500\nshot message\n";
 
 TEST_P(ProfilesE2e, AProfileLeadsToEveryHeroAndEveryPlayer) {
   std::string device = GetParam();

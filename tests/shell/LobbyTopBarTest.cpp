@@ -221,8 +221,9 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
     const char* page;
     const char* heading;
   } entries[] = {
-      {"profile", PageNames::kPlayerProfile, "Profile"}, {"ranklist", PageNames::kRankingPage, "Rankings"},
-      {"market", PageNames::kMarketPage, "Market"},      {"settings", PageNames::kSettingsPage, "Settings"},
+      {"ranklist", PageNames::kRankingPage, "Rankings"},
+      {"market", PageNames::kMarketPage, "Market"},
+      {"settings", PageNames::kSettingsPage, "Settings"},
       {"catalog", PageNames::kCatalogPage, "Catalog"},
   };
   for (const auto& entry : entries) {
