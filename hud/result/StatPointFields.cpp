@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "game/reference/HeroStat.h"
-#include "ui/controls/ControlEvent.h"
 #include "platform/display/SimpleButton.h"
+#include "ui/controls/ControlEvent.h"
 #include "ui/controls/IncrementField.h"
 
 namespace qv {

@@ -14,8 +14,9 @@
 namespace qv::test {
 namespace {
 
-const Json kStats = Json::array({{{"id", 1}, {"code", "hp"}, {"name", "Hit points"}, {"cost", 1}, {"upgrade", 2}},
-                                 {{"id", 2}, {"code", "ep"}, {"name", "Energy"}, {"cost", 3}, {"upgrade", 1}}});
+const Json kStats =
+    Json::array({{{"id", 1}, {"code", "hp"}, {"name", "Hit points"}, {"cost", 1}, {"upgrade", 2}},
+                 {{"id", 2}, {"code", "ep"}, {"name", "Energy"}, {"cost", 3}, {"upgrade", 1}}});
 
 class HeroProfileTest : public ProfileTest {
  protected:
@@ -30,7 +31,8 @@ class HeroProfileTest : public ProfileTest {
     answer("hero:isMine", true, mine ? 1 : 0);
     answer("hero:getHeroCollectorDecks", true, Json::array());
     answer("hero:getHeroAchievements", true, Json::array());
-    answer("hero:getHeroCareerStats", true, Json::array({{{"code", "quick"}, {"quickWins", 4}, {"quickGames", 9}}}));
+    answer("hero:getHeroCareerStats", true,
+           Json::array({{{"code", "quick"}, {"quickWins", 4}, {"quickGames", 9}}}));
     answer("hero:getHeroStats", true, kStats);
     if (!withUser.is_null()) answer("hero:getHeroWithUser", true, withUser);
     answer("market:getPrice", true, {{"price", 30}});
@@ -74,7 +76,8 @@ TEST_F(HeroProfileTest, TheOwnHerosStatPointsAreSpentSavedAndShownOnThePanel) {
   ASSERT_EQ(sentOf("hero:updateHeroStatPoints").size(), 1u);
   EXPECT_EQ(sentOf("hero:updateHeroStatPoints")[0].data,
             Json({{"hp", "12"}, {"ep", "1"}, {"heroId", 7}, {"stat_points", 1}}));
-  answer("hero:updateHeroStatPoints", true, {{"hero", hero(7, {{"hp", 12}, {"hpTotal", 42}, {"stat_points", 1}})}});
+  answer("hero:updateHeroStatPoints", true,
+         {{"hero", hero(7, {{"hp", 12}, {"hpTotal", 42}, {"stat_points", 1}})}});
   EXPECT_TRUE(stats->saved());
   EXPECT_TRUE(stats->doneButton()->disabled());
   EXPECT_TRUE(fields[0]->disabledIncrement() && fields[0]->disabledDecrement());

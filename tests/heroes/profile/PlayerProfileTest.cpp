@@ -25,7 +25,11 @@ class PlayerProfileTest : public ProfileTest {
     }
     if (params.has("userId") && !sentOf("profile:getUserPublicData").empty())
       answer("profile:getUserPublicData", true,
-             {{"id", 102}, {"name", "bob"}, {"first_name", "Bob"}, {"last_name", ""}, {"isFriend", friendly ? 1 : 0}});
+             {{"id", 102},
+              {"name", "bob"},
+              {"first_name", "Bob"},
+              {"last_name", ""},
+              {"isFriend", friendly ? 1 : 0}});
     answer("profile:getHeroList", true, heroes);
     answer("market:getPrice", true, {{"price", 200}});
     settle();
@@ -38,8 +42,10 @@ class PlayerProfileTest : public ProfileTest {
 // made once, a refusal warning and giving the button back, an offline player told so with the
 // button left disabled; block asks first, unblock does not, and the label follows at once.
 TEST_F(PlayerProfileTest, AnotherPlayersButtonsBefriendChallengeAndBlock) {
-  useTexts({{"player_profile_block", "Block"}, {"player_profile_unblock", "Unblock"},
-            {"player_profile_challenge_user_offline", "Not online."}, {"challenge_refused", "Refused."}});
+  useTexts({{"player_profile_block", "Block"},
+            {"player_profile_unblock", "Unblock"},
+            {"player_profile_challenge_user_offline", "Not online."},
+            {"challenge_refused", "Refused."}});
   auto page = openProfile({{"userId", 102}}, Json::array({hero(7, {{"user_id", 102}})}));
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->own());
