@@ -25,6 +25,7 @@
 #include "heroes/profile/ProfileFrames.h"
 #include "heroes/profile/ProfileLinks.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "ui/base/UiContext.h"
 #include "ui/button/Button.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/layout/CardLayout.h"
@@ -380,16 +381,22 @@ std::shared_ptr<Component> HeroProfile::buildCareerTab() {
   favour.onPutValue = [](const Json& row, const Column&) {
     return ClipUtil::languageText("victory_favour_labels", row.value("favour", Json(0)));
   };
+  // A narrow stage leaves out the levels and the score, so the other columns read whole.
+  const bool narrow = UiContext::current().stageWidth() < HeroProfileHero::kNativeWidth;
+  auto optional = [narrow](Column::Config column) {
+    column.drop = narrow;
+    return column;
+  };
   grid.gridColumns = {
       {.width = Size("21%"), .dataIndex = "date", .header = ClipUtil::languageText("grid_column_date")},
       result,
-      centred("hero_level", "grid_column_level"),
+      optional(centred("hero_level", "grid_column_level")),
       centred("exp_received", "grid_column_exp"),
-      centred("score_received", "grid_column_score"),
+      optional(centred("score_received", "grid_column_score")),
       favour,
       ProfileLinks::player("opponent_user", "opponent_user_id", "grid_column_user_name"),
       ProfileLinks::hero("opponent_hero", "opponent_hero_id", "grid_column_hero_name"),
-      centred("opponent_level", "grid_column_level")};
+      optional(centred("opponent_level", "grid_column_level"))};
   career_ = PagingGridPanel::create(grid);
   if (career_->graphic()) career_->graphic()->setName("careerGrid");
   return ProfileFrames::tab(ProfileFrames::header(ClipUtil::languageText("hero_profile_career_tab")),

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app/AppManager.h"
-#include "game/hero/ExperienceBar.h"
+#include "game/hero/HeroFigures.h"
 #include "game/records/Hero.h"
 #include "game/tutorial/TutorialManager.h"
 #include "heroes/profile/HeroProfileAvatar.h"
@@ -20,16 +20,6 @@
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
-
-namespace {
-std::string figure(const Json& params, const char* key, const std::string& fallback) {
-  if (!params.is_object()) return fallback;
-  auto it = params.find(key);
-  if (it == params.end() || it->is_null() || it->is_object() || it->is_array()) return fallback;
-  std::string shown = toPlainText(*it);
-  return shown.empty() ? fallback : shown;
-}
-}  // namespace
 
 std::shared_ptr<HeroProfileHero> HeroProfileHero::create(const Config& config) {
   return make<HeroProfileHero>(config);
@@ -126,18 +116,10 @@ void HeroProfileHero::fill() {
     if (auto field = std::dynamic_pointer_cast<TextField>(part(name))) ClipUtil::applyText(*field, value);
   };
   if (!wide_) show("level.heroLevel", std::to_string(hero_->level));
-  if (auto exp = std::dynamic_pointer_cast<TextField>(part("exp"))) {
-    ClipUtil::applyText(
-        *exp, std::to_string(hero_->exp) + " " + ClipUtil::languageText("hero_profile_hero_avatar_exp"));
-    exp->setMouseEnabled(false);
-  }
-  show("expNextLevel", "(" + std::to_string(hero_->next_level) + ")");
-  show("gold", figure(params, "gold", "0"));
-  show("score", "(" + figure(params, "score", "0") + ")");
-  show("position", figure(params, "position", "-"));
-  for (const char* key : {"wins", "losses", "drops"}) show(key, figure(params, key, "0"));
+  HeroFigures::showRank(root, wide_ ? "rankStats" : "", *hero_);
+  show("gold", HeroFigures::figure(params, "gold", "0"));
+  for (const char* key : {"wins", "losses", "drops"}) show(key, HeroFigures::figure(params, key, "0"));
   const int frame = hero_->rankFrame();
-  if (auto rank = std::dynamic_pointer_cast<MovieClip>(part("rank"))) rank->gotoAndStop(frame);
   showTotals();
   auto& tips = UiContext::current();
   const std::pair<const char*, const char*> tipped[] = {
@@ -153,7 +135,6 @@ void HeroProfileHero::fill() {
       {"expProgress", "tip_hero_profile_experience"}};
   for (const auto& [name, key] : tipped)
     if (auto found = part(name)) tips.addToolTip(found, key);
-  (void)root;
 }
 
 void HeroProfileHero::showTotals() {
@@ -166,8 +147,7 @@ void HeroProfileHero::showTotals() {
   show("might", hero_->mightTotal);
   show("resistance", hero_->resistanceTotal);
   show("regeneration", hero_->regenerationTotal);
-  experienceShown_ = hero_->experienceProgress();
-  ExperienceBar::show(group("expDisplay"), "expProgress", experienceShown_);
+  experienceShown_ = HeroFigures::showExperience(graphic(), wide_ ? "expDisplay" : "", *hero_);
 }
 
 void HeroProfileHero::fade(bool over) {

@@ -7,6 +7,7 @@
 #include "game/reference/HeroStat.h"
 #include "heroes/profile/ProfileFrames.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "ui/base/UiConfig.h"
 #include "ui/boxes/ProgressWindow.h"
 #include "ui/button/Button.h"
 #include "ui/content/WindowHeader.h"
@@ -59,6 +60,7 @@ std::shared_ptr<Component> HeroStatsTab::build() {
       HeroStat stat(row);
       Control::Config field;
       field.renderLabel = true;
+      field.labelColor = UiConfig::CONTROL_LABEL_DARK;
       field.label = StatPointFields::label(stat) + ":";
       field.value = IncrementField::formatNumber(current(stat.code), 0);
       field.width = kFieldWidth;

@@ -4,6 +4,7 @@
 
 #include "game/reference/HeroStat.h"
 #include "platform/display/SimpleButton.h"
+#include "ui/base/UiConfig.h"
 #include "ui/controls/ControlEvent.h"
 #include "ui/controls/IncrementField.h"
 
@@ -32,6 +33,8 @@ void StatPointFields::build(const Json& rows) {
     IncrementField::Config field;
     field.label = label(*stat) + (config_.labelAbove ? ":" : "");
     field.renderLabel = config_.labelAbove;
+    // A label above the field stands on the light frame.
+    if (config_.labelAbove) field.labelColor = UiConfig::CONTROL_LABEL_DARK;
     field.value = IncrementField::formatNumber(current, 0);
     field.min = current;
     field.step = StatPointRule::valid({.upgrade = stat->upgrade}) ? stat->upgrade : 1;

@@ -13,7 +13,7 @@ constexpr const char* kProfileTour =
     "pause 4000\ntap profile\nwait profileHero1001 20000\npause 1500\nshot own-profile\n"
     "tap friendsTab\nwait link_user_id_102\npause 800\nshot friends\n"
     "tap playerTab\npause 800\n"
-    "tap profileHero1001\nwait customizeHero 20000\npause 1500\nshot hero-profile\n"
+    "tap profileHero1001\nwait careerTab 20000\npause 1500\nshot hero-profile\n"
     // The hero panel's tips: the close mark closes them.
     "tap closeTip\npause 800\n"
     "tap statsTab\nwait stat_hp_plus\npause 800\nshot stats\n"

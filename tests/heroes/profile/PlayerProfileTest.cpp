@@ -7,6 +7,7 @@
 #include "heroes/profile/AddHeroButton.h"
 #include "heroes/profile/PlayerProfile.h"
 #include "heroes/profile/PlayerProfileHero.h"
+#include "heroes/profile/ProfileLinks.h"
 #include "ui/button/Button.h"
 
 namespace qv::test {
@@ -94,6 +95,24 @@ TEST_F(PlayerProfileTest, AnotherPlayersButtonsBefriendChallengeAndBlock) {
   EXPECT_FALSE(page->button("addFriend"));
   EXPECT_TRUE(page->button("challenge")->disabled());
   quickGame()->isSearching = false;
+}
+
+// A grid's link carries the row's id as text: only a whole number above 0 opens a profile.
+TEST_F(PlayerProfileTest, GridLinksOpenOnlyForWholeIds) {
+  ASSERT_TRUE(openProfile({{"userId", 102}}, Json::array()));
+  const std::size_t asked = sentOf("profile:getUserPublicData").size();
+  for (const char* text : {"", "0", "-3", "7.5", "102 or 1", "<b>102</b>", "99999999999"}) {
+    SCOPED_TRACE(text);
+    ProfileLinks::openPlayer(text);
+    ProfileLinks::openHero(text);
+    settle();
+    EXPECT_EQ(sentOf("profile:getUserPublicData").size(), asked);
+    EXPECT_EQ(pageName(), PlayerProfile::kName);
+  }
+  ProfileLinks::openPlayer("103");
+  settle();
+  ASSERT_EQ(sentOf("profile:getUserPublicData").size(), asked + 1);
+  EXPECT_EQ(sentOf("profile:getUserPublicData").back().data, Json({{"userId", 103}}));
 }
 
 }  // namespace
