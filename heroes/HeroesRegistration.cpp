@@ -1,6 +1,6 @@
 #include "heroes/HeroesRegistration.h"
 
-#include "core/section/NamedRegistry.h"
+#include "core/section/RegisterPage.h"
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
 #include "game/starter/StarterHooks.h"
@@ -15,18 +15,9 @@
 
 namespace qv {
 
-namespace {
-template <class P>
-void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(
-      std::string(BasePage::kClassPrefix) + P::kName,
-      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
-}
-}  // namespace
-
 void HeroesRegistration::install() {
-  page<PlayerProfile>();
-  page<HeroProfile>();
+  registerPage<PlayerProfile>();
+  registerPage<HeroProfile>();
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
   HeroInfoPopup::install();
   HeroChooser::install(&HeroOptionList::make);
