@@ -5,6 +5,7 @@
 #include "game/records/User.h"
 #include "heroes/profile/HeroProfile.h"
 #include "heroes/profile/HeroProfileHero.h"
+#include "heroes/profile/HeroSkillsTab.h"
 #include "heroes/profile/HeroStatsTab.h"
 #include "ui/button/Button.h"
 #include "ui/controls/IncrementField.h"
@@ -107,6 +108,13 @@ TEST_F(HeroProfileTest, AnotherPlayersHeroByIdIsShownReadOnly) {
   EXPECT_TRUE(page->statsTab()->fields().statsItems().empty());
   EXPECT_FALSE(page->statsTab()->resetButton());
   ASSERT_EQ(page->careerStats().size(), 1u);
+  // Its skills are the record's own list (none here): nothing is asked for them.
+  page->tabs()->selectTab("skills");
+  settle();
+  ASSERT_TRUE(page->skillsTab());
+  EXPECT_TRUE(page->skillsTab()->asked());
+  EXPECT_TRUE(page->skillsTab()->rows().empty());
+  EXPECT_TRUE(sentOf("hero:getAvailableSkillsForHero").empty());
 }
 
 }  // namespace
