@@ -1,5 +1,6 @@
 #include "heroes/HeroesRegistration.h"
 
+#include "core/section/RegisterPage.h"
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/ProfileHeroTile.h"
@@ -8,13 +9,17 @@
 #include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
+#include "heroes/profile/HeroProfile.h"
 #include "heroes/profile/HeroProfileAvatar.h"
+#include "heroes/profile/PlayerProfile.h"
 #include "heroes/profile/PlayerProfileHero.h"
 #include "hud/info/CardInfoRows.h"
 
 namespace qv {
 
 void HeroesRegistration::install() {
+  registerPage<PlayerProfile>();
+  registerPage<HeroProfile>();
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
   HeroInfoPopup::install();
   HeroChooser::install(&HeroOptionList::make);

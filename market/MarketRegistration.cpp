@@ -50,14 +50,23 @@ void MarketRegistration::install() {
   HeroChooser::listen([](const std::shared_ptr<Hero>&) {
     if (auto gamble = AppManager::managers().get<GambleManager>()) gamble->selectHero();
   });
-  // The starters' purchases in gold (the campaign's bribe) open the gold purchase window.
-  StarterHooks::hooks().purchaseInGold = [](const std::shared_ptr<Hero>& hero, const Json& params,
-                                            std::function<void(const Json&)> complete) {
+  // The purchases in gold of the layers below (the campaign's bribe, a skill's training, a stats
+  // reset) open the gold purchase window.
+  auto inGold = [](const std::shared_ptr<Hero>& hero, const Json& params,
+                   std::function<void(const Json&)> complete) {
     PurchaseWindowSmall::Config config;
     config.hero = hero;
     config.purchase = params;
     config.complete = std::move(complete);
     PurchaseWindowSmall::create(config)->render();
+  };
+  StarterHooks::hooks().purchaseInGold = inGold;
+  PurchaseHooks::hooks().buyInGold = inGold;
+  PurchaseHooks::hooks().buyInCredits = [](const Json& params, std::function<void(const Json&)> complete) {
+    PurchaseWindow::Config config;
+    config.params = params;
+    config.complete = std::move(complete);
+    PurchaseWindow::create(config)->render();
   };
   // The lobby's get-gold button: the conversion for the current hero, the credits without one.
   PurchaseHooks::hooks().purchaseWindow =

@@ -5,6 +5,8 @@ namespace qv::PageNames {
 // The names of the lobby's pages, for every layer that opens one: each page class takes its kName
 // from here, and the start-up wiring test checks that each built page is registered.
 inline constexpr const char* kHomePage = "HomePage";
+inline constexpr const char* kPlayerProfile = "PlayerProfile";
+inline constexpr const char* kHeroProfile = "HeroProfile";
 inline constexpr const char* kWelcomePage = "WelcomePage";
 inline constexpr const char* kLoginPage = "LoginPage";
 inline constexpr const char* kRegistrationPage = "RegistrationPage";
@@ -23,6 +25,11 @@ inline constexpr const char* kCollectCards = "CollectCards";
 inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
 inline constexpr const char* kSalvageStashedCards = "SalvageStashedCards";
+inline constexpr const char* kChooseRace = "ChooseRace";
+inline constexpr const char* kMarketPage = "MarketPage";
+inline constexpr const char* kCatalogPage = "CatalogPage";
+inline constexpr const char* kHelpPage = "HelpPage";
+inline constexpr const char* kSettingsPage = "SettingsPage";
 inline constexpr const char* kBuilt[] = {kHomePage,
                                          kWelcomePage,
                                          kLoginPage,
@@ -41,19 +48,15 @@ inline constexpr const char* kBuilt[] = {kHomePage,
                                          kOrganizeHeroCollectorDeck,
                                          kSalvageStashedCards,
                                          kSlayTheBeastStatistics,
-                                         kRankingPage};
+                                         kRankingPage,
+                                         kPlayerProfile,
+                                         kHeroProfile,
+                                         kMarketPage,
+                                         kCatalogPage,
+                                         kHelpPage,
+                                         kSettingsPage};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
-inline constexpr const char* kPlayerProfile = "PlayerProfile";
-inline constexpr const char* kHeroProfile = "HeroProfile";
-inline constexpr const char* kChooseRace = "ChooseRace";
-inline constexpr const char* kMarketPage = "MarketPage";
-inline constexpr const char* kCatalogPage = "CatalogPage";
-inline constexpr const char* kHelpPage = "HelpPage";
-inline constexpr const char* kSettingsPage = "SettingsPage";
-inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace};
-// The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
-inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kMarketPage, kSettingsPage, kCatalogPage,
-                                                kHelpPage};
+inline constexpr const char* kLater[] = {kChooseRace};
 
 }  // namespace qv::PageNames

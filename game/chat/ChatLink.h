@@ -16,6 +16,11 @@ struct ChatLink {
   std::function<std::shared_ptr<Component>(const std::string& group, int historyLines)> groupPanel;
   // Opens the private chat with the player in the lobby's chat tabs.
   std::function<void(const std::string& userName)> startChat;
+  // The contacts and blocked players, as the profiles offer them.
+  std::function<void(const std::string& userName)> addContact;
+  std::function<bool(int userId)> isBlocked;
+  std::function<void(int userId)> blockUser;
+  std::function<void(int userId)> unblockUser;
 
   static ChatLink& hooks();
 };

@@ -33,6 +33,9 @@ void fillPicture(const Hero& hero, MovieClip& visual) {
 
 HeroProfileAvatar::HeroProfileAvatar(std::shared_ptr<Hero> hero, std::shared_ptr<MovieClip> visual) {
   if (!hero || !visual) return;
+  // A frame's mask clips the picture; it is not drawn itself.
+  if (auto mask = visual->getChildByName("crudeMask"))
+    if (auto holder = visual->getChildByName("holder")) holder->setMask(mask);
   fillPicture(*hero, *visual);
   if (auto name = SkinParts::find<TextField>(visual, "heroName")) name->setText(hero->name);
   if (auto heroClass = SkinParts::find<TextField>(visual, "heroClass"))

@@ -4,7 +4,7 @@
 
 #include "core/net/Rpc.h"
 #include "core/net/RpcEvent.h"
-#include "game/hero/ExperienceBar.h"
+#include "game/hero/HeroFigures.h"
 #include "game/records/Hero.h"
 #include "heroes/profile/HeroProfileAvatar.h"
 #include "platform/display/MouseEvent.h"
@@ -19,21 +19,6 @@
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
-
-namespace {
-// A figure of the row as shown: the server's value, else the fallback.
-std::string figure(const Json& params, const char* key, const std::string& fallback) {
-  if (!params.is_object()) return fallback;
-  auto it = params.find(key);
-  if (it == params.end() || it->is_null() || it->is_object() || it->is_array()) return fallback;
-  std::string shown = toPlainText(*it);
-  return shown.empty() ? fallback : shown;
-}
-
-void showText(const std::shared_ptr<DisplayObject>& root, const std::string& path, const std::string& text) {
-  if (auto field = SkinParts::find<TextField>(root, path)) ClipUtil::applyText(*field, text);
-}
-}  // namespace
 
 std::shared_ptr<PlayerProfileHero> PlayerProfileHero::create(const Config& config) {
   return make<PlayerProfileHero>(config);
@@ -99,21 +84,11 @@ void PlayerProfileHero::init() {
 void PlayerProfileHero::fill() {
   const auto& root = graphic();
   if (avatar_) HeroProfileAvatar::fill(hero_, avatar_);
-  const Json& params = hero_->params();
-  if (auto exp = SkinParts::find<TextField>(root, "expDisplay.exp")) {
-    ClipUtil::applyText(
-        *exp, std::to_string(hero_->exp) + " " + ClipUtil::languageText("hero_profile_hero_avatar_exp"));
-    exp->setMouseEnabled(false);
-  }
-  showText(root, "expDisplay.expNextLevel", "(" + figure(params, "next_level", "0") + ")");
-  experienceShown_ = hero_->experienceProgress();
-  ExperienceBar::show(root, "expDisplay.expProgress", experienceShown_);
-  showText(root, "rankStats.score", "(" + figure(params, "score", "0") + ")");
-  showText(root, "rankStats.position", figure(params, "position", "-"));
+  experienceShown_ = HeroFigures::showExperience(root, "expDisplay", *hero_);
+  HeroFigures::showRank(root, "rankStats", *hero_);
   auto& tips = UiContext::current();
   if (auto rank = SkinParts::find<MovieClip>(root, "rankStats.rank")) {
     const int frame = hero_->rankFrame();
-    rank->gotoAndStop(frame);
     tips.addToolTip(rank, frame == 1 ? "tip_hero_profile_silver_star" : "tip_hero_profile_gold_star");
   }
   for (auto [path, key] : {std::pair{"rankStats.position", "tip_hero_profile_position"},

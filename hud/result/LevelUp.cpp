@@ -23,9 +23,7 @@ namespace qv {
 
 namespace {
 double number(const Json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (value.is_string()) return std::strtod(value.get<std::string>().c_str(), nullptr);
-  return 0;
+  return StatPointFields::number(value);
 }
 }  // namespace
 
@@ -82,29 +80,8 @@ void LevelUp::render() {
 
 void LevelUp::loaded(const Json& rows) {
   loaded_ = true;
-  std::weak_ptr<LevelUp> weak = selfAs<LevelUp>();
-  Layout::Items items;
-  for (const auto& row : rows.is_array() ? rows : Json::array()) {
-    if (!row.is_object()) continue;
-    auto stat = std::make_shared<HeroStat>(row);
-    statsData_.push_back(stat);
-    statsLookup_[stat->code] = stat;
-    const double current = currentValue(stat->code);
-    IncrementField::Config field;
-    field.label = stat->name + " (" + IncrementField::formatNumber(stat->cost, 0) + "/" +
-                  IncrementField::formatNumber(stat->upgrade, 0) + ")";
-    field.value = IncrementField::formatNumber(current, 0);
-    field.min = current;
-    field.step = StatPointRule::valid({.upgrade = stat->upgrade}) ? stat->upgrade : 1;
-    field.change = [weak](ControlEvent&) {
-      if (auto self = weak.lock(); self && !self->destroyed()) self->recompute();
-    };
-    auto spinner = IncrementField::create(field);
-    spinner->setDisabledIncrement(true);
-    spinner->setDisabledDecrement(true);
-    statsItems_.push_back(spinner);
-    items.push_back(spinner);
-  }
+  fields_.build(rows);
+  Layout::Items items(fields_.statsItems().begin(), fields_.statsItems().end());
   ListLayout::Config list;
   list.marginInside = rowGap(items);
   list.items = items;
@@ -131,37 +108,15 @@ double LevelUp::currentValue(const std::string& code) const {
   return pushed != stats_.end() ? number(*pushed) : 0;
 }
 
-std::vector<StatPointRule::Row> LevelUp::rows() const {
-  std::vector<StatPointRule::Row> result;
-  for (std::size_t i = 0; i < statsItems_.size(); ++i) {
-    const auto& stat = statsData_[i];
-    result.push_back({.current = currentValue(stat->code),
-                      .value = number(Json(statsItems_[i]->value())),
-                      .cost = stat->cost,
-                      .upgrade = stat->upgrade});
-  }
-  return result;
-}
-
 void LevelUp::recompute() {
-  const auto all = rows();
-  remainPoints_ = StatPointRule::left(number(stats_.value("stat_points", Json(0))), all);
+  remainPoints_ = fields_.recompute(StatPointFields::number(stats_.value("stat_points", Json(0))));
   if (auto points = part<TextField>("stat_points"))
     ClipUtil::applyTextLabel(*points, "level_up_remain_points",
                              ClipTextOptions{.bold = true, .chunks = {remainPoints_}});
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const auto lock = StatPointRule::lock(all[i], remainPoints_);
-    statsItems_[i]->setDisabledDecrement(lock.minus);
-    statsItems_[i]->setDisabledIncrement(lock.plus);
-  }
 }
 
 Json LevelUp::saveParams() const {
-  Json params = Json::object();
-  for (std::size_t i = 0; i < statsItems_.size(); ++i) params[statsData_[i]->code] = statsItems_[i]->value();
-  params["heroId"] = hero_ ? hero_->id : 0;
-  params["stat_points"] = remainPoints_;
-  return params;
+  return fields_.saveParams(hero_ ? hero_->id : 0, remainPoints_);
 }
 
 void LevelUp::save() {
@@ -196,9 +151,7 @@ void LevelUp::saveFailed() {
 
 void LevelUp::teardown() {
   if (auto wait = std::exchange(progressWindow_, nullptr)) wait->close();
-  statsItems_.clear();
-  statsLookup_.clear();
-  statsData_.clear();
+  fields_.clear();
   hero_.reset();
   NoticeWindow::teardown();
 }

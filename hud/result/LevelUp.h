@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hud/result/NoticeWindow.h"
-#include "hud/result/StatPointRule.h"
+#include "hud/result/StatPointFields.h"
 #include "platform/value/Json.h"
 #include "ui/layout/Layout.h"
 
@@ -38,8 +38,8 @@ class LevelUp : public NoticeWindow {
   static std::shared_ptr<LevelUp> open(const Json& stats);
 
   std::int32_t remainPoints() const { return remainPoints_; }
-  const std::vector<std::shared_ptr<HeroStat>>& statsData() const { return statsData_; }
-  const std::vector<std::shared_ptr<IncrementField>>& statsItems() const { return statsItems_; }
+  const std::vector<std::shared_ptr<HeroStat>>& statsData() const { return fields_.statsData(); }
+  const std::vector<std::shared_ptr<IncrementField>>& statsItems() const { return fields_.statsItems(); }
   bool saving() const { return saving_; }
   // What the save sends now.
   Json saveParams() const;
@@ -58,7 +58,6 @@ class LevelUp : public NoticeWindow {
  private:
   void loaded(const Json& rows);
   void recompute();
-  std::vector<StatPointRule::Row> rows() const;
   double rowGap(const Layout::Items& rows) const;
   double currentValue(const std::string& code) const;
   void saved(const Json& data);
@@ -67,9 +66,11 @@ class LevelUp : public NoticeWindow {
   Json stats_;
   std::shared_ptr<Hero> hero_;
   std::int32_t remainPoints_ = 0;
-  std::vector<std::shared_ptr<HeroStat>> statsData_;
-  std::map<std::string, std::shared_ptr<HeroStat>> statsLookup_;
-  std::vector<std::shared_ptr<IncrementField>> statsItems_;
+  StatPointFields fields_{{.current = [this](const std::string& code) { return currentValue(code); },
+                           .changed =
+                               [this] {
+                                 if (!destroyed()) recompute();
+                               }}};
   std::shared_ptr<ProgressWindow> progressWindow_;
   bool requested_ = false;
   bool loaded_ = false;

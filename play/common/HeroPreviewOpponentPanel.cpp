@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/hero/ExperienceBar.h"
 #include "game/hero/HeroAvatarTile.h"
+#include "game/hero/HeroFigures.h"
 #include "game/records/Hero.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -29,10 +29,7 @@ std::shared_ptr<HeroPreviewOpponentPanel> HeroPreviewOpponentPanel::create(const
 
 std::string HeroPreviewOpponentPanel::figure(const Json& params, const char* key,
                                              const std::string& fallback) {
-  if (!params.is_object()) return fallback;
-  auto it = params.find(key);
-  if (it == params.end() || !isTruthy(*it) || it->is_object() || it->is_array()) return fallback;
-  return toPlainText(*it);
+  return HeroFigures::figure(params, key, fallback);
 }
 
 void HeroPreviewOpponentPanel::configure(const Config& config) {
@@ -60,17 +57,8 @@ void HeroPreviewOpponentPanel::fill() {
   const auto& root = graphic();
   if (avatar_) HeroAvatarTile::fill(hero_, avatar_);
   const Json& params = hero_->params();
-  if (auto exp = SkinParts::find<TextField>(root, "expDisplay.exp")) {
-    ClipUtil::applyText(
-        *exp, std::to_string(hero_->exp) + " " + ClipUtil::languageText("hero_profile_hero_avatar_exp"));
-    exp->setMouseEnabled(false);
-  }
-  showText(root, "expDisplay.expNextLevel", "(" + figure(params, "next_level", "0") + ")");
-  experienceShown_ = hero_->experienceProgress();
-  ExperienceBar::show(root, "expDisplay.expProgress", experienceShown_);
-  showText(root, "rankStats.score", "(" + figure(params, "score", "0") + ")");
-  showText(root, "rankStats.position", figure(params, "position", "-"));
-  if (auto rank = SkinParts::find<MovieClip>(root, "rankStats.rank")) rank->gotoAndStop(hero_->rankFrame());
+  experienceShown_ = HeroFigures::showExperience(root, "expDisplay", *hero_);
+  HeroFigures::showRank(root, "rankStats", *hero_);
   showText(root, "rankStats.wins", figure(params, "wins", "0"));
   showText(root, "rankStats.losses", figure(params, "losses", "0"));
   showText(root, "rankStats.drops", figure(params, "drops", "0"));

@@ -21,7 +21,7 @@ class ChallengeChatWindow : public ChatWindow {
   static constexpr int CLOSE_SECONDS = 30;
   static constexpr double kTickMs = 1000;
   static constexpr const char* kChallengePage = PageNames::kChallengeGamePage;
-  static constexpr const char* kProfilePage = "PlayerProfile";
+  static constexpr const char* kProfilePage = PageNames::kPlayerProfile;
 
   struct Config : ChatWindow::Config {
     int userId = 0;  // the challenger

@@ -90,6 +90,20 @@ void ChatHooks::install() {
     if (auto chat = AppManager::managers().get<ChatManager>(); chat && !userName.empty())
       chat->startChat(userName);
   };
+  pages.addContact = [](const std::string& userName) {
+    if (auto chat = AppManager::managers().get<ChatManager>(); chat && !userName.empty())
+      chat->addContact(userName);
+  };
+  pages.isBlocked = [](int userId) {
+    auto chat = AppManager::managers().get<ChatManager>();
+    return chat && chat->isBlocked(userId);
+  };
+  pages.blockUser = [](int userId) {
+    if (auto chat = AppManager::managers().get<ChatManager>()) chat->blockUser(userId);
+  };
+  pages.unblockUser = [](int userId) {
+    if (auto chat = AppManager::managers().get<ChatManager>()) chat->unblockUser(userId);
+  };
 }
 
 }  // namespace qv

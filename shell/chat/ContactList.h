@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/section/PageNames.h"
 #include "platform/event/Subscription.h"
 #include "platform/value/Json.h"
 #include "shell/common/SkinnedWindow.h"
@@ -27,7 +28,7 @@ class ContactList : public SkinnedWindow<Window> {
   static constexpr const char* kSkin = "ContactList";
   static constexpr const char* kParts[] = {"addContact", "profile", "region", "removeContact"};
   static constexpr double kMargin = 10;
-  static constexpr const char* kProfilePage = "PlayerProfile";
+  static constexpr const char* kProfilePage = PageNames::kPlayerProfile;
   // Chat tabs open at once; a further conversation closes the one opened longest ago.
   static constexpr std::size_t kMostChatTabs = 8;
 

@@ -6,8 +6,7 @@
 
 namespace qv {
 
-const PlaceholderPage::Entry PlaceholderPage::kEntries[4] = {
-    {PageNames::kPlayerProfile, "top_bar_profile_btn", "Profile"},
+const PlaceholderPage::Entry PlaceholderPage::kEntries[3] = {
     {PageNames::kSettingsPage, "top_bar_settings_btn", "Settings"},
     {PageNames::kCatalogPage, "top_bar_catalog_btn", "Catalog"},
     {PageNames::kHelpPage, "top_bar_help_btn", "Help"},

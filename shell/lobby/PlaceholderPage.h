@@ -16,7 +16,7 @@ class PlaceholderPage : public WindowPage {
     const char* titleKey;
     const char* title;
   };
-  static const Entry kEntries[4];
+  static const Entry kEntries[3];
 
   PlaceholderPage(const Config& config, const Entry& entry) : WindowPage(config), entry_(entry) {}
 

@@ -209,9 +209,9 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
   for (const char* page : PageNames::kBuilt) EXPECT_TRUE(registered(page)) << page;
   for (const char* page : PageNames::kLater)
     EXPECT_FALSE(registered(page)) << page << " is built: list it so";
-  // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.
-  for (const char* page : PageNames::kPlaceholders) EXPECT_TRUE(registered(page)) << page;
   EXPECT_TRUE(PurchaseHooks::hooks().purchaseWindow) << "the lobby's get-gold button";
+  EXPECT_TRUE(PurchaseHooks::hooks().buyInGold && PurchaseHooks::hooks().buyInCredits)
+      << "the profiles' purchases";
   // The payment confirmations and the credits added reach the market's service.
   for (const char* handler : {"paymentConfirmed", "updateCreditAmount"})
     EXPECT_TRUE(PushServices::registry()->find(Controllers::kMarket, handler)) << handler;

@@ -43,7 +43,7 @@ TEST_P(BeastRankingOnDeviceE2e, TheBeastItsStatisticsAndTheRankings) {
                        "tap GoldEarnedTab\npause 1500\nshot ranking-gold\n"
                        "tap AvatarsTab\nwait avatarTile1003 20000\npause 2000\nshot ranking-avatars\n"
                        "swipe avatarsList -300 0\nwait avatarTile1008\npause 1500\nshot ranking-avatars-2\n"
-                       "tap ScoreTab\npause 1500\ntap user_nameLink101\npause 2500\nshot profile\n" +
+                       "tap ScoreTab\npause 1500\ntap link_user_id_101\npause 2500\nshot profile\n" +
                        // Back to the beast, which dies and comes back.
                        kToBeastPage + kBeastDiesAndReturns;
   auto result = run(name, script, {}, device, {"--exit-after=900000"});

@@ -221,7 +221,6 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
     const char* page;
     const char* heading;
   } entries[] = {
-      {"profile", PageNames::kPlayerProfile, "Profile"},
       {"settings", PageNames::kSettingsPage, "Settings"},
       {"catalog", PageNames::kCatalogPage, "Catalog"},
   };

@@ -179,9 +179,11 @@ void GridPanel::createTextCell(const Json& row, const Column& column, int rowInd
         row.is_object() && row.contains(link.param) ? toPlainText(row[link.param]) : std::string();
     field->setHtmlText("<a href=\"event:" + HtmlText::escape(target) + "\">" + HtmlText::escape(value) +
                        "</a>");
-    // The link takes the pointer over its text only, and is named after its column and target.
-    field->setWidth(std::min(field->width(), field->textWidth() + 4));
-    field->setName(column.dataIndex() + "Link" + target);
+    // Named after the row's id, so a script can follow a chosen row's link; as wide as its text,
+    // so a press anywhere on it lands on the link.
+    field->setName("link_" + link.param + "_" + target);
+    if (column.textFormat().align.empty() || column.textFormat().align == "left")
+      field->setWidth(std::min(field->width(), field->textWidth() + 4));
     if (link.callback)
       gridChunksListeners_[field.get()] = field->on(
           TextEvent::kLink, [callback = link.callback](TextEvent& event) { callback(event.text()); });

@@ -46,6 +46,7 @@ class ProfileTest : public ShellTest {
     MouseEvent click(MouseEvent::kClick, true);
     target->dispatchEvent(click);
   }
+  static std::shared_ptr<QuickGame> quickGame() { return AppManager::managers().get<QuickGame>(); }
   static std::shared_ptr<AlertWindow> topBox() {
     return std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
   }

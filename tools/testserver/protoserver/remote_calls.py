@@ -2,6 +2,7 @@
 
 from . import catalog
 from . import catalog_page, profile
+from . import profile_page
 from . import decks, lobby
 from . import market
 from . import market_store
@@ -65,6 +66,7 @@ BUILT_IN = {
     **INVITATION_CALLS,
     **beast.BEAST_CALLS,
     **ranking.RANKING_CALLS,
+    **profile_page.PROFILE_PAGE_CALLS,
 }
 
 
