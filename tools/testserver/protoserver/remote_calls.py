@@ -5,6 +5,7 @@ from . import catalog_page, profile
 from . import decks, lobby
 from . import market
 from . import organizer
+from . import hero_creation
 from .invitations import INVITATION_CALLS
 from .framing import Frame
 from . import tips
@@ -55,6 +56,7 @@ BUILT_IN = {
     **profile.PROFILE_CALLS,
     **decks.DECK_CALLS,
     **organizer.ORGANIZER_CALLS,
+    **hero_creation.HERO_CREATION_CALLS,
     **tips.REMOTE_CALLS,
     **market.MARKET_CALLS,
     **feedback.REMOTE_CALLS,
