@@ -27,17 +27,21 @@ inline constexpr const char* kBuilt[] = {
     kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
     kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
     kSalvageStashedCards};
+// Hero creation's pages, built too.
+inline constexpr const char* kChooseRace = "ChooseRace";
+inline constexpr const char* kChooseCharacterPage = "ChooseCharacterPage";
+inline constexpr const char* kEditHero = "EditHero";
+inline constexpr const char* kHeroCreation[] = {kChooseRace, kChooseCharacterPage, kEditHero};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";
 inline constexpr const char* kHeroProfile = "HeroProfile";
-inline constexpr const char* kChooseRace = "ChooseRace";
 inline constexpr const char* kMarketPage = "MarketPage";
 inline constexpr const char* kCatalogPage = "CatalogPage";
 inline constexpr const char* kHelpPage = "HelpPage";
 inline constexpr const char* kSettingsPage = "SettingsPage";
 inline constexpr const char* kRankingPage = "RankingPage";
-inline constexpr const char* kLater[] = {kHeroProfile, kChooseRace};
+inline constexpr const char* kLater[] = {kHeroProfile};
 // The lobby menu's pages not built yet: the shell shows a placeholder naming the page.
 inline constexpr const char* kPlaceholders[] = {kPlayerProfile, kRankingPage, kMarketPage,
                                                 kSettingsPage,  kCatalogPage, kHelpPage};

@@ -207,6 +207,7 @@ TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
     return NamedRegistry<BasePage, BasePage::Config>::has(std::string(BasePage::kClassPrefix) + page);
   };
   for (const char* page : PageNames::kBuilt) EXPECT_TRUE(registered(page)) << page;
+  for (const char* page : PageNames::kHeroCreation) EXPECT_TRUE(registered(page)) << page;
   for (const char* page : PageNames::kLater)
     EXPECT_FALSE(registered(page)) << page << " is built: list it so";
   // The lobby menu leads nowhere new: each of its pages not built yet has its placeholder.

@@ -106,7 +106,6 @@ def register(hub, link, body):
         password = data.get("pass") or ""
         user = hub.world.add_user("guest", password, guest=1)
         user["name"] = "guest_%d" % user["id"]
-        hub.play.book.heroless.add(user["id"])
         hub.open_session(link, user, {"newRegistrationUserId": user["id"],
                                       "guestName": user["name"], "guestPass": password})
         return
@@ -120,7 +119,7 @@ def register(hub, link, body):
     user = hub.world.add_user(data["userName"], data["pass"], mail=data["mail"],
                               first_name=data.get("firstName", ""),
                               last_name=data.get("lastName", ""))
-    # A new account creates its first hero after the tutorial.
+    # A new account creates its first hero after the tutorial; a guest plays a stock hero.
     hub.play.book.heroless.add(user["id"])
     hub.open_session(link, user, {"newRegistrationUserId": user["id"]})
 
