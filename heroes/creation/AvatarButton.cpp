@@ -150,12 +150,14 @@ void AvatarButton::placePicture() {
   if (!picture_ || !picture_->bitmapData()) return;
   const auto& data = picture_->bitmapData();
   if (data->width() <= 0 || data->height() <= 0 || height() <= 0) return;
-  // Scaled to the panel's height, centred across it.
-  const double scale = height() / data->height();
+  // Scaled to the panel's height, centred across it; a panel narrower than the picture takes it
+  // whole by its width instead, so no layer at the picture's edge is cut away.
+  double scale = height() / data->height();
+  if (width() > 0 && data->width() * scale > width()) scale = width() / data->width();
   picture_->setScaleX(scale);
   picture_->setScaleY(scale);
   picture_->setX((width() - data->width() * scale) / 2);
-  picture_->setY(0);
+  picture_->setY((height() - data->height() * scale) / 2);
 }
 
 void AvatarButton::doSize() {

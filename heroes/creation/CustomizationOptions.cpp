@@ -1,5 +1,7 @@
 #include "heroes/creation/CustomizationOptions.h"
 
+#include <algorithm>
+
 #include "core/records/ServerNumber.h"
 #include "heroes/creation/AvatarButton.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -8,6 +10,7 @@
 #include "ui/layout/ListLayout.h"
 #include "ui/layout/RegionLayout.h"
 #include "ui/messages/MsgManager.h"
+#include "ui/panel/Panel.h"
 #include "ui/skin/ClipUtil.h"
 
 namespace qv {
@@ -80,9 +83,12 @@ std::shared_ptr<Component> CustomizationOptions::besideButton(const std::shared_
   foot.reverse = true;
   foot.center = true;
   foot.items = {button};
+  // The button's drawing may be larger than the size it was given.
+  const auto* panel = dynamic_cast<const Panel*>(button.get());
+  const double drawn = panel && panel->graphic() ? panel->graphic()->width() : 0;
   Region::Config east;
   east.type = "east";
-  east.width = kButtonRoom;
+  east.width = std::max({kButtonRoom, button->width(), drawn}) + 4;
   east.item = ListLayout::create(foot);
   Region::Config center;
   center.type = "center";
@@ -90,7 +96,7 @@ std::shared_ptr<Component> CustomizationOptions::besideButton(const std::shared_
   RegionLayout::Config line;
   line.height = std::max(control->height(), kButtonRoom);
   line.marginInside = 4;
-  line.regions = {center, east};
+  line.regions = {east, center};
   return RegionLayout::create(line);
 }
 

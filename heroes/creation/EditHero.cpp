@@ -320,7 +320,6 @@ std::shared_ptr<Window> EditHero::makeWindow() {
                     regionPlace("center", {}, {}, ElasticCrudeRegion::create(frame))};
   FullScreenWindow::Config window;
   window.item = RegionLayout::create(layout);
-  window.padding = InsetsSpec(10);
   std::weak_ptr<BasePage> weak = weak_from_this();
   window.onOpen = Callback([weak] {
     auto page = std::static_pointer_cast<EditHero>(weak.lock());

@@ -98,6 +98,8 @@ std::shared_ptr<Window> RecordChoicePage::makeWindow() {
   north.item = WindowHeader::create(header);
   RegionLayout::Config layout;
   layout.marginInside = 10;
+  // The foot keeps clear of the lobby's feedback and version bars, which stay on screen.
+  layout.padding = InsetsSpec({0, 0, 30, 0});
   layout.regions.push_back(north);
   std::weak_ptr<BasePage> weak = weak_from_this();
   panels_.clear();
@@ -121,8 +123,6 @@ std::shared_ptr<Window> RecordChoicePage::makeWindow() {
   }
   FullScreenWindow::Config window;
   window.item = RegionLayout::create(layout);
-  // The foot keeps clear of the lobby's feedback and version bars, which stay on screen.
-  window.padding = InsetsSpec({10, 10, 36, 10});
   return FullScreenWindow::create(window);
 }
 

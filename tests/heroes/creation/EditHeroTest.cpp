@@ -293,6 +293,11 @@ TEST_F(EditHeroTest, ThePreviewWaitsForItsFirstRenderAndCrossFadesEachCompositio
   EXPECT_LT(first->alpha(), 1);
   advanceMs(600);
   EXPECT_FALSE(first->parent()) << "the old picture goes once faded out";
+  preview->setWidth(60);
+  preview->doSize();
+  ASSERT_TRUE(preview->picture());
+  EXPECT_NEAR(preview->picture()->width(), 60, 0.5) << "a narrow panel shows the picture whole";
+  EXPECT_NEAR(preview->picture()->y(), 30, 0.5) << "centred down the panel";
   preview->removeAllImages();
   EXPECT_FALSE(preview->picture());
   preview->destroy();

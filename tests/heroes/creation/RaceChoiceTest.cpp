@@ -3,6 +3,7 @@
 #include "HeroCreationTest.h"
 #include "core/section/BaseSection.h"
 #include "game/reference/Race.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "heroes/creation/ChooseCharacterPage.h"
 #include "heroes/creation/ChooseRace.h"
 #include "heroes/creation/EditHero.h"
@@ -11,6 +12,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "shell/lobby/WelcomePage.h"
+#include "shell/lobby/WelcomeWindow.h"
 #include "ui/layout/Region.h"
 #include "ui/windows/FullScreenWindow.h"
 
@@ -104,6 +107,21 @@ TEST_F(RaceChoiceTest, ARaceWithFurtherPicturesLeadsToItsCharactersAndOneWithout
     EXPECT_FALSE(handed.has("characterId"));
     openInLobby("HomePage");
   }
+}
+
+// A new player who has started the tutorial and owns no hero creates one from the welcome page.
+TEST_F(RaceChoiceTest, TheWelcomePagesThirdStepOpensTheRaceChoiceForThePlayPage) {
+  openInLobby("WelcomePage");
+  auto page = this->page<WelcomePage>();
+  ASSERT_TRUE(page);
+  auto welcome = std::dynamic_pointer_cast<WelcomeWindow>(page->window());
+  ASSERT_TRUE(welcome);
+  TutorialGameStarter::tutorialStarted = true;
+  welcome->go(3);
+  settle();
+  TutorialGameStarter::tutorialStarted = false;
+  EXPECT_EQ(pageName(), ChooseRace::kName);
+  EXPECT_EQ(section()->page()->params().getString("redirectOnHeroCreate"), "PlayPage");
 }
 
 TEST_F(RaceChoiceTest, AFailedLoadShowsTheHeaderWithoutPanels) {
