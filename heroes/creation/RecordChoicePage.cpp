@@ -11,6 +11,7 @@
 #include "ui/content/ElasticPanel.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/layout/RegionLayout.h"
+#include "ui/layout/RegionPlace.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/windows/FullScreenWindow.h"
 
@@ -19,6 +20,7 @@ namespace qv {
 namespace {
 // No reply makes more panels than a screen can hold.
 constexpr std::size_t kMaxRecords = 12;
+constexpr double kFootHeight = 24;
 }  // namespace
 
 RecordChoicePage::RecordChoicePage(const Config& config) : WindowPage(config) {
@@ -92,15 +94,12 @@ std::shared_ptr<Window> RecordChoicePage::makeWindow() {
   WindowHeader::Config header;
   header.header = ClipUtil::languageText(kHeader);
   header.description = ClipUtil::languageText(descriptionKey());
-  Region::Config north;
-  north.type = "north";
-  north.height = 45;
-  north.item = WindowHeader::create(header);
   RegionLayout::Config layout;
   layout.marginInside = 10;
-  // The foot keeps clear of the lobby's feedback and version bars, which stay on screen.
-  layout.padding = InsetsSpec({0, 0, 30, 0});
-  layout.regions.push_back(north);
+  layout.regions.push_back(regionPlace("north", {}, 45, WindowHeader::create(header)));
+  // An empty foot keeps the panels clear of the lobby's feedback and version bars, which stay on
+  // screen.
+  layout.regions.push_back(regionPlace("south", {}, kFootHeight, Panel::create({})));
   std::weak_ptr<BasePage> weak = weak_from_this();
   panels_.clear();
   for (std::size_t place = 0; place < records_.size(); ++place) {
