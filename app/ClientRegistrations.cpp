@@ -1,12 +1,14 @@
 #include "app/ClientRegistrations.h"
 
 #include "app/script/BattleScriptActions.h"
+#include "app/script/HeroEditorScriptActions.h"
 #include "app/script/TutorialScriptActions.h"
 
 #include "assets/AssetsRegistration.h"
 #include "assets/sound/SoundRegistration.h"
 #include "game/GameRegistration.h"
 #include "heroes/HeroesRegistration.h"
+#include "heroes/creation/HeroCreationRegistration.h"
 #include "heroes/organizer/OrganizerRegistration.h"
 #include "hud/HudRegistration.h"
 #include "market/MarketRegistration.h"
@@ -34,7 +36,9 @@ void ClientRegistrations::install() {
   HeroesRegistration::install();
   BattleScriptActions::define();
   TutorialScriptActions::define();
+  HeroEditorScriptActions::define();
   OrganizerRegistration::install();
+  HeroCreationRegistration::install();
   PlayRegistration::install();
   MarketRegistration::install();
 }

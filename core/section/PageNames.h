@@ -26,6 +26,8 @@ inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
 inline constexpr const char* kSalvageStashedCards = "SalvageStashedCards";
 inline constexpr const char* kChooseRace = "ChooseRace";
+inline constexpr const char* kChooseCharacterPage = "ChooseCharacterPage";
+inline constexpr const char* kEditHero = "EditHero";
 inline constexpr const char* kMarketPage = "MarketPage";
 inline constexpr const char* kCatalogPage = "CatalogPage";
 inline constexpr const char* kHelpPage = "HelpPage";
@@ -54,9 +56,9 @@ inline constexpr const char* kBuilt[] = {kHomePage,
                                          kMarketPage,
                                          kCatalogPage,
                                          kHelpPage,
-                                         kSettingsPage};
-
-// Pages that are opened by name but not built yet: opening one does nothing.
-inline constexpr const char* kLater[] = {kChooseRace};
+                                         kSettingsPage,
+                                         kChooseRace,
+                                         kChooseCharacterPage,
+                                         kEditHero};
 
 }  // namespace qv::PageNames

@@ -201,14 +201,12 @@ TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
 
 // The lobby's play entry and the play hub's buttons open these by name; each page stands beside
 // the hero screens' selector.
-// Every page name a layer opens is a registered page, or one listed as not built yet.
+// Every page name a layer opens is a registered page.
 TEST_F(StartUpWiringTest, EveryPageNameTheLayersOpenIsRegistered) {
   auto registered = [](const char* page) {
     return NamedRegistry<BasePage, BasePage::Config>::has(std::string(BasePage::kClassPrefix) + page);
   };
   for (const char* page : PageNames::kBuilt) EXPECT_TRUE(registered(page)) << page;
-  for (const char* page : PageNames::kLater)
-    EXPECT_FALSE(registered(page)) << page << " is built: list it so";
   EXPECT_TRUE(PurchaseHooks::hooks().purchaseWindow) << "the lobby's get-gold button";
   EXPECT_TRUE(PurchaseHooks::hooks().buyInGold && PurchaseHooks::hooks().buyInCredits)
       << "the profiles' purchases";

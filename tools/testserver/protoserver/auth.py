@@ -119,6 +119,8 @@ def register(hub, link, body):
     user = hub.world.add_user(data["userName"], data["pass"], mail=data["mail"],
                               first_name=data.get("firstName", ""),
                               last_name=data.get("lastName", ""))
+    # A new account creates its first hero after the tutorial; a guest plays a stock hero.
+    hub.play.book.heroless.add(user["id"])
     hub.open_session(link, user, {"newRegistrationUserId": user["id"]})
 
 

@@ -1,5 +1,5 @@
-"""/control/hero?id=N: a hero's row as the server holds it (gold, experience, level), for tests
-that check what a battle's reward added."""
+"""/control/hero?id=N: a hero's row as the server holds it (gold, experience, level, and its look),
+for tests that check what a battle's reward added or what the hero editor saved."""
 
 
 def hero_route(hub):
@@ -12,5 +12,6 @@ def hero_route(hub):
         if row is None:
             raise ValueError("no hero %d" % hero_id)
         return {key: row.get(key) for key in ("id", "name", "level", "gold", "exp", "prev_level",
-                                                "next_level", "stat_points")}
+                                                "next_level", "stat_points", "character_id",
+                                                "character_model_id", "customizations", "avatar")}
     return hero

@@ -8,7 +8,11 @@ import json
 import math
 import secrets
 
+from . import hero_creation, organizer
+
 PAYMENT_PATH = "/payment/"
+# The services sold in gold that bring new cards, and how many; the cards wait to be placed.
+CARD_SERVICES = {"bribe_enemy": 2, "card_pack": 5}
 
 
 def _market(hub) -> dict:
@@ -99,9 +103,26 @@ def _in_gold(hub, link, data):
     if int(hero.get("gold", 0)) < price:
         return False, None, ["purchase_window_not_enough_gold_error"]
     hero["gold"] = int(hero.get("gold", 0)) - price
-    hub.market_sales = getattr(hub, "market_sales", []) + [{"service": data.get("service"), "code": data.get("code"),
+    service = data.get("service")
+    hub.market_sales = getattr(hub, "market_sales", []) + [{"service": service, "code": data.get("code"),
                                                             "gold": price}]
-    return True, [copy.deepcopy(hero), {"hero": copy.deepcopy(hero), "gold": hero["gold"]}], []
+    if service == "hero_customization":
+        hero_creation.bought_customization(hero)
+    result = {"hero": copy.deepcopy(hero), "gold": hero["gold"]}
+    if service in CARD_SERVICES:
+        cards = organizer.store(hub).grant_new_cards(hero, _new_card_ids(hub, hero, CARD_SERVICES[service]))
+        # A card pack's result is the list of its cards; a bribe's names them under "cards".
+        result = cards if service == "card_pack" else dict(result, cards=cards)
+    return True, [copy.deepcopy(hero), result], []
+
+
+def _new_card_ids(hub, hero: dict, count: int) -> list:
+    """Cards the hero can play, taken in turn through the card set, so each sale brings others."""
+    cards = hub.play.cards
+    fitting = [i for i in cards.plain_ids if cards.playable_by(cards.cards[i], hero)] or cards.plain_ids
+    start = getattr(hub, "market_card_turn", 0)
+    hub.market_card_turn = start + count
+    return [fitting[(start + n) % len(fitting)] for n in range(count)] if fitting else []
 
 
 def _in_credits(hub, link, data):

@@ -63,7 +63,8 @@ class HeroCards:
         """The random-deck cards a player drew, then those dealt and not drawn: a short battle
         still offers cards to collect."""
         for seat in battle.seats:
-            if seat.user and not seat.is_ai:
+            # A new account's tutorial pupil owns no collection to collect into.
+            if seat.user and not seat.is_ai and self.hub.play.book.get(seat.hero.get("id")) is not None:
                 dealt = (getattr(seat, "drawn_random", []) + seat.issued)[:PLAYED_LIMIT]
                 self.played[seat.user["id"]] = (seat.hero.get("id"), [self.row(card["id"]) for card in dealt])
 

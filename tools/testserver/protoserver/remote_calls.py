@@ -7,6 +7,7 @@ from . import decks, lobby
 from . import market
 from . import market_store
 from . import organizer
+from . import hero_creation
 from .invitations import INVITATION_CALLS
 from .framing import Frame
 from . import tips
@@ -58,6 +59,7 @@ BUILT_IN = {
     **profile.PROFILE_CALLS,
     **decks.DECK_CALLS,
     **organizer.ORGANIZER_CALLS,
+    **hero_creation.HERO_CREATION_CALLS,
     **tips.REMOTE_CALLS,
     **market.MARKET_CALLS,
     **market_store.MARKET_STORE_CALLS,

@@ -11,20 +11,37 @@ class HeroBook:
     def __init__(self, cards: CardSet):
         self.cards = cards
         self.rows = copy.deepcopy(cards.heroes)
+        self.heroless = set()  # accounts registered in this run: they create their own heroes
+        self.next_id = 800001
 
     def of_user(self, user: dict) -> list:
         mine = [row for row in self.rows.values() if row.get("user_id") == user["id"]]
-        if not mine:
+        if not mine and user["id"] not in self.heroless:
             stock = self.cards.stock_hero(user)
             self.rows[stock["id"]] = stock
             mine = [stock]
         return mine
 
+    def pupil(self, user: dict) -> dict:
+        """The hero that plays for the account: its first, or for an account that has created
+        none yet a stock hero that is never listed (the tutorial comes before the first hero)."""
+        mine = self.of_user(user)
+        return mine[0] if mine else self.cards.stock_hero(user)
+
     def choose(self, user: dict, hero_id) -> dict:
         """The account's hero of that id; a hero of another account is never lent out, the
         account's first hero plays instead."""
         mine = self.of_user(user)
-        return next((row for row in mine if row["id"] == hero_id), mine[0])
+        return next((row for row in mine if row["id"] == hero_id), None) or self.pupil(user)
+
+    def create(self, user: dict, character_id: int, name: str) -> dict:
+        """A new level-1 hero of that character for the account, without a collector deck yet."""
+        hero = self.cards.template(character_id)
+        hero.update(id=self.next_id, user_id=user["id"], name=name, level=1, exp=0, prev_level=0,
+                    next_level=100, stat_points=0, gold=100, hero_deck_id=0)
+        self.next_id += 1
+        self.rows[hero["id"]] = hero
+        return hero
 
     def get(self, hero_id) -> Optional[dict]:
         return self.rows.get(hero_id)

@@ -66,7 +66,7 @@ def find_ai(hub, user, data):
 
 @_with_user
 def find_tutorial(hub, user, data):
-    hero = hub.play.book.of_user(user)[0]
+    hero = hub.play.book.pupil(user)
     hub.play.against_server(user, hero, "tutorial", opponents.tutorial(hub.play.cards, hero))
 
 
