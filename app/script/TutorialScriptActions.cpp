@@ -190,12 +190,27 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     return at && tap(*at);
   }
 
+  // Where the lesson's finger is drawn pressing, when it lands on what it points at. When it
+  // lands beside it, a tip over it is put away, or else the run fails (a player pressing there
+  // would press nothing); acted then says that a step was taken.
+  std::optional<Point> fingerPress(const TutorialHelper3D& helper, const AbstractObject& target,
+                                   bool& acted) {
+    acted = false;
+    auto at = helper.pressPoint();
+    if (!at || TablePress::reaches(target, *at)) return at;
+    acted = true;
+    if (!closeCoveringTip())
+      finish("the finger presses beside what it points at: " + describe(target) + " at " +
+             std::to_string(int(at->x)) + "," + std::to_string(int(at->y)));
+    return std::nullopt;
+  }
+
   bool followClick(TutorialObjective& objective) {
     const auto& helper = objective.clickHelper();
     auto target = helper && helper->pointing() ? helper->target() : nullptr;
-    auto at = target ? TablePress::reachable(*target) : std::nullopt;
-    if (!at) return false;
-    if (!TablePress::reaches(*target, *at) && closeCoveringTip()) return true;
+    bool acted = false;
+    auto at = target ? fingerPress(*helper, *target, acted) : std::nullopt;
+    if (!at) return acted;
     note(("where the finger points: " + describe(*target)).c_str());
     return tap(*at);
   }
@@ -203,12 +218,11 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   bool followSwipe(TutorialObjective& objective, GameManager& manager, TableScene& table) {
     const auto& helper = objective.swipeHelper();
     auto target = helper && helper->pointing() ? helper->target() : nullptr;
-    // Where the finger presses: the part of the card its neighbour in the hand leaves uncovered.
-    auto from = target ? TablePress::reachable(*target) : std::nullopt;
     auto zone = table.zone(zoneOfPhase(manager.phase()));
     auto to = zone ? zone->getCenterProjection() : std::nullopt;
-    if (!from || !to) return false;
-    if (!TablePress::reaches(*target, *from) && closeCoveringTip()) return true;
+    bool acted = false;
+    auto from = target && to ? fingerPress(*helper, *target, acted) : std::nullopt;
+    if (!from) return acted;
     if (++sameSwipes_[target.get()] > kMaxSameSwipes) {
       finish("the swipe the finger asks for does not take: " + describe(*target));
       return true;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "platform/loop/FrameDemand.h"
+
 namespace qv {
 
 FrameTiming::FrameTiming(Loop& loop) : frameTargetTime_(static_cast<int>(1000.0 / loop.frameRate())) {
-  frames_ = loop.onFrame([this, &loop] { onFrame(loop.nowMs()); });
+  frames_ = FrameDemand::onRaisedFrame(
+      loop, [this, &loop] { onFrame(loop.nowMs()); }, FramePriority::kLogic);
 }
 
 void FrameTiming::onFrame(std::int64_t nowMs) {

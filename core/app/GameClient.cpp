@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/app/AppManager.h"
+#include "core/app/ClockReport.h"
 #include "core/app/Main.h"
 #include "core/app/MainPreloader.h"
 #include "core/app/ProgramClock.h"
@@ -261,6 +262,7 @@ void GameClient::wireInput() {
 }
 
 void GameClient::scheduleTestHooks() {
+  if (loop_.isVirtual()) clockReport_ = std::make_unique<ClockReport>(loop_);
   std::filesystem::path dir = screenshotDir();
   for (int at : options_.screenshotAtMs) {
     loop_.setTimeout(at, [this, dir, at] {

@@ -24,6 +24,7 @@ class StageLayerImage;
 class MainPreloader;
 class Main;
 class TestScriptPlayer;
+class ClockReport;
 class SoftKeyboardFocus;
 
 // The running client: the window in the device's size, the stage drawn into it through the
@@ -79,6 +80,7 @@ class GameClient {
   std::unique_ptr<MainPreloader> launcher_;
   std::unique_ptr<SoftKeyboardFocus> softKeyboardFocus_;
   std::unique_ptr<TestScriptPlayer> script_;
+  std::unique_ptr<ClockReport> clockReport_;
 };
 
 }  // namespace qv

@@ -114,8 +114,9 @@ void GameManager::startGame() {
   if (auto loader = AppManager::managers().get<GameLoader>()) loader->load();
 }
 
-void GameManager::changeTurn(int turn, int, int rage, int calmness) {
+void GameManager::changeTurn(int turn, int moveLock, int rage, int calmness) {
   turn_ = turn;
+  yourAttack_ = moveLock > 0;
   if (rage_ == 0 && rage != rage_) SoundManager::playSound(kRageSound);
   rage_ = rage;
   calmness_ = calmness;
@@ -220,8 +221,9 @@ void GameManager::showTurnMessage(bool fromTurnChange) {
   if (!gameRunning_ || (fromTurnChange && turn_ < 2)) return;
   const std::string opponentName = opponent_ ? opponent_->name : std::string();
   const std::string header = StringUtil::format(text("game_table_turn_msg_header"), turn_);
+  // The turn is its attacker's: the defender's own phases in it are no move of "your" turn.
   const std::string body = StringUtil::format(
-      text(yourTurn() ? "game_table_turn_msg_text_your_turn" : "game_table_turn_msg_text_opponent_turn"),
+      text(yourAttack_ ? "game_table_turn_msg_text_your_turn" : "game_table_turn_msg_text_opponent_turn"),
       opponentName);
   BattleViews::call(BattleViews::hooks().showTurnMessage, header, body, rage_, calmness_);
 }

@@ -249,6 +249,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   int turn_ = 1;
   Phase phase_ = Phase::None;
   int moveLock_ = kStartMoveLock;
+  bool yourAttack_ = false;  // the turn is the player's: the moveLock of "changeTurn"
   int rage_ = 0;
   int calmness_ = 0;
   bool phaseEnded_ = false;

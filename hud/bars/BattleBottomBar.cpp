@@ -16,6 +16,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/InvitationPulse.h"
 #include "platform/tween/Tween.h"
 #include "ui/audio/AudioSettings.h"
 #include "ui/base/UiContext.h"
@@ -303,7 +304,8 @@ void BattleBottomBar::startProceedBlink() {
         lit.greenOffset = start.greenOffset + t * (kBlinkGreen - start.greenOffset);
         target->setColorTransform(lit);
       });
-  blink_ = Tween::run({amount.fromTo(0, 1)}, {.duration = 1, .repeat = Animation::kEndless, .yoyo = true});
+  blink_ =
+      Tween::run({amount.fromTo(0, 1)}, {.duration = 1, .repeat = InvitationPulse::kRepeats, .yoyo = true});
 }
 
 void BattleBottomBar::stopProceedBlink() {

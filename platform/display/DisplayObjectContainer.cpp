@@ -59,6 +59,7 @@ void DisplayObjectContainer::insertChild(const DisplayObjectPtr& child, int inde
   child->dispatchEvent(added);
   if (stage_ && child->parent_ == this) {
     child->setStageRecursive(stage_);
+    stage_->noteChange();  // it was marked before it knew the stage
     broadcast(child, DisplayEvents::kAddedToStage);
   }
 }

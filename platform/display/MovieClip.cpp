@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/DisplayEvents.h"
 #include "platform/loop/Loop.h"
 
 namespace qv {
@@ -25,6 +26,8 @@ MovieClip::~MovieClip() = default;
 void MovieClip::setTotalFrames(int frames) {
   totalFrames_ = std::clamp(frames, 1, kMaxFrames);
   if (currentFrame_ > totalFrames_) showFrame(totalFrames_);
+  if (totalFrames_ <= 1) ticker_.cancel();
+  if (playing_) play();
 }
 
 std::string MovieClip::currentLabel() const {
@@ -74,9 +77,21 @@ void MovieClip::addFrameScript(int frame, std::function<void(MovieClip&)> script
 
 void MovieClip::play() {
   playing_ = true;
-  if (ticker_.active()) return;
+  // A clip of one frame shows nothing new on any frame: it asks the loop for none.
+  if (ticker_.active() || totalFrames_ <= 1) return;
+  std::weak_ptr<MovieClip> weak = std::static_pointer_cast<MovieClip>(shared_from_this());
+  if (!stage()) {
+    // Off the stage nothing of it shows: its playhead waits for the stage, asking for no frames.
+    ticker_ = on(DisplayEvents::kAddedToStage, [weak](Event&) {
+      auto self = weak.lock();
+      if (!self) return;
+      self->ticker_.cancel();
+      if (self->playing_) self->play();
+    });
+    return;
+  }
   ticker_ = Loop::main().onFrame(
-      [weak = std::weak_ptr<MovieClip>(std::static_pointer_cast<MovieClip>(shared_from_this()))] {
+      [weak] {
         if (auto self = weak.lock()) self->tick();
       },
       kPlayheadPriority);
@@ -89,6 +104,10 @@ void MovieClip::stop() {
 
 void MovieClip::tick() {
   if (!playing_ || totalFrames_ <= 1) return;
+  if (!stage()) {
+    ticker_.cancel();
+    return play();  // waits for the stage again
+  }
   showFrame(currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/TextEvent.h"
+#include "platform/loop/FrameDemand.h"
 #include "platform/loop/Loop.h"
 
 namespace qv {
@@ -18,11 +19,19 @@ constexpr std::size_t kMaxTextInput = 4096;
 std::shared_ptr<Stage> Stage::create(const Config& config) {
   auto stage = std::shared_ptr<Stage>(new Stage(config));
   stage->stage_ = stage.get();
-  stage->frames_ = Loop::main().onFrame(
+  stage->frames_ = FrameDemand::onRaisedFrame(
+      Loop::main(),
       [weak = std::weak_ptr<Stage>(stage)] {
         if (auto self = weak.lock()) self->frame();
       },
       kStageFramePriority);
+  // A frame for each change (the screen draws it), and every frame while a listener of the
+  // stage's enterFrame follows something (a finger's drag).
+  FrameDemand::addWhile(Loop::main(), stage, [weak = std::weak_ptr<Stage>(stage)] {
+    auto self = weak.lock();
+    return self && (self->changeCount() != self->seenChangeCount_ ||
+                    self->hasEventListener(DisplayEvents::kEnterFrame));
+  });
   return stage;
 }
 

@@ -10,6 +10,7 @@ bool MultisampleTarget::prepare(int width, int height, int samples) {
   height_ = height;
   samples_ = samples;
   failed_ = false;
+  holdsFrame_ = false;
   GLint most = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most);
   const int count = std::min(samples, static_cast<int>(most));
@@ -38,6 +39,7 @@ void MultisampleTarget::begin(const float clearColour[4]) {
   glDepthMask(GL_TRUE);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  holdsFrame_ = true;
 }
 
 void MultisampleTarget::resolveInto(GLuint drawFramebuffer, int x, int y) {

@@ -19,6 +19,9 @@ class MultisampleTarget {
   void resolveInto(GLuint drawFramebuffer, int x, int y);
   // The last prepare could not make one.
   bool failed() const { return failed_; }
+  // It still holds the last frame drawn into it (not made again since): resolving it again shows
+  // that frame without drawing the scene.
+  bool holdsFrame() const { return holdsFrame_; }
 
  private:
   GlFramebufferHandle framebuffer_;
@@ -28,6 +31,7 @@ class MultisampleTarget {
   int height_ = 0;
   int samples_ = 0;
   bool failed_ = false;
+  bool holdsFrame_ = false;
 };
 
 }  // namespace qv

@@ -32,6 +32,7 @@ bool SceneView::needsRender() const {
 
 void SceneView::render(int screenWidth, int screenHeight) {
   if (disposed_) return;
+  const bool sceneChanged = needsRender() || screenWidth != screenWidth_ || screenHeight != screenHeight_;
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
   renderedRevision_ = SceneChange::revision();
@@ -47,6 +48,11 @@ void SceneView::render(int screenWidth, int screenHeight) {
     // screen's clear colour (one view covers the world layer; a second would cover the first).
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    if (!sceneChanged && multisample_.holdsFrame()) {
+      // The screen redraws around a 2D change (within its scissor): the scene stands as it was.
+      multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
+      return;
+    }
     float clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
     multisample_.begin(clearColour);

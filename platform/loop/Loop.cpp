@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/lifetime/CurrentInstance.h"
 #include "platform/log/FailureBoundary.h"
+#include "platform/loop/FrameDemand.h"
 
 namespace qv {
 
@@ -16,11 +18,43 @@ std::unique_ptr<Loop>& mainLoop() {
   static std::unique_ptr<Loop> loop;
   return loop;
 }
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t frameTime(std::int64_t origin, std::uint64_t frame, double fps) {
+  double interval = 1e6 / fps;  // as nextFrameAt counts
+  return origin + static_cast<std::int64_t>(std::llround(static_cast<double>(frame) * interval));
+}
+
+// After frames were not wanted for a while on the real clock, the next one comes at once, never
+// as a burst of the frames nobody asked for.
+void catchUpFrames(std::int64_t now, double fps, std::int64_t& origin, std::uint64_t& sinceOrigin) {
+  if (frameTime(origin, sinceOrigin + 1, fps) >= now) return;
+  origin = now - static_cast<std::int64_t>(std::llround(1e6 / fps));
+  sinceOrigin = 0;
+}
+
+// On the virtual clock the frame times passed while no frame was wanted are gone: the next frame
+// comes at the grid's next time after them (through: at that time too).
+void passFrames(std::int64_t until, bool through, double fps, std::int64_t origin,
+                std::uint64_t& sinceOrigin) {
+  auto passed = [&] {
+    std::int64_t next = frameTime(origin, sinceOrigin + 1, fps);
+    return through ? next <= until : next < until;
+  };
+  if (!passed()) return;
+  const double interval = 1e6 / fps;
+  auto guess = static_cast<std::uint64_t>(std::max(0.0, static_cast<double>(until - origin) / interval - 1));
+  sinceOrigin = std::max(sinceOrigin, guess);
+  while (passed()) ++sinceOrigin;
+}
 }  // namespace
 
 Loop::Loop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)), frameOrigin_(clock_->nowMicros()) {}
 
-Loop::~Loop() = default;
+Loop::~Loop() {
+  FrameDemand::forget(*this);
+}
 
 Loop& Loop::main() {
   if (Loop* owned = CurrentInstance<Loop>::get()) return *owned;
@@ -112,6 +146,7 @@ void Loop::runDeferred() {
 }
 
 void Loop::raiseFrame() {
+  FrameDemand::raised(*this);
   ++frameCount_;
   ++framesSinceOrigin_;
   if (!clock_->isVirtual() && nowMicros() > nextFrameAt()) {
@@ -131,7 +166,7 @@ void Loop::pollIo(int timeoutMs) {
     fds.push_back(pollfd{watch.fd, watch.events, 0});
     ids.push_back(id);
   }
-  int ready = ::poll(fds.empty() ? nullptr : fds.data(), fds.size(), std::max(0, timeoutMs));
+  int ready = ::poll(fds.empty() ? nullptr : fds.data(), fds.size(), timeoutMs < 0 ? -1 : timeoutMs);
   if (ready <= 0) return;
   for (std::size_t i = 0; i < fds.size(); ++i) {
     if (fds[i].revents == 0) continue;
@@ -153,19 +188,30 @@ void Loop::runOnce(int maxWaitMs) {
   pollers_.dispatchEvent(poll);
   runDeferred();
   std::int64_t now = nowMicros();
-  std::int64_t next = nextFrameAt();
+  std::int64_t next = kNever;
+  if (FrameDemand::wanted(*this)) {
+    if (!clock_->isVirtual()) catchUpFrames(now, frameRate_, frameOrigin_, framesSinceOrigin_);
+    next = nextFrameAt();
+  }
   if (!queue_.empty()) next = std::min(next, queue_.begin()->first.at);
-  int wait = static_cast<int>(std::clamp<std::int64_t>((next - now + 999) / 1000, 0, maxWaitMs));
+  // A negative limit: nothing but a descriptor or the next deadline ends the wait.
+  int wait = maxWaitMs < 0 ? -1 : maxWaitMs;
+  if (next != kNever) {
+    std::int64_t limit = maxWaitMs < 0 ? std::numeric_limits<int>::max() : maxWaitMs;
+    wait = static_cast<int>(std::clamp<std::int64_t>((next - now + 999) / 1000, 0, limit));
+  }
   pollIo(wait);
   now = nowMicros();
   while (runNextDueTimer(now)) runDeferred();
   runDeferred();
+  if (!FrameDemand::wanted(*this)) return;
+  if (!clock_->isVirtual()) catchUpFrames(nowMicros(), frameRate_, frameOrigin_, framesSinceOrigin_);
   if (nowMicros() >= nextFrameAt()) raiseFrame();
 }
 
 void Loop::run() {
   quitting_ = false;
-  while (!quitting_) runOnce(8);
+  while (!quitting_) runOnce(FrameDemand::idleWaitLimit(*this));
 }
 
 bool Loop::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
@@ -188,10 +234,13 @@ void Loop::advance(std::chrono::microseconds span) {
   pollIo(0);
   runDeferred();
   for (;;) {
-    std::int64_t frameAt = nextFrameAt();
+    const bool framed = FrameDemand::wanted(*this);
+    std::int64_t frameAt = framed ? nextFrameAt() : kNever;
     bool timerFirst = !queue_.empty() && queue_.begin()->first.at <= frameAt;
     std::int64_t next = timerFirst ? queue_.begin()->first.at : frameAt;
     if (next > target) break;
+    // A timer on a frame time runs first; a frame it asks for still comes at that time.
+    if (!framed) passFrames(next, false, frameRate_, frameOrigin_, framesSinceOrigin_);
     setVirtualNow(next);
     if (timerFirst) {
       runNextDueTimer(next);
@@ -200,6 +249,7 @@ void Loop::advance(std::chrono::microseconds span) {
       raiseFrame();
     }
   }
+  if (!FrameDemand::wanted(*this)) passFrames(target, true, frameRate_, frameOrigin_, framesSinceOrigin_);
   setVirtualNow(target);
   runDeferred();
 }

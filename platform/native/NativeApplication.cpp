@@ -1,7 +1,9 @@
 #include "platform/native/NativeApplication.h"
 
 #include <SDL.h>
+#include <poll.h>
 
+#include "platform/loop/FrameDemand.h"
 #include "platform/native/KeyMap.h"
 #include "platform/native/NativeAppEvent.h"
 #include "platform/native/NativeKeyEvent.h"
@@ -12,11 +14,26 @@ namespace qv {
 
 using Reason = ActivationTracker::Reason;
 
+namespace {
+constexpr int kPolledEventsMs = 8;
+}  // namespace
+
 std::shared_ptr<NativeApplication> NativeApplication::create(Config config) {
   std::shared_ptr<NativeApplication> app(new NativeApplication(std::move(config)));
-  app->poller_ = app->loop_.addPoller([weak = std::weak_ptr<NativeApplication>(app)] {
+  auto pump = [weak = std::weak_ptr<NativeApplication>(app)] {
     if (auto self = weak.lock()) self->pumpEvents();
-  });
+  };
+  app->poller_ = app->loop_.addPoller(pump);
+  // An idle loop sleeps until the window system has something for it; without a descriptor to
+  // wait on, the events are looked for every few milliseconds.
+  const auto& window = app->config_.window;
+  if (window && !window->headless()) {
+    int events = window->eventDescriptor();
+    if (events >= 0)
+      app->windowEvents_ = app->loop_.watchFd(events, POLLIN, [pump](short) { pump(); });
+    else
+      FrameDemand::setIdleWaitLimit(app->loop_, kPolledEventsMs);
+  }
   return app;
 }
 

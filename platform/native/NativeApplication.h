@@ -67,6 +67,7 @@ class NativeApplication : public EventDispatcher, public std::enable_shared_from
   std::optional<int> exitCode_;
   bool pointerPressed_ = false;
   Subscription poller_;
+  Subscription windowEvents_;
 };
 
 }  // namespace qv

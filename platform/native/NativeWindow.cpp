@@ -1,6 +1,7 @@
 #include "platform/native/NativeWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,17 @@ bool startVideoForTheProcess(std::string& error) {
 }
 
 }  // namespace
+
+int NativeWindow::eventDescriptor() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window_ && SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11 &&
+      info.info.x11.display)
+    return ConnectionNumber(info.info.x11.display);
+#endif
+  return -1;
+}
 
 void NativeWindow::selectHeadlessDrivers() {
   const char* named = std::getenv("SDL_VIDEODRIVER");

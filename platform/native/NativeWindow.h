@@ -48,6 +48,10 @@ class NativeWindow {
   // A window position (as SDL reports pointer events) in device pixels.
   void toDevicePixels(int windowX, int windowY, double& x, double& y) const;
 
+  // The descriptor that turns readable when the window system has events for the window (the
+  // X connection's); -1 where SDL keeps none to wait on.
+  int eventDescriptor() const;
+
   void makeCurrent();
   void swap();
 
@@ -55,6 +59,7 @@ class NativeWindow {
   // resized, restored) the screen presents again even when nothing changed.
   void requestPresent() { presentRequested_ = true; }
   bool takePresentRequest() { return std::exchange(presentRequested_, false); }
+  bool presentRequested() const { return presentRequested_; }
 
  private:
   NativeWindow() = default;

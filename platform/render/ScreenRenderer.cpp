@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "platform/loop/FrameDemand.h"
 #include "platform/loop/Loop.h"
 #include "platform/render/PixelOps.h"
 #include "platform/render/Rasterizer.h"
@@ -19,7 +20,8 @@ std::shared_ptr<ScreenRenderer> ScreenRenderer::create(const StagePtr& stage, co
   auto renderer = std::shared_ptr<ScreenRenderer>(new ScreenRenderer(stage));
   renderer->transparentBackground_ = config.transparentBackground;
   if (config.renderEveryFrame)
-    renderer->frames_ = Loop::main().onFrame(
+    renderer->frames_ = FrameDemand::onRaisedFrame(
+        Loop::main(),
         [weak = std::weak_ptr<ScreenRenderer>(renderer)] {
           if (auto self = weak.lock()) self->renderFrame();
         },

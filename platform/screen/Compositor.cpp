@@ -135,7 +135,11 @@ PixelRect Compositor::uploadLayers() {
 
 bool Compositor::compose(bool force) {
   if (!force && !needsCompose()) return false;
-  bool whole = force || changed_ || !views_.empty();
+  // A 3D view that changed is drawn whole; one that did not shows its last frame again under the
+  // 2D changes only.
+  bool whole = force || changed_ || std::any_of(views_.begin(), views_.end(), [](const auto& view) {
+                 return view->needsRender();
+               });
   changed_ = false;
   PixelRect damage = uploadLayers();
   if (whole) damage = {0, 0, width(), height()};

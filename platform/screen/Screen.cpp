@@ -1,6 +1,7 @@
 #include "platform/screen/Screen.h"
 
 #include "platform/log/Log.h"
+#include "platform/loop/FrameDemand.h"
 
 namespace qv {
 
@@ -26,11 +27,17 @@ Screen::~Screen() = default;
 
 void Screen::start() {
   if (running()) return;
-  frames_ = loop_.onFrame([this] { renderFrame(); }, FramePriority::kRender);
+  frames_ = FrameDemand::onRaisedFrame(
+      loop_, [this] { renderFrame(); }, FramePriority::kRender);
+  // Frames while there is something new to show; none while the picture stands still.
+  demand_ = FrameDemand::add(loop_, [this] {
+    return !screenshots_.empty() || config_.window->presentRequested() || compositor_->needsCompose();
+  });
 }
 
 void Screen::stop() {
   frames_.cancel();
+  demand_.cancel();
 }
 
 bool Screen::renderFrame() {
@@ -73,6 +80,7 @@ void Screen::present() {
 
 void Screen::requestScreenshot(std::filesystem::path path, ScreenshotDone done) {
   screenshots_.push_back({std::move(path), std::move(done)});
+  FrameDemand::request(loop_);
 }
 
 }  // namespace qv

@@ -15,9 +15,9 @@
 
 namespace qv {
 
-// The presented screen: on every loop frame (at FramePriority::kRender) it composes a frame when
-// something changed and shows it in the window; a headless window shows nothing, but frames are
-// rendered all the same and screenshots can be taken of them.
+// The presented screen: on the loop's frames (at FramePriority::kRender) it composes a frame when
+// something changed and shows it in the window, and it asks for frames only while something did; a headless
+// window shows nothing, but frames are rendered all the same and screenshots can be taken of them.
 class Screen : public View3DHost {
  public:
   struct Config {
@@ -36,7 +36,7 @@ class Screen : public View3DHost {
   void removeView(const std::shared_ptr<View3D>& view) override { compositor_->removeView(view); }
   NativeWindow& window() { return *config_.window; }
 
-  // Renders on every loop frame from now on, until stop().
+  // Renders on the loop's frames from now on, until stop().
   void start();
   void stop();
   bool running() const { return frames_.active(); }
@@ -65,6 +65,7 @@ class Screen : public View3DHost {
   std::unique_ptr<Compositor> compositor_;
   std::vector<ScreenshotRequest> screenshots_;
   Subscription frames_;
+  Subscription demand_;
   std::uint64_t presentedFrames_ = 0;
   std::optional<std::int64_t> firstPresentedAt_;
 };

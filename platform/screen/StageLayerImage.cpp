@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/loop/FrameDemand.h"
 #include "platform/render/ScreenRenderer.h"
 
 namespace qv {
@@ -14,7 +15,8 @@ std::shared_ptr<StageLayerImage> StageLayerImage::create(const StagePtr& stage, 
   // goes over them, so it must let them show where the stage draws nothing.
   image->renderer_ = ScreenRenderer::create(stage, {.transparentBackground = true});
   // One step ahead of the screen's own frame listener, so what changed this frame is shown now.
-  image->frames_ = loop.onFrame(
+  image->frames_ = FrameDemand::onRaisedFrame(
+      loop,
       [weak = std::weak_ptr<StageLayerImage>(image)] {
         if (auto self = weak.lock()) self->render();
       },

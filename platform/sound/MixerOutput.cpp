@@ -1,6 +1,9 @@
 #include "platform/sound/MixerOutput.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,7 @@ namespace {
 struct FinishedQueue {
   std::mutex mutex;
   std::vector<int> slots;
+  int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);  // readable once something is queued
 };
 
 // Never destroyed: a mixer torn down at exit halts its channels, which reports them here after
@@ -27,10 +31,20 @@ FinishedQueue& finishedQueue() {
   return *queue;
 }
 
+// On the audio thread too: a failed write leaves the counter already readable.
+void wakeLoop() {
+  std::uint64_t one = 1;
+  int wake = finishedQueue().wake;
+  if (wake >= 0 && ::write(wake, &one, sizeof one) < 0) return;
+}
+
 void onChannelFinished(int channel) {
   auto& queue = finishedQueue();
-  std::lock_guard lock(queue.mutex);
-  queue.slots.push_back(channel);
+  {
+    std::lock_guard lock(queue.mutex);
+    queue.slots.push_back(channel);
+  }
+  wakeLoop();
 }
 
 int mixerVolume(double volume) {
@@ -54,7 +68,7 @@ void fillFromStream(int, void* buffer, int length, void* feedPointer) {
   if (written == frames) return;
   std::memset(out + written * PcmBuffer::kChannels, 0,
               static_cast<std::size_t>(length) - written * PcmBuffer::kBytesPerFrame);
-  feed.dry.store(true, std::memory_order_release);
+  if (!feed.dry.exchange(true, std::memory_order_release)) wakeLoop();
 }
 
 }  // namespace
@@ -67,10 +81,18 @@ MixerOutput::MixerOutput(int slots, Loop& loop) : slots_(static_cast<std::size_t
   }
   Mix_ChannelFinished(&onChannelFinished);
   poller_ = loop.addPoller([this] { drainFinished(); });
+  if (int wake = finishedQueue().wake; wake >= 0)
+    wake_ = loop.watchFd(wake, POLLIN, [this, wake](short) {
+      std::uint64_t count = 0;
+      if (::read(wake, &count, sizeof count) < 0) count = 0;  // already emptied
+      drainFinished();
+    });
+  holdWhileSilent();
 }
 
 MixerOutput::~MixerOutput() {
   lifetime_.end();
+  hold_.release();
   Mix_ChannelFinished(nullptr);
   for (int slot = 0; slot < slotCount(); ++slot)
     if (slots_[slot].chunk) Mix_HaltChannel(slot);
@@ -114,9 +136,11 @@ bool MixerOutput::startStream(int slot, std::unique_ptr<Mp3Stream> stream, doubl
 
 bool MixerOutput::play(int slot, std::unique_ptr<Mix_Chunk> chunk, int loops, double volume) {
   chunk->volume = MIX_MAX_VOLUME;
+  hold_.release();
   Mix_Volume(slot, mixerVolume(volume));
   if (Mix_PlayChannel(slot, chunk.get(), loops) < 0) {
     Log::warn(std::string("audio: cannot play: ") + Mix_GetError());
+    holdWhileSilent();
     return false;
   }
   slots_[slot].chunk = std::move(chunk);
@@ -153,6 +177,13 @@ void MixerOutput::drainFinished() {
     slots_[slot] = Slot{};
     if (onFinish_) onFinish_(slot);
   }
+  if (alive) holdWhileSilent();
+}
+
+void MixerOutput::holdWhileSilent() {
+  bool sounding =
+      std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.chunk != nullptr; });
+  if (!sounding) hold_.hold();
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "platform/event/Subscription.h"
 #include "platform/lifetime/LifetimeToken.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/AudioThreadHold.h"
 
 struct Mix_Chunk;
 
@@ -15,12 +16,13 @@ namespace qv {
 class Loop;
 
 // Plays on SDL_mixer's channels, one per slot. SDL_mixer reports a finished channel on its audio
-// thread; the report is queued under a mutex and handed to the finish handler by a loop poller,
-// so listeners always run on the loop's thread. A slot is reused only after its report was handed
-// over, so a late report can never be taken for the next sound on the same channel.
-// A stream plays as a short silent chunk looping on its channel, which a channel effect fills
+// thread; the report is queued under a mutex, a descriptor the loop watches wakes it, and the
+// report is handed to the finish handler there, so listeners always run on the loop's thread. A slot is
+// reused only after its report was handed over, so a late report can never be taken for the next sound on the
+// same channel. A stream plays as a short silent chunk looping on its channel, which a channel effect fills
 // from the stream's decoder on the audio thread; when the decoder runs dry the effect plays
-// silence and flags the slot, and the poller halts it, so its end is reported like any other.
+// silence and flags the slot, and the loop halts it, so its end is reported like any other.
+// While no slot sounds, the audio thread is held asleep.
 class MixerOutput : public AudioOutput {
  public:
   explicit MixerOutput(int slots, Loop& loop);
@@ -54,10 +56,13 @@ class MixerOutput : public AudioOutput {
   bool valid(int slot) const { return slot >= 0 && slot < slotCount(); }
   bool play(int slot, std::unique_ptr<Mix_Chunk> chunk, int loops, double volume);
   void haltDryStreams();
+  void holdWhileSilent();
 
   std::vector<Slot> slots_;
   FinishHandler onFinish_;
   Subscription poller_;
+  Subscription wake_;
+  AudioThreadHold hold_;
   LifetimeToken lifetime_;
 };
 

@@ -41,7 +41,7 @@ std::filesystem::path ClientRun::dataDir(const std::string& name) {
 }
 
 void ClientRun::storeBefore(const std::string& name,
-                            const std::vector<std::pair<std::string, std::string>>& values) {
+                            const std::vector<std::pair<std::string, Json>>& values) {
   std::filesystem::remove_all(dataDir(name));
   DataDirectory::set(dataDir(name));
   {

@@ -28,8 +28,7 @@ struct ClientRun {
   // The data folder a run of that name keeps.
   static std::filesystem::path dataDir(const std::string& name);
   // Settings the client finds on its start, as an earlier run would have left them; a fresh folder.
-  static void storeBefore(const std::string& name,
-                          const std::vector<std::pair<std::string, std::string>>& values);
+  static void storeBefore(const std::string& name, const std::vector<std::pair<std::string, Json>>& values);
   static std::optional<Json> storedAfter(const std::string& name, const std::string& key);
 
   // A loopback port nobody listens on: bound once to learn a free number, then closed.

@@ -43,13 +43,16 @@ inline constexpr const char* kSurrender =
     "expect message Do you really want to give up this battle?\nshot surrender-question\ntap ok\n";
 
 // The client against the protocol test server, driven by scripts as a player would drive it;
-// the screenshots of every stop stay in build/screens/e2e/<name>/.
+// the screenshots of every stop stay in build/screens/e2e/<name>/. The clients run on virtual
+// clocks and report them, and the referee's limits pass on the slowest client's time: a loaded
+// machine slows client and referee alike.
 class ServerRunTest : public ::testing::Test {
  protected:
   void startServer(std::vector<std::string> extra = {}) {
     std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
-    std::vector<std::string> arguments = {"--content-dir",   content + "/world", "--content-dir",
-                                          content + "/host", "--content-dir",    content + "/packaged"};
+    std::vector<std::string> arguments = {"--content-dir",         content + "/world", "--content-dir",
+                                          content + "/host",       "--content-dir",    content + "/packaged",
+                                          "--follow-client-clocks"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     server = std::make_unique<TestServerProcess>(arguments);
     ASSERT_TRUE(server->ready());

@@ -23,13 +23,11 @@ class TutorialE2e : public ServerRunTest {
            "do battle-to-end 600000\npause 4000\nshot result\nmark done\n";
   }
 
-  // The client runs on its virtual clock, the server's limits on the wall's: a client slowed by
-  // a loaded machine needs the server's patience to show each collision (and the lessons' tips in
-  // it) in full before the server collects.
-  void startPatientServer() { startServer({"--phase-scale", "3"}); }
-
-  ClientRun playAsNewPlayer(const std::string& name, const std::string& turnAction) {
-    ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", "bob"}, {"pass", "bob-pass-2"}});
+  // With the hand zoom (the high quality tier's default) on or off: the lessons' fingers press
+  // where they are drawn either way.
+  ClientRun playAsNewPlayer(const std::string& name, const std::string& turnAction, bool handZoom = false) {
+    ClientRun::storeBefore(
+        name, {{"host", "127.0.0.1"}, {"user", "bob"}, {"pass", "bob-pass-2"}, {"allowZoomHand", handZoom}});
     return run(name, lessons(turnAction), {}, "1280x720@320", {"--exit-after=1800000"});
   }
 
@@ -54,18 +52,19 @@ class TutorialE2e : public ServerRunTest {
 };
 
 TEST_F(TutorialE2e, ANewPlayerFollowsTheLessonsThroughFourTurnsToTheEnd) {
-  startPatientServer();
+  startServer();
   auto result = playAsNewPlayer("tutorial", "tutorial-turn");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"single-play", "draw-lesson", "turn-1", "turn-2", "turn-3", "turn-4", "result"});
   expectTheLessonsWon();
 }
 
-// Every tip closed by its close mark as soon as it shows: the lessons' fingers and checks still
-// lead the battle to its end, and, the lessons' tips not being closable, none is marked read.
+// Every tip closed by its close mark as soon as it shows, with the hand zoom on: the lessons'
+// fingers and checks still lead the battle to its end, and, the lessons' tips not being
+// closable, none is marked read.
 TEST_F(TutorialE2e, ANewPlayerSkippingEveryTipStillPlaysTheLessonsToTheEnd) {
-  startPatientServer();
-  auto result = playAsNewPlayer("tutorial-skipping-tips", "tutorial-turn-skipping-tips");
+  startServer();
+  auto result = playAsNewPlayer("tutorial-skipping-tips", "tutorial-turn-skipping-tips", /*handZoom=*/true);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("to skip it: tutorial_battle_"), std::string::npos) << result.output;
   expectShots(result, {"draw-lesson", "turn-1", "turn-4", "result"});

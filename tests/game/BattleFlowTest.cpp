@@ -72,6 +72,27 @@ TEST_F(BattleFlowTest, AWholeTurnRaisesItsEventsInOrder) {
   EXPECT_EQ(takeEvents(), (Names{"onUpdateHeroMana 2/7 0"})) << "the energy recount: 7 less the costs";
 }
 
+// The turn banner names whose turn it is: the defender's own phases in the opponent's turn
+// (its draw, its defence) never tell it "Your move".
+TEST_F(BattleFlowTest, TheTurnBannerBelongsToTheTurnsAttacker) {
+  std::vector<std::string> banners;
+  BattleViews::hooks().showTurnMessage = [&](const std::string& header, const std::string& text, int, int) {
+    banners.push_back(header + ": " + text);
+  };
+  startBattle();
+  turn(1, 0);
+  phase(1, "draw", 0);
+  phase(1, "draw", 1);
+  phase(1, "equip", 0);
+  phase(1, "defense", 1);
+  turn(2, 1);
+  phase(2, "draw", 1);
+  advanceMs(1000);
+  ASSERT_EQ(banners.size(), 4u) << "one for each change of the moving player, and the second turn's own";
+  for (std::size_t i = 0; i < banners.size(); ++i)
+    EXPECT_EQ(banners[i], i < 2 ? "Turn 1: Grukk moves" : "Turn 2: Your move against Grukk") << i;
+}
+
 // A server that collected without waiting closes the display, and nothing answers it late.
 TEST_F(BattleFlowTest, ACollisionCollectedWithoutAnAnswerClosesItsDisplayUnanswered) {
   startBattle();

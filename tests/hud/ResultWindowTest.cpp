@@ -31,7 +31,7 @@ TEST_F(ResultWindowTest, TheTurnBannerFollowsTheTurnsAndHidesItself) {
   auto banner = TurnMessage::instance();
   EXPECT_EQ(banner->headerText(), "Turn 1") << "the first lock change shows the banner, in turn 1 too";
   EXPECT_EQ(banner->messageText(), "Your move against Grukk");
-  push("changeTurn", {{"turn", 2}, {"moveLock", 1}, {"rage", 3}, {"calmness", 0}});
+  push("changeTurn", {{"turn", 2}, {"moveLock", 0}, {"rage", 3}, {"calmness", 0}});
   phase(2, "draw", 0);
   advanceMs(600);
   EXPECT_EQ(banner->headerText(), "Turn 2")

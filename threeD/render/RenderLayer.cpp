@@ -11,6 +11,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/gfx3d/View3DHost.h"
+#include "platform/loop/FrameDemand.h"
 #include "platform/loop/Loop.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenGroup.h"
@@ -129,7 +130,8 @@ void RenderLayer::render() {
   if (destroyed_ || rendering()) return;
   if (auto host = View3DHost::current()) host->addView(view_);
   // After logic and tweens, right before the screen draws, so what they changed shows at once.
-  frames_ = Loop::main().onFrame(
+  frames_ = FrameDemand::onRaisedFrame(
+      Loop::main(),
       [weak = weak_from_this()] {
         if (auto self = weak.lock()) self->renderView();
       },
@@ -187,6 +189,7 @@ void RenderLayer::add(const std::shared_ptr<AbstractObject>& object) {
   if (!object->name().empty()) registry()[object->name()] = object;
   object->setLayer(shared_from_this());
   added_.push_back(object);
+  FrameDemand::request(Loop::main());  // the scene takes it on the next frame
 }
 
 void RenderLayer::remove(const std::shared_ptr<AbstractObject>& object) {
@@ -196,6 +199,7 @@ void RenderLayer::remove(const std::shared_ptr<AbstractObject>& object) {
   if (!object->name().empty()) registry().erase(object->name());
   object->setLayer(nullptr);
   removed_.push_back(object->abstractObject3d());
+  FrameDemand::request(Loop::main());
 }
 
 void RenderLayer::fade(bool covered) {

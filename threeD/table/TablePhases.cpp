@@ -58,7 +58,9 @@ void TablePhases::onPhaseStart(Phase phase, bool yourTurn) {
     dim(TableRules::Dimming::EnableAll);
     return;
   }
-  if (phase != Phase::Draw && AppManager::settings().allowZoomHand) table_.opponentMoves().zoomHand();
+  // A lesson's finger points at the hand's cards where they rest: the hand stays unzoomed under it.
+  if (phase != Phase::Draw && AppManager::settings().allowZoomHand && !manager->tutorialMode)
+    table_.opponentMoves().zoomHand();
   manager->prepareObjective();
   const auto& hero = manager->hero();
   if (!hero) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "threeD/objects/BaseObject.h"
@@ -48,6 +49,10 @@ class TutorialHelper3D : public BaseObject {
   bool pointing() const;
   // The object last aimed at, while it exists.
   std::shared_ptr<AbstractObject> target() const { return target_.lock(); }
+  // Where on the screen the pointer presses (its anchor on the target, as drawn).
+  std::optional<Point> pressPoint() const {
+    return anchor_ ? convert3Dto2Dcoordinates(*anchor_) : std::nullopt;
+  }
   bool looping() const;
   const std::shared_ptr<Material>& helperMaterial() const { return helperMaterial_; }
   const std::shared_ptr<Timeline>& helperSequence() const { return helperSequence_; }

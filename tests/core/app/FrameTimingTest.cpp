@@ -29,6 +29,7 @@ TEST_F(FrameTimingTest, OffsetCountsTargetFramesTheLastFrameTook) {
 TEST_F(FrameTimingTest, FollowsTheLoopsFrames) {
   FrameTiming timing(loop());
   EXPECT_EQ(timing.frameTargetTime(), 16);
+  auto moving = loop().onFrame([] {});  // something on the screen moves, so frames come
   loop().advance(std::chrono::milliseconds(100));
   EXPECT_GE(timing.lastFrameTime(), 16);
   EXPECT_LE(timing.lastFrameTime(), 17);

@@ -1,4 +1,5 @@
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,9 @@ TEST_F(MovieClipTest, EachFrameShowsItsChildrenInPlacementOrder) {
 }
 
 TEST_F(MovieClipTest, PlaysOneFramePerDisplayFrameAndLoops) {
+  auto stage = Stage::create({});
   auto clip = MovieClip::create(3);
+  stage->addChild(clip);
   EXPECT_FALSE(clip->isPlaying());
   loop().advance(100ms);
   EXPECT_EQ(clip->currentFrame(), 1) << "stopped until told to play";
@@ -60,6 +63,28 @@ TEST_F(MovieClipTest, PlaysOneFramePerDisplayFrameAndLoops) {
   clip->gotoAndPlay(1);
   loop().advance(std::chrono::microseconds(16667));
   EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+// A clip shows nothing off the stage, and one of a single frame nothing new: neither asks the
+// loop for frames, and the playhead goes on once the clip is on a stage.
+TEST_F(MovieClipTest, AClipOffTheStageOrOfOneFrameAsksForNoFrames) {
+  auto still = MovieClip::create(1);
+  still->play();
+  auto waiting = MovieClip::create(3);
+  waiting->play();
+  loop().advance(100ms);
+  EXPECT_EQ(loop().frameCount(), 0u);
+  EXPECT_EQ(waiting->currentFrame(), 1);
+  auto stage = Stage::create({});
+  stage->addChild(waiting);
+  loop().advance(std::chrono::microseconds(33334));
+  EXPECT_EQ(waiting->currentFrame(), 3);
+  stage->removeChild(waiting);
+  loop().advance(std::chrono::microseconds(16667));
+  const auto framesOff = loop().frameCount();
+  loop().advance(1s);
+  EXPECT_EQ(loop().frameCount(), framesOff) << "taken off the stage, it waits again";
+  EXPECT_TRUE(waiting->isPlaying());
 }
 
 TEST_F(MovieClipTest, LabelsScriptsAndPoses) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/FrameDemand.h"
 #include "platform/loop/Timer.h"
 #include "support/VirtualLoopTest.h"
 
@@ -57,6 +58,37 @@ TEST_F(LoopTest, FramesAreRaisedSixtyTimesASecondInterleavedWithTimers) {
   loop().advance(966ms);
   EXPECT_EQ(trace.size(), 58u);
   EXPECT_EQ(loop().frameCount(), 60u);
+}
+
+// Frames come only while something asks for them; the listeners of raised frames ask for none.
+TEST_F(LoopTest, FramesAreRaisedOnlyWhileSomethingAsksForThem) {
+  std::vector<std::int64_t> drawn;
+  auto drawing = FrameDemand::onRaisedFrame(
+      loop(), [&] { drawn.push_back(loop().nowMicros()); }, 0);
+  loop().advance(1s);
+  EXPECT_TRUE(drawn.empty()) << "nothing changed, nothing moved";
+  EXPECT_EQ(loop().frameCount(), 0u);
+
+  loop().setTimeout(105, [&] { FrameDemand::request(loop()); });
+  loop().advance(1005ms);
+  // Requested at 1.105 s: one frame, at the next frame time of the 60 fps grid.
+  EXPECT_EQ(drawn, (std::vector<std::int64_t>{1'116'667}));
+
+  bool wanted = true;
+  auto demand = FrameDemand::add(loop(), [&] { return wanted; });
+  loop().advance(50ms);
+  EXPECT_EQ(drawn.size(), 4u) << "frames at 2016.7, 2033.3 and 2050 ms while the demand holds";
+  wanted = false;
+  loop().advance(1s);
+  EXPECT_EQ(drawn.size(), 4u);
+
+  {
+    auto moving = loop().onFrame([] {});
+    loop().advance(100ms);
+  }
+  EXPECT_EQ(drawn.size(), 10u) << "an onFrame listener keeps frames coming while it is subscribed";
+  loop().advance(1s);
+  EXPECT_EQ(drawn.size(), 10u);
 }
 
 TEST_F(LoopTest, DeferredCallsRunAfterTheCurrentHandlerBeforeTheNextFrame) {

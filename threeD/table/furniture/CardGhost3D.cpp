@@ -4,6 +4,7 @@
 #include "platform/gfx3d/Material.h"
 #include "platform/gfx3d/Mesh.h"
 #include "platform/tween/Animation.h"
+#include "platform/tween/InvitationPulse.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/tween/TweenProperty.h"
 #include "threeD/mesh/SpriteTexture.h"
@@ -31,8 +32,9 @@ void startPulse() {
   shared.tween = TweenGroup::create();
   const auto& material = CardGhost3D::ghostMaterial();
   auto alpha = TweenProperty::accessor(material, "alpha", &Material::alpha, &Material::setAlpha);
-  shared.tween->to({alpha.fromTo(CardGhost3D::kPulseLow, CardGhost3D::kPulseHigh)},
-                   {.duration = CardGhost3D::kPulseSeconds, .repeat = Animation::kEndless, .yoyo = true});
+  shared.tween->to(
+      {alpha.fromTo(CardGhost3D::kPulseLow, CardGhost3D::kPulseHigh)},
+      {.duration = CardGhost3D::kPulseSeconds, .repeat = InvitationPulse::kRepeats, .yoyo = true});
 }
 
 void stopPulse() {

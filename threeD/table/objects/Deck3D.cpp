@@ -7,6 +7,7 @@
 #include "platform/gfx3d/Material.h"
 #include "platform/gfx3d/SceneNode.h"
 #include "platform/tween/Animation.h"
+#include "platform/tween/InvitationPulse.h"
 #include "platform/tween/TweenGroup.h"
 #include "platform/tween/TweenProperty.h"
 #include "threeD/layout/Layout3D.h"
@@ -147,7 +148,7 @@ void Deck3D::setHighlighted(bool value) {
     return;
   }
   effectTween_->to({greenPulse(deckMaterial_).fromTo(1, TableTints::kGreen.redMultiplier)},
-                   {.duration = kPulseSeconds, .repeat = Animation::kEndless, .yoyo = true});
+                   {.duration = kPulseSeconds, .repeat = InvitationPulse::kRepeats, .yoyo = true});
 }
 
 void Deck3D::drawCard(CardReady callback, Params cardConfig) {

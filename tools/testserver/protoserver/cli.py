@@ -8,6 +8,7 @@ import signal
 import sys
 
 from .faults import FaultError, NAMES
+from .play.clock import ClientClock
 from .server import Settings, TestServer, write_ready_file
 from .world import World, default_world_dir
 
@@ -42,6 +43,8 @@ def parse_args(argv=None):
     parser.add_argument("--seed", type=int, help="seed of the random faults")
     parser.add_argument("--phase-scale", type=float, default=1.0,
                         help="multiplies every battle time limit (0.01 for fast test battles)")
+    parser.add_argument("--follow-client-clocks", action="store_true",
+                        help='battle time limits pass on the time clients report ("test:clock")')
     parser.add_argument("--ready-file", help="file written with the ports once listening")
     args = parser.parse_args(argv)
     extra = []
@@ -55,7 +58,8 @@ def parse_args(argv=None):
                     ping_interval=args.ping_interval, resend_delay=args.resend_delay,
                     content_version=args.content_version, extra_servers=extra,
                     faults=args.fault, seed=args.seed,
-                    phase_scale=args.phase_scale), args.ready_file
+                    phase_scale=args.phase_scale,
+                    play_clock=ClientClock() if args.follow_client_clocks else None), args.ready_file
 
 
 async def run(settings: Settings, ready_file) -> None:

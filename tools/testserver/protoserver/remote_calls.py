@@ -34,6 +34,15 @@ def _server_log(hub, link, data):
     return True, None, []
 
 
+def _clock(hub, link, data):
+    """A client on its virtual clock tells its time; a referee on the clients' clock follows it."""
+    ms = data.get("ms") if isinstance(data, dict) else None
+    report = getattr(hub.play.clock, "report", None)
+    if report and isinstance(ms, (int, float)) and not isinstance(ms, bool):
+        report(link.conn_id, float(ms))
+    return True, None, []
+
+
 def _new_password(hub, link, data):
     return True, None, []
 
@@ -50,6 +59,7 @@ BUILT_IN = {
     "test:fail": _fail,
     "test:noReply": _no_reply,
     "test:state": _status_of_test,
+    "test:clock": _clock,
     "feedback:serverLog": _server_log,
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,

@@ -3,6 +3,7 @@
 import asyncio
 import heapq
 import itertools
+import logging
 
 
 class LoopClock:
@@ -50,3 +51,74 @@ class VirtualClock:
     def run_due(self):
         """Runs what is due now (zero-delay callbacks and what they schedule at once)."""
         self.advance(0.0)
+
+
+class ClientClock(VirtualClock):
+    """Time as the clients on virtual clocks report it ("test:clock"): it moves as far as the
+    slowest reporting client has moved since it last moved, and with the wall while none reports.
+    The referee then waits on the clients' own time, loaded machine or not."""
+
+    WALL_STEP = 0.05
+
+    def __init__(self):
+        super().__init__()
+        self._last = {}     # conn id -> the last time it reported, ms
+        self._credit = {}   # conn id -> seconds it moved that the clock has not yet moved
+        self._wall = None
+        self._ticker = None
+
+    def call_later(self, delay: float, callback, *args):
+        self._start_wall()
+        return super().call_later(delay, callback, *args)
+
+    def report(self, conn_id, ms: float):
+        self._start_wall()
+        last = self._last.get(conn_id)
+        self._last[conn_id] = ms if last is None else max(last, ms)
+        if last is None:
+            self._credit[conn_id] = 0.0
+            return
+        self._credit[conn_id] += max(0.0, (ms - last) / 1000)
+        self._move()
+
+    def forget(self, conn_id):
+        self._last.pop(conn_id, None)
+        self._credit.pop(conn_id, None)
+        self._move()
+
+    def _move(self):
+        if not self._credit:
+            return
+        step = min(self._credit.values())
+        if step <= 0:
+            return
+        for conn_id in self._credit:
+            self._credit[conn_id] -= step
+        self.advance(step)
+
+    def advance(self, seconds: float):
+        # As the event loop would: a failing callback is told and the others still run.
+        until = self.time + seconds
+        while self._queue and self._queue[0][0] <= until:
+            when, _order, handle, callback, args = heapq.heappop(self._queue)
+            self.time = max(self.time, when)
+            if not handle.cancelled:
+                try:
+                    callback(*args)
+                except Exception:  # noqa: BLE001
+                    logging.exception("referee timer")
+        self.time = until
+
+    def _start_wall(self):
+        if self._ticker is None:
+            loop = asyncio.get_running_loop()
+            self._wall = loop.time()
+            self._ticker = loop.call_later(self.WALL_STEP, self._wall_step)
+
+    def _wall_step(self):
+        loop = asyncio.get_running_loop()
+        now = loop.time()
+        if not self._last:
+            self.advance(now - self._wall)
+        self._wall = now
+        self._ticker = loop.call_later(self.WALL_STEP, self._wall_step)
