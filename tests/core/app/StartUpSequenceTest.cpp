@@ -293,6 +293,36 @@ TEST_F(StartUpSequenceTest, NoAnsweringPortGivesTheUnreachableBox) {
   EXPECT_EQ(picks, 0);
 }
 
+// A reconnection the server answers with a fresh sign-in while a battle runs: the table stays,
+// waiting for the server's next push, and the lobby's home page does not open over it.
+TEST_F(StartUpSequenceTest, AFreshSignInDuringABattleKeepsTheTable) {
+  startServer();
+  store("host", "127.0.0.1");
+  store("user", "alice");
+  store("pass", "alice-pass-1");
+  auto& app = startClient();
+  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+  ASSERT_TRUE(waitFor([] { return !SectionManager::sectionTransitioning(); }));
+  SectionManager::moveToSection("GameTable");
+  ASSERT_TRUE(waitFor([] { return !SectionManager::sectionTransitioning(); }));
+  int asked = 0;
+  app.startUpScreens().battleRunning = [&asked] {
+    ++asked;
+    return true;
+  };
+  const std::string first = app.connection()->sessionId();
+  server->control("/control/new-session?user=alice");
+  ASSERT_TRUE(waitFor([&] { return asked > 0; }));
+  EXPECT_NE(app.connection()->sessionId(), first);
+  EXPECT_EQ(SectionManager::sectionName(), "GameTable");
+  EXPECT_FALSE(SectionManager::sectionTransitioning());
+
+  // Outside a battle the same sign-in opens the lobby.
+  app.startUpScreens().battleRunning = [] { return false; };
+  server->control("/control/new-session?user=alice");
+  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+}
+
 TEST(StartUpHost, TheLaunchParameterNamesAServerOnlyWithoutServerChoice) {
   Json params = {{"serverHost", "https://play3.example/game/index.html"}};
   EXPECT_EQ(AppManager::initialHost(params, true), "");
