@@ -1,5 +1,7 @@
 #include "game/service/Play.h"
 
+#include <set>
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Connection.h"
@@ -44,6 +46,14 @@ std::shared_ptr<GameManager> runningBattle(const char* push) {
   if (battle && battle->gameRunning()) return battle;
   Log::info(std::string("play: ") + push + " outside a battle is dropped");
   return nullptr;
+}
+
+// The pushes that open a window of their own; the battle's and the finders' act only in their
+// battle or search, which no one has before signing in.
+bool announcement(const std::string& push) {
+  static const std::set<std::string> names = {"levelUp",          "newAchievement",   "completeQuest",
+                                              "completeCampaign", "remindToRegister", "challengeByPlayer"};
+  return names.count(push) > 0;
 }
 
 // A push that a live connection delivers before its sign-in belongs to no session of ours.
@@ -194,7 +204,7 @@ ServiceHandlers Play::handlers() {
       // A handler that throws is reported like any failing listener, and the next push runs.
       FailureBoundary::run([&name] { return "play push " + name; },
                            [&] {
-                             if (beforeSignIn()) {
+                             if (announcement(name) && beforeSignIn()) {
                                Log::warn("play: " + name + " before the sign-in is dropped");
                                return;
                              }

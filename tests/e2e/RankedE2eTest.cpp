@@ -103,6 +103,38 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   expectNoAnomalies();
 }
 
+// Each link drops as its second draw phase begins, and the server holds back its answers to the
+// syncs asked for then (25 s) while its own clock moves the battle on: a late answer must not bring
+// the old draw phase back, so no move is refused. Then Alice surrenders and both save a reward.
+TEST_F(RankedE2e, ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
+  startServer();
+  const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
+  for (const char* user : {kAlice, kBob})
+    ASSERT_FALSE(server->control(std::string("/control/drop-in-battle?user=") + user + "&turn=2&phase=draw")
+                     .is_null());
+  ASSERT_FALSE(
+      server->control("/control/fault?name=late-answer&value=play:gameSync,25000&count=2").is_null());
+  std::string alice = searchAndLoad(kAliceHero) + "do battle-turn 300000\nshot turn-1\n" +
+                      "do battle-turn 300000\nshot turn-2\n" + "do battle-turn 300000\nshot turn-3\n" +
+                      kSurrender + kRewardAndBack;
+  std::string bob = searchAndLoad(kBobHero) + "do battle-to-end 1500000\n" + kRewardAndBack;
+  auto [aliceRun, bobRun] = runBoth("ranked-late-sync", alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"table", "turn-1", "turn-2", "turn-3", "surrender-question", "result", "back"});
+  expectShots(bobRun, {"table", "result", "back"});
+  Json served = state();
+  EXPECT_EQ(served["battleDrops"]["done"].size(), 2u) << served["battleDrops"].dump();
+  EXPECT_GE(served["rpcCounts"].value("play:gameSync", 0), 1);
+  ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+  const Json& battle = served["play"]["finished"][0];
+  EXPECT_EQ(battle.value("result", ""), "surrender");
+  EXPECT_EQ(battle.value("refused", -1), 0) << "no move met an old phase: " << battle.dump();
+  expectGoldChoiceAdded(aliceBefore, false);
+  expectGoldChoiceAdded(bobBefore, true);
+  expectNoAnomalies();
+}
+
 TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);

@@ -7,6 +7,7 @@
 #include "game/records/Hero.h"
 #include "platform/log/Log.h"
 #include "ui/boxes/AlertWindow.h"
+#include "ui/boxes/ScriptedLink.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/window/WindowManager.h"
 
@@ -182,6 +183,25 @@ TEST_F(HostilePushTest, BattlePushesOutsideABattleAreDropped) {
   EXPECT_EQ(manager->turn(), 1);
   EXPECT_EQ(manager->successfullGameCount(), 0);
   EXPECT_TRUE(commands().empty());
+}
+
+// A live connection that has not signed in yet: what would open a window over the login is dropped.
+TEST_F(HostilePushTest, AnnouncementsBeforeTheSignInAreDropped) {
+  int opened = 0;
+  auto& views = BattleViews::hooks();
+  views.openAchievement = [&opened](const Json&) { ++opened; };
+  views.openQuestComplete = [&opened](const Json&, const std::shared_ptr<Hero>&) { ++opened; };
+  views.openFastRegistration = [&opened] { ++opened; };
+  {
+    test::ScriptedLink link(loop());
+    link.open();
+    push("newAchievement", {{"name", "First blood"}});
+    push("completeQuest", {{"quests", {{{"id", 1}}}}});
+    push("remindToRegister");
+    EXPECT_EQ(opened, 0);
+  }
+  push("remindToRegister");
+  EXPECT_EQ(opened, 1) << "without a live connection (the tests' own driver) it opens";
 }
 
 }  // namespace
