@@ -135,6 +135,53 @@ TEST_F(RankedE2e, ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
   expectNoAnomalies();
 }
 
+// Alice (Aelinor, level 7) challenges Bob (Merrow, level 2) from the players online; both declare
+// themselves ready and the game is found, and the level gap of 5 asks first. Alice cancels at the
+// question: both are back on the play page, Bob told that she gave up. Then Alice starts a training
+// battle: what the cancelled challenge had declared ready must not open its splash early, so it
+// comes to the table as any training does, and she surrenders it for her reward.
+TEST_F(RankedE2e, AChallengeCancelledAtTheLevelQuestionThenATrainingBattle) {
+  startServer();
+  const Json aliceBefore = hero(1001);
+  std::string alice = std::string(kUntilLauncherGone) + kUntilLobby +
+                      "tap playButton\nwait rankedButton\npause 1500\n"
+                      "tap heroAvatar1001\npause 1000\n"
+                      "tap playersOnlineTab\nwait challenge102 60000\npause 800\ntap challenge102\n"
+                      "wait challengeReadyButton\npause 1500\ntap heroAvatar1001\npause 1000\n"
+                      "tap challengeReadyButton\n"
+                      "wait cancel 90000\npause 800\nshot level-question\ntap cancel\n"
+                      "wait rankedButton 20000\npause 1500\nshot back-on-play\n"
+                      "tap singlePlayButton\nwait trainingButton\npause 1500\n"
+                      "tap heroAvatar1001\npause 1000\ntap trainingButton\n"
+                      "wait ok\npause 500\ntap ok\n"
+                      "wait renderLayerView 30000\n"
+                      "wait ok\ntap ok\nwait proceed\npause 2000\nshot table\n" +
+                      kSurrender + "wait chooseGold 60000\npause 1500\nshot result\n" +
+                      "tap chooseGold\npause 3000\n" + kPastCollecting +
+                      "wait trainingButton 60000\npause 1000\nshot back\nmark done\n";
+  std::string bob = std::string(kUntilLauncherGone) + kUntilLobby +
+                    "wait accept 90000\npause 800\nshot challenged\ntap accept\n"
+                    "wait challengeReadyButton\npause 1500\ntap heroAvatar1004\npause 1000\n"
+                    "tap challengeReadyButton\n"
+                    "wait cancel 90000\npause 500\ngone cancel 60000\n"
+                    "wait ok 20000\npause 800\nshot told\ntap ok\n"
+                    "wait rankedButton 20000\npause 1000\nshot back\nmark done\n";
+  auto [aliceRun, bobRun] = runBoth("challenge-then-training", alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"level-question", "back-on-play", "table", "surrender-question", "result", "back"});
+  expectShots(bobRun, {"challenged", "told", "back"});
+  Json served = state();
+  EXPECT_EQ(served["play"]["running"].size(), 0u) << served["play"].dump(1);
+  ASSERT_EQ(served["play"]["finished"].size(), 1u)
+      << "only the training was played: " << served["play"].dump(1);
+  EXPECT_EQ(served["play"]["finished"][0].value("result", ""), "surrender");
+  EXPECT_EQ(commandCount("play:createChallengeGame"), 0) << "the question was answered with cancel";
+  EXPECT_GE(commandCount("play:cancelChallenge"), 1);
+  expectGoldChoiceAdded(aliceBefore, false);
+  expectNoAnomalies();
+}
+
 TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);

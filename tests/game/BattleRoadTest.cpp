@@ -35,17 +35,10 @@ class BattleRoadTest : public test::LoaderTest {
     advanceMs(4000);
     return challenge;
   }
-  // The battle at the hero's draw phase of turn 3, its sync call out and unanswered.
-  void syncOutInTurnThree() {
+  // The battle at the hero's draw phase of turn 2, its sync call out and unanswered.
+  void syncOutInALaterDrawPhase() {
     startBattle();
-    turn(1);
-    phase(1, "draw", 1);
-    phase(1, "equip", 1);
-    turn(2);
-    phase(2, "draw", 0);
-    phase(2, "dismiss", 0);
-    turn(3);
-    phase(3, "draw", 1);
+    toLaterOwnDrawPhase();
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls.front().procedure, "play.gameSync");
   }
@@ -105,8 +98,8 @@ TEST_F(BattleRoadTest, ReadinessAndSyncRepliesNeverOutliveTheirGameOrPhase) {
        }},
       {"a sync reply held back while the server moved on to the next phase",
        [this] {
-         syncOutInTurnThree();
-         phase(3, "equip", 1);
+         syncOutInALaterDrawPhase();
+         phase(2, "equip", 1);
          takeEvents();
          reply({{"hand", Json::array()}});
        },
@@ -117,10 +110,10 @@ TEST_F(BattleRoadTest, ReadinessAndSyncRepliesNeverOutliveTheirGameOrPhase) {
        }},
       {"a sync reply held back across the opponent's later draw phase",
        [this] {
-         syncOutInTurnThree();
-         phase(3, "dismiss", 0);
-         turn(4);
-         phase(4, "draw", 0);
+         syncOutInALaterDrawPhase();
+         phase(2, "dismiss", 0);
+         turn(3);
+         phase(3, "draw", 0);
          reply({{"hand", Json::array()}});
        },
        [this] {
@@ -130,8 +123,8 @@ TEST_F(BattleRoadTest, ReadinessAndSyncRepliesNeverOutliveTheirGameOrPhase) {
        }},
       {"a sync failure held back while the server moved on",
        [this] {
-         syncOutInTurnThree();
-         phase(3, "equip", 1);
+         syncOutInALaterDrawPhase();
+         phase(2, "equip", 1);
          failCall();
        },
        [this] {
@@ -140,7 +133,7 @@ TEST_F(BattleRoadTest, ReadinessAndSyncRepliesNeverOutliveTheirGameOrPhase) {
        }},
       {"a sync reply with no newer phase",
        [this] {
-         syncOutInTurnThree();
+         syncOutInALaterDrawPhase();
          advanceMs(500);
          reply({{"hand", Json::array()}});
        },

@@ -47,13 +47,8 @@ class HostilePushTest : public test::BattleTest {
   void stats(const Json& hero, const Json& opponent = Json::object()) {
     push("updateStats", {{"hero", side(hero)}, {"opponent", side(opponent)}});
   }
-  // The hero's draw phase of turn 2, its sync call out.
   void syncOut() {
-    turn(1);
-    phase(1, "draw", 1);
-    phase(1, "equip", 1);
-    turn(2);
-    phase(2, "draw", 1);
+    toLaterOwnDrawPhase();
     ASSERT_EQ(calls.size(), 1u);
   }
   static std::string topMessage() {
