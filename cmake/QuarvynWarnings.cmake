@@ -14,3 +14,8 @@ if(QUARVYN_SANITIZE)
                          -fno-sanitize-recover=undefined)
   target_link_options(quarvyn_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QUARVYN_FUZZ)
+  # Server numbers cast to integers are what the fuzz targets look for: clang checks the casts.
+  target_compile_options(quarvyn_options INTERFACE -fsanitize=float-cast-overflow)
+  target_link_options(quarvyn_options INTERFACE -fsanitize=float-cast-overflow)
+endif()

@@ -60,6 +60,10 @@ void GameRegistration::install() {
     if (auto finder = m.get<TournamentFinder>()) finder->reset();
     TutorialGameStarter::tutorialStarted = false;
   };
+  screens.battleRunning = [] {
+    auto manager = AppManager::managers().get<GameManager>();
+    return manager && manager->gameRunning();
+  };
 }
 
 }  // namespace qv

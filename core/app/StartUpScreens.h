@@ -38,6 +38,9 @@ struct StartUpScreens {
   // manager, the battle manager, the tournament finder and the tutorial flag.
   std::function<void()> initGame;
   std::function<void()> resetGame;
+  // Whether a battle runs: a fresh sign-in then keeps the table, which waits for the server's next
+  // push, instead of opening the lobby.
+  std::function<bool()> battleRunning;
 };
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include "core/section/SectionManager.h"
 #include "core/section/SectionNames.h"
 #include "core/storage/StorageManager.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Timer.h"
 
 namespace qv {
@@ -262,6 +263,10 @@ void StartUpSequence::signedIn(const Json& data) {
   userPollTicks_ = userPoll_->on(TimerEvent::TIMER, [this](TimerEvent&) {
     if (user_.is_null()) return;
     userPoll_->stop();
+    if (screens_.battleRunning && screens_.battleRunning()) {
+      Log::info("start-up: signed in again during a battle; the table stays");
+      return;
+    }
     goToHome();
   });
   userPoll_->start();

@@ -20,9 +20,9 @@ State& state() {
 using SectionRegistry = NamedRegistry<BaseSection, BaseSection::Config>;
 }  // namespace
 
-void SectionManager::moveToSection(const std::string& name, const Params& params) {
+bool SectionManager::moveToSection(const std::string& name, const Params& params) {
   State& s = state();
-  if (s.transitioning) return;
+  if (s.transitioning) return false;
   s.transitioning = true;
   s.sectionName = name;
   Json request = {{"name", name}, {"params", params.toJson()}};
@@ -34,6 +34,7 @@ void SectionManager::moveToSection(const std::string& name, const Params& params
   } else {
     afterClose({});
   }
+  return true;
 }
 
 void SectionManager::build(const std::string& name, const Params& params) {
@@ -62,14 +63,14 @@ void SectionManager::moveToPage(const std::string& name, const Params& params) {
   if (auto current = state().section) current->moveToPage(name, params);
 }
 
-void SectionManager::moveToPageWithinSection(const std::string& sectionName, const std::string& pageName,
+bool SectionManager::moveToPageWithinSection(const std::string& sectionName, const std::string& pageName,
                                              const Params& params) {
   if (sectionName == state().sectionName) {
     moveToPage(pageName, params);
-    return;
+    return true;
   }
-  moveToSection(sectionName,
-                Params{{"openPage", pageName}, {"openPageParams", std::make_shared<Params>(params)}});
+  return moveToSection(sectionName,
+                       Params{{"openPage", pageName}, {"openPageParams", std::make_shared<Params>(params)}});
 }
 
 std::shared_ptr<BaseSection> SectionManager::section() {

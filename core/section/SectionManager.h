@@ -13,9 +13,11 @@ namespace qv {
 // {name, params} when a change begins.
 class SectionManager {
  public:
-  static void moveToSection(const std::string& name, const Params& params = {});
+  // False when the change is refused (another one is under way).
+  static bool moveToSection(const std::string& name, const Params& params = {});
   static void moveToPage(const std::string& name, const Params& params = {});
-  static void moveToPageWithinSection(const std::string& sectionName, const std::string& pageName,
+  // False when the section change this needs is refused.
+  static bool moveToPageWithinSection(const std::string& sectionName, const std::string& pageName,
                                       const Params& params = {});
 
   static std::shared_ptr<BaseSection> section();

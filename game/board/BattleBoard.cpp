@@ -1,6 +1,7 @@
 #include "game/board/BattleBoard.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/card/Card.h"
 
@@ -58,9 +59,11 @@ std::optional<ZoneId> BattleBoard::zoneOf(const std::string& uid) const {
 }
 
 int BattleBoard::energyUsed(Side side) const {
-  int used = 0;
+  // Costs come from the server's card records: summed without overflow.
+  long long used = 0;
   for (const auto& card : cards({side, ZoneKind::Play})) used += card->cost_ep;
-  return used;
+  return static_cast<int>(
+      std::clamp<long long>(used, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::vector<BattleBoard::CardPtr>::iterator BattleBoard::find(ZoneId zone, const std::string& uid) {

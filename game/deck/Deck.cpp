@@ -1,5 +1,6 @@
 #include "game/deck/Deck.h"
 
+#include "game/board/BoardBounds.h"
 #include "game/card/Card.h"
 #include "game/deck/DeckEvent.h"
 
@@ -27,7 +28,11 @@ void Deck::setHighlighted(bool highlighted) {
 
 void Deck::fillDeck(const Json& cardsData) {
   if (!cardsData.is_array()) return;
-  for (const auto& row : cardsData) cards_.push_back(std::make_shared<Card>(row));
+  // Card records only, and no more than a pile holds: refills past it add nothing.
+  for (const auto& row : cardsData) {
+    if (cards_.size() >= static_cast<std::size_t>(bounds::kMaxPileCards)) break;
+    if (row.is_object()) cards_.push_back(std::make_shared<Card>(row));
+  }
 }
 
 bool Deck::drawCard() {

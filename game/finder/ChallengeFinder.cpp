@@ -55,6 +55,11 @@ void ChallengeFinder::cancelChallengeAndReturn() {
   SectionManager::moveToPageWithinSection("GamePage", PageNames::kPlayPage, {});
 }
 
+void ChallengeFinder::playerBusy() {
+  if (!initiating || found || stopped) return;
+  cancelChallengeAndReturn();
+}
+
 void ChallengeFinder::gameFound(const Json& data) {
   if (stopped) return;
   GameFinder::gameFound(data);

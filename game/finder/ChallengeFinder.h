@@ -31,6 +31,9 @@ class ChallengeFinder : public GameFinder {
   void opponentHeroChange(const Json& hero, int userId = 0);
   void stop() override;
   void cancelChallengeAndReturn();
+  // The challenged player is busy: the challenge is withdrawn and the player is back on the play
+  // page. Only the challenger's search before a game is found.
+  void playerBusy();
   void gameFound(const Json& data) override;
   void gameCanceled(const Json& data) override;
   void destroy() override;

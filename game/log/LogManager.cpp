@@ -2,6 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/lang/TextSource.h"
+#include "core/records/ServerNumber.h"
 #include "core/util/StringUtil.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/text/HtmlText.h"
@@ -121,10 +122,11 @@ void LogManager::createEffectsLog(const Json& stats, const Side& hero, const Sid
     for (auto [effect, key, old] :
          {std::tuple{"hp", "scaleMaxHp", side.maxHp}, std::tuple{"ep", "scaleMaxEp", side.maxEp}}) {
       if (!sideStats.is_object() || !sideStats.contains(key) || !sideStats[key].is_number()) continue;
-      const int now = sideStats[key].get<int>();
-      if (now == old) continue;
+      // A maximum past an int is no line (and never a cast out of range).
+      const auto now = wholeNumberOf(sideStats[key]);
+      if (!now || *now == old) continue;
       effectLine(effect, DEFAULT_COLOR,
-                 {escape(side.name), number(old, DEFAULT_HIGH_COLOR), number(now, DEFAULT_HIGH_COLOR)});
+                 {escape(side.name), number(old, DEFAULT_HIGH_COLOR), number(*now, DEFAULT_HIGH_COLOR)});
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "core/callbacks/CallLater.h"
 #include "core/section/SectionManager.h"
 #include "core/section/SectionNames.h"
+#include "game/board/BoardBounds.h"
 #include "game/card/CardFaceCache.h"
 #include "game/card/HeroCard.h"
 #include "game/deck/Deck.h"
@@ -24,6 +25,11 @@ namespace {
 
 Json listOrEmpty(bool ok, const Json& data) {
   return ok && data.is_array() ? data : Json::array();
+}
+
+// A reply list longer than a pile holds is refused, never allocated from.
+bool pastPile(bool ok, const Json& data) {
+  return ok && data.is_array() && data.size() > static_cast<std::size_t>(bounds::kMaxPileCards);
 }
 
 void appendCards(Json& list, const std::shared_ptr<Deck>& deck) {
@@ -88,6 +94,7 @@ void GameLoader::loadData() {
   manager->enviorment.reset();
   decks.heroPlayedDeck = std::make_shared<Deck>();
   decks.opponentPlayedDeck = std::make_shared<Deck>();
+  refusedReply_.clear();
   std::weak_ptr<GameManager> weak = manager;
   auto store = [weak](auto apply) {
     return [weak, apply](bool ok, const Json& data) {
@@ -122,6 +129,16 @@ void GameLoader::loadData() {
            battle.decks().opponentCard = std::make_shared<HeroCard>(data["opponent"]);
        })},
   };
+  // Every reply is checked against the bounds before anything is made of it.
+  for (auto& call : calls)
+    call.completed = [this, procedure = call.procedure, apply = std::move(call.completed)](bool ok,
+                                                                                           const Json& data) {
+      if (pastPile(ok, data)) {
+        refusedReply_ = procedure + " lists " + std::to_string(data.size()) + " entries";
+        return;
+      }
+      apply(ok, data);
+    };
   const int battle = loadingsStarted_;
   std::weak_ptr<GameLoader> self = weak_from_this();
   batch_ = PlayBatch::run(std::move(calls), [self, battle](bool ok) {
@@ -133,7 +150,8 @@ void GameLoader::dataLoaded(int battle, bool ok) {
   if (battle != loadingsStarted_) return;
   // Released after this answer: the batch is still on the stack that reports it.
   auto finished = std::move(batch_);
-  if (!ok) {
+  if (!refusedReply_.empty()) MsgManager::serverLog("Refused " + refusedReply_);
+  if (!ok || !refusedReply_.empty()) {
     abort();
     MsgManager::warn(ClipUtil::languageText("game_loader_start_error"));
     return;

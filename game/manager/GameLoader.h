@@ -28,6 +28,9 @@ class GameLoader : public std::enable_shared_from_this<GameLoader> {
 
   void ready();
   void load();
+  // A found game that never started (cancelled, refused, stopped) leaves neither side ready: the
+  // next battle's splash waits for both of its own.
+  void forgetReadiness() { playerReady_ = opponentReady_ = false; }
   bool playerReady() const { return playerReady_; }
   bool opponentReady() const { return opponentReady_; }
 
@@ -57,7 +60,8 @@ class GameLoader : public std::enable_shared_from_this<GameLoader> {
   bool playerReady_ = false;
   bool opponentReady_ = false;
   bool doneLoading_ = false;
-  int loadingsStarted_ = 0;  // each loading is its own battle: late answers of an earlier one are dropped
+  std::string refusedReply_;  // a battle call whose reply was past its bounds, which fails the loading
+  int loadingsStarted_ = 0;   // each loading is its own battle: late answers of an earlier one are dropped
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "game/manager/GameManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "assets/sound/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/util/StringUtil.h"
+#include "game/board/BoardBounds.h"
 #include "game/campaign/Campaign.h"
 #include "game/card/Card.h"
 #include "game/card/HeroCard.h"
@@ -31,6 +33,8 @@
 #include "game/records/User.h"
 #include "game/service/Play.h"
 #include "game/tutorial/TutorialManager.h"
+#include "platform/log/FailureBoundary.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
@@ -46,6 +50,13 @@ constexpr double kTurnMessageDelay = 0.6;
 
 std::string text(const std::string& key) {
   return ClipUtil::languageText(key);
+}
+
+// a - b without overflow: the records' values come from the server.
+int difference(int a, int b) {
+  const long long diff = static_cast<long long>(a) - b;
+  return static_cast<int>(
+      std::clamp<long long>(diff, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool isResult(const Json& data, std::initializer_list<const char*> results) {
@@ -140,25 +151,51 @@ void GameManager::changePhase(int turn, Phase phase, int moveLock, int calmness)
   const bool resync = shouldSync_ && moveLock != 0 && phase == Phase::Draw;
   if (phase == Phase::Draw) shouldSync_ = true;
   if (!resync) {
+    ++phaseChanges_;
     doChangePhase(turn, phase, moveLock);
     return;
   }
+  // A reply applies only while its phase change is the latest: one that comes after a newer phase
+  // (a link dropped while the sync was out) would put the battle back into an older draw phase.
+  const int change = ++phaseChanges_;
   std::weak_ptr<GameManager> self = weak_from_this();
+  auto current = [self, change]() -> std::shared_ptr<GameManager> {
+    auto manager = self.lock();
+    if (!manager) return nullptr;
+    if (manager->phaseChanges_ != change || !manager->gameRunning_) {
+      Log::info("battle: a sync answer for an earlier phase is dropped");
+      return nullptr;
+    }
+    return manager;
+  };
   Play::call(
       "play.gameSync", Json::object(),
-      [self, turn, phase, moveLock](const Json& zones) {
-        auto manager = self.lock();
-        if (!manager) return;
-        manager->syncBoard(zones);
-        if (auto table = manager->table()) table->syncTable(zones);
-        manager->doChangePhase(turn, phase, moveLock);
+      [current, turn, phase, moveLock](const Json& reply) {
+        if (auto manager = current()) manager->applySync(reply, turn, phase, moveLock);
       },
-      [self](const Json&) {
-        auto manager = self.lock();
-        if (!manager) return;
-        MsgManager::warn(text("game_table_connection_lost"));
-        manager->terminateGame();
+      [current](const Json&) {
+        if (auto manager = current()) manager->syncFailed();
       });
+}
+
+void GameManager::applySync(const Json& reply, int turn, Phase phase, int moveLock) {
+  auto decoded = play::decodeSync(reply);
+  if (const auto* refused = std::get_if<play::Refused>(&decoded)) {
+    MsgManager::serverLog("Refused " + refused->push + ": " + refused->reason);
+    syncFailed();
+    return;
+  }
+  const auto& snapshot = std::get<play::SyncSnapshot>(decoded);
+  syncBoard(snapshot);
+  // The table's own rebuild failing must not keep the draw phase from starting.
+  if (auto scene = table())
+    FailureBoundary::run("table resync", [&scene, clean = snapshot.toJson()] { scene->syncTable(clean); });
+  doChangePhase(turn, phase, moveLock);
+}
+
+void GameManager::syncFailed() {
+  MsgManager::warn(text("game_table_connection_lost"));
+  terminateGame();
 }
 
 void GameManager::doChangePhase(int turn, Phase phase, int moveLock) {
@@ -262,7 +299,9 @@ bool GameManager::waitingWindowOpen() const {
 // ---- collision and stats
 
 void GameManager::collideCards(const Json& combos) {
-  collectAnswerDue_ = true;
+  // A collision that comes while another's display still shows replaces that display, which runs
+  // to its end by itself: each is answered when its own display closes.
+  ++collectAnswersDue_;
   waiting_->close();
   // The phase's tips go before the collision display queues its own.
   stopTips();
@@ -275,26 +314,31 @@ void GameManager::collideCards(const Json& combos) {
 
 // One answer a collision, and none once the server collected without it or the battle ended.
 void GameManager::readyForCollecting() {
-  if (!std::exchange(collectAnswerDue_, false)) return;
+  if (collectAnswersDue_ == 0) return;
+  --collectAnswersDue_;
   Play::readyForCollecting();
   startWaitTimer();
 }
 
 void GameManager::updateStats(const play::UpdateStats& stats) {
-  // The server stopped waiting for the display (a slow device): the display goes unanswered, as a
-  // late answer would only meet the next collision.
-  if (std::exchange(collectAnswerDue_, false)) BattleViews::call(BattleViews::hooks().closeCollisionDisplay);
+  // The server collected its oldest collision. When that one was the last still unanswered, the
+  // server stopped waiting for its display (a slow device): the display closes unanswered, as a
+  // late answer would only meet the next collision. With later collisions still due, their
+  // displays go on and each is answered as it closes.
+  if (collectAnswersDue_ > 0 && --collectAnswersDue_ == 0)
+    BattleViews::call(BattleViews::hooks().closeCollisionDisplay);
   if (!hero_ || !opponent_) return;
   LogManager::createEffectsLog(stats.data, {hero_->name, hero_->maxHp, hero_->maxEp},
                                {opponent_->name, opponent_->maxHp, opponent_->maxEp});
   updateHeroHp(stats.hero.scaleHp, stats.hero.scaleMaxHp);
   fire(GameEvent::ON_UPDATE_HERO_MANA, Params{{"ep", stats.hero.scaleMaxEp},
                                               {"maxEp", stats.hero.scaleMaxEp},
-                                              {"epDiff", stats.hero.scaleMaxEp - hero_->maxEp}});
+                                              {"epDiff", difference(stats.hero.scaleMaxEp, hero_->maxEp)}});
   updateOpponentHp(stats.opponent.scaleHp, stats.opponent.scaleMaxHp);
-  fire(GameEvent::ON_UPDATE_OPPONENT_MANA, Params{{"ep", stats.opponent.scaleMaxEp},
-                                                  {"maxEp", stats.opponent.scaleMaxEp},
-                                                  {"epDiff", stats.opponent.scaleMaxEp - opponent_->maxEp}});
+  fire(GameEvent::ON_UPDATE_OPPONENT_MANA,
+       Params{{"ep", stats.opponent.scaleMaxEp},
+              {"maxEp", stats.opponent.scaleMaxEp},
+              {"epDiff", difference(stats.opponent.scaleMaxEp, opponent_->maxEp)}});
   for (auto [hero, side] :
        {std::pair{hero_.get(), &stats.hero}, std::pair{opponent_.get(), &stats.opponent}}) {
     hero->maxEp = side->scaleMaxEp;
@@ -322,7 +366,7 @@ void GameManager::updateHeroHp(int scaleHp, int scaleMaxHp) {
   if (!hero_) return;
   hero_->maxHp = scaleMaxHp;
   fire(GameEvent::ON_TAKE_DAMAGE,
-       Params{{"hp", scaleHp}, {"maxHp", scaleMaxHp}, {"hpDiff", scaleHp - hero_->currentHp}});
+       Params{{"hp", scaleHp}, {"maxHp", scaleMaxHp}, {"hpDiff", difference(scaleHp, hero_->currentHp)}});
   hero_->currentHp = scaleHp;
 }
 
@@ -330,7 +374,7 @@ void GameManager::updateOpponentHp(int scaleHp, int scaleMaxHp) {
   if (!opponent_) return;
   opponent_->maxHp = scaleMaxHp;
   fire(GameEvent::ON_INFLICT_DAMAGE,
-       Params{{"hp", scaleHp}, {"maxHp", scaleMaxHp}, {"hpDiff", scaleHp - opponent_->currentHp}});
+       Params{{"hp", scaleHp}, {"maxHp", scaleMaxHp}, {"hpDiff", difference(scaleHp, opponent_->currentHp)}});
   opponent_->currentHp = scaleHp;
 }
 
@@ -452,6 +496,15 @@ void GameManager::relay(EventType<OpponentEvent> type, const play::TurnInfo& inf
                         const Json& card2, OpponentMove move) {
   // Stale only when both the turn and the phase differ (a move without a turn always passes).
   if (info.turn > 0 && info.turn != turn_ && info.phase != phase_) return;
+  // A hand holds what the table can lay out; draws past it are refused, reported once a battle.
+  if (type.name() == OpponentEvent::ON_OPPONENT_DRAW_CARD.name() &&
+      board_.cards(zones::kOpponentHand).size() >= static_cast<std::size_t>(bounds::kMaxZoneCards)) {
+    Log::warn("battle: an opponent draw past a full hand is refused");
+    if (!std::exchange(overflowReported_, true))
+      MsgManager::serverLog("Refused play push opponentDrawCard: the hand holds " +
+                            std::to_string(bounds::kMaxZoneCards) + " cards");
+    return;
+  }
   move.card = std::make_shared<Card>(card);
   move.card2 = card2.is_null() ? nullptr : std::make_shared<Card>(card2);
   move.phase = info.phase;
@@ -560,25 +613,24 @@ void GameManager::collectBoard(Side side, const Json& lists) {
 }
 
 // The opponent's zones as the sync reply lists them; the records already on the board are kept.
-void GameManager::syncBoard(const Json& snapshot) {
-  for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Hand, ZoneKind::Buff, ZoneKind::Special}) {
+void GameManager::syncBoard(const play::SyncSnapshot& snapshot) {
+  for (ZoneKind kind : play::syncZoneKinds()) {
     const ZoneId zone = zones::opponent(kind);
-    const std::string key(ZoneId::code(kind));
-    const Json list = snapshot.is_object() && snapshot.contains(key) ? snapshot[key] : Json::array();
+    auto listed = snapshot.zones.find(kind);
+    if (listed == snapshot.zones.end()) continue;
+    const auto& records = listed->second;
     std::vector<std::shared_ptr<Card>> cards;
-    if (list.is_array())
-      for (const auto& record : list) {
-        if (!record.is_object()) continue;
-        const auto uid = play::readText(record, "uid");
-        auto known = std::find_if(board_.cards(zone).begin(), board_.cards(zone).end(),
-                                  [&](const auto& card) { return card->uid == uid; });
-        if (known != board_.cards(zone).end())
-          cards.push_back(*known);
-        else if (play::readInt(record, "hero") != 0)
-          cards.push_back(std::make_shared<HeroCard>(record));
-        else
-          cards.push_back(std::make_shared<Card>(record));
-      }
+    for (const auto& record : records) {
+      const auto uid = play::readText(record, "uid");
+      auto known = std::find_if(board_.cards(zone).begin(), board_.cards(zone).end(),
+                                [&](const auto& card) { return card->uid == uid; });
+      if (known != board_.cards(zone).end())
+        cards.push_back(*known);
+      else if (play::readInt(record, "hero") != 0)
+        cards.push_back(std::make_shared<HeroCard>(record));
+      else
+        cards.push_back(std::make_shared<Card>(record));
+    }
     const auto before = board_.cards(zone);
     board_.replace(zone, cards);
     for (const auto& card : before)
@@ -594,7 +646,7 @@ void GameManager::recountEnergy(Side side) {
   const auto& record = side == Side::Hero ? hero_ : opponent_;
   if (!record) return;
   // The local hero's energy shown never drops below 0.
-  const int left = record->maxEp - board_.energyUsed(side);
+  const int left = difference(record->maxEp, board_.energyUsed(side));
   const int energy = side == Side::Hero ? std::max(0, left) : left;
   const bool changed = record->currentEp != energy;
   record->currentEp = energy;
@@ -675,6 +727,8 @@ void GameManager::setFinder(std::shared_ptr<GameFinder> finder) {
   auto previous = std::move(finder_);
   if (previous && previous != finder) previous->destroy();
   finder_ = std::move(finder);
+  // Whatever the previous search declared ready belongs to it, not to the next battle.
+  if (auto loader = AppManager::managers().get<GameLoader>()) loader->forgetReadiness();
   setObjective(nullptr);
   cleanUp();
   // The previous finder may be the one asking (its stop removes it): it stays alive until the
@@ -700,7 +754,7 @@ Params GameManager::returnToPageParams() const {
 
 void GameManager::endGame(const Json& data) {
   gameRunning_ = false;
-  collectAnswerDue_ = false;
+  collectAnswersDue_ = 0;
   auto& views = BattleViews::hooks();
   BattleViews::call(views.closeAllCloseups);
   BattleViews::call(views.closeComboHints);
@@ -747,11 +801,9 @@ void GameManager::openResultWindow(bool won, const Json& data) {
 void GameManager::leaveGame() {
   const std::string page =
       tutorialMode || gameTerminated_ ? returnToPageName() : std::string(PageNames::kCollectCards);
-  try {
-    SectionManager::moveToPageWithinSection("GamePage", page, returnToPageParams());
-  } catch (const std::exception& failure) {
-    MsgManager::serverLog("exit table", MsgManager::Error::from(failure));
-  }
+  // A change refused (another one under way) leaves the player where they are: reported.
+  if (!SectionManager::moveToPageWithinSection("GamePage", page, returnToPageParams()))
+    MsgManager::serverLog("exit table: the change to " + page + " was refused");
 }
 
 void GameManager::terminateGame() {
@@ -812,7 +864,7 @@ void GameManager::sessionRenewed() {
 // ---- between battles
 
 void GameManager::cleanUp() {
-  shouldSync_ = gameTerminated_ = false;
+  shouldSync_ = gameTerminated_ = overflowReported_ = false;
   waiting_->setDenied(false);
   decks_.forbidCollectorDeck = false;
   connectionPause_.clear();

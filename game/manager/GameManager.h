@@ -155,6 +155,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   const BattleBoard& board() const { return board_; }
   // A new battle's board: empty, the slots of both heroes, each hero card in its special zone.
   void setUpBoard();
+  // The opponent's zones as a checked resync lists them; the records already there are kept.
+  void syncBoard(const play::SyncSnapshot& snapshot);
   // The battle's environment pictures, from the loader.
   std::shared_ptr<EnvironmentData> enviorment;
 
@@ -236,7 +238,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void boardDraw(const std::shared_ptr<Card>& card, ZoneId to);
   void boardRemove(const std::string& uid);
   void collectBoard(Side side, const Json& lists);
-  void syncBoard(const Json& zones);
+  void applySync(const Json& reply, int turn, Phase phase, int moveLock);
+  void syncFailed();
   // After a change of a side's play zone: its energy from the board.
   void recountEnergy(Side side);
   static std::shared_ptr<Card> shared(const Card& card);
@@ -254,10 +257,13 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   int calmness_ = 0;
   bool phaseEnded_ = false;
   bool shouldSync_ = false;
+  // Counts phase changes, so a sync reply can tell whether a newer phase came while it was out.
+  int phaseChanges_ = 0;
   bool gameRunning_ = false;
-  // A collision the server still waits for our "readyForCollecting" on.
-  bool collectAnswerDue_ = false;
+  // Collisions the server still waits for our "readyForCollecting" on.
+  int collectAnswersDue_ = 0;
   bool gameTerminated_ = false;
+  bool overflowReported_ = false;  // a count past its bound told the server once this battle
   bool paused_ = false;
   int successfullGameCount_ = 0;
   int favor_ = 0;

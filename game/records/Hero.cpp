@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records/ServerNumber.h"
+#include "game/board/BoardBounds.h"
 
 namespace qv {
 
@@ -97,11 +98,13 @@ void Hero::reset() {
   currentEp = orTotal("currentEp", epTotal);
   maxHp = orTotal("maxHp", hpTotal);
   maxEp = orTotal("maxEp", epTotal);
-  currentBuffSlots = buffSlots;
-  currentHandSlots = handSlots;
-  currentPlaySlots = playSlots;
-  currentDismissSlots = dismissSlots;
-  currentDrawCards = drawCards;
+  // The battle's counts are laid out as slots on the table: kept within what it can show.
+  auto slots = [](int count) { return std::clamp(count, 0, bounds::kMaxSlots); };
+  currentBuffSlots = slots(buffSlots);
+  currentHandSlots = slots(handSlots);
+  currentPlaySlots = slots(playSlots);
+  currentDismissSlots = slots(dismissSlots);
+  currentDrawCards = slots(drawCards);
 }
 
 int Hero::rankFrame() const {

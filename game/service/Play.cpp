@@ -1,5 +1,7 @@
 #include "game/service/Play.h"
 
+#include <set>
+
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
 #include "core/net/Connection.h"
@@ -12,6 +14,7 @@
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "platform/log/FailureBoundary.h"
+#include "platform/log/Log.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -35,6 +38,28 @@ std::shared_ptr<GameManager> manager() {
 std::shared_ptr<GameFinder> currentFinder() {
   auto battle = manager();
   return battle ? battle->finder() : nullptr;
+}
+
+// The battle's own pushes act only while a battle runs; outside one they are logged and dropped.
+std::shared_ptr<GameManager> runningBattle(const char* push) {
+  auto battle = manager();
+  if (battle && battle->gameRunning()) return battle;
+  Log::info(std::string("play: ") + push + " outside a battle is dropped");
+  return nullptr;
+}
+
+// The pushes that open a window of their own; the battle's and the finders' act only in their
+// battle or search, which no one has before signing in.
+bool announcement(const std::string& push) {
+  static const std::set<std::string> names = {"levelUp",          "newAchievement",   "completeQuest",
+                                              "completeCampaign", "remindToRegister", "challengeByPlayer"};
+  return names.count(push) > 0;
+}
+
+// A push that a live connection delivers before its sign-in belongs to no session of ours.
+bool beforeSignIn() {
+  auto connection = ServerLink::connection();
+  return connection && connection->connected() && !connection->signedIn();
 }
 
 std::shared_ptr<QuickGame> quickGameFinder() {
@@ -74,6 +99,7 @@ struct Receiver {
   }
   void operator()(const play::ChallengedPlayerBusy&) const {
     MsgManager::warn(ClipUtil::languageText("challanged_player_busy"));
+    if (auto challenge = std::dynamic_pointer_cast<ChallengeFinder>(currentFinder())) challenge->playerBusy();
   }
   void operator()(const play::ExplainLevelLock&) const {
     MsgManager::warn(ClipUtil::languageText("explain_level_lock"));
@@ -104,38 +130,41 @@ struct Receiver {
     if (auto battle = manager()) battle->startGame();
   }
   void operator()(const play::ChangeTurn& m) const {
-    if (auto battle = manager()) battle->changeTurn(m.turn, m.moveLock, m.rage, m.calmness);
+    if (auto battle = runningBattle("changeTurn")) battle->changeTurn(m.turn, m.moveLock, m.rage, m.calmness);
   }
   void operator()(const play::ChangePhase& m) const {
-    if (auto battle = manager()) battle->changePhase(m.turn, m.phase, m.moveLock, m.calmness);
+    if (auto battle = runningBattle("changePhase"))
+      battle->changePhase(m.turn, m.phase, m.moveLock, m.calmness);
   }
   void operator()(const play::SyncPhase&) const {}
   void operator()(const play::CollideCards& m) const {
-    if (auto battle = manager()) battle->collideCards(m.combos);
+    if (auto battle = runningBattle("collideCards")) battle->collideCards(m.combos);
   }
   void operator()(const play::UpdateStats& m) const {
-    if (auto battle = manager()) battle->updateStats(m);
+    if (auto battle = runningBattle("updateStats")) battle->updateStats(m);
   }
   void operator()(const play::WinGame& m) const {
-    if (auto battle = manager()) battle->winGame(m.data);
+    if (auto battle = runningBattle("winGame")) battle->winGame(m.data);
   }
   void operator()(const play::LoseGame& m) const {
-    if (auto battle = manager()) battle->loseGame(m.data);
+    if (auto battle = runningBattle("loseGame")) battle->loseGame(m.data);
   }
   void operator()(const play::OpponentDrawCard& m) const {
-    if (auto battle = manager()) battle->opponentDrawCard(m.card, m.deck, m.turnInfo);
+    if (auto battle = runningBattle("opponentDrawCard")) battle->opponentDrawCard(m.card, m.deck, m.turnInfo);
   }
   void operator()(const play::OpponentMoveCard& m) const {
-    if (auto battle = manager()) battle->opponentMoveCard(m.card, m.fromZone, m.toZone, m.turnInfo);
+    if (auto battle = runningBattle("opponentMoveCard"))
+      battle->opponentMoveCard(m.card, m.fromZone, m.toZone, m.turnInfo);
   }
   void operator()(const play::OpponentSwapCard& m) const {
-    if (auto battle = manager()) battle->opponentSwapCard(m.card, m.fromZone, m.card2, m.toZone, m.turnInfo);
+    if (auto battle = runningBattle("opponentSwapCard"))
+      battle->opponentSwapCard(m.card, m.fromZone, m.card2, m.toZone, m.turnInfo);
   }
   void operator()(const play::Refused& m) const {
     MsgManager::serverLog("Refused play push " + m.push + ": " + m.reason);
   }
   void operator()(const play::OpponentPauseGame& m) const {
-    if (auto battle = manager()) battle->opponentPauseGame(m.paused);
+    if (auto battle = runningBattle("opponentPauseGame")) battle->opponentPauseGame(m.paused);
   }
   void operator()(const play::RemindToRegister&) const {
     BattleViews::call(BattleViews::hooks().openFastRegistration);
@@ -143,7 +172,12 @@ struct Receiver {
   void operator()(const play::LevelUp& m) const {
     auto battle = manager();
     if (battle && battle->hero()) battle->hero()->setData(m.stats);
-    BattleViews::call(BattleViews::hooks().openLevelUp, m.stats);
+    // The window belongs to the battle that raised the level (its table, up to its result); in the
+    // lobby the hero is updated and nothing opens over the page.
+    if (battle && battle->table())
+      BattleViews::call(BattleViews::hooks().openLevelUp, m.stats);
+    else
+      Log::info("play: levelUp outside a battle updates the hero only");
   }
   void operator()(const play::NewAchievement& m) const {
     afterImage(m.image,
@@ -170,6 +204,10 @@ ServiceHandlers Play::handlers() {
       // A handler that throws is reported like any failing listener, and the next push runs.
       FailureBoundary::run([&name] { return "play push " + name; },
                            [&] {
+                             if (announcement(name) && beforeSignIn()) {
+                               Log::warn("play: " + name + " before the sign-in is dropped");
+                               return;
+                             }
                              if (auto message = play::decode(name, data)) dispatch(*message);
                            });
     };

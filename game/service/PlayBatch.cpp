@@ -23,8 +23,9 @@ struct RedirectedBatch : std::enable_shared_from_this<RedirectedBatch> {
       ++outstanding;
       auto completed = std::make_shared<PlayBatch::Call>(std::move(call));
       std::weak_ptr<RedirectedBatch> self = weak_from_this();
+      // The loading calls take no parameters: none are sent, not an empty object.
       Play::call(
-          completed->procedure, Json::object(),
+          completed->procedure, Json(),
           [self, completed](const Json& data) {
             if (auto batch = self.lock()) batch->finished(*completed, true, data);
           },
@@ -64,7 +65,7 @@ std::shared_ptr<void> PlayBatch::run(std::vector<Call> calls, Done done) {
   config.maxConnections = kInFlight;
   for (auto& call : calls)
     config.rpcs.push_back({.procedure = call.procedure,
-                           .params = Json::object(),
+                           .params = Json(),
                            .complete = [completed = std::move(call.completed)](RpcEvent& event) {
                              if (completed) completed(event.success, event.success ? event.data : Json());
                            }});

@@ -1,9 +1,10 @@
 #include "game/service/PlayMessage.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
+
+#include "core/records/ServerNumber.h"
+#include "game/board/BoardBounds.h"
 
 namespace qv::play {
 
@@ -13,18 +14,6 @@ const Json& member(const Json& object, const char* key) {
   if (!object.is_object()) return none;
   auto it = object.find(key);
   return it != object.end() ? *it : none;
-}
-
-StatsSide readStats(const Json& side) {
-  return {.scaleHp = readInt(side, "scaleHp"),
-          .scaleMaxHp = readInt(side, "scaleMaxHp"),
-          .scaleMaxEp = readInt(side, "scaleMaxEp"),
-          .buffSlots = readInt(side, "buffSlots"),
-          .handSlots = readInt(side, "handSlots"),
-          .playSlots = readInt(side, "playSlots"),
-          .dismissSlots = readInt(side, "dismissSlots"),
-          .drawCards = readInt(side, "drawCards"),
-          .forbidCollectorDeck = readInt(side, "forbidCollectorDeck") != 0};
 }
 
 // A zone or pile named by a push, or the refusal naming what was wrong.
@@ -40,6 +29,32 @@ DeckId deckIn(const Json& data, const char* key) {
   const std::string name = readText(data, key);
   if (auto deck = DeckNames::parse(name)) return *deck;
   throw Refusal{std::string("unknown ") + key + " \"" + name + "\""};
+}
+
+// A count or amount within what the game can show: missing or unreadable reads as 0, a number
+// outside the range (or past an int) refuses the whole message.
+int boundedIn(const Json& object, const char* key, int lowest, int highest) {
+  const Json& value = member(object, key);
+  if (value.is_null()) return 0;
+  auto number = wholeNumberOf(value);
+  if (!number || *number < lowest || *number > highest)
+    throw Refusal{std::string(key) + " " + value.dump().substr(0, 40) + " is outside " +
+                  std::to_string(lowest) + ".." + std::to_string(highest)};
+  return *number;
+}
+
+StatsSide readStats(const Json& side) {
+  using namespace bounds;
+  auto slots = [&side](const char* key) { return boundedIn(side, key, 0, kMaxSlots); };
+  return {.scaleHp = boundedIn(side, "scaleHp", -kMaxHitPoints, kMaxHitPoints),
+          .scaleMaxHp = boundedIn(side, "scaleMaxHp", 0, kMaxHitPoints),
+          .scaleMaxEp = boundedIn(side, "scaleMaxEp", 0, kMaxEnergy),
+          .buffSlots = slots("buffSlots"),
+          .handSlots = slots("handSlots"),
+          .playSlots = slots("playSlots"),
+          .dismissSlots = slots("dismissSlots"),
+          .drawCards = slots("drawCards"),
+          .forbidCollectorDeck = readInt(side, "forbidCollectorDeck") != 0};
 }
 
 using Decoder = std::function<Message(const Json&)>;
@@ -155,23 +170,53 @@ const std::vector<std::string>& pushNames() {
 }
 
 int toInt(const Json& value) {
-  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) {
-    double number = value.get<double>();
-    return std::isfinite(number) ? static_cast<int>(number) : 0;
-  }
-  if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
-    int result = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-    return error == std::errc() && end == text.data() + text.size() ? result : 0;
-  }
-  return 0;
+  // A number past an int reads as unreadable, never as a cast out of range.
+  return wholeNumberOf(value).value_or(0);
 }
 
 int intIn(const Json& object, const char* key) {
   return toInt(member(object, key));
+}
+
+const std::vector<ZoneKind>& syncZoneKinds() {
+  static const std::vector<ZoneKind> kinds{ZoneKind::Play, ZoneKind::Wait, ZoneKind::Hand, ZoneKind::Buff,
+                                           ZoneKind::Special};
+  return kinds;
+}
+
+Json SyncSnapshot::toJson() const {
+  Json snapshot = Json::object();
+  for (const auto& [kind, cards] : zones) snapshot[std::string(ZoneId::code(kind))] = cards;
+  snapshot["specialCardPlayed"] = specialCardPlayed;
+  if (collectionSize) snapshot["collectionSize"] = *collectionSize;
+  return snapshot;
+}
+
+std::variant<SyncSnapshot, Refused> decodeSync(const Json& reply) {
+  SyncSnapshot snapshot;
+  try {
+    for (ZoneKind kind : syncZoneKinds()) {
+      const std::string code(ZoneId::code(kind));
+      auto& cards = snapshot.zones[kind];
+      const Json& list = member(reply, code.c_str());
+      if (!list.is_array()) continue;
+      if (list.size() > static_cast<std::size_t>(bounds::kMaxZoneCards))
+        throw Refusal{code + " lists " + std::to_string(list.size()) + " cards"};
+      for (const auto& record : list) {
+        if (!record.is_object()) continue;
+        Json card = record;
+        card["uid"] = readText(record, "uid");
+        card["hero"] = readInt(record, "hero") != 0;
+        cards.push_back(std::move(card));
+      }
+    }
+    snapshot.specialCardPlayed = readInt(reply, "specialCardPlayed") != 0;
+    if (!member(reply, "collectionSize").is_null())
+      snapshot.collectionSize = boundedIn(reply, "collectionSize", 0, bounds::kMaxPileCards);
+  } catch (const Refusal& refusal) {
+    return Refused{"play.gameSync", refusal.reason};
+  }
+  return snapshot;
 }
 
 std::optional<Message> decode(const std::string& push, const Json& data) {

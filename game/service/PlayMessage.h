@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -144,6 +145,22 @@ using Message =
                  UpdateStats, WinGame, LoseGame, OpponentDrawCard, OpponentMoveCard, OpponentSwapCard,
                  OpponentPauseGame, RemindToRegister, LevelUp, NewAchievement, CompleteQuest,
                  CompleteCampaign, Refused>;
+
+// The opponent's zones of a "play.gameSync" reply, checked before the board or the table sees them:
+// each of the five zones it may list (an unlisted one is empty), holding card records only, each
+// with a text uid and a true-or-false hero flag.
+struct SyncSnapshot {
+  std::map<ZoneKind, std::vector<Json>> zones;
+  bool specialCardPlayed = false;
+  std::optional<int> collectionSize;
+  // The same as the table reads it.
+  Json toJson() const;
+};
+// The zones a resync lists, in the order they are rebuilt.
+const std::vector<ZoneKind>& syncZoneKinds();
+// The snapshot, or the refusal of a reply past the bounds (a zone of more cards than it can hold,
+// a collection size out of range).
+std::variant<SyncSnapshot, Refused> decodeSync(const Json& reply);
 
 // The push names, as the server writes them.
 const std::vector<std::string>& pushNames();

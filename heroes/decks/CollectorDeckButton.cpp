@@ -41,8 +41,8 @@ void CollectorDeckButton::init() {
     deck->setFilters({});
     std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();
     for (auto [type, over] : {std::pair{MouseEvent::kRollOver, true}, std::pair{MouseEvent::kRollOut, false}})
-      subscriptions_.push_back(deck->on(type, [weak, over](MouseEvent&) {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->showHover(over);
+      subscriptions_.push_back(deck->on(type, [weak, hover = over](MouseEvent&) {
+        if (auto self = weak.lock(); self && !self->destroyed()) self->showHover(hover);
       }));
   }
   std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();

@@ -75,10 +75,10 @@ void PlayerOptionHero::configure(const Config& config) {
   for (auto [name, press] : {std::pair{"details", &PlayerOptionHero::showDetails},
                              std::pair{"deck", &PlayerOptionHero::chooseDeck},
                              std::pair{"profile", &PlayerOptionHero::openProfile}})
-    buttonClicks_.push_back(SkinParts::onClick(graphic(), name, [weak, press] {
+    buttonClicks_.push_back(SkinParts::onClick(graphic(), name, [weak, tap = press] {
       auto self = weak.lock();
       if (!self || self->destroyed()) return;
-      ((*self).*press)();  // the binding has played the click
+      ((*self).*tap)();  // the binding has played the click
     }));
   // Each row's close-up and deck button answer to its hero's id, so a script can tap a chosen one.
   if (avatar && hero_) avatar->setName("heroAvatar" + std::to_string(hero_->id));

@@ -29,6 +29,8 @@ class CardNumber : public Window, public NumberBadge {
   int value() const override { return isRendered() ? value_ : firstValue_; }
   void setValue(int value) override;
   void place(Point uiPoint) override;
+  // The badge's close is the window's; both overloads stay in reach.
+  using Window::close;
   void close() override { Window::close(); }
   std::string text() const;
   // The last change flown off the object, 0 before any.

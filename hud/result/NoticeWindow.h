@@ -23,6 +23,8 @@ class NoticeWindow : public ModalWindow {
 
   void doSize() override;
   void render() override;
+  // The window's own show stays in reach beside the field's below.
+  using ModalWindow::show;
 
  protected:
   NoticeWindow() = default;

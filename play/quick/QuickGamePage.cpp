@@ -23,7 +23,7 @@ QuickGamePage::QuickGamePage(const Config& config) : PlayPageBase(config) {
 std::shared_ptr<Component> QuickGamePage::buildContent() {
   auto quick = quickGame();
   auto manager = battle();
-  stop_ = button("stopSearchButton", "ranking_page_stop_btn", [this] {
+  stop_ = button("stopSearchButton", "ranking_page_stop_btn", [] {
     if (auto finder = quickGame()) finder->stopQuickGameSearch();
   });
   if (quick && quick->found) stop_->setDisabled(true);

@@ -31,6 +31,8 @@ class PageBackground : public Widget, public SectionBackground {
   void fade() override;
   void dispose() override { Component::dispose(); }
   void render() override;
+  // The component's show stays in reach beside the picture's below.
+  using Widget::show;
 
   // The picture as it stands (the image, or the drawn scene) and whether it is the image.
   const std::shared_ptr<DisplayObject>& picture() const { return picture_; }

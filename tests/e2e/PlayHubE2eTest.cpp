@@ -44,10 +44,10 @@ TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
       "tap beastBackButton\nwait tournamentButton\npause 1000\n"
       "tap tournamentButton\nwait tournamentEnterButton\npause 1500\nshot tournament\n"
       "tap tournamentBackButton\nwait rankedButton\npause 1000\n"
-      // A bot of the players online cannot be challenged: the page stays until the player stops.
+      // A bot of the players online cannot be challenged: the busy answer is told and the page
+      // goes back to the play page, where the player can act at once.
       "tap playersOnlineTab\nwait challenge901\npause 800\ntap challenge901\n"
-      "wait challengeStopButton\nwait ok\npause 1500\nshot challenge\ntap ok\npause 800\n"
-      "tap challengeStopButton\nwait rankedButton\npause 1000\n"
+      "wait ok\npause 1500\nshot challenge\ntap ok\nwait rankedButton\npause 1000\n"
       "tap rankedButton\nwait stopSearchButton\npause 1500\nshot quick-game\n"
       "tap stopSearchButton\nwait rankedButton\npause 1000\n"
       "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
@@ -66,7 +66,8 @@ TEST_P(PlayHubOnDeviceE2e, ThePlayQuickGameAndSinglePlayPages) {
   EXPECT_EQ(state()["rpcCounts"].value("hero:getHeroCollectorDecks", 0), 1);
   EXPECT_EQ(commandCount("play:challengeOpponent"), 1);
   EXPECT_EQ(commandCount("play:cancelChallenge"), 1);
-  EXPECT_EQ(commandCount("play:reportHeroChange"), 1) << "the pre-selected hero";
+  EXPECT_LE(commandCount("play:reportHeroChange"), 1) << "at most the pre-selected hero, when the "
+                                                         "page's heroes came before the busy answer";
   expectNoAnomalies();
 }
 

@@ -103,6 +103,85 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   expectNoAnomalies();
 }
 
+// Each link drops as its second draw phase begins, and the server holds back its answers to the
+// syncs asked for then (25 s) while its own clock moves the battle on: a late answer must not bring
+// the old draw phase back, so no move is refused. Then Alice surrenders and both save a reward.
+TEST_F(RankedE2e, ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
+  startServer();
+  const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
+  for (const char* user : {kAlice, kBob})
+    ASSERT_FALSE(server->control(std::string("/control/drop-in-battle?user=") + user + "&turn=2&phase=draw")
+                     .is_null());
+  ASSERT_FALSE(
+      server->control("/control/fault?name=late-answer&value=play:gameSync,25000&count=2").is_null());
+  std::string alice = searchAndLoad(kAliceHero) + "do battle-turn 300000\nshot turn-1\n" +
+                      "do battle-turn 300000\nshot turn-2\n" + "do battle-turn 300000\nshot turn-3\n" +
+                      kSurrender + kRewardAndBack;
+  std::string bob = searchAndLoad(kBobHero) + "do battle-to-end 1500000\n" + kRewardAndBack;
+  auto [aliceRun, bobRun] = runBoth("ranked-late-sync", alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"table", "turn-1", "turn-2", "turn-3", "surrender-question", "result", "back"});
+  expectShots(bobRun, {"table", "result", "back"});
+  Json served = state();
+  EXPECT_EQ(served["battleDrops"]["done"].size(), 2u) << served["battleDrops"].dump();
+  EXPECT_GE(served["rpcCounts"].value("play:gameSync", 0), 1);
+  ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
+  const Json& battle = served["play"]["finished"][0];
+  EXPECT_EQ(battle.value("result", ""), "surrender");
+  EXPECT_EQ(battle.value("refused", -1), 0) << "no move met an old phase: " << battle.dump();
+  expectGoldChoiceAdded(aliceBefore, false);
+  expectGoldChoiceAdded(bobBefore, true);
+  expectNoAnomalies();
+}
+
+// Alice (Aelinor, level 7) challenges Bob (Merrow, level 2) from the players online; both declare
+// themselves ready and the game is found, and the level gap of 5 asks first. Alice cancels at the
+// question: both are back on the play page, Bob told that she gave up. Then Alice starts a training
+// battle: what the cancelled challenge had declared ready must not open its splash early, so it
+// comes to the table as any training does, and she surrenders it for her reward.
+TEST_F(RankedE2e, AChallengeCancelledAtTheLevelQuestionThenATrainingBattle) {
+  startServer();
+  const Json aliceBefore = hero(1001);
+  std::string alice = std::string(kUntilLauncherGone) + kUntilLobby +
+                      "tap playButton\nwait rankedButton\npause 1500\n"
+                      "tap heroAvatar1001\npause 1000\n"
+                      "tap playersOnlineTab\nwait challenge102 60000\npause 800\ntap challenge102\n"
+                      "wait challengeReadyButton\npause 1500\ntap heroAvatar1001\npause 1000\n"
+                      "tap challengeReadyButton\n"
+                      "wait cancel 90000\npause 800\nshot level-question\ntap cancel\n"
+                      "wait rankedButton 20000\npause 1500\nshot back-on-play\n"
+                      "tap singlePlayButton\nwait trainingButton\npause 1500\n"
+                      "tap heroAvatar1001\npause 1000\ntap trainingButton\n"
+                      "wait ok\npause 500\ntap ok\n"
+                      "wait renderLayerView 30000\n"
+                      "wait ok\ntap ok\nwait proceed\npause 2000\nshot table\n" +
+                      kSurrender + "wait chooseGold 60000\npause 1500\nshot result\n" +
+                      "tap chooseGold\npause 3000\n" + kPastCollecting +
+                      "wait trainingButton 60000\npause 1000\nshot back\nmark done\n";
+  std::string bob = std::string(kUntilLauncherGone) + kUntilLobby +
+                    "wait accept 90000\npause 800\nshot challenged\ntap accept\n"
+                    "wait challengeReadyButton\npause 1500\ntap heroAvatar1004\npause 1000\n"
+                    "tap challengeReadyButton\n"
+                    "wait cancel 90000\npause 500\ngone cancel 60000\n"
+                    "wait ok 20000\npause 800\nshot told\ntap ok\n"
+                    "wait rankedButton 20000\npause 1000\nshot back\nmark done\n";
+  auto [aliceRun, bobRun] = runBoth("challenge-then-training", alice, bob);
+  ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
+  ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
+  expectShots(aliceRun, {"level-question", "back-on-play", "table", "surrender-question", "result", "back"});
+  expectShots(bobRun, {"challenged", "told", "back"});
+  Json served = state();
+  EXPECT_EQ(served["play"]["running"].size(), 0u) << served["play"].dump(1);
+  ASSERT_EQ(served["play"]["finished"].size(), 1u)
+      << "only the training was played: " << served["play"].dump(1);
+  EXPECT_EQ(served["play"]["finished"][0].value("result", ""), "surrender");
+  EXPECT_EQ(commandCount("play:createChallengeGame"), 0) << "the question was answered with cancel";
+  EXPECT_GE(commandCount("play:cancelChallenge"), 1);
+  expectGoldChoiceAdded(aliceBefore, false);
+  expectNoAnomalies();
+}
+
 TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);

@@ -132,6 +132,14 @@ class BattleTest : public ControlTest {
     manager->reportInitializedTable(table);
     manager->reportReadyTable();
   }
+  // The hero's second draw phase (turn 2), whose sync call is out and waits for the test's answer.
+  void toLaterOwnDrawPhase() {
+    turn(1);
+    phase(1, "draw", 1);
+    phase(1, "equip", 1);
+    turn(2);
+    phase(2, "draw", 1);
+  }
   void turn(int number, int moveLock = 1) {
     push("changeTurn", {{"turn", number}, {"moveLock", moveLock}, {"rage", 0}, {"calmness", 0}});
   }

@@ -160,11 +160,7 @@ TEST_F(BattleFlowTest, ALaterDrawPhaseWaitsForTheSyncReply) {
 
 TEST_F(BattleFlowTest, AFailedSyncEndsTheBattle) {
   startBattle();
-  turn(1);
-  phase(1, "draw", 1);
-  phase(1, "equip", 1);
-  turn(2);
-  phase(2, "draw", 1);
+  toLaterOwnDrawPhase();
   sent.clear();
   failCall();
   EXPECT_TRUE(manager->gameTerminated());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "game/board/BoardBounds.h"
 #include "game/card/Card.h"
 #include "game/deck/DeckEvent.h"
 #include "game/deck/RandomDeck.h"
@@ -77,6 +78,11 @@ TEST_F(DeckTest, TheRandomPileAsksForMoreBelowTenAndSwallowsPushes) {
   EXPECT_EQ(calls.size(), 2u) << "each draw below ten asks again";
   reply(cards(3));
   EXPECT_EQ(pile->cardsHeld(), 3);
+  // A refill of anything: card records only, and never more than a pile holds.
+  reply(Json::array({"not a card", 7, nullptr}));
+  EXPECT_EQ(pile->cardsHeld(), 3);
+  pile->fillDeck(cards(10000));
+  EXPECT_EQ(pile->cardsHeld(), bounds::kMaxPileCards);
 }
 
 TEST_F(DeckTest, TheDrawLimitLocksBothOwnPiles) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
+#include "game/board/BoardBounds.h"
 #include "game/card/HeroCard.h"
 #include "game/deck/RandomDeck.h"
 #include "game/manager/EnvironmentData.h"
@@ -101,6 +102,15 @@ TEST_F(GameLoaderTest, AnAbortAtEachStepSendsLeaveGameOnceAndKeepsTheTableShut) 
        ClipUtil::languageText("game_loader_start_error")},
       {"a reply lacks the hero cards", [this] { answerCalls({}, Json::object()); },
        ClipUtil::languageText("game_loader_start_error")},
+      {"a deck longer than a pile holds",
+       [this] {
+         while (!calls.empty()) {
+           const bool deck = calls.front().procedure == "play.loadRandomDeck";
+           reply(deck ? Json(std::vector<Json>(bounds::kMaxPileCards + 1, card("spark")))
+                      : answerTo(calls.front().procedure));
+         }
+       },
+       ClipUtil::languageText("game_loader_start_error")},
       {"the battle ends while the pictures load",
        [this] {
          answerCalls();
@@ -138,11 +148,12 @@ TEST(EnvironmentDataTest, EachKnownTypeLandsInItsFieldTheLaterWinsAndOthersAreOn
                               {{"type", "background"}, {"image", "/b.jpg"}},
                               {{"type", "table_texture_side"}, {"image", "/side.jpg"}},
                               {{"type", "images_"}, {"image", "/odd.jpg"}},
+                              {{"type", 5}, {"image", "/typed.jpg"}},
                               {{"type", "table_texture"}}}}});
   EXPECT_EQ(data.background, "/b.jpg");
   EXPECT_EQ(data.table_texture, "");
   EXPECT_EQ(data.table_texture_side, "/side.jpg");
-  EXPECT_EQ(data.images().size(), 5u);
+  EXPECT_EQ(data.images().size(), 6u) << "a type that is not a text is only listed";
   EXPECT_EQ(EnvironmentData().images(), Json::array());
 }
 

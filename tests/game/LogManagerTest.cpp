@@ -79,6 +79,10 @@ TEST_F(LogManagerTest, HostileNamesAndValuesShowLiterally) {
       LogManager::logMessages()[0],
       "<font color=\"#669966\">&lt;b&gt;x&lt;/b&gt; &lt;a href=&quot;event:leave&quot;&gt;go&lt;/a&gt; heals "
       "<font color=\"#00cc00\"><b>&lt;i&gt;9&lt;/i&gt;</b></font></font>");
+  // Maxima past an int make no line and are never cast.
+  LogManager::clear();
+  LogManager::createEffectsLog({{"hero", {{"scaleMaxHp", 1e300}, {"scaleMaxEp", -1e19}}}}, hero, opponent);
+  EXPECT_EQ(LogManager::length(), 0u);
 }
 
 TEST_F(LogManagerTest, PlainLinesAndClearing) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "core/section/SectionManager.h"
+#include "game/finder/ChallengeFinder.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "platform/log/FailureBoundary.h"
+#include "ui/boxes/AlertWindow.h"
+#include "ui/skin/ClipUtil.h"
+#include "ui/window/WindowManager.h"
 
 namespace qv {
 namespace {
@@ -67,12 +72,42 @@ TEST_F(PlayServiceTest, AChallengeIsBusyOnlyForASearchingTournamentFinder) {
   }
 }
 
+// The challenged player is busy: the player is told, the challenge is withdrawn and the page is
+// left for the play page; a busy answer meets nothing else.
+TEST_F(PlayServiceTest, ABusyAnswerToAChallengeEndsItAndIsTold) {
+  auto challenge = std::make_shared<ChallengeFinder>(
+      ChallengeFinder::Config{.opponentUserId = 3, .opponentUserName = "Rival", .initiating = true}, manager,
+      nullptr);
+  manager->setFinder(challenge);
+  challenge->find();
+  commands();
+  push("challengedPlayerBusy");
+  auto box = std::dynamic_pointer_cast<AlertWindow>(WindowManager::topModalWindow());
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->message(), ClipUtil::languageText("challanged_player_busy"));
+  EXPECT_EQ(commands(), Names{"cancelChallenge"});
+  EXPECT_EQ(manager->finder(), nullptr) << "the search is over: nothing spins";
+  EXPECT_EQ(SectionManager::sectionName(), "GamePage");
+
+  WindowManager::resetForTesting();
+  auto accepted =
+      std::make_shared<ChallengeFinder>(ChallengeFinder::Config{.opponentUserId = 3}, manager, nullptr);
+  manager->setFinder(accepted);
+  push("challengedPlayerBusy");
+  EXPECT_EQ(manager->finder(), accepted) << "the challenged side's page is not the one refused";
+  EXPECT_EQ(commands(), Names{});
+}
+
 TEST_F(PlayServiceTest, AnnouncementsAndMatchmakingPushes) {
   manager->setBattleHero(std::make_shared<Hero>(Json{{"id", 1}, {"name", "Aldric"}, {"level", 3}}));
   push("levelUp", {{"level", 4}});
   EXPECT_EQ(manager->hero()->level, 4) << "a level-up outside a battle updates the selected hero";
+  EXPECT_TRUE(opened.empty()) << "and opens nothing over the lobby";
+  manager->reportInitializedTable(table);
+  push("levelUp", {{"level", 5}});
   push("completeQuest", {{"quests", {{{"id", 1}}, {{"id", 2}}, {{"id", 3}}}}});
   EXPECT_EQ(opened, (Names{"levelUp", "quest 1", "quest 2", "quest 3"}));
+  manager->removeTable();
 
   opened.clear();
   push("gameCanceled", {{"userName", "Rival"}, {"userId", 7}});
@@ -95,6 +130,7 @@ TEST_F(PlayServiceTest, AHandlerThatThrowsIsReportedThroughTheFailureBoundary) {
     reported.push_back(where + ": " + what);
   });
   BattleViews::hooks().openLevelUp = [](const Json&) { throw std::runtime_error("no level window"); };
+  manager->reportInitializedTable(table);
   push("levelUp", {{"level", 2}});
   FailureBoundary::setReporter(nullptr);
   EXPECT_EQ(reported, (Names{"play push levelUp: no level window"}));

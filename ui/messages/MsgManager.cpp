@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 
 #include "core/net/ServerLog.h"
+#include "platform/log/Log.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -108,6 +109,8 @@ std::shared_ptr<PromptWindow> MsgManager::prompt(const std::string& message, con
 std::string MsgManager::serverLog(const std::string& message, const std::optional<Error>& error) {
   std::string full = message;
   if (error) full += ": " + error->name + "; " + error->message + " " + error->stackTrace;
+  // The device keeps its own line of every report.
+  Log::warn("server log: " + ServerLog::redact(message));
   ServerLog::send(nullptr, message);
   return full;
 }

@@ -87,6 +87,16 @@ class StartUpSequenceTest : public ::testing::Test {
     app.init(stage);
     return app;
   }
+  // Alice's stored credentials sign her in on the start, and the lobby opens.
+  AppManager& signedInToTheLobby() {
+    startServer();
+    store("host", "127.0.0.1");
+    store("user", "alice");
+    store("pass", "alice-pass-1");
+    auto& app = startClient();
+    EXPECT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+    return app;
+  }
   bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds bound = 20s) {
     return Loop::main().runUntil(done, bound);
   }
@@ -128,12 +138,8 @@ TEST_F(StartUpSequenceTest, APickerClosedWithNoServerChosenOpensAFreshOne) {
 }
 
 TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenTheHomePage) {
-  startServer();
-  store("host", "127.0.0.1");
-  store("user", "alice");
-  store("pass", "alice-pass-1");
-  auto& app = startClient();
-  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
+  auto& app = signedInToTheLobby();
+  ASSERT_TRUE(inSection("GamePage"));
   EXPECT_EQ(picks, 0);
   EXPECT_TRUE(app.logedIn());
   EXPECT_EQ(app.user().value("name", ""), "alice");
@@ -291,6 +297,32 @@ TEST_F(StartUpSequenceTest, NoAnsweringPortGivesTheUnreachableBox) {
   ASSERT_EQ(unreachableButtons.size(), 2u);
   for (const auto& press : unreachableButtons) press();
   EXPECT_EQ(picks, 0);
+}
+
+// A reconnection the server answers with a fresh sign-in while a battle runs: the table stays,
+// waiting for the server's next push, and the lobby's home page does not open over it.
+TEST_F(StartUpSequenceTest, AFreshSignInDuringABattleKeepsTheTable) {
+  auto& app = signedInToTheLobby();
+  ASSERT_TRUE(inSection("GamePage"));
+  ASSERT_TRUE(waitFor([] { return !SectionManager::sectionTransitioning(); }));
+  SectionManager::moveToSection("GameTable");
+  ASSERT_TRUE(waitFor([] { return !SectionManager::sectionTransitioning(); }));
+  int asked = 0;
+  app.startUpScreens().battleRunning = [&asked] {
+    ++asked;
+    return true;
+  };
+  const std::string first = app.connection()->sessionId();
+  server->control("/control/new-session?user=alice");
+  ASSERT_TRUE(waitFor([&] { return asked > 0; }));
+  EXPECT_NE(app.connection()->sessionId(), first);
+  EXPECT_EQ(SectionManager::sectionName(), "GameTable");
+  EXPECT_FALSE(SectionManager::sectionTransitioning());
+
+  // Outside a battle the same sign-in opens the lobby.
+  app.startUpScreens().battleRunning = [] { return false; };
+  server->control("/control/new-session?user=alice");
+  ASSERT_TRUE(waitFor([] { return inSection("GamePage"); })) << SectionManager::sectionName();
 }
 
 TEST(StartUpHost, TheLaunchParameterNamesAServerOnlyWithoutServerChoice) {

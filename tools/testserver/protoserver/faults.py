@@ -14,7 +14,7 @@ DEFAULT_DENY_CODE = "server_message_wrong_pass"
 AUTH_ERRORS = ("handleDbError", "handleServerError", "registrationFail", "none")
 
 NAMES = ("refuse", "silent", "no-ping", "split", "drop-random", "deny-login", "renew", "unanswered",
-         "auth-error", "refuse-call") + COUNTED
+         "auth-error", "refuse-call", "late-answer") + COUNTED
 DEFAULT_REFUSAL_CODE = "test_failure"
 
 
@@ -46,6 +46,7 @@ class Faults:
         self.renew = "same"
         self.unanswered = {}         # remote call action -> calls left unanswered; None = every one
         self.refused = {}            # remote call action -> the error code its next calls get
+        self.late = {}               # remote call action -> [milliseconds, calls left] answered late
         self.counted = {name: 0 for name in COUNTED}
         self.auth_error: Optional[str] = None
 
@@ -87,6 +88,17 @@ class Faults:
             if not action:
                 raise FaultError("refuse-call takes a remote call action, such as profile:updateNotifications")
             self.refused[action] = code or DEFAULT_REFUSAL_CODE
+        elif name == "late-answer":
+            # ACTION,MS: the next call of ACTION (the next N with count) is answered MS ms late,
+            # with what the server held when the call came.
+            action, _, delay = (value or "").partition(",")
+            try:
+                milliseconds = int(delay)
+            except ValueError as error:
+                raise FaultError("late-answer takes ACTION,MS") from error
+            if not action or milliseconds < 0:
+                raise FaultError("late-answer takes ACTION,MS")
+            self.late[action] = [milliseconds, count if count is not None else 1]
         elif name == "auth-error":
             if value not in AUTH_ERRORS:
                 raise FaultError("auth-error takes one of %s" % ", ".join(AUTH_ERRORS))
@@ -106,6 +118,8 @@ class Faults:
             self.unanswered = {}
         elif name == "refuse-call":
             self.refused = {}
+        elif name == "late-answer":
+            self.late = {}
         elif name in COUNTED:
             self.counted[name] = 0
         elif name in NAMES:
@@ -137,6 +151,16 @@ class Faults:
             else:
                 self.unanswered[action] = left - 1
         return True
+
+    def take_late(self, action) -> Optional[float]:
+        """The delay in seconds of this call's answer, or None for an answer at once."""
+        entry = self.late.get(action)
+        if entry is None:
+            return None
+        entry[1] -= 1
+        if entry[1] <= 0:
+            del self.late[action]
+        return entry[0] / 1000.0
 
     def refusal(self, action) -> Optional[str]:
         """The error code a call of the action is refused with, when it is to be refused."""
@@ -175,4 +199,5 @@ class Faults:
                 "silent-count": self.silent_count, "no-ping": self.no_ping, "split": self.split, "drop-random": self.drop_random,
                 "deny-login": self.deny_login, "deny-count": self.deny_count,
                 "renew": self.renew, "unanswered": dict(self.unanswered),
-                "auth-error": self.auth_error, "refuse-call": dict(self.refused), **self.counted}
+                "auth-error": self.auth_error, "refuse-call": dict(self.refused),
+                "late-answer": {action: list(entry) for action, entry in self.late.items()}, **self.counted}

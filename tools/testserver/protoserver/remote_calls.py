@@ -1,5 +1,6 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
+import asyncio
 from . import catalog
 from . import catalog_page, profile
 from . import profile_page
@@ -111,8 +112,23 @@ def handle(hub, link, rpc_id, frame: Frame):
         else:
             hub.anomaly(link, "unknown remote call", action=action)
             result = False, None, ["server_message_unknown_action"]
-    if result is not None:
+    if result is None:
+        return
+    delay = hub.faults.take_late(action)
+    if delay is None:
         hub.reply(link, {"rpcId": rpc_id}, envelope(*result))
+        return
+    # Held back: the answer goes to the session, which keeps it across a dropped link.
+    session = link.session
+    answer = envelope(*result)
+    hub.log.write("event", event="late answer", action=action, seconds=delay)
+
+    def deliver():
+        if session is not None:
+            hub.say(session, {"rpcId": rpc_id}, answer)
+        else:
+            link.write_plain({"rpcId": rpc_id}, answer)
+    asyncio.get_event_loop().call_later(delay, deliver)
 
 
 def envelope(success: bool, data, errors) -> dict:

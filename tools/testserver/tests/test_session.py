@@ -184,6 +184,17 @@ class SessionTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(reply.header["rpcId"], 4, "other actions are answered")
         self.assertEqual(self.hub.faults.unanswered, {"test:echo": None})
 
+    async def test_a_late_answer_comes_after_a_later_call_with_what_was_held_then(self):
+        await self.signed_in()
+        self.hub.faults.set("late-answer", "test:echo,300")
+        self.client.say({"action": "test:echo", "data": 1}, {"rpcId": 1})
+        self.client.say({"action": "test:echo", "data": 2}, {"rpcId": 2})
+        first = await self.client.wait_frame(lambda f: f.header.get("rpcId") is not None)
+        self.assertEqual(first.header["rpcId"], 2, "only the next call is held back")
+        late = await self.client.wait_frame(lambda f: f.header.get("rpcId") == 1)
+        self.assertEqual(late.body["data"], 1)
+        self.assertEqual(self.hub.faults.late, {})
+
     async def test_drop_mid_frame_keeps_the_message_for_the_renewal(self):
         await self.signed_in()
         self.hub.faults.set("drop-mid-frame", count=1)
