@@ -101,6 +101,9 @@ def _in_gold(hub, link, data):
     hero["gold"] = int(hero.get("gold", 0)) - price
     hub.market_sales = getattr(hub, "market_sales", []) + [{"service": data.get("service"), "code": data.get("code"),
                                                             "gold": price}]
+    if data.get("service") == "bribe_enemy":
+        from . import campaign
+        campaign.bribed(hub, user, hero, data.get("code"))
     return True, [copy.deepcopy(hero), {"hero": copy.deepcopy(hero), "gold": hero["gold"]}], []
 
 

@@ -4,6 +4,7 @@ from . import catalog
 from . import catalog_page, profile
 from . import decks, lobby
 from . import market
+from . import campaign
 from . import organizer
 from .invitations import INVITATION_CALLS
 from .framing import Frame
@@ -50,6 +51,7 @@ BUILT_IN = {
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
+    **campaign.CAMPAIGN_CALLS,
     **catalog.CATALOG_CALLS,
     **catalog_page.CATALOG_PAGE_CALLS,
     **profile.PROFILE_CALLS,
