@@ -1,9 +1,11 @@
 #include "heroes/HeroesRegistration.h"
 
+#include "game/hero/DeckEditing.h"
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
 #include "game/starter/StarterHooks.h"
 #include "heroes/cards/CardButton.h"
+#include "heroes/decks/CollectorDeckButton.h"
 #include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
@@ -27,6 +29,16 @@ void HeroesRegistration::install() {
     if (!hero) return;
     DeckSelectWindow::Config config;
     config.hero = hero;
+    DeckSelectWindow::open(config);
+  };
+  DeckEditing::hooks().open = [](const std::shared_ptr<Hero>& hero, DeckEditing::Edit edit) {
+    if (!hero) return;
+    DeckSelectWindow::Config config;
+    config.hero = hero;
+    config.editable = true;
+    config.deckEdit = [edit](CollectorDeckButton& button) {
+      if (edit) edit(button.deck());
+    };
     DeckSelectWindow::open(config);
   };
 }
