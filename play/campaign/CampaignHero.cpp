@@ -149,6 +149,8 @@ void CampaignHero::doSize() {
     skin_->gotoAndStop(frame_);
     fill();
   }
+  // The column's ground runs its whole height.
+  if (auto back = SkinParts::findObject(skin_, "columnBack"); back && height() > 0) back->setHeight(height());
 }
 
 void CampaignHero::teardown() {

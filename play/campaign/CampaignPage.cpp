@@ -7,6 +7,7 @@
 #include "game/records/Hero.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "play/campaign/CampaignHero.h"
+#include "play/common/PlayPageBase.h"
 #include "play/campaign/CampaignQuest.h"
 #include "play/campaign/CampaignText.h"
 #include "play/campaign/QuestListStoreFilter.h"
@@ -24,23 +25,6 @@
 #include "ui/windows/TabbedWindow.h"
 
 namespace qv {
-
-namespace {
-Region::Config region(const char* type, Size width, Size height, std::shared_ptr<Component> item) {
-  Region::Config config;
-  config.type = type;
-  config.width = width;
-  config.height = height;
-  config.item = std::move(item);
-  return config;
-}
-
-std::shared_ptr<Component> header(const char* key) {
-  WindowHeader::Config config;
-  config.header = ClipUtil::languageText(key);
-  return WindowHeader::create(config);
-}
-}  // namespace
 
 CampaignPage::CampaignPage(const Config& config) : WindowPage(config) {
   campaign_ = params().getObject<Campaign>("campaign");
@@ -82,8 +66,8 @@ std::shared_ptr<Component> CampaignPage::mapTab() {
   if (map_->graphic()) map_->graphic()->setName("worldMapFrame");
   RegionLayout::Config layout;
   layout.marginInside = UiConfig::WINDOW_CONTENT_MARGIN;
-  layout.regions = {region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT, header("campaign_page_map_tab")),
-                    region("west", CampaignHero::kWidth, {}, column_), region("center", {}, {}, map_)};
+  layout.regions = {PlayPageBase::region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT, PlayPageBase::header(ClipUtil::languageText("campaign_page_map_tab"))),
+                    PlayPageBase::region("west", CampaignHero::kWidth, {}, column_), PlayPageBase::region("center", {}, {}, map_)};
   return RegionLayout::create(layout);
 }
 
@@ -121,8 +105,8 @@ std::shared_ptr<Component> CampaignPage::questsTab() {
   RegionLayout::Config layout;
   layout.marginInside = UiConfig::WINDOW_CONTENT_MARGIN;
   layout.regions = {
-      region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT, header("campaign_page_quests_tab")),
-      region("center", {}, {}, ElasticLightRegion::create(frame))};
+      PlayPageBase::region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT, PlayPageBase::header(ClipUtil::languageText("campaign_page_quests_tab"))),
+      PlayPageBase::region("center", {}, {}, ElasticLightRegion::create(frame))};
   return RegionLayout::create(layout);
 }
 
@@ -138,6 +122,7 @@ std::shared_ptr<Component> CampaignPage::entry(const Json& row) const {
   CampaignQuest::Config quest;
   quest.quest = row;
   quest.campaign = campaign_;
+  quest.hero = hero_;
   return CampaignQuest::create(quest);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "play/campaign/CampaignText.h"
 #include "play/campaign/SkinFill.h"
 #include "play/campaign/enemy/CampaignEnemyPopup.h"
 #include "play/campaign/enemy/EnemyEntry.h"
@@ -25,10 +26,11 @@ std::shared_ptr<CampaignQuest> CampaignQuest::create(const Config& config) {
   return make<CampaignQuest>(config);
 }
 
-std::string CampaignQuest::textOf(const Quest& quest) {
-  if (!quest.completed) return quest.description;
-  return quest.complete_description + "\n\n" +
-         ClipUtil::languageText("campaign_quest_list_objectives_label") + "\n" + quest.description;
+std::string CampaignQuest::textOf(const Quest& quest, const std::shared_ptr<Hero>& hero) {
+  const std::string task = CampaignText::withHero(quest.description, hero);
+  if (!quest.completed) return task;
+  return CampaignText::withHero(quest.complete_description, hero) + "\n\n" +
+         ClipUtil::languageText("campaign_quest_list_objectives_label") + "\n" + task;
 }
 
 void CampaignQuest::configure(const Config& config) {
@@ -36,6 +38,7 @@ void CampaignQuest::configure(const Config& config) {
   setGraphic(skin_);
   CatalogEntry::configure(config);
   quest_ = std::make_shared<Quest>(config.quest.is_object() ? config.quest : Json::object());
+  hero_ = config.hero;
   starter_ = CampaignGameStarter::create({.campaign = config.campaign});
   imageWidth_ = kImageWidth;
   if (skin_) fill();
@@ -50,7 +53,7 @@ void CampaignQuest::fill() {
   if (quest_->completed) skin_->setAlpha(0.5);
   SkinFill::text(skin_, "heading", quest_->name,
                  {.bold = true, .size = double(UiConfig::GENERAL_TEXT_HEADER_SIZE())});
-  SkinFill::text(skin_, "description", textOf(*quest_),
+  SkinFill::text(skin_, "description", textOf(*quest_, hero_),
                  {.size = double(UiConfig::GENERAL_TEXT_SIZE()), .multiline = true, .wordWrap = true});
   SkinFill::reward(skin_, "gold", "receiveGold", quest_->reward_gold, "campaign_gold_reward_icon");
   SkinFill::reward(skin_, "exp", "receiveExp", quest_->reward_exp, "campaign_exp_reward_icon");
@@ -169,6 +172,7 @@ void CampaignQuest::teardown() {
   quest_.reset();
   if (starter_) starter_->destroy();
   starter_.reset();
+  hero_.reset();
   skin_.reset();
   CatalogEntry::teardown();
 }

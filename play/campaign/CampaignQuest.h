@@ -14,6 +14,7 @@ class CampaignEnemyPopup;
 class CampaignGameStarter;
 class Component;
 class EnemyEntry;
+class Hero;
 class MovieClip;
 class Quest;
 
@@ -26,6 +27,7 @@ class CampaignQuest : public CatalogEntry {
   struct Config : CatalogEntry::Config {
     Json quest;  // a raw quest row of the run
     std::shared_ptr<Campaign> campaign;
+    std::shared_ptr<Hero> hero;  // named where the texts hold their placeholder
   };
   static constexpr const char* kSkin = "CampaignQuest";
   static constexpr double kImageWidth = 130;
@@ -34,8 +36,8 @@ class CampaignQuest : public CatalogEntry {
   static constexpr int kCompletedFrame = 1, kOpenFrame = 2;
 
   static std::shared_ptr<CampaignQuest> create(const Config& config);
-  // The text of a quest: for a completed one its closing text, then the objectives.
-  static std::string textOf(const Quest& quest);
+  // The text of a quest: for a completed one its closing text, then the objectives; the hero named.
+  static std::string textOf(const Quest& quest, const std::shared_ptr<Hero>& hero = nullptr);
 
   const std::shared_ptr<Quest>& quest() const { return quest_; }
   const std::vector<std::unique_ptr<EnemyEntry>>& rows() const { return rows_; }
@@ -59,6 +61,7 @@ class CampaignQuest : public CatalogEntry {
 
   std::shared_ptr<MovieClip> skin_;
   std::shared_ptr<Quest> quest_;
+  std::shared_ptr<Hero> hero_;
   std::shared_ptr<CampaignGameStarter> starter_;
   std::vector<std::unique_ptr<EnemyEntry>> rows_;
   std::shared_ptr<Component> card_;

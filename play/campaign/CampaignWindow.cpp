@@ -21,6 +21,7 @@ std::shared_ptr<CampaignWindow> CampaignWindow::open(const Config& config) {
 
 void CampaignWindow::configure(const Config& config) {
   NoticeWindow::configure(config, kSkin);
+  if (skin()) skin()->setName("campaignWindow");
   hero_ = config.hero;
   completed_ = config.completed;
   ok_ = config.ok;

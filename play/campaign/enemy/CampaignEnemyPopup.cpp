@@ -5,22 +5,15 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/SimpleButton.h"
 #include "play/campaign/SkinFill.h"
+#include "play/campaign/enemy/MapBubble.h"
 #include "play/campaign/enemy/PopupDescription.h"
-#include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
 
 namespace qv {
 
 std::shared_ptr<CampaignEnemyPopup> CampaignEnemyPopup::open(const Config& config) {
-  Config own = config;
-  own.siblingName = kGroup;
-  own.closeSiblings = true;
-  own.targetIsPin = true;
-  own.closeOnLostTarget = true;
-  auto popup = make<CampaignEnemyPopup>(own);
-  popup->doLayout();
-  return popup;
+  return openMapBubble<CampaignEnemyPopup>(config);
 }
 
 void CampaignEnemyPopup::configure(const Config& config) {

@@ -27,7 +27,6 @@ class CampaignEnemyPopup : public SmallPopup {
     Reaction bribe;
   };
   static constexpr const char* kSkin = "CampaignEnemyBubble";
-  static constexpr const char* kGroup = "worldMap";
   static constexpr double kHeight = 400;
   static constexpr double kLockedAlpha = 0.2;
 

@@ -1,39 +1,22 @@
 #include "play/campaign/enemy/LandmarkPopup.h"
 
-#include <cctype>
-
+#include "core/util/StringUtil.h"
 #include "game/campaign/Landmark.h"
+#include "platform/text/TextField.h"
 #include "play/campaign/SkinFill.h"
+#include "play/campaign/enemy/MapBubble.h"
 #include "play/campaign/enemy/PopupDescription.h"
 #include "ui/base/UiConfig.h"
-#include "ui/component/Make.h"
+#include "ui/skin/SkinParts.h"
 
 namespace qv {
 
 std::shared_ptr<LandmarkPopup> LandmarkPopup::open(const Config& config) {
-  Config own = config;
-  own.siblingName = kGroup;
-  own.closeSiblings = true;
-  own.targetIsPin = true;
-  own.closeOnLostTarget = true;
-  auto popup = make<LandmarkPopup>(own);
-  popup->doLayout();
-  return popup;
+  return openMapBubble<LandmarkPopup>(config);
 }
 
 std::string LandmarkPopup::oneLine(const std::string& name) {
-  std::string line;
-  bool blank = false;
-  for (const char c : name) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      blank = true;
-      continue;
-    }
-    if (blank && !line.empty()) line += ' ';
-    blank = false;
-    line += c;
-  }
-  return line;
+  return StringUtil::oneLine(name);
 }
 
 void LandmarkPopup::configure(const Config& config) {
@@ -42,6 +25,12 @@ void LandmarkPopup::configure(const Config& config) {
   description_ = std::make_unique<PopupDescription>(landmark_->description);
   SkinFill::text(skin(), "landmarkName", oneLine(landmark_->name),
                  {.bold = true, .size = double(UiConfig::GENERAL_CONTROL_LABEL_SIZE())});
+  // The description starts under the name, however large the name's letters are.
+  auto title = SkinParts::find<TextField>(skin(), "landmarkName");
+  if (title) {
+    title->setHeight(title->textHeight() + TextField::kGutter * 2);
+    if (auto region = SkinParts::findObject(skin(), "region")) region->setY(title->y() + title->height() + 4);
+  }
 }
 
 void LandmarkPopup::initSize() {

@@ -17,7 +17,6 @@ class LandmarkPopup : public SmallPopup {
     std::shared_ptr<Landmark> landmark;
   };
   static constexpr const char* kSkin = "LandmarkBubble";
-  static constexpr const char* kGroup = "worldMap";
   static constexpr double kHeight = 300;
 
   static std::shared_ptr<LandmarkPopup> open(const Config& config);

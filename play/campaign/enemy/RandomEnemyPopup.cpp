@@ -2,21 +2,14 @@
 
 #include "platform/display/SimpleButton.h"
 #include "play/campaign/SkinFill.h"
-#include "ui/component/Make.h"
+#include "play/campaign/enemy/MapBubble.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
 
 namespace qv {
 
 std::shared_ptr<RandomEnemyPopup> RandomEnemyPopup::open(const Config& config) {
-  Config own = config;
-  own.siblingName = kGroup;
-  own.closeSiblings = true;
-  own.targetIsPin = true;
-  own.closeOnLostTarget = true;
-  auto popup = make<RandomEnemyPopup>(own);
-  popup->doLayout();
-  return popup;
+  return openMapBubble<RandomEnemyPopup>(config);
 }
 
 std::string RandomEnemyPopup::nameOf(const Json& enemy) {

@@ -18,7 +18,6 @@ class RandomEnemyPopup : public SmallPopup {
     std::function<void(const Json& enemy)> attack;
   };
   static constexpr const char* kSkin = "RandomEnemyBubble";
-  static constexpr const char* kGroup = "worldMap";
   static constexpr const char* kUnnamed = "campaign_popup_random_enemy_name";
 
   static std::shared_ptr<RandomEnemyPopup> open(const Config& config);
