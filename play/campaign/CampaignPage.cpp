@@ -7,11 +7,11 @@
 #include "game/records/Hero.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "play/campaign/CampaignHero.h"
-#include "play/common/PlayPageBase.h"
 #include "play/campaign/CampaignQuest.h"
 #include "play/campaign/CampaignText.h"
 #include "play/campaign/QuestListStoreFilter.h"
 #include "play/campaign/map/WorldMapPanel.h"
+#include "play/common/PlayPageBase.h"
 #include "ui/base/UiConfig.h"
 #include "ui/button/Button.h"
 #include "ui/content/ElasticPanel.h"
@@ -66,8 +66,11 @@ std::shared_ptr<Component> CampaignPage::mapTab() {
   if (map_->graphic()) map_->graphic()->setName("worldMapFrame");
   RegionLayout::Config layout;
   layout.marginInside = UiConfig::WINDOW_CONTENT_MARGIN;
-  layout.regions = {PlayPageBase::region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT, PlayPageBase::header(ClipUtil::languageText("campaign_page_map_tab"))),
-                    PlayPageBase::region("west", CampaignHero::kWidth, {}, column_), PlayPageBase::region("center", {}, {}, map_)};
+  layout.regions = {
+      PlayPageBase::region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT,
+                           PlayPageBase::header(ClipUtil::languageText("campaign_page_map_tab"))),
+      PlayPageBase::region("west", CampaignHero::kWidth, {}, column_),
+      PlayPageBase::region("center", {}, {}, map_)};
   return RegionLayout::create(layout);
 }
 
@@ -105,7 +108,8 @@ std::shared_ptr<Component> CampaignPage::questsTab() {
   RegionLayout::Config layout;
   layout.marginInside = UiConfig::WINDOW_CONTENT_MARGIN;
   layout.regions = {
-      PlayPageBase::region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT, PlayPageBase::header(ClipUtil::languageText("campaign_page_quests_tab"))),
+      PlayPageBase::region("north", {}, UiConfig::PAGE_REGION_HEADER_HEIGHT,
+                           PlayPageBase::header(ClipUtil::languageText("campaign_page_quests_tab"))),
       PlayPageBase::region("center", {}, {}, ElasticLightRegion::create(frame))};
   return RegionLayout::create(layout);
 }

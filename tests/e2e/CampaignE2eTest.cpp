@@ -19,19 +19,19 @@ const std::string kToCampaignMap =
     "tap campaign1\nwait ok\npause 1000\nshot campaign-window\ntap ok\n"
     "wait questPin101 30000\npause 2000\nshot campaign-map\ntap closeTip\npause 800\n";
 
-// A quest enemy's battle from its pin: the bubble, attack, the table, the battle to its end, the
-// reward and the cards played, then back on the campaign page.
+// A quest enemy's battle from its pin: the bubble, attack, the table and the battle to its end.
 // The software driver's notice shows at the first table of a run only.
 std::string battleFrom(const std::string& pin, const std::string& shot, bool firstTable) {
   return "tap " + pin + "\nwait attack\npause 800\nshot " + shot + "-bubble\ntap attack\n" +
-         "wait renderLayerView 30000\n" + (firstTable ? "wait ok\ntap ok\n" : "") + "wait proceed\npause 2000\nshot " + shot + "-table\n" +
-         "do battle-to-end 900000\n"
-         // The victory, its reward, the quest's notice, the cards played, and back on the campaign page.
-         "wait bullet 60000\npause 2000\nshot " +
-         shot + "-won\ntap ok\npause 1500\nshot " + shot +
-         "-reward\n"
-         "tap okButton\npause 3000\n" +
-         kPastCollecting + "wait worldMapFrame 60000\npause 2000\nshot " + shot + "-done\n";
+         "wait renderLayerView 30000\n" + (firstTable ? "wait ok\ntap ok\n" : "") +
+         "wait proceed\npause 2000\nshot " + shot + "-table\ndo battle-to-end 900000\n";
+}
+
+// After the victory: its notices closed from the top (each OK the frontmost), the result window,
+// the cards played, and back on the campaign page.
+std::string backToTheMap(const std::string& notices, const std::string& shot) {
+  return notices + "tap okButton\npause 3000\n" + kPastCollecting +
+         "wait worldMapFrame 60000\npause 2000\nshot " + shot + "\n";
 }
 
 // The bribe from the next quest enemy's bubble with too little gold: the price, the warning,
@@ -56,15 +56,18 @@ TEST_P(CampaignE2e, ACampaignFromItsTileToItsCompletion) {
       std::string(kUntilLauncherGone) + kUntilLobby + kToCampaignMap +
       // Dragged about: the view moves over the picture; a landmark's bubble.
       "swipe worldMapFrame -300 -150\npause 1500\nshot map-panned\n"
-      "tap landmarkPin2\nwait landmarkName\npause 800\nshot landmark-bubble\n" +
+      "tap landmarkPin2\nwait landmarkName\npause 800\nshot landmark-bubble\ntap closeTip\npause 800\n"
+      "swipe worldMapFrame 300 150\npause 1500\n" +
       battleFrom("questPin101", "quest", true) +
+      backToTheMap("wait bullet 60000\npause 2000\nshot quest-won\ntap ok\npause 1500\n", "quest-done") +
       // The quest list: the open quest first, the one done after it, the prologue last.
       "tap questsTab\nwait quest12 20000\npause 1500\nshot quest-list\ntap mapTab\npause 1500\n" + kBribe +
       // The last quest's boss beaten: the quest's and the campaign's notices over the result.
       battleFrom("questPin103", "boss", false) +
-      "wait campaignWindow 60000\npause 2000\nshot campaign-completed\n"
-      "tap ok\npause 1000\ntap ok\npause 1000\ntap okButton\npause 3000\n" +
-      kPastCollecting + "wait worldMapFrame 60000\npause 2000\nshot campaign-done\n";
+      backToTheMap(
+          "wait campaignWindow 60000\npause 2000\nshot campaign-completed\ntap ok\npause 1500\n"
+          "wait bullet\nshot boss-quest-done\ntap ok\npause 1500\n",
+          "campaign-done");
   auto result = run(name, script, {}, device, {"--exit-after=3600000"});
   keepServerLog(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -75,9 +78,9 @@ TEST_P(CampaignE2e, ACampaignFromItsTileToItsCompletion) {
               std::stoi(device));
   EXPECT_EQ(callCount("campaign:startCampaign"), 1);
   EXPECT_EQ(commandCount("play:findCampaignQuestGame"), 2);
-  const Json run = state()["campaign"]["1001:1"];
-  EXPECT_EQ(run["beaten"], Json::array({101, 102, 103}));
-  EXPECT_TRUE(run["completed"].get<bool>());
+  const Json campaignRun = state()["campaign"]["1001:1"];
+  EXPECT_EQ(campaignRun["beaten"], Json::array({101, 102, 103}));
+  EXPECT_TRUE(campaignRun["completed"].get<bool>());
   auto market = state()["market"];
   ASSERT_EQ(market["conversions"].size(), 1u);
   EXPECT_EQ(market["conversions"][0]["heroId"], 1001);
