@@ -1,11 +1,13 @@
 #include "heroes/HeroesRegistration.h"
 
 #include "core/section/RegisterPage.h"
+#include "game/hero/DeckEditing.h"
 #include "game/hero/HeroAvatarTile.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/ProfileHeroTile.h"
 #include "game/starter/StarterHooks.h"
 #include "heroes/cards/CardButton.h"
+#include "heroes/decks/CollectorDeckButton.h"
 #include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
 #include "heroes/popups/HeroInfoPopup.h"
@@ -40,6 +42,16 @@ void HeroesRegistration::install() {
     if (!hero) return;
     DeckSelectWindow::Config config;
     config.hero = hero;
+    DeckSelectWindow::open(config);
+  };
+  DeckEditing::hooks().open = [](const std::shared_ptr<Hero>& hero, DeckEditing::Edit edit) {
+    if (!hero) return;
+    DeckSelectWindow::Config config;
+    config.hero = hero;
+    config.editable = true;
+    config.deckEdit = [edit](CollectorDeckButton& button) {
+      if (edit) edit(button.deck());
+    };
     DeckSelectWindow::open(config);
   };
 }

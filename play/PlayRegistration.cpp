@@ -7,6 +7,7 @@
 #include "play/beast/SlayTheBeastService.h"
 #include "play/beast/SlayTheBeastStatistics.h"
 #include "play/campaign/CampaignPage.h"
+#include "play/campaign/CampaignWindow.h"
 #include "play/campaign/ChooseCampaign.h"
 #include "play/challenge/ChallengeGamePage.h"
 #include "play/lobby/PlayPage.h"
@@ -45,6 +46,14 @@ void PlayRegistration::install() {
   PushServices::define(SlayTheBeastService::FULL_NAME, SlayTheBeastService::handlers());
   BattleViews::hooks().openTournamentCall = [](const std::string& contentCode) -> std::shared_ptr<Window> {
     return TournamentCallWindow::open(contentCode);
+  };
+  // The "completeCampaign" push: the finished campaign's notice, its picture loaded first.
+  BattleViews::hooks().openCampaignComplete = [](const Json& params, const std::shared_ptr<Hero>& hero) {
+    CampaignWindow::Config config;
+    config.params = params;
+    config.hero = hero;
+    config.completed = true;
+    CampaignWindow::open(config);
   };
 }
 

@@ -101,4 +101,20 @@ std::string StringUtil::randomString(int length) {
   return text;
 }
 
+std::string StringUtil::oneLine(std::string_view text) {
+  std::string line;
+  bool blank = false;
+  for (const char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      blank = true;
+      continue;
+    }
+    if (blank) line += ' ';
+    blank = false;
+    line += c;
+  }
+  if (blank) line += ' ';
+  return line;
+}
+
 }  // namespace qv

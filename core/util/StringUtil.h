@@ -32,6 +32,8 @@ class StringUtil {
 
   // The first character in upper case (full Unicode case mapping), the rest unchanged.
   static std::string ucFirst(std::string_view text);
+  // On one line: every run of white space, line breaks included, one blank.
+  static std::string oneLine(std::string_view text);
 
   // Characters drawn uniformly from a-z, 0-9 and '_' by a cryptographic generator, since a guest
   // password is made this way.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/util/StringUtil.h"
 #include "game/reference/HeroSkill.h"
 #include "heroes/popups/OpenHeroBubble.h"
 #include "platform/text/TextField.h"
@@ -24,19 +25,7 @@ std::shared_ptr<HeroSkillPopup> HeroSkillPopup::open(const Config& config) {
 }
 
 std::string HeroSkillPopup::titleText(const std::string& name) {
-  std::string title;
-  bool blank = false;
-  for (const char c : name) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      blank = true;
-      continue;
-    }
-    if (blank) title += ' ';
-    blank = false;
-    title += c;
-  }
-  if (blank) title += ' ';
-  return title;
+  return StringUtil::oneLine(name);
 }
 
 std::string HeroSkillPopup::descriptionText(const HeroSkill& skill) {

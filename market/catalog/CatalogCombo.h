@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "market/catalog/CatalogEntry.h"
 #include "platform/value/Json.h"
+#include "ui/content/CatalogEntry.h"
 
 namespace qv {
 

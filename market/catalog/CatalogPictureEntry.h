@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "market/catalog/CatalogEntry.h"
+#include "ui/content/CatalogEntry.h"
 
 namespace qv {
 

@@ -3,27 +3,52 @@
 #include <functional>
 #include <memory>
 
+#include "hud/result/NoticeWindow.h"
+#include "platform/value/Json.h"
+
 namespace qv {
 
-class AlertWindow;
 class Campaign;
+class CampaignAvatar;
 class Hero;
 
-// Announces a campaign the hero has just started (or, with completed, finished): its name and
-// description under the campaign heading; OK goes on. A box for now, until the campaign window
-// with its picture and rewards is drawn.
-class CampaignWindow {
+// The notice of a campaign: the one the hero has just started (its prologue), or, with completed,
+// the one the hero has finished (its epilogue), with its picture beside the text and the hero's
+// name put into it. OK fires ok with the campaign; the back key leaves it open.
+class CampaignWindow : public NoticeWindow {
  public:
-  struct Config {
+  struct Config : ModalWindow::Config {
     std::shared_ptr<Campaign> campaign;
+    Json params;  // a raw campaign row, made into a record the window owns; campaign wins
     std::shared_ptr<Hero> hero;
     bool completed = false;
-    std::function<void()> ok;
+    std::function<void(const std::shared_ptr<Campaign>&)> ok;
   };
+  static constexpr const char* kSkin = "CampaignWindow";
+  static constexpr double kPictureWidth = 200, kPictureHeight = 250;
 
-  CampaignWindow() = delete;
-  // The box shown; none without a campaign.
-  static std::shared_ptr<AlertWindow> open(const Config& config);
+  static std::shared_ptr<CampaignWindow> create(const Config& config);
+  // Built and shown; none without a campaign.
+  static std::shared_ptr<CampaignWindow> open(const Config& config);
+
+  const std::shared_ptr<Campaign>& campaign() const { return campaign_; }
+  bool completed() const { return completed_; }
+  const std::shared_ptr<CampaignAvatar>& picture() const { return picture_; }
+  void doSize() override;
+
+ protected:
+  CampaignWindow() = default;
+  void configure(const Config& config);
+  void onOk() override;
+  void teardown() override;
+
+ private:
+  std::shared_ptr<Campaign> campaign_;
+  std::shared_ptr<Hero> hero_;
+  std::shared_ptr<CampaignAvatar> picture_;
+  std::function<void(const std::shared_ptr<Campaign>&)> ok_;
+  bool completed_ = false;
+  bool ownsCampaign_ = false;
 };
 
 }  // namespace qv

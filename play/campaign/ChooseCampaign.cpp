@@ -11,6 +11,7 @@
 #include "game/records/Hero.h"
 #include "play/campaign/CampaignSelectPanel.h"
 #include "play/campaign/CampaignWindow.h"
+#include "ui/boxes/ProgressWindow.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/interaction/InteractivePanel.h"
 #include "ui/layout/MatrixLayout.h"
@@ -66,12 +67,16 @@ std::shared_ptr<Component> ChooseCampaign::buildContent() {
   for (const auto& row : rows_) {
     if (!row.is_object()) continue;
     auto campaign = std::make_shared<Campaign>(row);
+    CampaignSelectPanel::Config tile;
+    tile.campaign = campaign;
+    tile.width = CampaignSelectPanel::kWidth;
+    tile.maxheight = CampaignSelectPanel::kMaxHeight;
     // The tile's callback holds its record: nothing else keeps it.
-    grid_->add(CampaignSelectPanel::create(campaign, Callback([weak, campaign] {
-                                             auto page =
-                                                 std::static_pointer_cast<ChooseCampaign>(weak.lock());
-                                             if (page && !page->destroyed()) page->choose(campaign);
-                                           })));
+    tile.click = Callback([weak, campaign] {
+      auto page = std::static_pointer_cast<ChooseCampaign>(weak.lock());
+      if (page && !page->destroyed()) page->choose(campaign);
+    });
+    grid_->add(CampaignSelectPanel::create(tile));
   }
   ScrollableLayout::Config scroll;
   scroll.item = grid_;
@@ -83,17 +88,41 @@ std::shared_ptr<Component> ChooseCampaign::buildContent() {
 }
 
 void ChooseCampaign::choose(const std::shared_ptr<Campaign>& campaign) {
-  if (!campaign || !hero_) return;
+  // The wait box takes every touch until the answer; a second tap of a double tap finds it open.
+  if (!campaign || !hero_ || progress_) return;
+  progress_ = ProgressWindow::create();
+  progress_->doLayout();
   std::weak_ptr<BasePage> weak = weak_from_this();
+  auto page = [weak]() -> std::shared_ptr<ChooseCampaign> {
+    auto self = std::static_pointer_cast<ChooseCampaign>(weak.lock());
+    return self && !self->destroyed() ? self : nullptr;
+  };
   Rpc::execute({.procedure = "campaign.startCampaign",
                 .params = {{"heroId", hero_->id}, {"campaignId", campaign->id}},
-                .success = [weak, campaign](RpcEvent& event) {
-                  auto page = std::static_pointer_cast<ChooseCampaign>(weak.lock());
-                  if (!page || page->destroyed()) return;
-                  const Json started =
-                      event.data.is_object() ? event.data.value("started", Json(0)) : Json(0);
-                  page->started(campaign, wholeNumberOf(started).value_or(0));
-                }});
+                .success =
+                    [page, campaign](RpcEvent& event) {
+                      auto self = page();
+                      if (!self) return;
+                      self->closeProgress();
+                      const Json started =
+                          event.data.is_object() ? event.data.value("started", Json(0)) : Json(0);
+                      self->started(campaign, wholeNumberOf(started).value_or(0));
+                    },
+                .fail =
+                    [page](RpcEvent&) {
+                      // A refusal leaves the player on the grid, as it was.
+                      if (auto self = page()) self->closeProgress();
+                    }});
+}
+
+void ChooseCampaign::closeProgress() {
+  if (auto progress = std::exchange(progress_, nullptr)) progress->close();
+}
+
+void ChooseCampaign::destroy() {
+  closeProgress();
+  rows_ = Json::array();
+  PlayPageBase::destroy();
 }
 
 void ChooseCampaign::started(const std::shared_ptr<Campaign>& campaign, int run) {
@@ -103,10 +132,14 @@ void ChooseCampaign::started(const std::shared_ptr<Campaign>& campaign, int run)
   }
   campaign->campaign_instance_id = run;
   std::weak_ptr<BasePage> weak = weak_from_this();
-  announcement_ = CampaignWindow::open({.campaign = campaign, .hero = hero_, .ok = [weak, campaign] {
-                                          auto page = std::static_pointer_cast<ChooseCampaign>(weak.lock());
-                                          if (page && !page->destroyed()) page->openCampaign(campaign);
-                                        }});
+  CampaignWindow::Config window;
+  window.campaign = campaign;
+  window.hero = hero_;
+  window.ok = [weak](const std::shared_ptr<Campaign>& chosen) {
+    auto page = std::static_pointer_cast<ChooseCampaign>(weak.lock());
+    if (page && !page->destroyed()) page->openCampaign(chosen);
+  };
+  announcement_ = CampaignWindow::open(window);
 }
 
 void ChooseCampaign::openCampaign(const std::shared_ptr<Campaign>& campaign) {

@@ -8,8 +8,9 @@
 
 namespace qv {
 
-class AlertWindow;
 class Campaign;
+class CampaignWindow;
+class ProgressWindow;
 class Hero;
 class MatrixLayout;
 
@@ -29,7 +30,9 @@ class ChooseCampaign : public PlayPageBase {
   const std::shared_ptr<MatrixLayout>& grid() const { return grid_; }
   void choose(const std::shared_ptr<Campaign>& campaign);
   // The campaign window announcing a new run, while it is open.
-  std::shared_ptr<AlertWindow> announcement() const { return announcement_.lock(); }
+  std::shared_ptr<CampaignWindow> announcement() const { return announcement_.lock(); }
+  const std::shared_ptr<ProgressWindow>& progress() const { return progress_; }
+  void destroy() override;
 
  protected:
   std::shared_ptr<Component> buildContent() override;
@@ -38,11 +41,13 @@ class ChooseCampaign : public PlayPageBase {
   void rowsReceived(const Json& rows);
   void started(const std::shared_ptr<Campaign>& campaign, int run);
   void openCampaign(const std::shared_ptr<Campaign>& campaign);
+  void closeProgress();
 
   std::shared_ptr<Hero> hero_;
   Json rows_ = Json::array();
   std::shared_ptr<MatrixLayout> grid_;
-  std::weak_ptr<AlertWindow> announcement_;
+  std::weak_ptr<CampaignWindow> announcement_;
+  std::shared_ptr<ProgressWindow> progress_;
 };
 
 }  // namespace qv

@@ -26,6 +26,9 @@ class PlayPageBase : public WindowPage {
 
   void closeContent() override;
   void destroy() override;
+  static std::shared_ptr<WindowHeader> header(const std::string& title, bool gradient = false);
+  // A region of a page's layout holding an item.
+  static Region::Config region(const char* type, Size width, Size height, std::shared_ptr<Component> item);
 
  protected:
   std::shared_ptr<Window> makeWindow() override;
@@ -38,9 +41,6 @@ class PlayPageBase : public WindowPage {
                                  std::function<void()> action);
   // The buttons side by side, centred.
   static std::shared_ptr<Component> buttonRow(const std::vector<std::shared_ptr<Button>>& buttons);
-  static std::shared_ptr<WindowHeader> header(const std::string& title, bool gradient = false);
-  // A region of the page's layout holding an item.
-  static Region::Config region(const char* type, Size width, Size height, std::shared_ptr<Component> item);
   static std::shared_ptr<GameManager> battle();
   static std::shared_ptr<QuickGame> quickGame();
   void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }

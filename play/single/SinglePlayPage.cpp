@@ -131,14 +131,16 @@ void SinglePlayPage::dailyCampaignReceived(int heroId, const Json& data) {
 void SinglePlayPage::showDailyCampaign() {
   if (!dailyCampaign_) return;
   std::weak_ptr<BasePage> weak = weak_from_this();
-  tileHolder_->readyItem(DailyQuestPanel::create(dailyCampaign_, Callback([weak] {
-                                                   auto self =
-                                                       std::static_pointer_cast<SinglePlayPage>(weak.lock());
-                                                   if (self && !self->destroyed()) self->openDailyCampaign();
-                                                 })));
+  DailyQuestPanel::Config tile;
+  tile.campaign = dailyCampaign_;
+  tile.click = Callback([weak] {
+    auto self = std::static_pointer_cast<SinglePlayPage>(weak.lock());
+    if (self && !self->destroyed()) self->openDailyCampaign();
+  });
+  tileHolder_->readyItem(DailyQuestPanel::create(tile));
   ScrollableLayout::Config scroll;
-  scroll.item =
-      DailyQuestDescriptionPanel::create(*dailyCampaign_, heroChooser_ ? heroChooser_->hero() : nullptr);
+  scroll.item = DailyQuestDescriptionPanel::create(
+      {.campaign = dailyCampaign_, .hero = heroChooser_ ? heroChooser_->hero() : nullptr});
   descriptionHolder_->readyItem(ScrollableLayout::create(scroll));
 }
 

@@ -6,6 +6,7 @@
 #include "game/campaign/Campaign.h"
 #include "game/records/Hero.h"
 #include "platform/display/SimpleButton.h"
+#include "play/campaign/CampaignWindow.h"
 #include "ui/boxes/AlertWindow.h"
 #include "ui/interaction/InteractivePanel.h"
 #include "ui/layout/MatrixLayout.h"
@@ -72,7 +73,7 @@ TEST_F(ChooseCampaignTest, TheStartReplyDecidesWhatOpens) {
   auto box = page()->announcement();
   ASSERT_TRUE(box);
   MouseEvent click(MouseEvent::kClick, true);
-  box->okButton()->dispatchEvent(click);
+  box->part("ok")->dispatchEvent(click);
   settle();
   EXPECT_EQ(pageName(), "CampaignPage");
 

@@ -98,7 +98,8 @@ const std::map<std::string, std::string> kNamed = {
     {"campaign/border_wars", "story/landscape-bridge_sun.jpg"},
     {"campaign/shadow_of_the_crypt", "story/swamp-03.jpg"},
     {"campaign/tournament_spring", "story/landscape-castle.jpg"},
-    {"map/great_continent", "maps/background.jpg"},
+    {"map/great_continent", "maps/wesnoth.png"},
+    {"map/shadow_lands", "maps/background.jpg"},
 };
 
 const std::map<std::string, Color> kClassTints = {{"attack", Color::hex(0xb03a22)},
@@ -258,7 +259,7 @@ bool WorldArt::make(const std::string& path) {
   };
   static const std::map<std::string, Size> kSizes = {
       {"card", {300, 220}},     {"avatar", {400, 400}}, {"enemy", {360, 360}}, {"background", {1280, 720}},
-      {"campaign", {512, 320}}, {"map", {1024, 768}},   {"race", {400, 400}},  {"character", {400, 400}}};
+      {"campaign", {512, 320}}, {"map", {1800, 1200}},  {"race", {400, 400}},  {"character", {400, 400}}};
   std::string kind = folder == "avatar" ? name.substr(7, name.find('/', 7) - 7) : folder;
   const std::string named = folder == "avatar" ? name.substr(7) : name;
   Size size = kSizes.count(folder) ? kSizes.at(folder) : Size{400, 400};

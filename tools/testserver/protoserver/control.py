@@ -2,7 +2,7 @@
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
-from . import beast, feedback, framing, market, news, tips
+from . import beast, campaign, feedback, framing, market, news, tips
 from .faults import FaultError
 from .hero_control import hero_route
 from .market_store import gamble_route
@@ -61,7 +61,8 @@ class Control:
     # ---- reading
 
     async def state(self, query):
-        return {**self.hub.describe(), "ports": self.server.ports(), "market": market.describe(self.hub)}
+        return {**self.hub.describe(), "ports": self.server.ports(), "market": market.describe(self.hub),
+                "campaign": campaign.describe(self.hub)}
 
     async def feedback(self, query):
         return feedback.describe(self.hub)

@@ -108,6 +108,9 @@ def _in_gold(hub, link, data):
                                                             "gold": price}]
     if service == "hero_customization":
         hero_creation.bought_customization(hero)
+    if service == "bribe_enemy":
+        from . import campaign
+        campaign.bribed(hub, user, hero, data.get("code"))
     result = {"hero": copy.deepcopy(hero), "gold": hero["gold"]}
     if service in CARD_SERVICES:
         cards = organizer.store(hub).grant_new_cards(hero, _new_card_ids(hub, hero, CARD_SERVICES[service]))

@@ -7,6 +7,7 @@ from . import profile_page
 from . import decks, lobby
 from . import market
 from . import market_store
+from . import campaign
 from . import organizer
 from . import hero_creation
 from .invitations import INVITATION_CALLS
@@ -65,6 +66,7 @@ BUILT_IN = {
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
+    **campaign.CAMPAIGN_CALLS,
     **catalog.CATALOG_CALLS,
     **catalog_page.CATALOG_PAGE_CALLS,
     **profile.PROFILE_CALLS,

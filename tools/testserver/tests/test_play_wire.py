@@ -72,8 +72,8 @@ class PlayWireTest(Battles):
         won, data = bot.result
         pushed = [body for _header, body in bot.client.delivered if body.get("type") == "play"]
         quests = [body["data"]["quests"] for body in pushed if body["command"] == "completeQuest"]
-        self.assertEqual(quests, [[{**self.hub.play.cards.campaign_enemy(101)[1],
-                                    "completed": 1}]] if won else [])
+        self.assertEqual([[(q["id"], q["completed"]) for q in listed] for listed in quests],
+                         [[(11, 1)]] if won else [])
         self.assertEqual(data["defaultGold"], 40 if won else 10)
         self.assertEqual("newAchievement" in [body["command"] for body in pushed], won)
 

@@ -26,6 +26,7 @@ class CardSet:
         self.decks = _read(game, "decks.json", [])
         self.environments = _read(game, "environments.json", [])
         self.campaigns = _read(game, "campaigns.json", [])
+        self.campaign_maps = _read(game, "campaign_maps.json", [])
         self.characters = {row["id"]: row
                            for row in _read(game / "reference", "characters.json", [])}
         combos = _read(folder / "rpc" / "card", "getAllCombos.json", {})
@@ -113,4 +114,9 @@ class CardSet:
                 for enemy in quest.get("enemies", []) + quest.get("lockedEnemies", []):
                     if enemy.get("id") == enemy_id:
                         return enemy, quest, campaign
+        # A side-quest or random enemy of a map belongs to no quest.
+        for world_map in self.campaign_maps:
+            for enemy in world_map.get("sideQuestEnemies", []) + world_map.get("randomEnemies", []):
+                if enemy.get("id") == enemy_id:
+                    return {"name": "Wanderer", "level": 1, **enemy}, None, None
         return None

@@ -72,7 +72,7 @@ def campaign(cards: CardSet, player: dict, enemy_id, environment_id=None) -> Opt
     character = next((c for c in cards.characters.values()
                       if c["code"] == enemy.get("heroCharacter")), None)
     hero = _ai_hero(cards, character["id"] if character else 5, enemy["name"],
-                    int(enemy.get("level", 1)), int(player.get("hpTotal", 30)))
+                    int(enemy.get("level", 1)), int(enemy.get("hp") or player.get("hpTotal", 30)))
     if enemy.get("avatar"):
         hero["avatar"] = copy.deepcopy(enemy["avatar"])
     return Opponent(hero, "hard" if enemy.get("boss") else "normal",

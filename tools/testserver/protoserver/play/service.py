@@ -134,9 +134,10 @@ class PlayService:
                 beast.of(self.hub).battle_ended(battle, seat, won, int(result.get("receiveGold") or 0))
             for achievement in self.rewards.achievements_for(seat.user, won):
                 self._send(seat, "newAchievement", achievement)
-            quest = (battle.enemy or {}).get("quest") if won else None
-            if quest and battle.kind == "campaignQuest":
-                self._send(seat, "completeQuest", {"quests": [{**quest, "completed": 1}]})
+            if won and battle.kind == "campaignQuest" and battle.enemy:
+                from .. import campaign
+                for command, data in campaign.enemy_fell(self.hub, seat.hero["id"], battle.enemy["id"]):
+                    self._send(seat, command, data)
 
     def save_reward(self, user: dict, reward) -> Optional[dict]:
         hero, risen = self.rewards.save(user, reward)

@@ -1,4 +1,4 @@
-#include "market/catalog/CatalogEntry.h"
+#include "ui/content/CatalogEntry.h"
 
 #include "assets/images/ImageLibrary.h"
 #include "core/app/AppManager.h"
