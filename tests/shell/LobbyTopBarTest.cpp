@@ -204,9 +204,9 @@ TEST_F(LobbyTopBarTest, TheBackKeyAsksOnlyWhenTheLobbyHasNothingToGoBackTo) {
   settle();
 
   // A page to go back to: the key is the section's, the bar does not ask.
-  SectionManager::moveToPage(PageNames::kRankingPage);
+  SectionManager::moveToPage(PageNames::kSettingsPage);
   settle();
-  ASSERT_EQ(pageName(), PageNames::kRankingPage);
+  ASSERT_EQ(pageName(), PageNames::kSettingsPage);
   pressBack();
   settle();
   EXPECT_EQ(bar->closePrompt(), nullptr);

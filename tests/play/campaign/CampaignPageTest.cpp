@@ -1,3 +1,4 @@
+#include "core/net/ServerLink.h"
 #include "play/campaign/CampaignPage.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,8 @@ TEST_F(CampaignPageTest, AQuestPageShowsItsRewardsAndOpenEnemiesBeforeLockedOnes
 }
 
 TEST_F(CampaignPageTest, TheCompletedCampaignPushOpensTheCompletedNotice) {
+  // The push as the tests' own driver delivers it: a live link before its sign-in would drop it.
+  ServerLink::setConnection(nullptr);
   auto handlers = Play::handlers();
   handlers.at("completeCampaign")({{"id", 1},
                                    {"name", "Border Wars"},

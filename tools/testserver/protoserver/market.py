@@ -12,7 +12,7 @@ from . import hero_creation, organizer
 
 PAYMENT_PATH = "/payment/"
 # The services sold in gold that bring new cards, and how many; the cards wait to be placed.
-CARD_SERVICES = {"bribe_enemy": 2, "card_pack": 5}
+CARD_SERVICES = {"card_pack": 5}
 
 
 def _market(hub) -> dict:
@@ -114,7 +114,7 @@ def _in_gold(hub, link, data):
     result = {"hero": copy.deepcopy(hero), "gold": hero["gold"]}
     if service in CARD_SERVICES:
         cards = organizer.store(hub).grant_new_cards(hero, _new_card_ids(hub, hero, CARD_SERVICES[service]))
-        # A card pack's result is the list of its cards; a bribe's names them under "cards".
+        # A card pack's result is the list of its cards.
         result = cards if service == "card_pack" else dict(result, cards=cards)
     return True, [copy.deepcopy(hero), result], []
 

@@ -10,7 +10,7 @@ import copy
 import json
 import time
 
-from . import lobby, market
+from . import lobby, market, market_store
 
 REFUSED = "server_message_incorrect_data"
 UNKNOWN_HERO = "hero_not_found"
@@ -341,7 +341,7 @@ def _in_gold(hub, link, data):
             return False, None, ["skill_not_trainable"]
     if hero is not None:
         _base(hub, hero)
-    success, reply, errors = market._in_gold(hub, link, data)
+    success, reply, errors = market_store._in_gold(hub, link, data)
     if not success or hero is None:
         return success, reply, errors
     if skill is not None:
@@ -368,12 +368,12 @@ def _in_credits(hub, link, data):
     """The market's purchase in credits; a skill's training completes at once."""
     service = data.get("service") if isinstance(data, dict) else None
     if service != "complete_skill":
-        return market._in_credits(hub, link, data)
+        return market_store._in_credits(hub, link, data)
     hero, error = _own_hero(hub, link, data)
     skill = _skill_by_code(hub, hero, data) if hero else None
     if hero is None or skill is None or not _skill_row(hub, hero, skill)["training"]:
         return False, None, [error or "skill_not_training"]
-    success, reply, errors = market._in_credits(hub, link, data)
+    success, reply, errors = market_store._in_credits(hub, link, data)
     if not success:
         return success, reply, errors
     _finish_training(hub, hero, skill)

@@ -122,16 +122,16 @@ class HeroCreationTest(SignedInTest):
     async def test_cards_a_purchase_brings_wait_to_be_placed_in_the_deck(self):
         alice = await self.sign_in("alice")
         hero = 1001
-        for service, count in (("bribe_enemy", 2), ("card_pack", 5)):
+        for service, count in (("card_pack", 5),):
             reply = await self.call(alice, "market:purchaseInGold",
                                     {"heroId": hero, "service": service, "code": "grukk"})
             self.assertTrue(reply["success"], reply)
             result = reply["data"][1]
-            cards = result["cards"] if service == "bribe_enemy" else result
+            cards = result
             self.assertEqual(len(cards), count, service)
         deck = (await self.call(alice, "market:getHeroCards", {"heroId": hero}))["data"]
         waiting = self.hub.hero_cards.new_cards[hero]
-        self.assertEqual(len(waiting), 7)
+        self.assertEqual(len(waiting), 5)
         kept = [row["uid"] for row in deck][:19] + [waiting[0]["uid"]]
         left = [row["uid"] for row in deck][19:] + [row["uid"] for row in waiting[1:]]
         reply = await self.call(alice, "market:saveCardCollection",
