@@ -5,6 +5,7 @@ import json
 from . import feedback, framing, market, news
 from .faults import FaultError
 from .hero_control import hero_route
+from .tournament import calls as tournament
 from .httpd import Request, Response, json_response
 
 # Broken things the server can write at once (/control/send?what=...).
@@ -40,6 +41,7 @@ class Control:
             "servers": server.picker.control_servers, "status": server.picker.control_status,
             "news": self.news, "feedback": self.feedback, "mail-unverified": self.mail_unverified,
             "hero": hero_route(self.hub),
+            "tournament": tournament.control(self.hub),
         }
 
     async def handle(self, request: Request) -> Response:

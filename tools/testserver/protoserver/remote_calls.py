@@ -10,6 +10,7 @@ from .framing import Frame
 from . import tips
 from . import feedback, help
 from .play import calls
+from .tournament.calls import TOURNAMENT_CALLS
 
 
 def _echo(hub, link, data):
@@ -50,6 +51,7 @@ BUILT_IN = {
     "auth:emailNewPassword": _new_password,
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
+    **TOURNAMENT_CALLS,
     **catalog.CATALOG_CALLS,
     **catalog_page.CATALOG_PAGE_CALLS,
     **profile.PROFILE_CALLS,

@@ -119,6 +119,7 @@ class PlayService:
                               "lastRefusals": battle.refused[-5:]})
         from .. import organizer
         organizer.store(self.hub).battle_ended(battle)
+        self.battle_listeners("ended", battle)
         for seat in battle.seats:
             if not seat.user:
                 continue
@@ -133,6 +134,12 @@ class PlayService:
             quest = (battle.enemy or {}).get("quest") if won else None
             if quest and battle.kind == "campaignQuest":
                 self._send(seat, "completeQuest", {"quests": [{**quest, "completed": 1}]})
+
+    def battle_listeners(self, what: str, battle: Battle):
+        """The running tournament follows its matches' battles."""
+        running = getattr(self.hub, "tournament", None)
+        if running is not None:
+            getattr(running, "battle_" + what)(battle)
 
     def save_reward(self, user: dict, reward) -> Optional[dict]:
         hero, risen = self.rewards.save(user, reward)
