@@ -11,6 +11,7 @@
 #include "play/lobby/PlayPage.h"
 #include "play/quick/QuickGamePage.h"
 #include "play/single/SinglePlayPage.h"
+#include "play/tournament/TournamentBracketPage.h"
 #include "play/tournament/TournamentCallWindow.h"
 #include "play/tournament/TournamentGamePage.h"
 #include "play/tournament/TournamentPage.h"
@@ -37,6 +38,7 @@ void PlayRegistration::install() {
   page<SlayTheBeastPage>();
   page<TournamentPage>();
   page<TournamentGamePage>();
+  page<TournamentBracketPage>();
   PushServices::define(TournamentService::FULL_NAME, TournamentService::handlers());
   PushServices::define(SlayTheBeastService::FULL_NAME, SlayTheBeastService::handlers());
   BattleViews::hooks().openTournamentCall = [](const std::string& contentCode) -> std::shared_ptr<Window> {

@@ -17,6 +17,7 @@ inline constexpr const char* kCampaignPage = "CampaignPage";
 inline constexpr const char* kSlayTheBeastPage = "SlayTheBeastPage";
 inline constexpr const char* kTournamentPage = "TournamentPage";
 inline constexpr const char* kTournamentGamePage = "TournamentGamePage";
+inline constexpr const char* kTournamentBracketPage = "TournamentBracketPage";
 inline constexpr const char* kCollectCards = "CollectCards";
 inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
@@ -26,7 +27,7 @@ inline constexpr const char* kBuilt[] = {
     kPlayPage,           kQuickGamePage, kSinglePlayPage,    kChallengeGamePage,
     kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
     kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
-    kSalvageStashedCards};
+    kSalvageStashedCards, kTournamentBracketPage};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";

@@ -16,6 +16,8 @@ struct ChatLink {
   std::function<std::shared_ptr<Component>(const std::string& group, int historyLines)> groupPanel;
   // Opens the private chat with the player in the lobby's chat tabs.
   std::function<void(const std::string& userName)> startChat;
+  // Declines every challenge still waiting for an answer (before a tournament match is sought).
+  std::function<void()> cancelAllChallenges;
 
   static ChatLink& hooks();
 };

@@ -9,6 +9,7 @@
 namespace qv {
 
 class Button;
+class Hero;
 class HeroChooser;
 class WindowHeader;
 
@@ -29,6 +30,8 @@ class HeroActionPage : public PlayPageBase {
   virtual std::string title() const = 0;
   virtual std::shared_ptr<Component> buildCentre() { return nullptr; }
   virtual std::vector<std::shared_ptr<Button>> buildButtons() = 0;
+  // Every hero the selector reports, the pre-selected one first.
+  virtual void heroChanged(const std::shared_ptr<Hero>&) {}
   // True when a hero is chosen; else the selector tells the player why not.
   bool heroReady() const;
 

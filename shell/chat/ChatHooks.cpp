@@ -90,6 +90,9 @@ void ChatHooks::install() {
     if (auto chat = AppManager::managers().get<ChatManager>(); chat && !userName.empty())
       chat->startChat(userName);
   };
+  pages.cancelAllChallenges = [] {
+    if (auto chat = AppManager::managers().get<ChatManager>()) chat->userCancelAllChallenges();
+  };
 }
 
 }  // namespace qv

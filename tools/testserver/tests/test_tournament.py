@@ -140,3 +140,33 @@ class TournamentTest(SignedInTest):
         self.assertEqual((first["hero1_wins"], first["hero2_wins"], first["finished"]), (0, 1, 1))
         self.assertEqual(sorted({r["stage"] for r in rows}), [1, 2])
         self.assertEqual(self.tournament().state, "finished")
+
+    async def test_a_player_who_enters_and_stops_is_disqualified_when_the_time_runs_out(self):
+        alice = await self.joined_alice()
+        self.tournament().settings["startAfterJoinSeconds"] = None
+        self.tournament().start()
+        call = await self.push(alice, "requestToJoinGame")
+        match = {"heroId": ALICE_HERO, "opponentUserId": call["opponentUserId"],
+                 "tournamentMatchId": call["tournamentMatchId"]}
+        alice.say({"action": "play.tournament:find", "data": match})
+        await alice.wait_frame(lambda f: isinstance(f.body, dict)
+                               and f.body.get("command") == "gameFound")
+        alice.say({"action": "play.tournament:stop", "data": match})
+        await self.call(alice, "test:echo")
+        self.assertEqual(self.hub.play.matchmaker.pending, {})
+        self.clock.advance(self.tournament().settings["enterSeconds"] + 1)
+        await self.push(alice, "disqualified")
+
+    async def test_the_first_sign_up_brings_the_start_near_when_asked(self):
+        self.hub.tournament = None
+        alice = await self.sign_in("alice")
+        await self.call(alice, "test:echo")
+        from protoserver.tournament.calls import engine
+        engine(self.hub).settings["startAfterJoinSeconds"] = 5
+        await self.call(alice, "play.tournament:joinTournament",
+                        {"tournamentId": TOURNAMENT, "joined": 0, "heroId": ALICE_HERO})
+        self.clock.advance(4)
+        self.assertEqual(self.tournament().state, "open")
+        self.clock.advance(2)
+        self.assertEqual(self.tournament().state, "running")
+        await self.push(alice, "requestToJoinGame")

@@ -70,10 +70,11 @@ class PlayService:
                     collector_ids=collector_ids, policy=policy)
 
     def start_battle(self, kind: str, seats, environment_id=None, enemy=None,
-                     steps=None) -> Battle:
+                     steps=None, scale: Optional[float] = None) -> Battle:
         seed = self.new_seed()
         battle = Battle(next(self._ids), kind, seats, self.cards, self.clock, self._send,
-                        self.note, timed=kind in TIMED_KINDS, scale=self.scale,
+                        self.note, timed=kind in TIMED_KINDS,
+                        scale=self.scale if scale is None else scale,
                         environment=self.cards.environment(environment_id, random.Random(seed)),
                         on_end=self._ended, **({"steps": steps} if steps else {}))
         battle.enemy = enemy

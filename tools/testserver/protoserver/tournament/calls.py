@@ -153,10 +153,14 @@ COMMANDS = {
 
 def control(hub):
     """`/control/tournament`: `act` start (now), reset (sign-up again), or nothing (the state);
-    `enterSeconds`, `stageBreakSeconds` and `startInSeconds` change the timings first."""
+    `enterSeconds`, `stageBreakSeconds`, `stageCallSeconds`, `startInSeconds`, `rewardSeconds`,
+    `botBattleScale` and
+    `startAfterJoinSeconds` (the start that many seconds after the first sign-up) change the
+    timings first."""
     async def route(query):
         tournament = engine(hub)
-        for key in ("enterSeconds", "stageBreakSeconds", "startInSeconds", "rewardSeconds"):
+        for key in ("enterSeconds", "stageBreakSeconds", "startInSeconds", "rewardSeconds",
+                    "botBattleScale", "startAfterJoinSeconds", "stageCallSeconds"):
             if key in query:
                 tournament.settings[key] = float(query[key])
         act = query.get("act", "")

@@ -90,6 +90,7 @@ class TournamentEngine:
         self.places: Dict[int, Dict[int, List[dict]]] = {}  # category -> place -> heroes
         self.news = copy.deepcopy(self.world.get("news", []))
         self._next_match = 1
+        self.next_call_time = 0
         if getattr(self, "_start_timer", None):
             self._start_timer.cancel()
         self._start_timer = self.clock.call_later(self.settings["startInSeconds"], self.start)
@@ -118,8 +119,8 @@ class TournamentEngine:
                 "running": int(self.state == "running")}
 
     def next_match_time(self) -> int:
-        waiting = [m for m in self.matches.values() if not m.finished and m.timer is not None]
-        return self.unix_now() if waiting else 0
+        waiting = [m for m in self.matches.values() if not m.finished and not m.playing]
+        return max(self.next_call_time, self.start_time) if waiting else 0
 
     def status_for(self, user: dict) -> dict:
         entry = self.entrants.get(user["id"])
@@ -161,8 +162,19 @@ class TournamentEngine:
             if self.category_of(hero) is None:
                 return False, "tournament_no_category"
             self.entrants[user["id"]] = self.hero_for_view(hero, user["name"])
+            self._start_soon_after_join()
         self.push_status()
         return True, None
+
+    def _start_soon_after_join(self):
+        """With `startAfterJoinSeconds` set (tests), the first sign-up brings the start near."""
+        delay = self.settings.get("startAfterJoinSeconds")
+        if delay is None or len(self.entrants) != 1:
+            return
+        if self._start_timer:
+            self._start_timer.cancel()
+        self.start_time = self.unix_now() + int(float(delay))
+        self._start_timer = self.clock.call_later(float(delay), self.start)
 
     # ---- the run
 
@@ -277,6 +289,16 @@ class TournamentEngine:
         self._against_bot(match, user, hero, other)
         return True
 
+    def stop(self, user: dict, match_id):
+        """A called player gave up its search: it counts as not entered again."""
+        match = self.matches.get(match_id)
+        if match is None:
+            return
+        match.entered.discard(user["id"])
+        pending = self.play.matchmaker.pending.get(user["id"])
+        if pending is not None and pending.key == match_id:
+            self.play.matchmaker._cancel_pending(user, tell_self=False)
+
     def _against_bot(self, match: Match, user: dict, hero: dict, bot: dict):
         service, maker = self.play, self.play.matchmaker
         service.leave_running(user)
@@ -295,7 +317,9 @@ class TournamentEngine:
         seats = [service.make_seat(i, None, match.heroes[i], seed + i,
                                    policy=Policy("normal", seed + 10 + i)) for i in (0, 1)]
         match.playing = 1
-        battle = service.start_battle("tournament", seats)
+        # Nobody watches two bots: their battle runs at the bots' own pace.
+        battle = service.start_battle("tournament", seats,
+                                      scale=service.scale * float(self.settings["botBattleScale"]))
         battle.tournament_match = match.id
 
     def battle_started(self, battle):
@@ -334,8 +358,11 @@ class TournamentEngine:
     def _next_stage(self, category: int, stage: int, winners: List[Optional[dict]]):
         made = [self._new_match(category, stage, winners[i:i + 2] + [None] * (2 - len(winners[i:i + 2])))
                 for i in range(0, len(winners), 2)]
+        # The stage is drawn at once and called when its time comes.
+        delay = float(self.settings.get("stageCallSeconds", 0))
+        self.next_call_time = self.unix_now() + int(delay)
         for match in made:
-            self._call(match)
+            self.clock.call_later(delay, self._call, match)
         self.push_status()
 
     def _category_finished(self, category: int):
