@@ -1,6 +1,7 @@
 #include "app/ClientRegistrations.h"
 
 #include "app/script/BattleScriptActions.h"
+#include "app/script/TipScriptActions.h"
 #include "app/script/TutorialScriptActions.h"
 
 #include "assets/AssetsRegistration.h"
@@ -33,6 +34,7 @@ void ClientRegistrations::install() {
   ShellRegistration::install();
   HeroesRegistration::install();
   BattleScriptActions::define();
+  TipScriptActions::define();
   TutorialScriptActions::define();
   OrganizerRegistration::install();
   PlayRegistration::install();

@@ -22,6 +22,7 @@
 #include "play/tournament/TournamentNewsFilter.h"
 #include "play/tournament/TournamentNewsList.h"
 #include "play/tournament/TournamentService.h"
+#include "platform/text/TextField.h"
 #include "ui/button/Button.h"
 #include "ui/content/LoadingPanel.h"
 #include "ui/content/TextPanel.h"
@@ -275,10 +276,14 @@ void TournamentPage::refreshHeader() {
     startTip_ = TutorialPopup::create(tip);
     startTip_->doLayout();
   }
-  if (auto header = pageHeader())
-    header->setDescription(
-        playerCount_ > 0 ? ClipUtil::languageText("tournament_header_players_count_description", 0, {playerCount_})
-                         : std::string());
+  auto header = pageHeader();
+  if (!header) return;
+  header->setDescription(playerCount_ > 0 ? ClipUtil::languageText(
+                                                "tournament_header_players_count_description", 0, {playerCount_})
+                                          : std::string());
+  // The count shares the bar with the title: smaller rather than cut.
+  if (auto field = header->descriptionField(); field && header->width() > 0)
+    ClipUtil::fitToBox(*field, std::max(0.0, header->width() - field->x() - 10));
 }
 
 void TournamentPage::closeStartTip() {

@@ -70,7 +70,7 @@ void TournamentRewardPanel::makeTiles(const Json& reward) {
   for (const auto& entry : listIn(reward, "cardClasses")) {
     const Json code = entry.is_object() ? entry.value("cardClassCode", Json("")) : Json("");
     TournamentRewardItem::Config tile;
-    tile.cardClass = ClipUtil::languageText("card_classes", code.is_string() ? code : Json(""));
+    tile.cardClass = ClipUtil::languageText("card_classes", Json::array({code.is_string() ? code : Json(""), 0}));
     if (tile.cardClass.empty()) tile.cardClass = code.is_string() ? code.get<std::string>() : std::string();
     tiles_.push_back(TournamentRewardItem::create(tile));
   }

@@ -20,7 +20,7 @@ std::string size(const char* device) {
 
 const std::string kToTournamentJoined = std::string(kUntilLauncherGone) + kUntilLobby +
                                         "tap playButton\nwait tournamentButton\npause 1500\n"
-                                        "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
+                                        "tap tournamentButton\nwait tournamentJoinButton\npause 1500\ndo close-tips\n"
                                         "tap heroAvatar" + std::to_string(kAliceHero) +
                                         "\npause 2000\nshot tournament\n"
                                         "tap tournamentJoinButton\npause 2000\nshot tournament-joined\n"

@@ -163,7 +163,8 @@ class TournamentEngine:
                 return False, "tournament_no_category"
             self.entrants[user["id"]] = self.hero_for_view(hero, user["name"])
             self._start_soon_after_join()
-        self.push_status()
+        # After the reply, as a server that answers first and then tells everyone.
+        self.clock.call_later(0, self.push_status)
         return True, None
 
     def _start_soon_after_join(self):
