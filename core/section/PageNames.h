@@ -22,12 +22,24 @@ inline constexpr const char* kCollectCards = "CollectCards";
 inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
 inline constexpr const char* kSalvageStashedCards = "SalvageStashedCards";
-inline constexpr const char* kBuilt[] = {
-    kHomePage,           kWelcomePage,   kLoginPage,         kRegistrationPage,
-    kPlayPage,           kQuickGamePage, kSinglePlayPage,    kChallengeGamePage,
-    kChooseCampaign,     kCampaignPage,  kSlayTheBeastPage,  kTournamentPage,
-    kTournamentGamePage, kCollectCards,  kOrganizeHeroCards, kOrganizeHeroCollectorDeck,
-    kSalvageStashedCards, kTournamentBracketPage};
+inline constexpr const char* kBuilt[] = {kHomePage,
+                                         kWelcomePage,
+                                         kLoginPage,
+                                         kRegistrationPage,
+                                         kPlayPage,
+                                         kQuickGamePage,
+                                         kSinglePlayPage,
+                                         kChallengeGamePage,
+                                         kChooseCampaign,
+                                         kCampaignPage,
+                                         kSlayTheBeastPage,
+                                         kTournamentPage,
+                                         kTournamentGamePage,
+                                         kCollectCards,
+                                         kOrganizeHeroCards,
+                                         kOrganizeHeroCollectorDeck,
+                                         kSalvageStashedCards,
+                                         kTournamentBracketPage};
 
 // Pages that are opened by name but not built yet: opening one does nothing.
 inline constexpr const char* kPlayerProfile = "PlayerProfile";

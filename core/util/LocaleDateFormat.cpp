@@ -8,11 +8,11 @@
 namespace qv {
 
 namespace {
-constexpr std::array<const char*, 12> kEnglishMonths = {"January", "February", "March",     "April",
-                                                        "May",     "June",     "July",      "August",
-                                                        "September", "October", "November", "December"};
-constexpr std::array<const char*, 12> kGermanMonths = {"Januar", "Februar", "März",     "April",
-                                                       "Mai",    "Juni",    "Juli",     "August",
+constexpr std::array<const char*, 12> kEnglishMonths = {"January",   "February", "March",    "April",
+                                                        "May",       "June",     "July",     "August",
+                                                        "September", "October",  "November", "December"};
+constexpr std::array<const char*, 12> kGermanMonths = {"Januar",    "Februar", "März",     "April",
+                                                       "Mai",       "Juni",    "Juli",     "August",
                                                        "September", "Oktober", "November", "Dezember"};
 
 LocaleDateFormat::Zone& installed() {
@@ -27,7 +27,8 @@ std::string zoneLabel(int offsetSeconds) {
   if (minutes % 60 == 0)
     std::snprintf(text, sizeof text, "UTC%c%d", offsetSeconds < 0 ? '-' : '+', minutes / 60);
   else
-    std::snprintf(text, sizeof text, "UTC%c%d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    std::snprintf(text, sizeof text, "UTC%c%d:%02d", offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60);
   return text;
 }
 }  // namespace
@@ -68,8 +69,8 @@ std::string LocaleDateFormat::longDateTime(std::int64_t unixSeconds, const std::
   char text[96];
   if (language == "en") {
     const int h12 = h % 12 == 0 ? 12 : h % 12;
-    std::snprintf(text, sizeof text, "%s %u, %d at %d:%02d:%02d %s ", kEnglishMonths[m - 1], d, y, h12, min, s,
-                  h < 12 ? "AM" : "PM");
+    std::snprintf(text, sizeof text, "%s %u, %d at %d:%02d:%02d %s ", kEnglishMonths[m - 1], d, y, h12, min,
+                  s, h < 12 ? "AM" : "PM");
   } else if (language == "de") {
     std::snprintf(text, sizeof text, "%u. %s %d um %02d:%02d:%02d ", d, kGermanMonths[m - 1], y, h, min, s);
   } else {

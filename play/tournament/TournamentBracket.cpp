@@ -40,8 +40,10 @@ TournamentBracket::TournamentBracket(const Config& config)
   // A side without its hero keeps no box.
   show(mc_, "hero1", static_cast<bool>(config.hero1));
   show(mc_, "hero2", static_cast<bool>(config.hero2));
-  if (auto wins = SkinParts::find<TextField>(mc_, "wins1")) ClipUtil::applyText(*wins, std::to_string(config.hero1options.wins), {.center = true});
-  if (auto wins = SkinParts::find<TextField>(mc_, "wins2")) ClipUtil::applyText(*wins, std::to_string(config.hero2options.wins), {.center = true});
+  if (auto wins = SkinParts::find<TextField>(mc_, "wins1"))
+    ClipUtil::applyText(*wins, std::to_string(config.hero1options.wins), {.center = true});
+  if (auto wins = SkinParts::find<TextField>(mc_, "wins2"))
+    ClipUtil::applyText(*wins, std::to_string(config.hero2options.wins), {.center = true});
   show(mc_, "disqualify1", config.hero1options.disqualify);
   show(mc_, "disqualify2", config.hero2options.disqualify);
   const bool playing = !config.finished && config.playing, waiting = !config.finished && !config.playing;

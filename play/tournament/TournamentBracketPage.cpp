@@ -9,21 +9,21 @@
 #include "core/section/LobbyPages.h"
 #include "core/store/RpcStore.h"
 #include "game/reference/Tournament.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "play/tournament/TournamentBracketPanel.h"
 #include "play/tournament/TournamentMatchesPanel.h"
 #include "play/tournament/TournamentRewardPanel.h"
 #include "ui/base/UiConfig.h"
-#include "platform/display/DisplayObjectContainer.h"
-#include "ui/button/Button.h"
-#include "ui/messages/MsgManager.h"
 #include "ui/base/UiContext.h"
 #include "ui/boxes/ProgressWindow.h"
+#include "ui/button/Button.h"
 #include "ui/content/ElasticPanel.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/data/GridPanel.h"
 #include "ui/data/ListPanel.h"
 #include "ui/layout/CardLayout.h"
 #include "ui/layout/RegionLayout.h"
+#include "ui/messages/MsgManager.h"
 #include "ui/paging/PagingGridPanel.h"
 #include "ui/scroll/PanPanel.h"
 #include "ui/scroll/ScrollableLayout.h"
@@ -53,15 +53,20 @@ std::vector<Column::Config> playerColumns(bool withCategory) {
       {.width = Size("20%"),
        .dataIndex = "user_name",
        .header = ClipUtil::languageText("grid_column_user_name"),
-       .link = ColumnLink{"user_id", [](const std::string& id) { openProfile(PageNames::kPlayerProfile, "userId", id); }}},
+       .link =
+           ColumnLink{"user_id",
+                      [](const std::string& id) { openProfile(PageNames::kPlayerProfile, "userId", id); }}},
       {.width = Size("20%"),
        .dataIndex = "hero_name",
        .header = ClipUtil::languageText("grid_column_hero_name"),
-       .link = ColumnLink{"hero_id", [](const std::string& id) { openProfile(PageNames::kHeroProfile, "heroId", id); }}},
+       .link = ColumnLink{"hero_id",
+                          [](const std::string& id) { openProfile(PageNames::kHeroProfile, "heroId", id); }}},
       {.dataIndex = "race_name", .header = ClipUtil::languageText("grid_column_race")},
       {.dataIndex = "class_name", .header = ClipUtil::languageText("grid_column_class")},
       {.dataIndex = "level", .header = ClipUtil::languageText("grid_column_level"), .align = "right"},
-      {.dataIndex = "category", .header = ClipUtil::languageText("tournament_grid_column_category"), .drop = !withCategory}};
+      {.dataIndex = "category",
+       .header = ClipUtil::languageText("tournament_grid_column_category"),
+       .drop = !withCategory}};
   for (const char* figure : {"wins", "losses", "drops"})
     columns.push_back({.dataIndex = figure,
                        .header = ClipUtil::languageText(std::string("grid_column_") + figure),
@@ -106,9 +111,8 @@ TournamentBracketPage::CategoryTabs TournamentBracketPage::categoryTabs(const Js
     if (!category.is_object()) continue;
     if (started && whole(category, "matchesCount") <= 0) continue;
     const std::string id = "category_" + std::to_string(whole(category, "id"));
-    const std::string label =
-        ClipUtil::languageText("tournament_category_tab_label", 0,
-                               {whole(category, "from_level"), whole(category, "to_level")});
+    const std::string label = ClipUtil::languageText(
+        "tournament_category_tab_label", 0, {whole(category, "from_level"), whole(category, "to_level")});
     const bool selected = whole(category, "selected") != 0;
     tabs.brackets.push_back({id + "_ladder", label, selected, category});
     if (finished && whole(category, "winnersCount") <= 0) continue;
@@ -116,7 +120,8 @@ TournamentBracketPage::CategoryTabs TournamentBracketPage::categoryTabs(const Js
   }
   // Without a chosen category the first one opens.
   for (auto* list : {&tabs.brackets, &tabs.rewards}) {
-    const bool any = std::any_of(list->begin(), list->end(), [](const CategoryTab& tab) { return tab.selected; });
+    const bool any =
+        std::any_of(list->begin(), list->end(), [](const CategoryTab& tab) { return tab.selected; });
     if (!any && !list->empty()) list->front().selected = true;
   }
   return tabs;
@@ -132,21 +137,23 @@ void TournamentBracketPage::displayPage() {
   };
   Rpc::execute({.action = "play.tournament:getLevelCategories",
                 .params = {{"tournamentId", tournament_->id}},
-                .success = [page](RpcEvent& event) {
-                  auto self = page();
-                  if (!self) return;
-                  self->closeProgress();
-                  self->categories_ = event.data.is_array() ? event.data : Json::array();
-                  self->WindowPage::displayPage();
-                },
-                .fail = [page](RpcEvent&) {
-                  auto self = page();
-                  if (!self) return;
-                  // Nothing to show: back one page rather than an empty screen.
-                  self->closeProgress();
-                  MsgManager::warn(ClipUtil::languageText("tournament_bracket_page_load_failed"));
-                  if (auto history = self->section()) history->goBack();
-                }});
+                .success =
+                    [page](RpcEvent& event) {
+                      auto self = page();
+                      if (!self) return;
+                      self->closeProgress();
+                      self->categories_ = event.data.is_array() ? event.data : Json::array();
+                      self->WindowPage::displayPage();
+                    },
+                .fail =
+                    [page](RpcEvent&) {
+                      auto self = page();
+                      if (!self) return;
+                      // Nothing to show: back one page rather than an empty screen.
+                      self->closeProgress();
+                      MsgManager::warn(ClipUtil::languageText("tournament_bracket_page_load_failed"));
+                      if (auto history = self->section()) history->goBack();
+                    }});
 }
 
 std::shared_ptr<Component> TournamentBracketPage::withHeader(const std::string& title,
@@ -202,8 +209,9 @@ std::shared_ptr<Component> TournamentBracketPage::rewardContent(const Json& cate
 
 std::shared_ptr<Component> TournamentBracketPage::playersContent() {
   PagingGridPanel::Config players;
-  players.store = store("play.tournament:getTournamentPlayers",
-                        {{"tournamentId", tournament_->id}, {"denied", tournament_->started() ? Json(0) : Json()}});
+  players.store =
+      store("play.tournament:getTournamentPlayers",
+            {{"tournamentId", tournament_->id}, {"denied", tournament_->started() ? Json(0) : Json()}});
   players.pageSize = kPlayersPageSize;
   players.gridColumns = playerColumns(true);
   return PagingGridPanel::create(players);
@@ -223,7 +231,8 @@ std::shared_ptr<Window> TournamentBracketPage::makeWindow() {
   const std::vector<std::pair<std::string, std::pair<const char*, std::shared_ptr<Component>>>> contents = {
       {"rewards", {"tournament_rewards_tab", withHeader("tournament_rewards_page_header", rewardTabs_)}},
       {"brackets", {"tournament_bracket_tab", withHeader("tournament_bracket_page_header", bracketTabs_)}},
-      {"players", {"tournament_players_tab", withHeader("tournament_players_page_header", playersContent())}}};
+      {"players",
+       {"tournament_players_tab", withHeader("tournament_players_page_header", playersContent())}}};
   for (const auto& [id, content] : contents) {
     window_->addTab(id, ClipUtil::languageText(content.first), id == "rewards");
     window_->addContent(id, content.second);

@@ -47,18 +47,21 @@ void TournamentBracketPanel::render() {
 
 void TournamentBracketPanel::load() {
   ProgressWindow::Config progress;
-  if (auto library = AppManager::managers().get<ImageLibrary>()) progress.loaderPool = std::make_shared<LoaderPoolProgress>(library->imageLoader());
+  if (auto library = AppManager::managers().get<ImageLibrary>())
+    progress.loaderPool = std::make_shared<LoaderPoolProgress>(library->imageLoader());
   progress_ = ProgressWindow::create(progress);
   progress_->doLayout();
   std::weak_ptr<TournamentBracketPanel> weak = selfAs<TournamentBracketPanel>();
   Rpc::execute({.action = kCall,
                 .params = {{"tournamentId", tournamentId_}, {"levelCategoryId", levelCategoryId_}},
-                .success = [weak](RpcEvent& event) {
-                  if (auto self = weak.lock(); self && !self->destroyed()) self->loaded(event.data);
-                },
-                .fail = [weak](RpcEvent&) {
-                  if (auto self = weak.lock(); self && !self->destroyed()) self->closeProgress();
-                }});
+                .success =
+                    [weak](RpcEvent& event) {
+                      if (auto self = weak.lock(); self && !self->destroyed()) self->loaded(event.data);
+                    },
+                .fail =
+                    [weak](RpcEvent&) {
+                      if (auto self = weak.lock(); self && !self->destroyed()) self->closeProgress();
+                    }});
 }
 
 void TournamentBracketPanel::loaded(const Json& reply) {

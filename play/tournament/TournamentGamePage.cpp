@@ -43,18 +43,20 @@ void TournamentGamePage::displayPage() {
     auto self = std::static_pointer_cast<TournamentGamePage>(weak.lock());
     return self && !self->destroyed() ? self : nullptr;
   };
-  const Json match = {{"tournamentMatchId", calls ? calls->tournamentMatchId : 0}, {"heroId", calls ? calls->heroId : 0}};
+  const Json match = {{"tournamentMatchId", calls ? calls->tournamentMatchId : 0},
+                      {"heroId", calls ? calls->heroId : 0}};
   RpcPool::Config batch;
   batch.rpcs = {{.action = "play.tournament:getHeroOpponent",
                  .params = match,
-                 .success = [page](RpcEvent& event) {
-                   auto self = page();
-                   const Json& data = event.data;
-                   const Json row = data.is_object() ? data.value("opponent", Json()) : Json();
-                   if (self && row.is_object() && !row.empty()) self->opponent_ = std::make_shared<Hero>(row);
-                 }},
-                {.procedure = "profile.getHeroList",
-                 .success = [page](RpcEvent& event) {
+                 .success =
+                     [page](RpcEvent& event) {
+                       auto self = page();
+                       const Json& data = event.data;
+                       const Json row = data.is_object() ? data.value("opponent", Json()) : Json();
+                       if (self && row.is_object() && !row.empty())
+                         self->opponent_ = std::make_shared<Hero>(row);
+                     }},
+                {.procedure = "profile.getHeroList", .success = [page](RpcEvent& event) {
                    auto self = page();
                    auto manager = battle();
                    if (!self || !manager || !event.data.is_array()) return;
@@ -76,8 +78,10 @@ void TournamentGamePage::batchEnded() {
     if (auto progress = std::exchange(progress_, nullptr)) progress->close();
     // No match to wait for: back to the tournament rather than an empty page.
     MsgManager::warn(ClipUtil::languageText("tournament_game_page_no_opponent"));
-    if (auto calls = finder(); calls && (calls->searching || calls->found)) calls->stop();
-    else LobbyPages::open(PageNames::kTournamentPage);
+    if (auto calls = finder(); calls && (calls->searching || calls->found))
+      calls->stop();
+    else
+      LobbyPages::open(PageNames::kTournamentPage);
     return;
   }
   std::vector<std::string> paths = opponent_->heroAvatar->getImageUrls();
@@ -107,24 +111,29 @@ std::shared_ptr<Component> TournamentGamePage::buildContent() {
   area.preloader = preloader_;
   waiting_ = LoadingPanel::create(area);
   RegionLayout::Config west;
-  west.regions = {region("north", {}, 45, header(ClipUtil::languageText("tournament_game_page_opponent_label"), true)),
-                  region("south", {}, 50, buttonRow({leave_})), region("center", {}, {}, waiting_)};
+  west.regions = {
+      region("north", {}, 45, header(ClipUtil::languageText("tournament_game_page_opponent_label"), true)),
+      region("south", {}, 50, buttonRow({leave_})), region("center", {}, {}, waiting_)};
 
   auto calls = finder();
   auto& chat = ChatLink::hooks();
-  auto chatPanel = chat.groupPanel && calls ? chat.groupPanel(calls->groupChatName, kChatHistoryLines) : nullptr;
+  auto chatPanel =
+      chat.groupPanel && calls ? chat.groupPanel(calls->groupChatName, kChatHistoryLines) : nullptr;
   TournamentMatchesPanel::Config matches;
   matches.levelCategoryId = calls ? calls->levelCategoryId : 0;
   matches.interval = kMatchesPollSeconds;
   ScrollableLayout::Config matchScroll;
   matchScroll.item = TournamentMatchesPanel::create(matches);
   TabPanel::Config tabs;
-  tabs.tabs = {{"tournament_chat", "play_page_lobby_chat_tab", chatPanel ? chatPanel : Component::create(), true},
-               {"tournament_main", "tournament_page_header", ScrollableLayout::create(matchScroll), false},
-               {"tournament_news", "tournament_tab_news", TournamentNewsList::create(), false}};
+  tabs.tabs = {
+      {"tournament_chat", "play_page_lobby_chat_tab", chatPanel ? chatPanel : Component::create(), true},
+      {"tournament_main", "tournament_page_header", ScrollableLayout::create(matchScroll), false},
+      {"tournament_news", "tournament_tab_news", TournamentNewsList::create(), false}};
   tabs_ = TabPanel::create(tabs);
-  if (auto tab = tabs_->getTrigger("tournament_main"); tab && tab->graphic()) tab->graphic()->setName("tournamentMatchesTab");
-  if (auto tab = tabs_->getTrigger("tournament_news"); tab && tab->graphic()) tab->graphic()->setName("tournamentNewsTab");
+  if (auto tab = tabs_->getTrigger("tournament_main"); tab && tab->graphic())
+    tab->graphic()->setName("tournamentMatchesTab");
+  if (auto tab = tabs_->getTrigger("tournament_news"); tab && tab->graphic())
+    tab->graphic()->setName("tournamentNewsTab");
 
   std::weak_ptr<BasePage> weak = weak_from_this();
   if (calls)
@@ -134,7 +143,8 @@ std::shared_ptr<Component> TournamentGamePage::buildContent() {
     }));
   RegionLayout::Config layout;
   layout.marginInside = 10;
-  layout.regions = {region("west", Size("30%"), {}, RegionLayout::create(west)), region("center", {}, {}, tabs_)};
+  layout.regions = {region("west", Size("30%"), {}, RegionLayout::create(west)),
+                    region("center", {}, {}, tabs_)};
   return RegionLayout::create(layout);
 }
 

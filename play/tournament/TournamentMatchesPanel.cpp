@@ -37,18 +37,20 @@ Column::Config heroName(int side) {
 
 Column::Config heroIcon(int side) {
   const std::string n = std::to_string(side);
-  return {.width = Size(60),
-          .header = ClipUtil::languageText("tournament_grid_column_hero"),
-          .icon = ColumnIcon{.symbol = [n](const Json& row, const Column& column) -> std::shared_ptr<DisplayObject> {
-            const std::string code = text(row, "hero" + n + "_code");
-            if (code.empty()) return nullptr;
-            TextFormat format{.font = column.textFormat().font};
-            if (column.textFormat().size > 0) format.size = column.textFormat().size;
-            return UserCaharactersIconSet::render(
-                {.heroes = Json::array({{{"code", code}, {"level", row.value("hero" + n + "_level", Json())}}}),
-                 .textFormat = format,
-                 .crossed = row.value("hero" + n + "_disqualify", Json(0))});
-          }}};
+  return {
+      .width = Size(60),
+      .header = ClipUtil::languageText("tournament_grid_column_hero"),
+      .icon = ColumnIcon{.symbol = [n](const Json& row,
+                                       const Column& column) -> std::shared_ptr<DisplayObject> {
+        const std::string code = text(row, "hero" + n + "_code");
+        if (code.empty()) return nullptr;
+        TextFormat format{.font = column.textFormat().font};
+        if (column.textFormat().size > 0) format.size = column.textFormat().size;
+        return UserCaharactersIconSet::render(
+            {.heroes = Json::array({{{"code", code}, {"level", row.value("hero" + n + "_level", Json())}}}),
+             .textFormat = format,
+             .crossed = row.value("hero" + n + "_disqualify", Json(0))});
+      }}};
 }
 
 std::shared_ptr<DisplayObject> stateIcon(const Json& row, const Column&) {
@@ -57,14 +59,14 @@ std::shared_ptr<DisplayObject> stateIcon(const Json& row, const Column&) {
                                                                : "SmallCircularPreloader";
   auto icon = UiSkins::instantiate(skin);
   if (!icon) return nullptr;
-  // Scaled to the icon size, its centre at the row's middle: the column gives it a nominal height of 1.
+  // Scaled to the icon size with its top-left at the origin; the grid centres it in the row.
   const Rect box = icon->getBounds(*icon);
   const double size = TournamentMatchesPanel::kStateIconSize;
   if (box.width > 0 && box.height > 0) {
     icon->setScaleX(size / box.width);
     icon->setScaleY(size / box.height);
     icon->setX(-box.x * size / box.width);
-    icon->setY(-(box.y + box.height / 2) * size / box.height);
+    icon->setY(-box.y * size / box.height);
   }
   return icon;
 }
@@ -75,18 +77,20 @@ std::shared_ptr<TournamentMatchesPanel> TournamentMatchesPanel::create(const Con
 }
 
 std::vector<Column::Config> TournamentMatchesPanel::matchColumns() {
-  return {{.width = Size(60), .dataIndex = "stage", .header = ClipUtil::languageText("tournament_grid_column_stage")},
-          heroName(1),
-          heroIcon(1),
-          heroName(2),
-          heroIcon(2),
-          {.dataIndex = "hero1_wins",
-           .header = ClipUtil::languageText("grid_column_result"),
-           .onPutValue = [](const Json& row, const Column&) {
-             return text(row, "hero1_wins") + ":" + text(row, "hero2_wins");
-           },
-           .align = "center"},
-          {.width = Size(24), .icon = ColumnIcon{.symbol = stateIcon, .height = 1}}};
+  return {
+      {.width = Size(60),
+       .dataIndex = "stage",
+       .header = ClipUtil::languageText("tournament_grid_column_stage")},
+      heroName(1),
+      heroIcon(1),
+      heroName(2),
+      heroIcon(2),
+      {.dataIndex = "hero1_wins",
+       .header = ClipUtil::languageText("grid_column_result"),
+       .onPutValue = [](const Json& row,
+                        const Column&) { return text(row, "hero1_wins") + ":" + text(row, "hero2_wins"); },
+       .align = "center"},
+      {.width = Size(24), .icon = ColumnIcon{.symbol = stateIcon}}};
 }
 
 void TournamentMatchesPanel::configure(const Config& config) {

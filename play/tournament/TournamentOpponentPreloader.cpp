@@ -34,7 +34,8 @@ std::string TournamentOpponentPreloader::statusText(const Json& reply) {
   if (!reply.is_object() || !isTruthy(reply.value("online", Json(false))))
     return ClipUtil::languageText("tournament_game_page_opponent_offline");
   const Json type = reply.value("gameType", Json(""));
-  const std::string status = ClipUtil::languageText("hero_option_list_statuses", type.is_string() ? type : Json(""));
+  const std::string status =
+      ClipUtil::languageText("hero_option_list_statuses", type.is_string() ? type : Json(""));
   return status.empty() ? ClipUtil::languageText("tournament_game_page_opponent_default_status") : status;
 }
 

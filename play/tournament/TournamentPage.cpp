@@ -18,11 +18,11 @@
 #include "game/reference/Tournament.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialPopup.h"
+#include "platform/text/TextField.h"
 #include "play/tournament/DefaultSelectPanel.h"
 #include "play/tournament/TournamentNewsFilter.h"
 #include "play/tournament/TournamentNewsList.h"
 #include "play/tournament/TournamentService.h"
-#include "platform/text/TextField.h"
 #include "ui/button/Button.h"
 #include "ui/content/LoadingPanel.h"
 #include "ui/content/TextPanel.h"
@@ -76,15 +76,19 @@ std::shared_ptr<Component> TournamentPage::buildCentre() {
   main.regions = {region("west", Size("30%"), {}, picture_), region("center", {}, {}, description_)};
   auto& chat = ChatLink::hooks();
   auto calls = finder();
-  auto chatPanel = chat.groupPanel && calls ? chat.groupPanel(calls->groupChatName, kChatHistoryLines) : nullptr;
+  auto chatPanel =
+      chat.groupPanel && calls ? chat.groupPanel(calls->groupChatName, kChatHistoryLines) : nullptr;
   TabPanel::Config tabs;
-  tabs.tabs = {{"tournament_main", "tournament_page_header", RegionLayout::create(main), true},
-               {"tournament_news", "tournament_tab_news",
-                TournamentNewsList::create(std::make_shared<TournamentNewsFilter>()), false},
-               {"tournament_chat", "play_page_lobby_chat_tab", chatPanel ? chatPanel : Component::create(), false}};
+  tabs.tabs = {
+      {"tournament_main", "tournament_page_header", RegionLayout::create(main), true},
+      {"tournament_news", "tournament_tab_news",
+       TournamentNewsList::create(std::make_shared<TournamentNewsFilter>()), false},
+      {"tournament_chat", "play_page_lobby_chat_tab", chatPanel ? chatPanel : Component::create(), false}};
   tabs_ = TabPanel::create(tabs);
-  if (auto news = tabs_->getTrigger("tournament_news"); news && news->graphic()) news->graphic()->setName("tournamentNewsTab");
-  if (auto talk = tabs_->getTrigger("tournament_chat"); talk && talk->graphic()) talk->graphic()->setName("tournamentChatTab");
+  if (auto news = tabs_->getTrigger("tournament_news"); news && news->graphic())
+    news->graphic()->setName("tournamentNewsTab");
+  if (auto talk = tabs_->getTrigger("tournament_chat"); talk && talk->graphic())
+    talk->graphic()->setName("tournamentChatTab");
   return tabs_;
 }
 
@@ -97,7 +101,8 @@ std::vector<std::shared_ptr<Button>> TournamentPage::buildButtons() {
   enter_->setEffects({ComponentBlink::create()});
   brackets_ = button("tournamentBracketsButton", "tournament_bracket_tab", [this] { openBrackets(); });
   brackets_->setDisabled(true);
-  auto back = button("tournamentBackButton", "message_back_button", [] { LobbyPages::open(PageNames::kPlayPage); });
+  auto back =
+      button("tournamentBackButton", "message_back_button", [] { LobbyPages::open(PageNames::kPlayPage); });
 
   std::weak_ptr<BasePage> weak = weak_from_this();
   auto self = [weak] {
@@ -157,12 +162,14 @@ void TournamentPage::loadTournament(const std::shared_ptr<Hero>& hero) {
   };
   Rpc::execute({.action = "play.tournament:getHeroTournament",
                 .params = {{"heroId", heroId}},
-                .success = [page, heroId](RpcEvent& event) {
-                  if (auto self = page()) self->tournamentLoaded(heroId, event.data);
-                },
-                .fail = [page, heroId](RpcEvent&) {
-                  if (auto self = page()) self->tournamentFailed(heroId);
-                }});
+                .success =
+                    [page, heroId](RpcEvent& event) {
+                      if (auto self = page()) self->tournamentLoaded(heroId, event.data);
+                    },
+                .fail =
+                    [page, heroId](RpcEvent&) {
+                      if (auto self = page()) self->tournamentFailed(heroId);
+                    }});
 }
 
 void TournamentPage::tournamentLoaded(int heroId, const Json& data) {
@@ -187,13 +194,13 @@ void TournamentPage::showDescription() {
   const bool finishing = tournament_->finishTime != 0;
   const auto when = static_cast<std::int64_t>(finishing ? tournament_->finishTime : tournament_->startTime);
   const std::string date = dateText(when);
-  Json panels = Json::array(
-      {{{"name", ClipUtil::languageText("tournament_page_description_heading")},
-        {"description", ClipUtil::languageText(finishing ? "tournament_page_description_finish"
-                                                         : "tournament_page_description",
-                                               0, {date})}},
-       {{"name", ClipUtil::languageText("tournament_rules_heading")},
-        {"description", ClipUtil::languageText("tournament_rule_description")}}});
+  Json panels =
+      Json::array({{{"name", ClipUtil::languageText("tournament_page_description_heading")},
+                    {"description", ClipUtil::languageText(finishing ? "tournament_page_description_finish"
+                                                                     : "tournament_page_description",
+                                                           0, {date})}},
+                   {{"name", ClipUtil::languageText("tournament_rules_heading")},
+                    {"description", ClipUtil::languageText("tournament_rule_description")}}});
   description_->readyItem(textList(panels));
 }
 
@@ -222,7 +229,8 @@ void TournamentPage::showPicture() {
 
 void TournamentPage::setUpJoin() {
   if (!tournament_ || !join_) return;
-  join_->setHeading(ClipUtil::languageText(tournament_->joined ? "tournament_leave_button" : "tournament_join_button"));
+  join_->setHeading(
+      ClipUtil::languageText(tournament_->joined ? "tournament_leave_button" : "tournament_join_button"));
   bool disabled = tournament_->started() || !tournament_->finish_date.empty();
   if (!disabled) disabled = tournament_->hero_id > 0 && tournament_->hero_id != selectedHeroId();
   join_->setDisabled(disabled);
@@ -233,20 +241,21 @@ void TournamentPage::joinOrLeave() {
   join_->setDisabled(true);
   std::weak_ptr<BasePage> weak = weak_from_this();
   std::weak_ptr<Tournament> asked = tournament_;
-  Rpc::execute({.action = "play.tournament:joinTournament",
-                .params = {{"tournamentId", tournament_->id},
-                           {"joined", tournament_->joined ? 1 : 0},
-                           {"heroId", selectedHeroId()}},
-                .success = [weak, asked](RpcEvent& event) {
-                  auto self = std::static_pointer_cast<TournamentPage>(weak.lock());
-                  auto record = asked.lock();
-                  if (!self || self->destroyed() || !record || record != self->tournament_) return;
-                  const Json& data = event.data;
-                  record->setData({{"joined", data.value("joined", 0)}, {"running", data.value("running", 0)}});
-                  self->setUpJoin();
-                  self->playerCount_ = std::max(0, self->playerCount_ + (record->joined ? 1 : -1));
-                  self->refreshHeader();
-                }});
+  Rpc::execute(
+      {.action = "play.tournament:joinTournament",
+       .params = {{"tournamentId", tournament_->id},
+                  {"joined", tournament_->joined ? 1 : 0},
+                  {"heroId", selectedHeroId()}},
+       .success = [weak, asked](RpcEvent& event) {
+         auto self = std::static_pointer_cast<TournamentPage>(weak.lock());
+         auto record = asked.lock();
+         if (!self || self->destroyed() || !record || record != self->tournament_) return;
+         const Json& data = event.data;
+         record->setData({{"joined", data.value("joined", 0)}, {"running", data.value("running", 0)}});
+         self->setUpJoin();
+         self->playerCount_ = std::max(0, self->playerCount_ + (record->joined ? 1 : -1));
+         self->refreshHeader();
+       }});
 }
 
 void TournamentPage::statusUpdated(GameEvent& event) {
@@ -270,7 +279,8 @@ void TournamentPage::refreshHeader() {
     startTipShown_ = true;
     TutorialPopup::Config tip;
     tip.header = ClipUtil::languageText("tournament_header_match_start_header");
-    tip.content = ClipUtil::languageText("tournament_header_match_start_description", 0, {dateText(matchTime_)});
+    tip.content =
+        ClipUtil::languageText("tournament_header_match_start_description", 0, {dateText(matchTime_)});
     tip.target = enter_->graphic();
     tip.closeOnLostTarget = true;
     startTip_ = TutorialPopup::create(tip);
@@ -278,9 +288,10 @@ void TournamentPage::refreshHeader() {
   }
   auto header = pageHeader();
   if (!header) return;
-  header->setDescription(playerCount_ > 0 ? ClipUtil::languageText(
-                                                "tournament_header_players_count_description", 0, {playerCount_})
-                                          : std::string());
+  header->setDescription(
+      playerCount_ > 0
+          ? ClipUtil::languageText("tournament_header_players_count_description", 0, {playerCount_})
+          : std::string());
   // The count shares the bar with the title: smaller rather than cut.
   if (auto field = header->descriptionField(); field && header->width() > 0)
     ClipUtil::fitToBox(*field, std::max(0.0, header->width() - field->x() - 10));

@@ -36,7 +36,8 @@ void TournamentRewardItem::configure(const Config& config) {
     skin_ = UiSkins::clip(kSkin);
     if (skin_) {
       skin_->gotoAndStop(frame_);
-      if (auto field = SkinParts::find<TextField>(skin_, "amount")) ClipUtil::applyText(*field, amount, {.center = true});
+      if (auto field = SkinParts::find<TextField>(skin_, "amount"))
+        ClipUtil::applyText(*field, amount, {.center = true});
     }
     setGraphic(skin_);
   } else {

@@ -51,7 +51,8 @@ void TournamentRewardPanel::configure(const Config& config) {
   place_ = SkinParts::find<TextField>(skin_, "place");
   placeWord_ = SkinParts::find<TextField>(skin_, "placeWord");
   if (place_) ClipUtil::applyText(*place_, std::to_string(place));
-  if (placeWord_) ClipUtil::applyTextLabel(*placeWord_, "tournament_reward_place_word", ClipTextOptions{.pos = place});
+  if (placeWord_)
+    ClipUtil::applyTextLabel(*placeWord_, "tournament_reward_place_word", ClipTextOptions{.pos = place});
   for (const auto& row : listIn(reward, "winners"))
     if (row.is_object()) winners_.push_back(std::make_shared<Hero>(row));
   makeTiles(reward);
@@ -65,17 +66,20 @@ void TournamentRewardPanel::makeTiles(const Json& reward) {
   for (const auto& entry : listIn(reward, "goldAndCredits")) {
     if (!entry.is_object()) continue;
     if (auto gold = amount(entry, "gold")) tiles_.push_back(TournamentRewardItem::create({.gold = gold}));
-    if (auto credits = amount(entry, "credits")) tiles_.push_back(TournamentRewardItem::create({.credits = credits}));
+    if (auto credits = amount(entry, "credits"))
+      tiles_.push_back(TournamentRewardItem::create({.credits = credits}));
   }
   for (const auto& entry : listIn(reward, "cardClasses")) {
     const Json code = entry.is_object() ? entry.value("cardClassCode", Json("")) : Json("");
     TournamentRewardItem::Config tile;
-    tile.cardClass = ClipUtil::languageText("card_classes", Json::array({code.is_string() ? code : Json(""), 0}));
+    tile.cardClass =
+        ClipUtil::languageText("card_classes", Json::array({code.is_string() ? code : Json(""), 0}));
     if (tile.cardClass.empty()) tile.cardClass = code.is_string() ? code.get<std::string>() : std::string();
     tiles_.push_back(TournamentRewardItem::create(tile));
   }
   for (const auto& row : listIn(reward, "cards"))
-    if (row.is_object()) tiles_.push_back(TournamentRewardItem::create({.card = std::make_shared<Card>(row)}));
+    if (row.is_object())
+      tiles_.push_back(TournamentRewardItem::create({.card = std::make_shared<Card>(row)}));
 }
 
 double TournamentRewardPanel::placeWordRight() const {
@@ -94,16 +98,20 @@ void TournamentRewardPanel::doSize() {
   matrix_->setWidth(std::max(0.0, w - left));
   matrix_->doSize();
   matrix_->doWrap();
+  // The tiles' lines, as the matrix lays them: the row is as high as they are, or its place.
+  const int perLine = std::max(1, static_cast<int>((w - left) / (TournamentRewardItem::kWidth + 10)));
+  const int lines = static_cast<int>((tiles_.size() + perLine - 1) / perLine);
+  const double tiles = lines * (TournamentRewardItem::kHeight + 10);
+  const double text = place_ ? place_->height() : 0;
+  rowHeight_ = std::max(tiles, text) + 10 + kTop;
   if (auto bgr = SkinParts::findObject(skin_, "bgr")) {
     bgr->setWidth(w);
-    const double text = place_ ? place_->height() : 0;
-    bgr->setHeight(std::max(matrix_->height(), text) + 10 + kTop);
+    bgr->setHeight(rowHeight_);
   }
 }
 
 double TournamentRewardPanel::height() const {
-  auto bgr = skin_ ? SkinParts::findObject(skin_, "bgr") : nullptr;
-  return std::max(Panel::height(), bgr ? bgr->height() : 0.0);
+  return rowHeight_;
 }
 
 void TournamentRewardPanel::render() {

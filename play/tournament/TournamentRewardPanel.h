@@ -24,6 +24,7 @@ class TournamentRewardPanel : public Panel {
   static constexpr const char* kSkin = "TournamentRewardPanel";
   static constexpr double kWinnerWidth = 120;
   static constexpr double kTop = 10;
+  static constexpr double kDrawnHeight = 124;  // the skin's, before the row is sized
 
   struct Config : Panel::Config {
     Json reward;
@@ -61,6 +62,7 @@ class TournamentRewardPanel : public Panel {
   std::unique_ptr<TournamentBracketHero> winnerBox_;
   std::shared_ptr<ProgressWindow> progress_;
   bool winnerAsked_ = false;
+  double rowHeight_ = kDrawnHeight;
 };
 
 }  // namespace qv

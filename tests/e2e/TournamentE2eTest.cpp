@@ -18,14 +18,16 @@ std::string size(const char* device) {
   return text.substr(0, text.find('@'));
 }
 
-const std::string kToTournamentJoined = std::string(kUntilLauncherGone) + kUntilLobby +
-                                        "tap playButton\nwait tournamentButton\npause 1500\n"
-                                        "tap tournamentButton\nwait tournamentJoinButton\npause 1500\ndo close-tips\n"
-                                        "tap heroAvatar" + std::to_string(kAliceHero) +
-                                        "\npause 2000\nshot tournament\n"
-                                        "tap tournamentJoinButton\npause 2000\nshot tournament-joined\n"
-                                        "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
-                                        "tap tournamentChatTab\npause 1500\nshot tournament-chat\n";
+const std::string kToTournamentJoined =
+    std::string(kUntilLauncherGone) + kUntilLobby +
+    "tap playButton\nwait tournamentButton\npause 1500\n"
+    "tap tournamentButton\nwait tournamentJoinButton\npause 1500\ndo close-tips\n"
+    "tap heroAvatar" +
+    std::to_string(kAliceHero) +
+    "\npause 2000\nshot tournament\n"
+    "tap tournamentJoinButton\npause 2000\nshot tournament-joined\n"
+    "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
+    "tap tournamentChatTab\npause 1500\nshot tournament-chat\n";
 // Both notices, the upper one first: the match call over the start report.
 const std::string kPastTheNotices =
     "wait ok 120000\npause 1500\nshot called\ntap ok\npause 1000\ntap ok\npause 1000\n";
@@ -40,7 +42,9 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
  protected:
   void startTournament(const std::string& enterSeconds) {
     startServer();
-    server->control("/control/tournament?startAfterJoinSeconds=3&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" + enterSeconds);
+    server->control(
+        "/control/tournament?startAfterJoinSeconds=3&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" +
+        enterSeconds);
   }
   ClientRun runAlice(const std::string& name, const std::string& script) {
     ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
@@ -52,30 +56,30 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
   Json aliceMatches() const {
     Json mine = Json::array();
     for (const auto& row : tournament()["matches"])
-      if (row.value("hero_id1", 0) == kAliceHero || row.value("hero_id2", 0) == kAliceHero) mine.push_back(row);
+      if (row.value("hero_id1", 0) == kAliceHero || row.value("hero_id2", 0) == kAliceHero)
+        mine.push_back(row);
     return mine;
   }
 };
 
-// Join, called, the match entered: the wait for the opponent with the matches of the category, the
-// battle against the bot through the referee, the reward, and back on the tournament the bracket
+// Join, called, the match entered: the bot is ready at once, so the match page shows the opponent
+// found; the battle against the bot through the referee, the reward, and back on the tournament the bracket
 // shows the match finished and the next stage drawn.
 TEST_P(TournamentE2e, AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
   startTournament("180");
   const std::string battle = GetParam().playToTheEnd ? std::string("do battle-to-end 1500000\n")
                                                      : std::string("do battle-turn 300000\n") + kSurrender;
-  const std::string script = kToTournamentJoined + kPastTheNotices +
-                             "tap tournamentEnterButton\nwait tournamentLeaveButton 30000\npause 2500\n"
-                             "shot game-waiting\n"
-                             "tap tournamentMatchesTab\npause 2500\nshot game-matches\n"
-                             "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\n" +
-                             battle +
-                             "wait chooseGold 120000\npause 1500\nshot result\ntap chooseGold\npause 3000\n" +
-                             kPastCollecting + kTheBrackets + "mark done\n";
+  const std::string script =
+      kToTournamentJoined + kPastTheNotices +
+      "tap tournamentEnterButton\nwait tournamentOpponent 30000\npause 1000\n"
+      "shot game-found\n"
+      "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\n" +
+      battle + "wait chooseGold 120000\npause 1500\nshot result\ntap chooseGold\npause 3000\n" +
+      kPastCollecting + kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-play-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"tournament", "tournament-joined", "called", "game-waiting", "game-matches", "table", "result",
+              {"tournament", "tournament-joined", "called", "game-found", "table", "result",
                "bracket-rewards", "bracket-brackets", "bracket-players"},
               std::stoi(GetParam().device));
   const Json mine = aliceMatches();
@@ -117,7 +121,9 @@ TEST_P(TournamentE2e, APlayerWhoDoesNotEnterIsDisqualified) {
 INSTANTIATE_TEST_SUITE_P(Screens, TournamentE2e,
                          ::testing::Values(Screen{"1280x720@320", true}, Screen{"800x480@240", false},
                                            Screen{"2560x1600@320", false}),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return "s" + size(info.param.device); });
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return "s" + size(info.param.device);
+                         });
 
 }  // namespace
 }  // namespace qv::test

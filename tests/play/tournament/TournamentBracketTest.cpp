@@ -15,8 +15,12 @@ namespace qv::test {
 namespace {
 
 Json category(int id, int matches, int winners, int selected = 0) {
-  return {{"id", id},        {"from_level", id * 10}, {"to_level", id * 10 + 9},
-          {"selected", selected}, {"matchesCount", matches}, {"winnersCount", winners}};
+  return {{"id", id},
+          {"from_level", id * 10},
+          {"to_level", id * 10 + 9},
+          {"selected", selected},
+          {"matchesCount", matches},
+          {"winnersCount", winners}};
 }
 
 std::vector<std::string> ids(const std::vector<TournamentBracketPage::CategoryTab>& tabs) {
@@ -34,13 +38,19 @@ TEST(TournamentBracketPageTabsTest, CategoriesByTheTournamentsState) {
     std::vector<std::string> brackets, rewards;
   };
   const Case cases[] = {
-      {"before the start", false, false,
+      {"before the start",
+       false,
+       false,
        {"category_1_ladder", "category_2_ladder", "category_3_ladder*"},
        {"category_1_reward", "category_2_reward", "category_3_reward*"}},
-      {"started: no matches, no tabs", true, false,
+      {"started: no matches, no tabs",
+       true,
+       false,
        {"category_1_ladder", "category_3_ladder*"},
        {"category_1_reward", "category_3_reward*"}},
-      {"finished: no winners, no reward tab", true, true,
+      {"finished: no winners, no reward tab",
+       true,
+       true,
        {"category_1_ladder", "category_3_ladder*"},
        {"category_1_reward*"}},
   };
@@ -50,7 +60,8 @@ TEST(TournamentBracketPageTabsTest, CategoriesByTheTournamentsState) {
     EXPECT_EQ(ids(tabs.brackets), test.brackets);
     EXPECT_EQ(ids(tabs.rewards), test.rewards);
   }
-  auto none = TournamentBracketPage::categoryTabs(Json::array({category(1, 1, 1), category(2, 1, 1)}), true, false);
+  auto none =
+      TournamentBracketPage::categoryTabs(Json::array({category(1, 1, 1), category(2, 1, 1)}), true, false);
   EXPECT_EQ(ids(none.brackets), (std::vector<std::string>{"category_1_ladder*", "category_2_ladder"}))
       << "without a selected category the first opens";
 }
@@ -62,10 +73,8 @@ TEST(TournamentBracketBoxTest, TheSideBehindOrDisqualifiedIsDimmed) {
     bool oneDimmed, twoDimmed;
   };
   const Case cases[] = {
-      {{2, false}, {1, false}, false, true},
-      {{1, true}, {2, false}, true, false},
-      {{2, true}, {1, false}, true, false},
-      {{0, true}, {0, true}, true, true},
+      {{2, false}, {1, false}, false, true},  {{1, true}, {2, false}, true, false},
+      {{2, true}, {1, false}, true, false},   {{0, true}, {0, true}, true, true},
       {{1, false}, {1, false}, false, false},
   };
   for (const auto& test : cases) {
@@ -75,12 +84,16 @@ TEST(TournamentBracketBoxTest, TheSideBehindOrDisqualifiedIsDimmed) {
 }
 
 Json heroRow(int id) {
-  return {{"id", id}, {"user_id", id + 100}, {"name", "H" + std::to_string(id)}, {"level", 4}, {"userName", "u" + std::to_string(id)}};
+  return {{"id", id},
+          {"user_id", id + 100},
+          {"name", "H" + std::to_string(id)},
+          {"level", 4},
+          {"userName", "u" + std::to_string(id)}};
 }
 
 Json match(int one, int two, Json extra = Json::object()) {
-  Json row = {{"hero_id1", one}, {"hero_id2", two}, {"hero1_wins", 0}, {"hero2_wins", 0},
-              {"hero1_disqualify", 0}, {"hero2_disqualify", 0}, {"finished", 0}, {"playing", 0}};
+  Json row = {{"hero_id1", one},       {"hero_id2", two},       {"hero1_wins", 0}, {"hero2_wins", 0},
+              {"hero1_disqualify", 0}, {"hero2_disqualify", 0}, {"finished", 0},   {"playing", 0}};
   row.update(extra);
   return row;
 }

@@ -29,17 +29,21 @@ class TournamentGamePageTest : public TournamentTest {
 };
 
 TEST(TournamentOpponentPreloaderTest, TheTimeWaitedAndTheStatusRead) {
-  const std::pair<int, const char*> times[] = {{0, "00:00"}, {1, "00:01"}, {60, "01:00"}, {65, "01:05"},
-                                               {36000, "600:00"}};
-  for (const auto& [seconds, text] : times) EXPECT_EQ(TournamentOpponentPreloader::elapsedText(seconds), text);
+  const std::pair<int, const char*> times[] = {
+      {0, "00:00"}, {1, "00:01"}, {60, "01:00"}, {65, "01:05"}, {36000, "600:00"}};
+  for (const auto& [seconds, text] : times)
+    EXPECT_EQ(TournamentOpponentPreloader::elapsedText(seconds), text);
   const std::pair<Json, std::string> statuses[] = {
-      {{{"online", true}, {"gameType", "tournament"}}, ClipUtil::languageText("hero_option_list_statuses", "tournament")},
+      {{{"online", true}, {"gameType", "tournament"}},
+       ClipUtil::languageText("hero_option_list_statuses", "tournament")},
       {{{"online", 1}, {"gameType", "nothing-known"}},
        ClipUtil::languageText("tournament_game_page_opponent_default_status")},
-      {{{"online", false}, {"gameType", "quick"}}, ClipUtil::languageText("tournament_game_page_opponent_offline")},
+      {{{"online", false}, {"gameType", "quick"}},
+       ClipUtil::languageText("tournament_game_page_opponent_offline")},
       {Json(), ClipUtil::languageText("tournament_game_page_opponent_offline")},
   };
-  for (const auto& [reply, text] : statuses) EXPECT_EQ(TournamentOpponentPreloader::statusText(reply), text) << reply;
+  for (const auto& [reply, text] : statuses)
+    EXPECT_EQ(TournamentOpponentPreloader::statusText(reply), text) << reply;
 }
 
 // The page loads the opponent, shows the wait, seeks the match once, counts the time and polls the
@@ -53,7 +57,8 @@ TEST_F(TournamentGamePageTest, TheWaitCountsSeeksOnceAndTheFoundGameShowsTheOppo
   EXPECT_EQ(manager()->pageName(), TournamentGamePage::kName);
   auto finds = sentOf("play.tournament:find");
   ASSERT_EQ(finds.size(), 1u);
-  EXPECT_EQ(finds[0].data, Json({{"heroId", kHero}, {"opponentUserId", kOpponentUser}, {"tournamentMatchId", 11}}));
+  EXPECT_EQ(finds[0].data,
+            Json({{"heroId", kHero}, {"opponentUserId", kOpponentUser}, {"tournamentMatchId", 11}}));
   auto asked = sentOf("chat:playerInfo");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].data, Json({{"userId", kOpponentUser}}));

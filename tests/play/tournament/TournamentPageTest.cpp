@@ -25,7 +25,8 @@ TEST_F(TournamentTest, TheJoinButtonFollowsTheRecord) {
   };
   const Case cases[] = {
       {"open", record(), false, "tournament_join_button"},
-      {"joined with this hero", record({{"joined", 1}, {"hero_id", kHero}}), false, "tournament_leave_button"},
+      {"joined with this hero", record({{"joined", 1}, {"hero_id", kHero}}), false,
+       "tournament_leave_button"},
       {"joined with another hero", record({{"hero_id", kHero + 1}}), true, "tournament_join_button"},
       {"running", record({{"running", 1}}), true, "tournament_join_button"},
       {"started", record({{"started_on", "2026-12-29"}}), true, "tournament_join_button"},

@@ -34,21 +34,25 @@ TEST_F(TournamentTest, EveryPushReachesThePageTheFinderOrANotice) {
     std::function<void(TournamentPage&)> expect;
   };
   const std::vector<Step> steps = {
-      {"status of this tournament", "updateStats",
+      {"status of this tournament",
+       "updateStats",
        {{"id", kTournament}, {"playersCount", 12}, {"joined", 1}, {"hero_id", kHero}},
        [](TournamentPage& page) {
          EXPECT_EQ(page.pageHeader()->description(), "12 players joined");
          EXPECT_TRUE(page.currentTournament()->joined);
          EXPECT_EQ(page.joinButton()->heading(), ClipUtil::languageText("tournament_leave_button"));
        }},
-      {"status of another tournament", "updateStats",
+      {"status of another tournament",
+       "updateStats",
        {{"id", kTournament + 1}, {"playersCount", 99}, {"joined", 0}, {"running", 1}},
        [](TournamentPage& page) {
          EXPECT_EQ(page.pageHeader()->description(), "12 players joined");
          EXPECT_TRUE(page.currentTournament()->joined) << "the shown record keeps its own state";
          EXPECT_FALSE(page.currentTournament()->running);
        }},
-      {"status without an id, nobody joined", "updateStats", {{"playersCount", 0}},
+      {"status without an id, nobody joined",
+       "updateStats",
+       {{"playersCount", 0}},
        [](TournamentPage& page) { EXPECT_EQ(page.pageHeader()->description(), ""); }},
       {"a match call", "requestToJoinGame", call(),
        [this](TournamentPage& page) {

@@ -41,9 +41,10 @@ class TournamentTest : public PlayHubTest {
     return {{"levelCategoryId", 2}, {"tournamentMatchId", 11}, {"opponentUserId", 3}, {"heroId", kHero}};
   }
   static Json record(Json extra = Json::object()) {
-    Json row = {{"id", kTournament}, {"name", "Winter Cup"},     {"image", ""},      {"valign", "center"},
-                {"joined", 0},       {"hero_id", 0},             {"started_on", ""}, {"finish_date", ""},
-                {"startTime", 1798550709}, {"finishTime", 0},    {"running", 0}};
+    Json row = {{"id", kTournament},  {"name", "Winter Cup"}, {"image", ""},
+                {"valign", "center"}, {"joined", 0},          {"hero_id", 0},
+                {"started_on", ""},   {"finish_date", ""},    {"startTime", 1798550709},
+                {"finishTime", 0},    {"running", 0}};
     row.update(extra);
     return row;
   }
@@ -55,7 +56,9 @@ class TournamentTest : public PlayHubTest {
     if (answer("play.tournament:getHeroTournament", true, {{"tournament", tournament}})) settle();
     return page();
   }
-  std::shared_ptr<TournamentPage> page() { return std::dynamic_pointer_cast<TournamentPage>(section()->page()); }
+  std::shared_ptr<TournamentPage> page() {
+    return std::dynamic_pointer_cast<TournamentPage>(section()->page());
+  }
 
   std::shared_ptr<TournamentFinder> finder;
 };
