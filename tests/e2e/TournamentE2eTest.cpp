@@ -18,16 +18,15 @@ std::string size(const char* device) {
   return text.substr(0, text.find('@'));
 }
 
-const std::string kToTournamentJoined =
-    std::string(kUntilLauncherGone) + kUntilLobby +
-    "tap playButton\nwait tournamentButton\npause 1500\n"
-    "tap tournamentButton\nwait tournamentJoinButton\npause 1500\ndo close-tips\n"
-    "tap heroAvatar" +
-    std::to_string(kAliceHero) +
-    "\npause 2000\nshot tournament\n"
-    "tap tournamentJoinButton\npause 2000\nshot tournament-joined\n"
-    "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
-    "tap tournamentChatTab\npause 1500\nshot tournament-chat\n";
+const std::string kToTournamentJoined = std::string(kUntilLauncherGone) + kUntilLobby +
+                                        "tap playButton\nwait tournamentButton\npause 1500\n"
+                                        "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
+                                        "do close-tips\ntap heroAvatar" +
+                                        std::to_string(kAliceHero) +
+                                        "\npause 2000\nshot tournament\n"
+                                        "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
+                                        "tap tournamentChatTab\npause 1500\nshot tournament-chat\n"
+                                        "tap tournamentJoinButton\npause 2000\nshot tournament-joined\n";
 // Both notices, the upper one first: the match call over the start report.
 const std::string kPastTheNotices =
     "wait ok 120000\npause 1500\nshot called\ntap ok\npause 1000\ntap ok\npause 1000\n";
@@ -43,7 +42,7 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
   void startTournament(const std::string& enterSeconds) {
     startServer();
     server->control(
-        "/control/tournament?startAfterJoinSeconds=3&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" +
+        "/control/tournament?startAfterJoinSeconds=8&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" +
         enterSeconds);
   }
   ClientRun runAlice(const std::string& name, const std::string& script) {
@@ -74,8 +73,8 @@ TEST_P(TournamentE2e, AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
       "tap tournamentEnterButton\nwait tournamentOpponent 30000\npause 1000\n"
       "shot game-found\n"
       "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\n" +
-      battle + "wait chooseGold 120000\npause 1500\nshot result\ntap chooseGold\npause 3000\n" +
-      kPastCollecting + kTheBrackets + "mark done\n";
+      battle + "wait okButton 120000\npause 1500\nshot result\ntap okButton\npause 3000\n" + kPastCollecting +
+      kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-play-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
