@@ -217,6 +217,9 @@ void TournamentPage::showPicture() {
     if (!self || self->destroyed() || !record || record != self->tournament_) return;
     DefaultSelectPanel::Config tile;
     tile.data = {{"name", record->name}, {"image", record->image}, {"valign", record->valign}};
+    // The tile fills the picture area.
+    tile.width = self->picture_->width();
+    tile.height = self->picture_->height();
     tile.click = Callback([weak] {
       if (auto page = std::static_pointer_cast<TournamentPage>(weak.lock()); page && !page->destroyed())
         page->openBrackets();
