@@ -2,6 +2,7 @@
 
 #include "app/script/BattleScriptActions.h"
 #include "app/script/HeroEditorScriptActions.h"
+#include "app/script/TipScriptActions.h"
 #include "app/script/TutorialScriptActions.h"
 
 #include "assets/AssetsRegistration.h"
@@ -35,6 +36,7 @@ void ClientRegistrations::install() {
   ShellRegistration::install();
   HeroesRegistration::install();
   BattleScriptActions::define();
+  TipScriptActions::define();
   TutorialScriptActions::define();
   HeroEditorScriptActions::define();
   OrganizerRegistration::install();

@@ -14,6 +14,7 @@
 #include "play/quick/QuickGamePage.h"
 #include "play/ranking/RankingPage.h"
 #include "play/single/SinglePlayPage.h"
+#include "play/tournament/TournamentBracketPage.h"
 #include "play/tournament/TournamentCallWindow.h"
 #include "play/tournament/TournamentGamePage.h"
 #include "play/tournament/TournamentPage.h"
@@ -42,6 +43,7 @@ void PlayRegistration::install() {
   page<RankingPage>();
   page<TournamentPage>();
   page<TournamentGamePage>();
+  page<TournamentBracketPage>();
   PushServices::define(TournamentService::FULL_NAME, TournamentService::handlers());
   PushServices::define(SlayTheBeastService::FULL_NAME, SlayTheBeastService::handlers());
   BattleViews::hooks().openTournamentCall = [](const std::string& contentCode) -> std::shared_ptr<Window> {

@@ -21,6 +21,7 @@ inline constexpr const char* kSlayTheBeastStatistics = "SlayTheBeastStatistics";
 inline constexpr const char* kRankingPage = "RankingPage";
 inline constexpr const char* kTournamentPage = "TournamentPage";
 inline constexpr const char* kTournamentGamePage = "TournamentGamePage";
+inline constexpr const char* kTournamentBracketPage = "TournamentBracketPage";
 inline constexpr const char* kCollectCards = "CollectCards";
 inline constexpr const char* kOrganizeHeroCards = "OrganizeHeroCards";
 inline constexpr const char* kOrganizeHeroCollectorDeck = "OrganizeHeroCollectorDeck";
@@ -59,6 +60,7 @@ inline constexpr const char* kBuilt[] = {kHomePage,
                                          kSettingsPage,
                                          kChooseRace,
                                          kChooseCharacterPage,
-                                         kEditHero};
+                                         kEditHero,
+                                         kTournamentBracketPage};
 
 }  // namespace qv::PageNames

@@ -21,6 +21,8 @@ struct ChatLink {
   std::function<bool(int userId)> isBlocked;
   std::function<void(int userId)> blockUser;
   std::function<void(int userId)> unblockUser;
+  // Declines every challenge still waiting for an answer (before a tournament match is sought).
+  std::function<void()> cancelAllChallenges;
 
   static ChatLink& hooks();
 };

@@ -9,7 +9,11 @@ namespace qv {
 
 std::shared_ptr<Component> HeroActionPage::buildContent() {
   header_ = header(title(), true);
-  heroChooser_ = HeroChooser::create({});
+  std::weak_ptr<BasePage> weak = weak_from_this();
+  heroChooser_ = HeroChooser::create({.heroChange = [weak](const std::shared_ptr<Hero>& hero) {
+    auto self = std::static_pointer_cast<HeroActionPage>(weak.lock());
+    if (self && !self->destroyed()) self->heroChanged(hero);
+  }});
   auto centre = buildCentre();
   RegionLayout::Config west;
   if (!headerAcross()) west.regions.push_back(region("north", {}, 45, header_));

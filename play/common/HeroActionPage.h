@@ -9,6 +9,7 @@
 namespace qv {
 
 class Button;
+class Hero;
 class HeroChooser;
 class WindowHeader;
 
@@ -31,6 +32,8 @@ class HeroActionPage : public PlayPageBase {
   virtual std::vector<std::shared_ptr<Button>> buildButtons() = 0;
   // The header over the whole window rather than over the selector's column.
   virtual bool headerAcross() const { return false; }
+  // Every hero the selector reports, the pre-selected one first.
+  virtual void heroChanged(const std::shared_ptr<Hero>&) {}
   // True when a hero is chosen; else the selector tells the player why not.
   bool heroReady() const;
 

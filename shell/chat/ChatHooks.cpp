@@ -104,6 +104,9 @@ void ChatHooks::install() {
   pages.unblockUser = [](int userId) {
     if (auto chat = AppManager::managers().get<ChatManager>()) chat->unblockUser(userId);
   };
+  pages.cancelAllChallenges = [] {
+    if (auto chat = AppManager::managers().get<ChatManager>()) chat->userCancelAllChallenges();
+  };
 }
 
 }  // namespace qv

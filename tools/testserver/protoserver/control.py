@@ -6,6 +6,7 @@ from . import beast, campaign, feedback, framing, market, news, tips
 from .faults import FaultError
 from .hero_control import hero_route
 from .market_store import gamble_route
+from .tournament import calls as tournament
 from .httpd import Request, Response, json_response
 
 # Broken things the server can write at once (/control/send?what=...).
@@ -44,6 +45,7 @@ class Control:
             "close-tips": self.close_tips,
             "gamble": gamble_route(self.hub),
             "beast": self.beast,
+            "tournament": tournament.control(self.hub),
         }
 
     async def handle(self, request: Request) -> Response:

@@ -6,6 +6,7 @@ import collections
 from typing import Optional
 
 from . import auth, beast, chat, framing, remote_calls
+from .tournament import calls as tournament
 from .convlog import ConversationLog
 from .faults import Faults
 from .framing import Frame
@@ -17,7 +18,8 @@ from .world import World
 
 # Server-side handlers of the commands clients send, by routing name ("auth:login"); the handler
 # modules of later features add theirs here.
-COMMANDS = {**auth.COMMANDS, **wire.COMMANDS, **chat.COMMANDS, **beast.COMMANDS}
+COMMANDS = {**auth.COMMANDS, **wire.COMMANDS, **chat.COMMANDS, **beast.COMMANDS,
+            **tournament.COMMANDS}
 
 
 class Hub:
@@ -275,4 +277,4 @@ class Hub:
                 "anomalies": self.anomalies[-50:], "anomalyCount": len(self.anomalies),
                 "logSeq": self.log.last_seq, "play": self.play.describe(),
                 "battleDrops": self.battle_drops.describe(),
-                "chat": self.chat.describe()}
+                "chat": self.chat.describe(), "tournament": tournament.engine(self).describe()}

@@ -16,6 +16,7 @@ from . import tips
 from . import feedback, help
 from .play import calls
 from . import beast, ranking
+from .tournament.calls import TOURNAMENT_CALLS
 
 
 def _echo(hub, link, data):
@@ -67,6 +68,7 @@ BUILT_IN = {
     **calls.REMOTE_CALLS,
     **lobby.LOBBY_CALLS,
     **campaign.CAMPAIGN_CALLS,
+    **TOURNAMENT_CALLS,
     **catalog.CATALOG_CALLS,
     **catalog_page.CATALOG_PAGE_CALLS,
     **profile.PROFILE_CALLS,

@@ -136,7 +136,10 @@ class Matchmaker:
             pending.timer.cancel()
             for each in pending.users:
                 self.pending.pop(each["id"], None)
-            self.service.start_battle(kind, pending.seats)
+            battle = self.service.start_battle(kind, pending.seats)
+            if kind == "tournament":
+                battle.tournament_match = pending.key
+                self.service.battle_listeners("started", battle)
 
     def _create_ran_out(self, pending: Pending):
         if any(self.pending.get(u["id"]) is pending for u in pending.users):

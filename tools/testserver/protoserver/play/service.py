@@ -70,10 +70,11 @@ class PlayService:
                     collector_ids=collector_ids, policy=policy)
 
     def start_battle(self, kind: str, seats, environment_id=None, enemy=None,
-                     steps=None) -> Battle:
+                     steps=None, scale: Optional[float] = None) -> Battle:
         seed = self.new_seed()
         battle = Battle(next(self._ids), kind, seats, self.cards, self.clock, self._send,
-                        self.note, timed=kind in TIMED_KINDS, scale=self.scale,
+                        self.note, timed=kind in TIMED_KINDS,
+                        scale=self.scale if scale is None else scale,
                         environment=self.cards.environment(environment_id, random.Random(seed)),
                         on_end=self._ended, **({"steps": steps} if steps else {}))
         battle.enemy = enemy
@@ -119,6 +120,7 @@ class PlayService:
                               "lastRefusals": battle.refused[-5:]})
         from .. import organizer
         organizer.store(self.hub).battle_ended(battle)
+        self.battle_listeners("ended", battle)
         for seat in battle.seats:
             if not seat.user:
                 continue
@@ -138,6 +140,12 @@ class PlayService:
                 from .. import campaign
                 for command, data in campaign.enemy_fell(self.hub, seat.hero["id"], battle.enemy["id"]):
                     self._send(seat, command, data)
+
+    def battle_listeners(self, what: str, battle: Battle):
+        """The running tournament follows its matches' battles."""
+        running = getattr(self.hub, "tournament", None)
+        if running is not None:
+            getattr(running, "battle_" + what)(battle)
 
     def save_reward(self, user: dict, reward) -> Optional[dict]:
         hero, risen = self.rewards.save(user, reward)

@@ -142,13 +142,21 @@ def busy_answer(hub, user, data):
 
 @_with_user
 def tournament_find(hub, user, data):
-    hub.play.matchmaker.tournament_find(user, _hero(hub, user, data),
-                                        data.get("tournamentMatchId"))
+    match_id = data.get("tournamentMatchId")
+    running = getattr(hub, "tournament", None)
+    if running is not None and running.knows(match_id):
+        running.find(user, match_id)
+        return
+    hub.play.matchmaker.tournament_find(user, _hero(hub, user, data), match_id)
 
 
 @_with_user
 def tournament_stop(hub, user, data):
-    hub.play.matchmaker.tournament_stop(user, data.get("tournamentMatchId"))
+    match_id = data.get("tournamentMatchId")
+    running = getattr(hub, "tournament", None)
+    if running is not None and running.knows(match_id):
+        running.stop(user, match_id)
+    hub.play.matchmaker.tournament_stop(user, match_id)
 
 
 # ---- the battle
