@@ -7,7 +7,6 @@
 #include "core/app/AppManager.h"
 #include "core/storage/StorageManager.h"
 #include "game/records/Hero.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/records/User.h"
 #include "market/provider/PurchaseEvent.h"
 #include "market/provider/PurchaseProvider.h"
@@ -82,11 +81,6 @@ void PurchaseWindow::configure(const Config& config) {
   skin_ = UiSkins::clip(kSkin);
   Config own = config;
   own.visual = skin_;
-  std::weak_ptr<PurchaseWindow> opened = selfAs<PurchaseWindow>();
-  own.onOpen = Callback([opened, callerOpen = config.onOpen] {
-    if (auto self = opened.lock(); self && !self->destroyed()) self->showTips();
-    if (callerOpen) callerOpen({});
-  });
   ModalWindow::configure(own);
   ClipUtil::stopAll(*skin_);
   hero_ = config.hero;
@@ -409,21 +403,6 @@ void PurchaseWindow::addSmsBanner() {
   if (auto label = SkinParts::find<TextField>(banner, "label")) ClipUtil::applyText(*label, text);
   skin_->addChild(banner);
   sms_ = banner;
-  if (auto tips = AppManager::managers().get<TutorialManager>()) tips->tip("market_purchase_sms_packet", sms_);
-}
-
-// What each part of the window is for, once it has opened; a tip closed once stays closed.
-void PurchaseWindow::showTips() {
-  auto tips = AppManager::managers().get<TutorialManager>();
-  if (!tips) return;
-  auto tipAt = [&](const char* code, const char* part) {
-    if (auto target = SkinParts::findObject(skin_, part)) tips->tip(code, target);
-  };
-  if (conversion()) {
-    tipAt("market_purchase_convert_gold", "regionSlider");
-    tipAt("market_purchase_buy_credits", "pucrhaseCreditsHint");
-  }
-  if (!strict()) tipAt("market_purchase_epaybg_check", "regionEpay");
 }
 
 std::string PurchaseWindow::chosenSymbol() const {

@@ -119,7 +119,6 @@ class PurchaseWindow : public ModalWindow {
   void restoreChoices();
   void layOutPackets();
   void addSmsBanner();
-  void showTips();
   void refreshBalances();
   void refreshNumbers();
   void renewPrices();
