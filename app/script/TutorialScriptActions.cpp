@@ -190,19 +190,20 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     return at && tap(*at);
   }
 
-  // Where the lesson's finger is drawn pressing, when it lands on what it points at. When it
-  // lands beside it, a tip over it is put away, or else the run fails (a player pressing there
-  // would press nothing); acted then says that a step was taken.
+  // Where the lesson's finger is drawn pressing when it lands on what it points at, else the part
+  // of the target a player can reach (the finger can aim while a drawn card still glides in). A
+  // tip covering that part is put away first; acted then says that a step was taken.
   std::optional<Point> fingerPress(const TutorialHelper3D& helper, const AbstractObject& target,
                                    bool& acted) {
     acted = false;
     auto at = helper.pressPoint();
-    if (!at || TablePress::reaches(target, *at)) return at;
-    acted = true;
-    if (!closeCoveringTip())
-      finish("the finger presses beside what it points at: " + describe(target) + " at " +
-             std::to_string(int(at->x)) + "," + std::to_string(int(at->y)));
-    return std::nullopt;
+    if (at && TablePress::reaches(target, *at)) return at;
+    auto reachable = TablePress::reachable(target);
+    if (reachable && !TablePress::reaches(target, *reachable) && closeCoveringTip()) {
+      acted = true;
+      return std::nullopt;
+    }
+    return reachable;
   }
 
   bool followClick(TutorialObjective& objective) {

@@ -41,6 +41,10 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
  protected:
   void startTournament(const std::string& enterSeconds) {
     startServer();
+    // The collecting page's first-visit tips would cover Done after the match.
+    server->control(
+        "/control/close-tips?user=alice&codes=tutorial_card_collecting_process,"
+        "tutorial_card_collecting_collector_deck");
     server->control(
         "/control/tournament?startAfterJoinSeconds=8&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" +
         enterSeconds);
