@@ -91,6 +91,8 @@ TEST_F(BattleFlowTest, TheTurnBannerBelongsToTheTurnsAttacker) {
   ASSERT_EQ(banners.size(), 4u) << "one for each change of the moving player, and the second turn's own";
   for (std::size_t i = 0; i < banners.size(); ++i)
     EXPECT_EQ(banners[i], i < 2 ? "Turn 1: Grukk moves" : "Turn 2: Your move against Grukk") << i;
+  // The hook holds this test's list: later tests must not write into it.
+  BattleViews::hooks().showTurnMessage = nullptr;
 }
 
 // A server that collected without waiting closes the display, and nothing answers it late.
