@@ -23,8 +23,8 @@
 #include "ui/controls/TypeField.h"
 #include "ui/effects/ComponentTint.h"
 #include "ui/layout/ListLayout.h"
+#include "ui/layout/RegionAt.h"
 #include "ui/layout/RegionLayout.h"
-#include "ui/layout/RegionPlace.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/popups/InfoPopup.h"
 #include "ui/scroll/ScrollableLayout.h"
@@ -313,11 +313,11 @@ std::shared_ptr<Window> EditHero::makeWindow() {
   frame.item = preview_;
   RegionLayout::Config layout;
   layout.marginInside = 10;
-  layout.regions = {regionPlace("north", {}, 45, WindowHeader::create(header)),
-                    regionPlace("south", {}, 50, ListLayout::create(buttons)),
-                    regionPlace("west", kSideColumn, {}, scrolling(ListLayout::create(west))),
-                    regionPlace("east", kSideColumn, {}, scrolling(optionColumn_)),
-                    regionPlace("center", {}, {}, ElasticCrudeRegion::create(frame))};
+  layout.regions = {regionAt("north", {}, 45, WindowHeader::create(header)),
+                    regionAt("south", {}, 50, ListLayout::create(buttons)),
+                    regionAt("west", kSideColumn, {}, scrolling(ListLayout::create(west))),
+                    regionAt("east", kSideColumn, {}, scrolling(optionColumn_)),
+                    regionAt("center", {}, {}, ElasticCrudeRegion::create(frame))};
   FullScreenWindow::Config window;
   window.item = RegionLayout::create(layout);
   std::weak_ptr<BasePage> weak = weak_from_this();

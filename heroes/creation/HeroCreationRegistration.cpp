@@ -1,6 +1,6 @@
 #include "heroes/creation/HeroCreationRegistration.h"
 
-#include "core/section/PageRegistration.h"
+#include "core/section/RegisterPage.h"
 #include "heroes/creation/ChooseCharacterPage.h"
 #include "heroes/creation/ChooseRace.h"
 #include "heroes/creation/EditHero.h"

@@ -10,8 +10,8 @@
 #include "ui/boxes/ProgressWindow.h"
 #include "ui/content/ElasticPanel.h"
 #include "ui/content/WindowHeader.h"
+#include "ui/layout/RegionAt.h"
 #include "ui/layout/RegionLayout.h"
-#include "ui/layout/RegionPlace.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/windows/FullScreenWindow.h"
 
@@ -96,10 +96,10 @@ std::shared_ptr<Window> RecordChoicePage::makeWindow() {
   header.description = ClipUtil::languageText(descriptionKey());
   RegionLayout::Config layout;
   layout.marginInside = 10;
-  layout.regions.push_back(regionPlace("north", {}, 45, WindowHeader::create(header)));
+  layout.regions.push_back(regionAt("north", {}, 45, WindowHeader::create(header)));
   // An empty foot keeps the panels clear of the lobby's feedback and version bars, which stay on
   // screen.
-  layout.regions.push_back(regionPlace("south", {}, kFootHeight, Panel::create({})));
+  layout.regions.push_back(regionAt("south", {}, kFootHeight, Panel::create({})));
   std::weak_ptr<BasePage> weak = weak_from_this();
   panels_.clear();
   for (std::size_t place = 0; place < records_.size(); ++place) {
