@@ -34,8 +34,10 @@ inline constexpr const char* kToTrainingTable =
     "wait renderLayerView 20000\n"
     "wait ok\ntap ok\nwait proceed\npause 2000\nshot table\nmark table\n";
 
-// After a battle's reward: the collecting page offers the cards played, left unchanged by Done.
-inline constexpr const char* kPastCollecting = "wait organizerDone 60000\npause 1000\ntap organizerDone\n";
+// After a battle's reward: the collecting page offers the cards played, left unchanged by Done. Its
+// first-visit tips come once the closed-tips list answers and may cover Done: closed first.
+inline constexpr const char* kPastCollecting =
+    "wait organizerDone 60000\npause 1000\ndo close-tips\ntap organizerDone\n";
 // In a battle: the bottom bar's surrender once the collision display has closed, and its question
 // answered.
 inline constexpr const char* kSurrender =
