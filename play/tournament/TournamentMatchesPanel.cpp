@@ -25,8 +25,8 @@ void openHero(const std::string& id) {
 
 Column::Config heroName(int side) {
   const std::string n = std::to_string(side);
-  return {.width = Size("25%"),
-          .dataIndex = "hero" + n + "_name",
+  // The names share what the fixed columns leave: "hero (player)" is the longest text of a row.
+  return {.dataIndex = "hero" + n + "_name",
           .header = ClipUtil::languageText("grid_column_hero_name"),
           .link = ColumnLink{"hero_id" + n, openHero},
           .onPutValue = [n](const Json& row, const Column&) {
@@ -38,7 +38,7 @@ Column::Config heroName(int side) {
 Column::Config heroIcon(int side) {
   const std::string n = std::to_string(side);
   return {
-      .width = Size(60),
+      .width = Size(TournamentMatchesPanel::kHeroIconWidth),
       .header = ClipUtil::languageText("tournament_grid_column_hero"),
       .icon = ColumnIcon{.symbol = [n](const Json& row,
                                        const Column& column) -> std::shared_ptr<DisplayObject> {
@@ -78,19 +78,20 @@ std::shared_ptr<TournamentMatchesPanel> TournamentMatchesPanel::create(const Con
 
 std::vector<Column::Config> TournamentMatchesPanel::matchColumns() {
   return {
-      {.width = Size(60),
+      {.width = Size(kStageWidth),
        .dataIndex = "stage",
        .header = ClipUtil::languageText("tournament_grid_column_stage")},
       heroName(1),
       heroIcon(1),
       heroName(2),
       heroIcon(2),
-      {.dataIndex = "hero1_wins",
+      {.width = Size(kResultWidth),
+       .dataIndex = "hero1_wins",
        .header = ClipUtil::languageText("grid_column_result"),
        .onPutValue = [](const Json& row,
                         const Column&) { return text(row, "hero1_wins") + ":" + text(row, "hero2_wins"); },
        .align = "center"},
-      {.width = Size(24), .icon = ColumnIcon{.symbol = stateIcon}}};
+      {.width = Size(kStateWidth), .icon = ColumnIcon{.symbol = stateIcon}}};
 }
 
 void TournamentMatchesPanel::configure(const Config& config) {
