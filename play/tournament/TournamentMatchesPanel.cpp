@@ -6,6 +6,7 @@
 #include "core/store/RpcStore.h"
 #include "platform/display/Sprite.h"
 #include "play/common/UserCaharactersIconSet.h"
+#include "ui/base/UiConfig.h"
 #include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
@@ -29,10 +30,12 @@ Column::Config heroName(int side) {
   return {.dataIndex = "hero" + n + "_name",
           .header = ClipUtil::languageText("grid_column_hero_name"),
           .link = ColumnLink{"hero_id" + n, openHero},
-          .onPutValue = [n](const Json& row, const Column&) {
-            const std::string name = text(row, "hero" + n + "_name");
-            return name.empty() ? std::string() : name + " (" + text(row, "user" + n + "_name") + ")";
-          }};
+          .onPutValue =
+              [n](const Json& row, const Column&) {
+                const std::string name = text(row, "hero" + n + "_name");
+                return name.empty() ? std::string() : name + " (" + text(row, "user" + n + "_name") + ")";
+              },
+          .size = UiConfig::GENERAL_TEXT_SIZE() - 1.0};
 }
 
 Column::Config heroIcon(int side) {
@@ -59,7 +62,8 @@ std::shared_ptr<DisplayObject> stateIcon(const Json& row, const Column&) {
                                                                : "SmallCircularPreloader";
   auto icon = UiSkins::instantiate(skin);
   if (!icon) return nullptr;
-  // Scaled to the icon size with its top-left at the origin; the grid centres it in the row.
+  // Scaled to the icon size with its top-left at the holder's origin: the grid places the holder,
+  // and the spinner is drawn about its own centre.
   const Rect box = icon->getBounds(*icon);
   const double size = TournamentMatchesPanel::kStateIconSize;
   if (box.width > 0 && box.height > 0) {
@@ -68,7 +72,9 @@ std::shared_ptr<DisplayObject> stateIcon(const Json& row, const Column&) {
     icon->setX(-box.x * size / box.width);
     icon->setY(-box.y * size / box.height);
   }
-  return icon;
+  auto holder = Sprite::create();
+  holder->addChild(icon);
+  return holder;
 }
 }  // namespace
 

@@ -18,15 +18,16 @@ std::string size(const char* device) {
   return text.substr(0, text.find('@'));
 }
 
-const std::string kToTournamentJoined = std::string(kUntilLauncherGone) + kUntilLobby +
-                                        "tap playButton\nwait tournamentButton\npause 1500\n"
-                                        "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
-                                        "do close-tips\ntap heroAvatar" +
-                                        std::to_string(kAliceHero) +
-                                        "\npause 2000\nshot tournament\n"
-                                        "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
-                                        "tap tournamentChatTab\npause 1500\nshot tournament-chat\n"
-                                        "tap tournamentJoinButton\npause 2000\nshot tournament-joined\nmark joined\n";
+const std::string kToTournamentJoined =
+    std::string(kUntilLauncherGone) + kUntilLobby +
+    "tap playButton\nwait tournamentButton\npause 1500\n"
+    "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
+    "do close-tips\ntap heroAvatar" +
+    std::to_string(kAliceHero) +
+    "\npause 2000\nshot tournament\n"
+    "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
+    "tap tournamentChatTab\npause 1500\nshot tournament-chat\n"
+    "tap tournamentJoinButton\npause 2000\nshot tournament-joined\nmark joined\n";
 // Both notices, the upper one first: the match call over the start report.
 const std::string kPastTheNotices =
     "wait ok 120000\nmark called\npause 1500\nshot called\ntap ok\npause 1000\ntap ok\npause 1000\n";
@@ -39,15 +40,14 @@ const std::string kTheBrackets =
 
 class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  void startTournament(const std::string& enterSeconds) {
+  // settings: the engine's times, on the clock the server follows (the client's).
+  void startTournament(const std::string& settings) {
     startServer();
     // The collecting page's first-visit tips would cover Done after the match.
     server->control(
         "/control/close-tips?user=alice&codes=tutorial_card_collecting_process,"
         "tutorial_card_collecting_collector_deck");
-    server->control(
-        "/control/tournament?startAfterJoinSeconds=5&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" +
-        enterSeconds);
+    server->control("/control/tournament?startAfterJoinSeconds=5&stageBreakSeconds=0&" + settings);
   }
   ClientRun runAlice(const std::string& name, const std::string& script) {
     ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
@@ -70,16 +70,17 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
 // found; the battle against the bot through the referee (a turn on the phone), given up, the
 // reward, and back on the tournament the bracket shows the match finished and the next stage drawn.
 TEST_P(TournamentE2e, AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
-  startTournament("180");
-  const std::string battle = GetParam().playsATurn ? std::string("do battle-turn 300000\n") + kSurrender
-                                                   : std::string(kSurrender);
+  // The second stage is drawn but not called within the run.
+  startTournament("enterSeconds=180&stageCallSeconds=900");
+  const std::string battle =
+      GetParam().playsATurn ? std::string("do battle-turn 300000\n") + kSurrender : std::string(kSurrender);
   const std::string script =
       kToTournamentJoined + kPastTheNotices +
       "tap tournamentEnterButton\nwait tournamentOpponent 30000\npause 1000\n"
       "shot game-found\nmark found\n"
       "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\nmark table\n" +
-      battle + "wait okButton 120000\nmark result\npause 1500\nshot result\ntap okButton\npause 3000\n" + kPastCollecting +
-      kTheBrackets + "mark done\n";
+      battle + "wait okButton 120000\nmark result\npause 1500\nshot result\ntap okButton\npause 3000\n" +
+      kPastCollecting + kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-play-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
@@ -106,17 +107,25 @@ TEST_P(TournamentE2e, AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
 }
 
 // Join and called, but the match is never entered: the server disqualifies the player when the
-// time runs out, the enter button goes out, and the brackets show the disqualification.
+// time runs out and the enter button goes out; the bots play on to the end, the end and reward
+// reports reach the player, and the brackets show the disqualification and the rewards their winners.
 TEST_P(TournamentE2e, APlayerWhoDoesNotEnterIsDisqualified) {
-  // Long enough to close both notices first, on the clock the server follows.
-  startTournament("10");
-  const std::string script = kToTournamentJoined + kPastTheNotices +
-                             "expect message You were disqualified from the tournament. within 60000\n"
-                             "mark disqualified\npause 1000\nshot disqualified\ntap ok\npause 1500\n" +
-                             kTheBrackets + "mark done\n";
+  // The enter time long enough to close both notices first; the bots' final called once the
+  // disqualification has been read, and the rewards paid once the end report has been.
+  startTournament("enterSeconds=10&stageCallSeconds=6&rewardSeconds=8");
+  const std::string script =
+      kToTournamentJoined + kPastTheNotices +
+      "expect message You were disqualified from the tournament. within 60000\n"
+      "mark disqualified\npause 1000\nshot disqualified\ntap ok\npause 1500\n"
+      "expect content The tournament is over. within 120000\npause 1000\nshot finished\n"
+      "tap ok\nexpect content The tournament's rewards have been paid. within 60000\n"
+      "pause 1000\nshot rewarded\ntap ok\npause 1500\n" +
+      kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-disqualified-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  expectShots(result, {"tournament-joined", "called", "disqualified", "bracket-rewards", "bracket-brackets"},
+  expectShots(result,
+              {"tournament-joined", "called", "disqualified", "finished", "rewarded", "bracket-rewards",
+               "bracket-brackets"},
               std::stoi(GetParam().device));
   const Json mine = aliceMatches();
   ASSERT_EQ(mine.size(), 1u) << tournament().dump(1);
@@ -124,6 +133,7 @@ TEST_P(TournamentE2e, APlayerWhoDoesNotEnterIsDisqualified) {
   EXPECT_EQ(mine[0].value("hero" + std::to_string(side) + "_disqualify", 0), 1) << mine[0].dump();
   EXPECT_EQ(mine[0].value("finished", 0), 1);
   EXPECT_EQ(callCount("play.tournament:getHeroOpponent"), 0) << "never entered";
+  EXPECT_EQ(tournament().value("state", ""), "finished");
   expectNoAnomalies();
 }
 
