@@ -1,5 +1,7 @@
 #include "play/tournament/TournamentBracketHero.h"
 
+#include <algorithm>
+
 #include "core/section/LobbyPages.h"
 #include "core/section/PageNames.h"
 #include "game/manager/BattleViews.h"
@@ -32,9 +34,11 @@ TournamentBracketHero::TournamentBracketHero(const Config& config)
   auto holder = SkinParts::find<DisplayObjectContainer>(mc_, "avatar.holder");
   if (holder && hero_)
     if (auto face = hero_->heroAvatar->getCloseupBitmap()) {
-      const double scale = face->width() > 0 ? kFaceSize / face->width() : 1;
-      face->setScaleX(scale);
-      face->setScaleY(scale);
+      // The close-up comes scaled to its own size: fitted into the frame on top of that scale.
+      const double side = std::max(face->width(), face->height());
+      const double fit = side > 0 ? kFaceSize / side : 1;
+      face->setScaleX(face->scaleX() * fit);
+      face->setScaleY(face->scaleY() * fit);
       holder->addChild(face);
     }
   if (avatar) avatar->setAlpha(disabled_ ? kDimmedAlpha : 1);

@@ -111,9 +111,7 @@ std::shared_ptr<Component> TournamentGamePage::buildContent() {
   area.preloader = preloader_;
   waiting_ = LoadingPanel::create(area);
   RegionLayout::Config west;
-  west.regions = {
-      region("north", {}, 45, header(ClipUtil::languageText("tournament_game_page_opponent_label"), true)),
-      region("south", {}, 50, buttonRow({leave_})), region("center", {}, {}, waiting_)};
+  west.regions = {region("south", {}, 50, buttonRow({leave_})), region("center", {}, {}, waiting_)};
 
   auto calls = finder();
   auto& chat = ChatLink::hooks();
@@ -143,8 +141,10 @@ std::shared_ptr<Component> TournamentGamePage::buildContent() {
     }));
   RegionLayout::Config layout;
   layout.marginInside = 10;
-  layout.regions = {region("west", Size("30%"), {}, RegionLayout::create(west)),
-                    region("center", {}, {}, tabs_)};
+  // The heading spans the page: beside the tabs, a narrow screen would cut it.
+  layout.regions = {
+      region("north", {}, 45, header(ClipUtil::languageText("tournament_game_page_opponent_label"), true)),
+      region("west", Size("30%"), {}, RegionLayout::create(west)), region("center", {}, {}, tabs_)};
   return RegionLayout::create(layout);
 }
 

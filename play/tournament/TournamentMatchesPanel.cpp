@@ -6,6 +6,7 @@
 #include "core/store/RpcStore.h"
 #include "platform/display/Sprite.h"
 #include "play/common/UserCaharactersIconSet.h"
+#include "ui/base/UiConfig.h"
 #include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
@@ -25,20 +26,22 @@ void openHero(const std::string& id) {
 
 Column::Config heroName(int side) {
   const std::string n = std::to_string(side);
-  return {.width = Size("25%"),
-          .dataIndex = "hero" + n + "_name",
+  // The names share what the fixed columns leave: "hero (player)" is the longest text of a row.
+  return {.dataIndex = "hero" + n + "_name",
           .header = ClipUtil::languageText("grid_column_hero_name"),
           .link = ColumnLink{"hero_id" + n, openHero},
-          .onPutValue = [n](const Json& row, const Column&) {
-            const std::string name = text(row, "hero" + n + "_name");
-            return name.empty() ? std::string() : name + " (" + text(row, "user" + n + "_name") + ")";
-          }};
+          .onPutValue =
+              [n](const Json& row, const Column&) {
+                const std::string name = text(row, "hero" + n + "_name");
+                return name.empty() ? std::string() : name + " (" + text(row, "user" + n + "_name") + ")";
+              },
+          .size = UiConfig::GENERAL_TEXT_SIZE() - 1.0};
 }
 
 Column::Config heroIcon(int side) {
   const std::string n = std::to_string(side);
   return {
-      .width = Size(60),
+      .width = Size(TournamentMatchesPanel::kHeroIconWidth),
       .header = ClipUtil::languageText("tournament_grid_column_hero"),
       .icon = ColumnIcon{.symbol = [n](const Json& row,
                                        const Column& column) -> std::shared_ptr<DisplayObject> {
@@ -59,7 +62,8 @@ std::shared_ptr<DisplayObject> stateIcon(const Json& row, const Column&) {
                                                                : "SmallCircularPreloader";
   auto icon = UiSkins::instantiate(skin);
   if (!icon) return nullptr;
-  // Scaled to the icon size with its top-left at the origin; the grid centres it in the row.
+  // Scaled to the icon size with its top-left at the holder's origin: the grid places the holder,
+  // and the spinner is drawn about its own centre.
   const Rect box = icon->getBounds(*icon);
   const double size = TournamentMatchesPanel::kStateIconSize;
   if (box.width > 0 && box.height > 0) {
@@ -68,7 +72,9 @@ std::shared_ptr<DisplayObject> stateIcon(const Json& row, const Column&) {
     icon->setX(-box.x * size / box.width);
     icon->setY(-box.y * size / box.height);
   }
-  return icon;
+  auto holder = Sprite::create();
+  holder->addChild(icon);
+  return holder;
 }
 }  // namespace
 
@@ -78,19 +84,20 @@ std::shared_ptr<TournamentMatchesPanel> TournamentMatchesPanel::create(const Con
 
 std::vector<Column::Config> TournamentMatchesPanel::matchColumns() {
   return {
-      {.width = Size(60),
+      {.width = Size(kStageWidth),
        .dataIndex = "stage",
        .header = ClipUtil::languageText("tournament_grid_column_stage")},
       heroName(1),
       heroIcon(1),
       heroName(2),
       heroIcon(2),
-      {.dataIndex = "hero1_wins",
+      {.width = Size(kResultWidth),
+       .dataIndex = "hero1_wins",
        .header = ClipUtil::languageText("grid_column_result"),
        .onPutValue = [](const Json& row,
                         const Column&) { return text(row, "hero1_wins") + ":" + text(row, "hero2_wins"); },
        .align = "center"},
-      {.width = Size(24), .icon = ColumnIcon{.symbol = stateIcon}}};
+      {.width = Size(kStateWidth), .icon = ColumnIcon{.symbol = stateIcon}}};
 }
 
 void TournamentMatchesPanel::configure(const Config& config) {

@@ -17,6 +17,11 @@ class TournamentMatchesPanel : public GridPanel {
  public:
   static constexpr const char* kCall = "play.tournament:getLevelCategoryMatches";
   static constexpr double kStateIconSize = 24;
+  // Fixed columns, wide enough for their headers and cells; the two names share the rest.
+  static constexpr double kStageWidth = 66;
+  static constexpr double kHeroIconWidth = 54;
+  static constexpr double kResultWidth = 70;
+  static constexpr double kStateWidth = 34;
 
   struct Config : GridPanel::Config {
     int levelCategoryId = 0;

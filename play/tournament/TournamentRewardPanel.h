@@ -22,7 +22,7 @@ class TournamentRewardItem;
 class TournamentRewardPanel : public Panel {
  public:
   static constexpr const char* kSkin = "TournamentRewardPanel";
-  static constexpr double kWinnerWidth = 120;
+  static constexpr double kWinnerWidth = 160;  // the hero box and a gap
   static constexpr double kTop = 10;
   static constexpr double kDrawnHeight = 124;  // the skin's, before the row is sized
 

@@ -10,7 +10,7 @@ constexpr int kAliceHero = 1002;
 
 struct Screen {
   const char* device;
-  bool playToTheEnd;  // else the match ends by a surrender after the first turn
+  bool playsATurn;  // else the player gives the match up at once; either way the referee decides it
 };
 
 std::string size(const char* device) {
@@ -18,47 +18,48 @@ std::string size(const char* device) {
   return text.substr(0, text.find('@'));
 }
 
-const std::string kToTournamentJoined = std::string(kUntilLauncherGone) + kUntilLobby +
-                                        "tap playButton\nwait tournamentButton\npause 1500\n"
-                                        "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
-                                        "do close-tips\ntap heroAvatar" +
-                                        std::to_string(kAliceHero) +
-                                        "\npause 2000\nshot tournament\n"
-                                        "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
-                                        "tap tournamentChatTab\npause 1500\nshot tournament-chat\n"
-                                        "tap tournamentJoinButton\npause 2000\nshot tournament-joined\n";
+const std::string kToTournamentJoined =
+    std::string(kUntilLauncherGone) + kUntilLobby +
+    "tap playButton\nwait tournamentButton\npause 1500\n"
+    "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
+    "do close-tips\ntap heroAvatar" +
+    std::to_string(kAliceHero) +
+    "\npause 2000\nshot tournament\n"
+    "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
+    "tap tournamentChatTab\npause 1500\nshot tournament-chat\n"
+    "tap tournamentJoinButton\npause 2000\nshot tournament-joined\nmark joined\n";
 // Both notices, the upper one first: the match call over the start report.
 const std::string kPastTheNotices =
-    "wait ok 120000\npause 1500\nshot called\ntap ok\npause 1000\ntap ok\npause 1000\n";
+    "wait ok 120000\nmark called\npause 1500\nshot called\ntap ok\npause 1000\ntap ok\npause 1000\n";
 // The bracket page's three tabs.
 const std::string kTheBrackets =
-    "wait tournamentBracketsButton 60000\npause 1500\ntap tournamentBracketsButton\n"
+    "wait tournamentBracketsButton 60000\nmark back\npause 1500\ntap tournamentBracketsButton\n"
     "wait rewardsTab 30000\npause 2500\nshot bracket-rewards\n"
     "tap bracketsTab\npause 2000\nshot bracket-brackets\n"
     "tap playersTab\npause 2000\nshot bracket-players\n";
 
 class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  void startTournament(const std::string& enterSeconds) {
+  // settings: the engine's times, on the clock the server follows (the client's).
+  void startTournament(const std::string& settings) {
     startServer();
     // The collecting page's first-visit tips would cover Done after the match.
     server->control(
         "/control/close-tips?user=alice&codes=tutorial_card_collecting_process,"
         "tutorial_card_collecting_collector_deck");
-    server->control(
-        "/control/tournament?startAfterJoinSeconds=8&stageCallSeconds=900&stageBreakSeconds=0&enterSeconds=" +
-        enterSeconds);
+    server->control("/control/tournament?startAfterJoinSeconds=5&stageBreakSeconds=0&" + settings);
   }
   ClientRun runAlice(const std::string& name, const std::string& script) {
     ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
-    auto result = run(name, script, {}, GetParam().device, {"--exit-after=1800000"});
+    auto result = run(name, script, {}, GetParam().device, {"--exit-after=600000"});
     keepServerLog(result);
     return result;
   }
   Json tournament() const { return state()["tournament"]; }
   Json aliceMatches() const {
     Json mine = Json::array();
-    for (const auto& row : tournament()["matches"])
+    const Json all = tournament();
+    for (const auto& row : all["matches"])
       if (row.value("hero_id1", 0) == kAliceHero || row.value("hero_id2", 0) == kAliceHero)
         mine.push_back(row);
     return mine;
@@ -66,20 +67,20 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
 };
 
 // Join, called, the match entered: the bot is ready at once, so the match page shows the opponent
-// found; the battle against the bot through the referee, the reward, and back on the tournament the bracket
-// shows the match finished and the next stage drawn.
-// Off until the runs end in bounded time: run beside the others, they outlast ten minutes.
-TEST_P(TournamentE2e, DISABLED_AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
-  startTournament("180");
-  const std::string battle = GetParam().playToTheEnd ? std::string("do battle-to-end 1500000\n")
-                                                     : std::string("do battle-turn 300000\n") + kSurrender;
+// found; the battle against the bot through the referee (a turn on the phone), given up, the
+// reward, and back on the tournament the bracket shows the match finished and the next stage drawn.
+TEST_P(TournamentE2e, AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
+  // The second stage is drawn but not called within the run.
+  startTournament("enterSeconds=180&stageCallSeconds=900");
+  const std::string battle =
+      GetParam().playsATurn ? std::string("do battle-turn 300000\n") + kSurrender : std::string(kSurrender);
   const std::string script =
       kToTournamentJoined + kPastTheNotices +
       "tap tournamentEnterButton\nwait tournamentOpponent 30000\npause 1000\n"
-      "shot game-found\n"
-      "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\n" +
-      battle + "wait okButton 120000\npause 1500\nshot result\ntap okButton\npause 3000\n" + kPastCollecting +
-      kTheBrackets + "mark done\n";
+      "shot game-found\nmark found\n"
+      "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\nmark table\n" +
+      battle + "wait okButton 120000\nmark result\npause 1500\nshot result\ntap okButton\npause 3000\n" +
+      kPastCollecting + kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-play-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
@@ -90,10 +91,14 @@ TEST_P(TournamentE2e, DISABLED_AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAd
   ASSERT_GE(mine.size(), 1u) << tournament().dump(1);
   const Json& first = mine[0];
   EXPECT_EQ(first.value("finished", 0), 1) << first.dump();
-  EXPECT_EQ(first.value("hero1_wins", 0) + first.value("hero2_wins", 0), 1) << "one battle decided it";
+  const std::string side = first.value("hero_id1", 0) == kAliceHero ? "1" : "2";
+  const std::string other = side == "1" ? "2" : "1";
+  EXPECT_EQ(first.value("hero" + side + "_wins", -1), 0) << "the player gave it up: " << first.dump();
+  EXPECT_EQ(first.value("hero" + other + "_wins", 0), 1) << "one battle decided it";
   EXPECT_EQ(first.value("hero1_disqualify", 1), 0);
   int stages = 0;
-  for (const auto& row : tournament()["matches"]) stages = std::max(stages, row.value("stage", 0));
+  const Json all = tournament();
+  for (const auto& row : all["matches"]) stages = std::max(stages, row.value("stage", 0));
   EXPECT_EQ(stages, 2) << "the winners met in the second stage: " << tournament().dump(1);
   EXPECT_EQ(callCount("play.tournament:getHeroOpponent"), 1);
   EXPECT_GE(callCount("play.tournament:getLevelCategoryMatches"), 1);
@@ -102,17 +107,25 @@ TEST_P(TournamentE2e, DISABLED_AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAd
 }
 
 // Join and called, but the match is never entered: the server disqualifies the player when the
-// time runs out, the enter button goes out, and the brackets show the disqualification.
-// Off with the run above, for the same reason.
-TEST_P(TournamentE2e, DISABLED_APlayerWhoDoesNotEnterIsDisqualified) {
-  startTournament("20");
-  const std::string script = kToTournamentJoined + kPastTheNotices +
-                             "expect message You were disqualified from the tournament. within 240000\n"
-                             "pause 1000\nshot disqualified\ntap ok\npause 1500\n" +
-                             kTheBrackets + "mark done\n";
+// time runs out and the enter button goes out; the bots play on to the end, the end and reward
+// reports reach the player, and the brackets show the disqualification and the rewards their winners.
+TEST_P(TournamentE2e, APlayerWhoDoesNotEnterIsDisqualified) {
+  // The enter time long enough to close both notices first; the bots' final called once the
+  // disqualification has been read, and the rewards paid once the end report has been.
+  startTournament("enterSeconds=10&stageCallSeconds=6&rewardSeconds=8");
+  const std::string script =
+      kToTournamentJoined + kPastTheNotices +
+      "expect message You were disqualified from the tournament. within 60000\n"
+      "mark disqualified\npause 1000\nshot disqualified\ntap ok\npause 1500\n"
+      "expect content The tournament is over. within 120000\npause 1000\nshot finished\n"
+      "tap ok\nexpect content The tournament's rewards have been paid. within 60000\n"
+      "pause 1000\nshot rewarded\ntap ok\npause 1500\n" +
+      kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-disqualified-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  expectShots(result, {"tournament-joined", "called", "disqualified", "bracket-rewards", "bracket-brackets"},
+  expectShots(result,
+              {"tournament-joined", "called", "disqualified", "finished", "rewarded", "bracket-rewards",
+               "bracket-brackets"},
               std::stoi(GetParam().device));
   const Json mine = aliceMatches();
   ASSERT_EQ(mine.size(), 1u) << tournament().dump(1);
@@ -120,11 +133,12 @@ TEST_P(TournamentE2e, DISABLED_APlayerWhoDoesNotEnterIsDisqualified) {
   EXPECT_EQ(mine[0].value("hero" + std::to_string(side) + "_disqualify", 0), 1) << mine[0].dump();
   EXPECT_EQ(mine[0].value("finished", 0), 1);
   EXPECT_EQ(callCount("play.tournament:getHeroOpponent"), 0) << "never entered";
+  EXPECT_EQ(tournament().value("state", ""), "finished");
   expectNoAnomalies();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TournamentE2e,
-                         ::testing::Values(Screen{"1280x720@320", true}, Screen{"800x480@240", false},
+                         ::testing::Values(Screen{"1280x720@320", false}, Screen{"800x480@240", true},
                                            Screen{"2560x1600@320", false}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return "s" + size(info.param.device);
