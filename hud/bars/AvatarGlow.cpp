@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/tween/InvitationPulse.h"
 #include "platform/tween/TweenGroup.h"
 #include "ui/base/UiContext.h"
 
@@ -58,7 +59,8 @@ void AvatarGlow::animate(const std::shared_ptr<GlowFilter>& glow, double to, dou
       });
   Tween::Config config{.duration = seconds, .onComplete = std::move(done)};
   if (pulse) {
-    config.repeat = Animation::kEndless;
+    // An endless pulse would keep an idle table drawing (a blurred glow) for the whole turn.
+    config.repeat = InvitationPulse::kRepeats;
     config.yoyo = true;
   }
   if (glow != focus_) config.ease = Ease::expoIn;

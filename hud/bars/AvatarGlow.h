@@ -11,10 +11,10 @@ class GlowFilter;
 class TweenGroup;
 
 // The glows around one hero's portrait frame on the top bar: the turn focus (orange, rising over
-// the side's time and pulsing while animations run), and the damage (red) or heal (green) flash
-// that fades over 3 s. One glow shows at a time; each start replaces whatever glow animation ran,
-// except that fading the focus leaves a running flash alone. The target is the frame behind the
-// face, so a glow tints the frame and never hides the face.
+// the side's time and pulsing a few times while animations run, then holding lit), and the damage
+// (red) or heal (green) flash that fades over 3 s. One glow shows at a time; each start replaces
+// whatever glow animation ran, except that fading the focus leaves a running flash alone. The
+// target is the frame behind the face, so a glow tints the frame and never hides the face.
 class AvatarGlow {
  public:
   static constexpr std::uint32_t kFocusColor = 0xF8661C;

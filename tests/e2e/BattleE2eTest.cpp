@@ -10,6 +10,7 @@ class BattleE2e : public ServerRunTest {
  protected:
   void startAs(const std::string& name) {
     startServer();
+    closeCollectingTips();
     ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
     heroBefore = hero(kTrainingHero);
   }

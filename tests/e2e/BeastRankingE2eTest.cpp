@@ -10,6 +10,7 @@ class BeastRankingE2e : public ServerRunTest {
  protected:
   void startAs(const std::string& name, const std::string& beast = {}) {
     startServer();
+    closeCollectingTips();
     ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
     if (!beast.empty()) server->control("/control/beast?" + beast);
   }

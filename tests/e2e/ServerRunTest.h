@@ -59,6 +59,15 @@ class ServerRunTest : public ::testing::Test {
     server = std::make_unique<TestServerProcess>(arguments);
     ASSERT_TRUE(server->ready());
   }
+  // The collecting page's first-visit tips, closed before the run: shown after a battle's reward,
+  // they may come up over Done, which the scripts press to leave the page.
+  void closeCollectingTips(const std::string& user = kAlice) {
+    ASSERT_FALSE(
+        server
+            ->control("/control/close-tips?user=" + user +
+                      "&codes=tutorial_card_collecting_process,tutorial_card_collecting_collector_deck")
+            .is_null());
+  }
   std::string portList() const {
     std::string ports;
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);

@@ -23,10 +23,7 @@ class SurveyE2e : public ServerRunTest {};
 TEST_F(SurveyE2e, TheSurveyAfterTheFourthBattleAnsweredYes) {
   startServer();
   // Cards played in one battle are offered after the next, with tips that would cover Done.
-  ASSERT_FALSE(server
-                   ->control("/control/close-tips?user=alice&codes=tutorial_card_collecting_process,"
-                             "tutorial_card_collecting_collector_deck")
-                   .is_null());
+  closeCollectingTips();
   ClientRun::storeBefore("survey", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   std::string script = std::string(kUntilLauncherGone) + kUntilLobby +
                        "tap playButton\nwait singlePlayButton\npause 1500\n"

@@ -18,6 +18,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
+#include "platform/tween/TweenEngine.h"
 #include "ui/effects/FlyText.h"
 #include "ui/skin/SkinParts.h"
 
@@ -169,6 +170,18 @@ TEST_F(BattleTopBarTest, TheFocusFollowsTheTurnAndWaitsForAFlashToEnd) {
   advanceMs(1100);
   EXPECT_FALSE(bar->focusEffectsDisabled()) << "the flash ended and gave the focus back";
   EXPECT_EQ(glowOn(true), AvatarGlow::kFocusColor);
+}
+
+// The focus pulses a few times and then holds lit, so a table where nothing else moves stops drawing.
+TEST_F(BattleTopBarTest, TheFocusPulsesAFewTimesThenHoldsLit) {
+  open();
+  phase(1, "equip", 1);
+  advanceMs(3900);
+  EXPECT_LT(glowAlpha(true), 0.9) << "still pulsing, near the bottom of its fourth run";
+  advanceMs(3600);
+  EXPECT_EQ(glowOn(true), AvatarGlow::kFocusColor);
+  EXPECT_NEAR(glowAlpha(true), 1, 1e-6);
+  EXPECT_EQ(TweenEngine::main().runningCount(), 0u) << "no animation left to ask for frames";
 }
 
 // The last collision's hit still glows when the battle ends: the result window finds both avatars
