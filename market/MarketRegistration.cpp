@@ -6,7 +6,6 @@
 #include "game/hero/GambleCoolDown.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/PurchaseHooks.h"
-#include "game/starter/StarterHooks.h"
 #include "hud/info/CardInfoRows.h"
 #include "hud/info/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
@@ -60,7 +59,6 @@ void MarketRegistration::install() {
     config.complete = std::move(complete);
     PurchaseWindowSmall::create(config)->render();
   };
-  StarterHooks::hooks().purchaseInGold = inGold;
   PurchaseHooks::hooks().buyInGold = inGold;
   PurchaseHooks::hooks().buyInCredits = [](const Json& params, std::function<void(const Json&)> complete) {
     PurchaseWindow::Config config;

@@ -5,6 +5,7 @@
 #include "game/campaign/Campaign.h"
 #include "game/campaign/CampaignEnemy.h"
 #include "game/finder/GameFinder.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/manager/GameManager.h"
 #include "game/starter/StarterHooks.h"
 #include "ui/boxes/ProgressWindow.h"
@@ -56,7 +57,7 @@ void CampaignGameStarter::attackRandomEnemy(const Json& enemy) {
 }
 
 void CampaignGameStarter::bribeQuestEnemy(const CampaignEnemy& enemy) {
-  auto& purchase = StarterHooks::hooks().purchaseInGold;
+  auto& purchase = PurchaseHooks::hooks().buyInGold;
   auto manager = gameManager();
   if (!purchase || !manager) return;
   std::weak_ptr<CampaignGameStarter> weak = std::static_pointer_cast<CampaignGameStarter>(shared_from_this());

@@ -57,6 +57,7 @@ TutorialPopup::Config TutorialPopup::fromTip(const std::string& header, const st
   config.onClose = tip.onClose;
   config.callbacks = tip.callbacks;
   config.keepClearOf = tip.keepClearOf;
+  config.keepAllClear = tip.keepAllClear;
   config.tutorialManager = queue;
   return config;
 }

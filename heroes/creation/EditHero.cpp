@@ -7,9 +7,9 @@
 #include "core/records/ServerNumber.h"
 #include "core/section/BaseSection.h"
 #include "core/section/LobbyPages.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/records/Hero.h"
 #include "game/reference/Character.h"
-#include "game/starter/StarterHooks.h"
 #include "heroes/creation/AvatarButton.h"
 #include "heroes/creation/CustomizationOptions.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -393,7 +393,7 @@ void EditHero::saved(bool success, const Json& data, const Json& errors) {
 }
 
 void EditHero::buySlot(std::function<void()> unlock) {
-  auto& purchase = StarterHooks::hooks().purchaseInGold;
+  auto& purchase = PurchaseHooks::hooks().buyInGold;
   if (!purchase || !hero_) return;
   std::weak_ptr<Hero> hero = hero_;
   const Json params = {{"service", kCustomizationService}, {"code", kCustomizationService}};

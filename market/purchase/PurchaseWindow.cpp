@@ -8,6 +8,7 @@
 #include "core/storage/StorageManager.h"
 #include "game/records/Hero.h"
 #include "game/records/User.h"
+#include "game/tutorial/TutorialManager.h"
 #include "market/provider/PurchaseEvent.h"
 #include "market/provider/PurchaseProvider.h"
 #include "market/purchase/PacketButton.h"
@@ -81,6 +82,11 @@ void PurchaseWindow::configure(const Config& config) {
   skin_ = UiSkins::clip(kSkin);
   Config own = config;
   own.visual = skin_;
+  std::weak_ptr<PurchaseWindow> opened = selfAs<PurchaseWindow>();
+  own.onOpen = Callback([opened, callerOpen = config.onOpen] {
+    if (auto self = opened.lock(); self && !self->destroyed()) self->showTips();
+    if (callerOpen) callerOpen({});
+  });
   ModalWindow::configure(own);
   ClipUtil::stopAll(*skin_);
   hero_ = config.hero;
@@ -403,6 +409,41 @@ void PurchaseWindow::addSmsBanner() {
   if (auto label = SkinParts::find<TextField>(banner, "label")) ClipUtil::applyText(*label, text);
   skin_->addChild(banner);
   sms_ = banner;
+  tipAt("market_purchase_sms_packet", sms_);
+}
+
+// What each part of the window is for, once it has opened; a tip closed once stays closed.
+void PurchaseWindow::showTips() {
+  if (conversion()) {
+    tipAt("market_purchase_convert_gold", SkinParts::findObject(skin_, "regionSlider"));
+    tipAt("market_purchase_buy_credits", SkinParts::findObject(skin_, "pucrhaseCreditsHint"));
+  }
+  if (!strict()) tipAt("market_purchase_epaybg_check", SkinParts::findObject(skin_, "regionEpay"));
+}
+
+// The bubble stands where it covers neither its target nor anything the player presses; where
+// the stage has no such room it keeps clear of the window.
+void PurchaseWindow::tipAt(const char* code, const std::shared_ptr<DisplayObject>& target) {
+  auto tips = AppManager::managers().get<TutorialManager>();
+  if (!tips || !target) return;
+  TipConfig tip;
+  tip.keepAllClear = {target};
+  for (const auto& part : pressable()) tip.keepAllClear.push_back(part);
+  tip.keepClearOf = {skin_};
+  tips->tip(code, target, tip);
+}
+
+std::vector<std::shared_ptr<DisplayObject>> PurchaseWindow::pressable() const {
+  std::vector<std::shared_ptr<DisplayObject>> parts;
+  for (std::shared_ptr<Control> control :
+       {std::static_pointer_cast<Control>(cardPayment_), std::static_pointer_cast<Control>(currencyCombo_),
+        std::static_pointer_cast<Control>(voucher_), std::static_pointer_cast<Control>(slider_)})
+    if (control && !control->hidden()) parts.push_back(control->wrapper());
+  for (const auto& button : packets_) parts.push_back(button->clip());
+  for (const char* name : {"ok", "cancel"})
+    if (auto button = SkinParts::findObject(skin_, name); button && button->visible())
+      parts.push_back(button);
+  return parts;
 }
 
 std::string PurchaseWindow::chosenSymbol() const {

@@ -119,6 +119,9 @@ class PurchaseWindow : public ModalWindow {
   void restoreChoices();
   void layOutPackets();
   void addSmsBanner();
+  void showTips();
+  void tipAt(const char* code, const std::shared_ptr<DisplayObject>& target);
+  std::vector<std::shared_ptr<DisplayObject>> pressable() const;
   void refreshBalances();
   void refreshNumbers();
   void renewPrices();

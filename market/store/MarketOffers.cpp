@@ -139,7 +139,7 @@ void MarketOffers::cardsBought(const std::shared_ptr<Hero>& hero, const Json& re
 void MarketOffers::editHero(const std::shared_ptr<Hero>& hero) {
   Params params;
   params.set("hero", hero);
-  LobbyPages::open(kEditHero, params);
+  LobbyPages::open(PageNames::kEditHero, params);
 }
 
 }  // namespace qv

@@ -24,7 +24,6 @@ class MarketOffers : public std::enable_shared_from_this<MarketOffers> {
  public:
   // The hero selector of a tab.
   using Chooser = std::function<std::shared_ptr<HeroChooser>(const std::string& tab)>;
-  static constexpr const char* kEditHero = "EditHero";
   static constexpr const char* kCardPackService = "card_pack";
   static constexpr const char* kTrainingPackService = "training_pack";
   static constexpr const char* kPremiumSetService = "rare_premium_set";

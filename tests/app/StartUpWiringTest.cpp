@@ -140,7 +140,7 @@ TEST_F(StartUpWiringTest, TheTutorialStarterInstallsTheTableScript) {
   const auto& views = TutorialViews::hooks();
   EXPECT_TRUE(views.openCloseups && views.closeupFaceParts && views.proceedButton && views.showBarTips &&
               views.blinkCloseupCloseMarks);
-  EXPECT_TRUE(StarterHooks::hooks().purchaseInGold);
+  EXPECT_TRUE(PurchaseHooks::hooks().buyInGold);
 }
 
 TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {

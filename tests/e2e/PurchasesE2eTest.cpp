@@ -9,7 +9,7 @@ namespace {
 // The purchases against the protocol test server: the lobby's get-gold button, a packet bought on
 // the payment page the server serves (the browser's stand-in fetches the address, which registers
 // the payment), the server's confirmation arriving while the window waits, and the conversion of
-// credits into the chosen hero's gold.
+// credits into the chosen hero's gold, all pressed while the window's tips are showing.
 class PurchasesE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {
  protected:
   // In place of the system browser: notes the address and fetches it, as a player's browser opens it.
@@ -34,24 +34,32 @@ TEST_P(PurchasesE2e, GetGoldBuysAPacketOnThePaymentPageAndConvertsCreditsIntoGol
   const std::string script =
       std::string(kUntilLauncherGone) + kUntilLobby +
       // The credits window without a hero: the balance, the packets with the starter pack first.
-      "tap getGold\nwait packet50 20000\nexpect credits 120\npause 1000\nshot credits-window\n"
+      "tap getGold\nwait packet50 20000\nexpect credits 120\nwait closeTip 20000\npause 1000\nshot "
+      "credits-window\n"
       // A packet bought: the wait for the confirmation, then the new balance (120 + 250).
       "tap packet2\nwait creditPreloader 20000\npause 300\nshot payment-wait\n"
       "expect credits 370 within 60000\ngone creditPreloader\npause 800\nshot payment-confirmed\n"
       "tap cancel\npause 1000\n"
       // With a hero chosen on the play page the button converts credits into its gold.
       "tap playButton\nwait rankedButton\npause 1500\ntap heroAvatar1001\npause 1000\n"
-      "tap getGold\nwait increment 20000\npause 1000\nshot conversion-window\n"
+      // Its tips, one after the other, each beside what it explains; the slider is used with the
+      // last still shown, then closed by its mark.
+      "tap getGold\nwait increment 20000\nwait closeTip 20000\npause 1000\nshot conversion-window\n"
+      "tap nextTip\npause 800\nshot conversion-tip-packets\ntap nextTip\npause 800\nshot "
+      "conversion-tip-card\n"
       "tap increment\ntap increment\ntap increment\npause 600\nshot conversion-chosen\n"
+      "tap closeTip\ngone closeTip 5000\n"
       "tap ok\ngone increment 20000\npause 1000\nshot converted\n";
   auto result = run(name, script, {}, device, {"--url-opener=" + opener.string()});
   keepServerLog(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
-              {"credits-window", "payment-wait", "payment-confirmed", "conversion-window", "converted"},
+              {"credits-window", "payment-wait", "payment-confirmed", "conversion-window",
+               "conversion-tip-packets", "conversion-tip-card", "conversion-chosen", "converted"},
               std::stoi(device));
   EXPECT_EQ(callCount("market:getPaymentParams"), 1);
   EXPECT_EQ(callCount("market:convertCredits"), 1);
+  EXPECT_EQ(callCount("tip:hideTip"), 1);
   auto market = state()["market"];
   ASSERT_EQ(market["payments"].size(), 1u);
   EXPECT_TRUE(market["payments"].begin().value()["confirmed"].get<bool>());

@@ -4,7 +4,6 @@
 
 #include "game/hero/PurchaseHooks.h"
 #include "game/records/Hero.h"
-#include "game/starter/StarterHooks.h"
 #include "market/PurchaseTestFixture.h"
 #include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowWarning.h"
@@ -144,8 +143,8 @@ TEST_F(PurchaseWindowSmallTest, TheBribeAndTheGetGoldButtonOpenTheseWindows) {
   signIn(userRow(101, 120));
   auto bribing = std::make_shared<Hero>(Json{{"id", 1003}, {"gold", 10}});
   std::vector<Json> results;
-  StarterHooks::hooks().purchaseInGold(bribing, {{"service", "bribe_enemy"}, {"code", "ogre"}},
-                                       [&](const Json& result) { results.push_back(result); });
+  PurchaseHooks::hooks().buyInGold(bribing, {{"service", "bribe_enemy"}, {"code", "ogre"}},
+                                   [&](const Json& result) { results.push_back(result); });
   answer("market.getPrice", true, {{"price", 5}});
   auto small = top<PurchaseWindowSmall>();
   ASSERT_TRUE(small) << "held by its price call until it shows";

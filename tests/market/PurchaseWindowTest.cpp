@@ -4,11 +4,14 @@
 
 #include "core/storage/StorageManager.h"
 #include "game/records/Hero.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPopup.h"
 #include "market/PurchaseTestFixture.h"
 #include "market/purchase/PacketButton.h"
 #include "market/purchase/PacketLayout.h"
 #include "market/purchase/PacketPrice.h"
 #include "platform/display/MovieClip.h"
+#include "ui/base/UiContext.h"
 #include "ui/controls/CheckField.h"
 #include "ui/controls/ComboField.h"
 #include "ui/controls/SliderField.h"
@@ -326,6 +329,37 @@ TEST_F(PurchaseWindowTest, AServiceInCreditsIsPricedAndBoughtOnlyWithEnoughCredi
   EXPECT_DOUBLE_EQ(user()->credits, 50);
   EXPECT_EQ(completed, (std::vector<Json>{{{"slot", 4}}}));
   EXPECT_TRUE(window->closed());
+}
+
+// The tips come once the window has opened: the slider's and the packets' while converting, the
+// card payment's outside strict mode. The bubble shown covers none of the packets or buttons.
+TEST_F(PurchaseWindowTest, TheTipsComeOnceOpenAndTheirBubbleLeavesTheControlsFree) {
+  auto tips = std::make_shared<TutorialManager>(
+      TutorialManager::Config{.storage = storage(),
+                              .signedIn = [] { return false; },
+                              .hasEntry = [](const std::string&) { return true; }});
+  AppManager::managers().set<TutorialManager>(tips);
+  signIn(userRow(101, 120));
+  auto hero = std::make_shared<Hero>(Json{{"id", 1001}, {"name", "Ardan"}, {"gold", 5}});
+  auto window = open(hero);
+  answerOpening(packetsReply({1.99, 4.99, 9.99, 19.99}, true), 0.5);
+  advanceMs(1000);
+  std::vector<std::string> codes;
+  for (const auto& queued : tips->queue()) codes.push_back(queued.code);
+  EXPECT_EQ(codes, (std::vector<std::string>{"market_purchase_convert_gold", "market_purchase_buy_credits",
+                                             "market_purchase_epaybg_check"}));
+  advanceMs(2000);
+  auto bubble = tips->popup();
+  ASSERT_TRUE(bubble);
+  const auto layer = UiContext::current().uiLayer();
+  const Rect placed{bubble->x(), bubble->y(), bubble->width(), bubble->height()};  // the body, not its tail
+  for (const auto& button : window->packets())
+    EXPECT_FALSE(placed.intersects(button->clip()->getBounds(*layer))) << button->text("label");
+  for (const char* name : {"ok", "cancel"})
+    EXPECT_FALSE(placed.intersects(SkinParts::findObject(window->skin(), name)->getBounds(*layer))) << name;
+  window->close();
+  advanceMs(1000);
+  AppManager::managers().set<TutorialManager>(nullptr);
 }
 
 }  // namespace

@@ -34,4 +34,32 @@ std::optional<Point> KeepClear::place(const Rect& popup, const Rect& clearOf, co
   return best;
 }
 
+std::optional<Point> KeepClear::placeAmong(const Rect& popup, const std::vector<Rect>& clearOf,
+                                           const Rect& area) {
+  // Every place worth trying has each edge at the area's edge, at its own start, or a gap beside
+  // one of the rectangles.
+  std::vector<double> xs{popup.x, area.left(), area.right() - popup.width};
+  std::vector<double> ys{popup.y, area.top(), area.bottom() - popup.height};
+  for (const Rect& clear : clearOf) {
+    if (clear.isEmpty()) continue;
+    xs.insert(xs.end(), {clear.left() - kGap - popup.width, clear.right() + kGap});
+    ys.insert(ys.end(), {clear.top() - kGap - popup.height, clear.bottom() + kGap});
+  }
+  std::optional<Point> best;
+  double shortest = std::numeric_limits<double>::infinity();
+  for (double x : xs)
+    for (double y : ys) {
+      const Rect moved{x, y, popup.width, popup.height};
+      if (moved.left() < area.left() || moved.top() < area.top() || moved.right() > area.right() ||
+          moved.bottom() > area.bottom())
+        continue;
+      const bool covers = std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& clear) {
+        return !clear.isEmpty() && moved.intersects(clear);
+      });
+      const double distance = std::hypot(x - popup.x, y - popup.y);
+      if (!covers && distance < shortest) shortest = distance, best = Point{x, y};
+    }
+  return best;
+}
+
 }  // namespace qv

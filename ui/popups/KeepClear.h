@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/display/Rect.h"
 
@@ -17,6 +18,10 @@ class KeepClear {
 
   // Where the popup's top-left corner goes.
   static std::optional<Point> place(const Rect& popup, const Rect& clearOf, const Rect& area);
+  // The nearest place that covers none of the rectangles at once (the popup beside one of them,
+  // or against an edge of the area); nothing when the area has no such place.
+  static std::optional<Point> placeAmong(const Rect& popup, const std::vector<Rect>& clearOf,
+                                         const Rect& area);
 };
 
 }  // namespace qv

@@ -72,6 +72,7 @@ void SmallPopup::configure(const Config& config) {
   if (config.openDelay > 0) openDelay_ = config.openDelay;
   if (config.closeOnClickOutside) closeOnClickOutside_ = true;
   keepClearOf_ = config.keepClearOf;
+  keepAllClear_ = config.keepAllClear;
 }
 
 std::shared_ptr<DisplayObjectContainer> SmallPopup::skin() const {
@@ -237,15 +238,25 @@ void SmallPopup::position(Point anchor) {
   if (y + h > bottom) y = bottom - h;
   if (y < keepBelow_ && keepBelow_ + h <= H) y = keepBelow_;
   const auto layer = UiContext::current().uiLayer();
-  for (const auto& weak : keepClearOf_) {
-    auto clear = weak.lock();
-    if (!clear || !clear->stage() || !layer) continue;
-    const auto moved = KeepClear::place({x, y, w, h}, clear->getBounds(*layer),
-                                        Rect::fromEdges(kScreenOffset, kScreenOffset, right, bottom));
-    if (!moved) continue;
-    x = moved->x;
-    y = moved->y;
-    break;
+  const Rect usable = Rect::fromEdges(kScreenOffset, kScreenOffset, right, bottom);
+  std::vector<Rect> all;
+  for (const auto& weak : keepAllClear_)
+    if (auto clear = weak.lock(); clear && clear->stage() && clear->visible() && layer)
+      all.push_back(clear->getBounds(*layer));
+  const auto amongAll = all.empty() ? std::nullopt : KeepClear::placeAmong({x, y, w, h}, all, usable);
+  if (amongAll) {
+    x = amongAll->x;
+    y = amongAll->y;
+  } else {
+    for (const auto& weak : keepClearOf_) {
+      auto clear = weak.lock();
+      if (!clear || !clear->stage() || !layer) continue;
+      const auto moved = KeepClear::place({x, y, w, h}, clear->getBounds(*layer), usable);
+      if (!moved) continue;
+      x = moved->x;
+      y = moved->y;
+      break;
+    }
   }
   setX(x);
   setY(y);
@@ -256,17 +267,21 @@ void SmallPopup::position(Point anchor) {
   if (dist <= 0) return;  // anchored at the very centre: nowhere to point
   double a = std::asin(dy / dist) * 180 / std::numbers::pi;
   const int len = static_cast<int>(dist - arrowLength_ - kArrowOffset);
-  const int reach = len > cy ? cy : len;
+  // A target nearer than a tail's length: the tail starts at the middle and is cut short of it,
+  // rather than its root standing out of the bubble's far side.
+  const int reach = len > cy ? cy : std::max(len, 0);
+  const double length = len >= 0 || arrowLength_ <= 0 ? 1 : std::max(0.0, dist - kArrowOffset) / arrowLength_;
   const int ox = static_cast<int>(reach / dist * dx), oy = static_cast<int>(reach / dist * dy);
   double rotation = dx > 0 ? a - 180 : -a;
   Point at{static_cast<double>(cx - ox), static_cast<double>(cy - oy)};
-  placeArrow("arrowSetup.arrow", rotation, at);
-  placeArrow("borderSetup.arrow", rotation, at);
+  placeArrow("arrowSetup.arrow", rotation, at, length);
+  placeArrow("borderSetup.arrow", rotation, at, length);
 }
 
-void SmallPopup::placeArrow(const std::string& path, double rotation, Point at) {
+void SmallPopup::placeArrow(const std::string& path, double rotation, Point at, double length) {
   auto arrow = skinChild(path);
   if (!arrow) return;
+  arrow->setScaleX(length);
   arrow->setRotation(rotation);
   arrow->setPosition(at.x, at.y);
 }

@@ -4,6 +4,7 @@
 #include "core/storage/StorageManager.h"
 #include "game/campaign/Campaign.h"
 #include "game/campaign/CampaignEnemy.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/objective/GameObjective.h"
 #include "game/starter/CampaignGameStarter.h"
 #include "game/starter/StarterHooks.h"
@@ -54,6 +55,7 @@ class GameStarterTest : public test::BattleTest {
   }
   ~GameStarterTest() override {
     StarterHooks::hooks() = {};
+    PurchaseHooks::hooks() = {};
     TrainingGameStarter::resetForTesting();
     DataDirectory::set({});
   }
@@ -150,8 +152,8 @@ TEST_F(GameStarterTest, ACampaignFightSetsTheCampaignAndABribeIsBoughtForTheEnem
 
   Json bought;
   int completions = 0;
-  StarterHooks::hooks().purchaseInGold = [&](const std::shared_ptr<Hero>&, const Json& params,
-                                             std::function<void(const Json&)> complete) {
+  PurchaseHooks::hooks().buyInGold = [&](const std::shared_ptr<Hero>&, const Json& params,
+                                         PurchaseHooks::Complete complete) {
     bought = params;
     ++completions;
     complete(Json{{"cards", Json::array({{{"code", "gold_idol"}}})}});

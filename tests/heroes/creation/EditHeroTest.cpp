@@ -2,9 +2,9 @@
 
 #include "HeroCreationTest.h"
 #include "core/section/BaseSection.h"
+#include "game/hero/PurchaseHooks.h"
 #include "game/records/Hero.h"
 #include "game/reference/Race.h"
-#include "game/starter/StarterHooks.h"
 #include "heroes/creation/AvatarButton.h"
 #include "heroes/creation/CustomizationOptions.h"
 #include "heroes/creation/EditHero.h"
@@ -77,7 +77,7 @@ class EditHeroTest : public HeroCreationTest {
     elves = std::make_shared<Race>(Json{{"id", 1}, {"code", "elf"}, {"name", "elf"}});
     openInLobby("HomePage");
   }
-  ~EditHeroTest() override { StarterHooks::hooks().purchaseInGold = {}; }
+  ~EditHeroTest() override { PurchaseHooks::hooks().buyInGold = {}; }
   std::shared_ptr<EditHero> openEditor(Params params, const Json& data, const Json& customizations = Json()) {
     openInLobby(EditHero::kName, params);
     auto editor = page<EditHero>();
@@ -233,8 +233,8 @@ TEST_F(EditHeroTest, EditingBeyondTheSlotsBuysACustomizationForGold) {
                                           {"avatar", {{"flip", 1}, {"images", Json::array()}}}});
   Json purchased;
   std::function<void(const Json&)> complete;
-  StarterHooks::hooks().purchaseInGold = [&](const std::shared_ptr<Hero>& buyer, const Json& params,
-                                             std::function<void(const Json&)> done) {
+  PurchaseHooks::hooks().buyInGold = [&](const std::shared_ptr<Hero>& buyer, const Json& params,
+                                         PurchaseHooks::Complete done) {
     EXPECT_EQ(buyer, hero);
     purchased = params;
     complete = std::move(done);

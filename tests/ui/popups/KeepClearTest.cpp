@@ -5,6 +5,13 @@
 namespace qv {
 namespace {
 
+void expectPlaced(const std::optional<Point>& at, const std::optional<Point>& expected) {
+  ASSERT_EQ(at.has_value(), expected.has_value());
+  if (!at) return;
+  EXPECT_DOUBLE_EQ(at->x, expected->x);
+  EXPECT_DOUBLE_EQ(at->y, expected->y);
+}
+
 // A 200 x 100 bubble on a 1000 x 600 area, kept clear of a 300 x 200 block in the middle.
 TEST(KeepClearTest, ABubbleMovesTheLeastWayOutOfTheRectangleAndStaysInTheArea) {
   const Rect area{25, 25, 950, 550};
@@ -25,11 +32,31 @@ TEST(KeepClearTest, ABubbleMovesTheLeastWayOutOfTheRectangleAndStaysInTheArea) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto at = KeepClear::place(c.bubble, c.clearOf, area);
-    ASSERT_EQ(at.has_value(), c.expected.has_value());
-    if (!at) continue;
-    EXPECT_DOUBLE_EQ(at->x, c.expected->x);
-    EXPECT_DOUBLE_EQ(at->y, c.expected->y);
+    expectPlaced(KeepClear::place(c.bubble, c.clearOf, area), c.expected);
+  }
+}
+
+// The same bubble among several controls: it takes the nearest place that covers none of them.
+TEST(KeepClearTest, ABubbleAmongSeveralRectanglesCoversNoneOfThem) {
+  const Rect area{25, 25, 950, 550};
+  const Rect top{100, 150, 800, 60};      // a row of controls across the middle's top
+  const Rect bottom{100, 300, 800, 200};  // the buttons below it
+  struct Case {
+    const char* name;
+    Rect bubble;
+    std::vector<Rect> clearOf;
+    std::optional<Point> expected;
+  };
+  const Case cases[] = {
+      {"clear already", {30, 30, 200, 100}, {top, bottom}, Point{30, 30}},
+      {"between the rows when it fits", {400, 180, 200, 80}, {top, bottom}, Point{400, 300 - 6 - 80}},
+      {"too tall for the gap: above both", {400, 180, 200, 100}, {top, bottom}, Point{400, 44}},
+      {"no rectangle at all", {400, 250, 200, 100}, {}, Point{400, 250}},
+      {"the area covered: nothing", {400, 250, 200, 100}, {Rect{0, 0, 1000, 600}}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectPlaced(KeepClear::placeAmong(c.bubble, c.clearOf, area), c.expected);
   }
 }
 

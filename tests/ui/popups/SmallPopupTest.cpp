@@ -8,6 +8,7 @@
 #include "platform/display/Shape.h"
 #include "ui/base/ZOrder.h"
 #include "ui/interaction/StagedUiTest.h"
+#include "ui/popups/KeepClear.h"
 #include "ui/popups/ProjectionTarget.h"
 
 namespace qv {
@@ -131,6 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"TallerThanTheRoomEndsAtTheBottomMargin", {100, 100}, 260, 500, {170, -45}},
         PlacementCase{"WiderThanTheRoomEndsAtTheRightMargin", {100, 100}, 900, 120, {-125, 170}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window's controls: the bubble covers none of them and its target, and its tail, shortened to
+// the near target, starts inside the bubble.
+TEST_F(SmallPopupTest, KeptClearOfEveryControlTheBubbleStandsBesideThemWithAShortTail) {
+  auto target = targetAt(300, 200, 200, 20);
+  auto packets = targetAt(400, 360, 700, 120);
+  auto hidden = targetAt(550, 225, 300, 150);  // a hidden control is no obstacle
+  hidden->setVisible(false);
+  SmallPopup::Config config{.target = target, .keepAllClear = {target, packets, hidden}};
+  config.visual = plainSkin(260, 120, 300);  // a tail longer than the way to the target
+  auto bubble = popup(config);
+  const Rect placed{bubble->x(), bubble->y(), bubble->width(), bubble->height()};
+  EXPECT_FALSE(placed.intersects(target->getBounds(*uiLayer())));
+  EXPECT_FALSE(placed.intersects(packets->getBounds(*uiLayer())));
+  // Right of the target, above the packets: the nearest such place to where it would open.
+  EXPECT_DOUBLE_EQ(placed.x, 400 + KeepClear::kGap);
+  EXPECT_DOUBLE_EQ(placed.bottom(), 300 - KeepClear::kGap);
+  for (const char* path : {"arrowSetup.arrow", "borderSetup.arrow"}) {
+    auto arrow = part(bubble, path);
+    EXPECT_LT(arrow->scaleX(), 1) << path;
+    EXPECT_TRUE((Rect{0, 0, 260, 120}).contains(arrow->x(), arrow->y())) << path;
+  }
+}
 
 TEST_F(SmallPopupTest, APinIsAnchoredAtItsOrigin) {
   auto pin = targetAt(110, 110);  // origin (100, 100)
