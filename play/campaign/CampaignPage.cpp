@@ -38,6 +38,7 @@ CampaignPage::~CampaignPage() = default;
 
 std::shared_ptr<Window> CampaignPage::makeWindow() {
   TabbedWindow::Config config;
+  config.clearOfLobbyBar = true;
   tabs_ = TabbedWindow::create(config);
   tabs_->addTab(kMapTab, ClipUtil::languageText("campaign_page_map_tab"), true);
   tabs_->addContent(kMapTab, mapTab());

@@ -16,6 +16,7 @@ LargeWindow::~LargeWindow() = default;
 
 void LargeWindow::configure(const Config& config) {
   Window::configure(config);
+  clearOfLobbyBar_ = config.clearOfLobbyBar;
   border_ = BorderPanel::create();
 }
 
@@ -28,7 +29,8 @@ void LargeWindow::built() {
 void LargeWindow::adjustWindowSize() {
   setY(90);
   setX(UiContext::current().device().isLowRes() ? -10 : 8);
-  border_->setSize(static_cast<int>(stageWidth() - 2 * x()), static_cast<int>(stageHeight() - y() - 20));
+  const double below = clearOfLobbyBar_ ? kLobbyBarRoom : 20;
+  border_->setSize(static_cast<int>(stageWidth() - 2 * x()), static_cast<int>(stageHeight() - y() - below));
 }
 
 void LargeWindow::stretchWindow() {
