@@ -18,13 +18,14 @@ std::shared_ptr<Window> PlayPageBase::makeWindow() {
   LargeWindow::Config config;
   config.item = buildContent();
   config.padding = InsetsSpec(10);
-  config.clearOfLobbyBar = true;
   std::weak_ptr<BasePage> weak = weak_from_this();
   config.onOpen = Callback([weak] {
     auto self = std::static_pointer_cast<PlayPageBase>(weak.lock());
     if (self && !self->destroyed()) self->opened();
   });
-  return LargeWindow::create(config);
+  auto window = LargeWindow::create(config);
+  window->keepClearOfLobbyBar();
+  return window;
 }
 
 void PlayPageBase::closeContent() {

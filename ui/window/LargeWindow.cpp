@@ -16,13 +16,17 @@ LargeWindow::~LargeWindow() = default;
 
 void LargeWindow::configure(const Config& config) {
   Window::configure(config);
-  clearOfLobbyBar_ = config.clearOfLobbyBar;
   border_ = BorderPanel::create();
 }
 
 void LargeWindow::built() {
   Window::built();
   setVisual(Sprite::create());
+  stretchWindow();
+}
+
+void LargeWindow::keepClearOfLobbyBar() {
+  clearOfLobbyBar_ = true;
   stretchWindow();
 }
 

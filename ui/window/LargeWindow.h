@@ -10,10 +10,7 @@ class BorderPanel;
 // ornamental frame (border), and its item stretched over the frame's region.
 class LargeWindow : public Window {
  public:
-  struct Config : Window::Config {
-    // Ends above the lobby's bottom bar instead of running under it.
-    bool clearOfLobbyBar = false;
-  };
+  using Config = Window::Config;
   // The lobby's bottom bar (46 high) and a gap above it.
   static constexpr double kLobbyBarRoom = 52;
 
@@ -21,6 +18,8 @@ class LargeWindow : public Window {
   ~LargeWindow() override;
 
   const std::shared_ptr<BorderPanel>& border() const { return border_; }
+  // Ends above the lobby's bottom bar from now on instead of running under it.
+  void keepClearOfLobbyBar();
   // Places and sizes the frame, redraws the background, and records itself for the replay.
   void stretchWindow() override;
   void doItemSize() override;
