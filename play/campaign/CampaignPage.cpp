@@ -39,6 +39,7 @@ CampaignPage::~CampaignPage() = default;
 std::shared_ptr<Window> CampaignPage::makeWindow() {
   TabbedWindow::Config config;
   tabs_ = TabbedWindow::create(config);
+  tabs_->keepClearOfLobbyBar();
   tabs_->addTab(kMapTab, ClipUtil::languageText("campaign_page_map_tab"), true);
   tabs_->addContent(kMapTab, mapTab());
   tabs_->addTab(kQuestsTab, ClipUtil::languageText("campaign_page_quests_tab"));

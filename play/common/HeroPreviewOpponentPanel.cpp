@@ -73,10 +73,21 @@ void HeroPreviewOpponentPanel::doSize() {
       background->setScaleX(w / drawnWidth_);
       background->setScaleY(h / drawnHeight_);
     }
-    if (auto stats = SkinParts::findObject(root, "rankStats")) stats->setX(column);
-    if (auto exp = SkinParts::findObject(root, "expDisplay")) {
+    auto exp = SkinParts::findObject(root, "expDisplay");
+    if (exp) {
       exp->setX(column);
       exp->setY(h - exp->height() - kBottomGap);
+    }
+    if (auto stats = SkinParts::findObject(root, "rankStats")) {
+      stats->setX(column);
+      // On a short screen the column is set smaller so that it ends above the experience bar.
+      stats->setScaleX(1);
+      stats->setScaleY(1);
+      const double room = (exp ? exp->y() : h) - stats->y();
+      const double tall = stats->height();
+      const double scale = tall > room && room > 0 ? room / tall : 1;
+      stats->setScaleX(scale);
+      stats->setScaleY(scale);
     }
     if (avatar_) {
       avatar_->setScaleX(1);
@@ -86,8 +97,12 @@ void HeroPreviewOpponentPanel::doSize() {
       const double fit = aw > 0 && ah > 0 ? std::min({kMaxAvatarScale, room / aw, h / ah}) : 1;
       avatar_->setScaleX(fit);
       avatar_->setScaleY(fit);
-      avatar_->setX((room - aw * fit) / 2);
-      avatar_->setY((h - ah * fit) / 2);
+      avatar_->setX(0);
+      avatar_->setY(0);
+      // The drawing need not start at the clip's origin: its drawn box is what gets centred.
+      const Rect drawn = avatar_->getBounds(*root);
+      avatar_->setX((room - drawn.width) / 2 - drawn.x);
+      avatar_->setY((h - drawn.height) / 2 - drawn.y);
     }
   }
   Panel::doSize();

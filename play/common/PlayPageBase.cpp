@@ -23,7 +23,9 @@ std::shared_ptr<Window> PlayPageBase::makeWindow() {
     auto self = std::static_pointer_cast<PlayPageBase>(weak.lock());
     if (self && !self->destroyed()) self->opened();
   });
-  return LargeWindow::create(config);
+  auto window = LargeWindow::create(config);
+  window->keepClearOfLobbyBar();
+  return window;
 }
 
 void PlayPageBase::closeContent() {

@@ -26,7 +26,7 @@ void LobbyTabbedWindow::placeWindow() {
   setY(top);
   // The social bar keeps the right edge.
   border()->setSize(static_cast<int>(stageWidth() - 8 - kSocialBarReserve),
-                    static_cast<int>(stageHeight() - top - kBottomBarHeight - 6));
+                    static_cast<int>(stageHeight() - top - kLobbyBarRoom));
 }
 
 }  // namespace qv

@@ -29,15 +29,10 @@ struct MenuLabel {
   const char* fallback;
 };
 constexpr MenuLabel kLabels[] = {
-    {"profile", "top_bar_profile_btn", "Profile"},
-    {"ranklist", "top_bar_ranklist_btn", "Rankings"},
-    {"market", "top_bar_market_btn", "Market"},
-    {"settings", "top_bar_settings_btn", "Settings"},
-    {"catalog", "top_bar_catalog_btn", "Catalog"},
-    {"help", "top_bar_help_btn", "Help"},
-    // No language label of their own: their names stand where a drawn icon would.
-    {"home", "", "Home"},
-    {"logout", "", "Log out"},
+    {"profile", "top_bar_profile_btn", "Profile"}, {"ranklist", "top_bar_ranklist_btn", "Rankings"},
+    {"market", "top_bar_market_btn", "Market"},    {"settings", "top_bar_settings_btn", "Settings"},
+    {"catalog", "top_bar_catalog_btn", "Catalog"}, {"help", "top_bar_help_btn", "Help"},
+    {"home", "top_bar_home_btn", "Home"},          {"logout", "top_bar_logout_btn", "Log out"},
 };
 
 constexpr std::pair<const char*, const char*> kMenuPages[] = {

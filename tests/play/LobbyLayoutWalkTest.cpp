@@ -99,10 +99,6 @@ class LobbyLayoutWalkTest : public PlayHubTest, public ::testing::WithParamInter
       EXPECT_LE(bounds.x + bounds.width, right + 0.5) << screen << ": " << name << " runs off the stage";
   }
 
-  static bool ranAlone() {
-    return ::testing::UnitTest::GetInstance()->total_test_count() <= 3 ||
-           ::testing::GTEST_FLAG(filter) != "*";
-  }
   void look(const std::string& screen) {
     // The pointer off the stage: a button left under it by an earlier test would glow.
     if (auto stage = AppManager::stage()) stage->pointer().move({-100, -100});
@@ -115,9 +111,7 @@ class LobbyLayoutWalkTest : public PlayHubTest, public ::testing::WithParamInter
     const Stage& stage = GetParam();
     const RenderOptions options{
         .width = int(stage.width), .height = int(stage.height), .background = 0xFF101010};
-    // Single play's Campaigns button keeps a glow that an earlier test in the same program leaves
-    // it; its golden is compared only when this test runs on its own.
-    if (std::string(stage.name) == "800x480" && (screen != "single-play" || ranAlone()))
+    if (std::string(stage.name) == "800x480")
       EXPECT_TRUE(looksLikeGolden(*uiLayer(), "play/golden", "lobby-" + screen, options)) << screen;
     else
       renderToScreens(*uiLayer(), "lobby/" + screen + "-" + stage.name + ".png", options);

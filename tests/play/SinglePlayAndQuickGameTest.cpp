@@ -175,8 +175,6 @@ TEST_F(SinglePlayAndQuickGameTest, TheQuickGamePageStartsFollowsAndStopsTheSearc
   ASSERT_TRUE(panel && panel->graphic());
   auto shown = panel->graphic();
   EXPECT_GT(shown->height(), quick->opponentHolder()->height() / 2);
-  std::cerr << "SIZES " << shown->width() << "x" << shown->height() << " in "
-            << quick->opponentHolder()->width() << "x" << quick->opponentHolder()->height() << "\n";
   EXPECT_LE(shown->width(), quick->opponentHolder()->width() + 0.5);
   EXPECT_LE(shown->height(), quick->opponentHolder()->height() + 0.5);
 

@@ -11,6 +11,8 @@
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/service/Play.h"
+#include "game/starter/StarterHooks.h"
+#include "game/starter/TutorialGameStarter.h"
 #include "game/tutorial/TutorialManager.h"
 #include "shell/ShellRegistration.h"
 #include "shell/chat/ChatManager.h"
@@ -49,6 +51,7 @@ class ShellTest : public UiTest {
     SectionManager::resetForTesting();
     AppManager::resetForTesting();
     ShellHost::resetForTesting();
+    resetSession();
     ShellRegistration::install();
     // No image library and a recording music player.
     ShellImages::install(nullptr);
@@ -74,6 +77,14 @@ class ShellTest : public UiTest {
     SectionMusic::resetForTesting();
     ShellHost::resetForTesting();
     AppManager::resetForTesting();
+    resetSession();
+  }
+
+  // What one test's sign-in leaves behind: a tutorial started (single play tints its Campaigns
+  // button after one) and the starters' hooks a test installed with the game layer's registration.
+  static void resetSession() {
+    TutorialGameStarter::tutorialStarted = false;
+    StarterHooks::hooks() = StarterHooks{};
   }
 
   // Enough virtual time for a change's later frames and for every slide and fade to end.

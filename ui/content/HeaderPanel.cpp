@@ -4,6 +4,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
@@ -62,6 +63,9 @@ void HeaderPanel::doSize() {
   if (descriptionField_) {
     double after = headerField_ ? headerField_->x() + headerField_->width() + 5 : padding().left;
     descriptionField_->setX(after);
+    // A long description (a longer language's) is set smaller rather than run past the bar.
+    const double room = width() - margin().right - after;
+    if (room > 0) ClipUtil::fitToBox(*descriptionField_, room);
     descriptionField_->setY((barHeight - descriptionField_->height()) / 2);
   }
   if (item()) {

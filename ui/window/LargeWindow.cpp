@@ -25,10 +25,16 @@ void LargeWindow::built() {
   stretchWindow();
 }
 
+void LargeWindow::keepClearOfLobbyBar() {
+  clearOfLobbyBar_ = true;
+  stretchWindow();
+}
+
 void LargeWindow::adjustWindowSize() {
   setY(90);
   setX(UiContext::current().device().isLowRes() ? -10 : 8);
-  border_->setSize(static_cast<int>(stageWidth() - 2 * x()), static_cast<int>(stageHeight() - y() - 20));
+  const double below = clearOfLobbyBar_ ? kLobbyBarRoom : 20;
+  border_->setSize(static_cast<int>(stageWidth() - 2 * x()), static_cast<int>(stageHeight() - y() - below));
 }
 
 void LargeWindow::stretchWindow() {
