@@ -9,9 +9,13 @@
 
 namespace qv {
 
-bool TablePress::reaches(const AbstractObject& object, Point at) {
+bool TablePress::covered(Point at) {
   auto ui = AppManager::instance().uiLayer();
-  if (ui && ui->hitTestPoint(at.x, at.y, true)) return false;
+  return ui && ui->hitTestPoint(at.x, at.y, true);
+}
+
+bool TablePress::reaches(const AbstractObject& object, Point at) {
+  if (covered(at)) return false;
   auto layer = object.layer();
   const auto& view = layer ? layer->view() : nullptr;
   if (!view) return true;
