@@ -66,7 +66,9 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
   void step() {
     auto manager = AppManager::managers().get<GameManager>();
     if (!manager) return finish("no battle is running");
-    if (!manager->gameRunning()) return played_ ? finish() : waitFrame();
+    // A battle that ended before this action began (won during the lessons) has played out too;
+    // the turn goes back to 1 only when the next battle is searched.
+    if (!manager->gameRunning()) return played_ || manager->turn() > 1 ? finish() : waitFrame();
     if (until_ == Until::NextTurn && played_ && manager->turn() > startTurn_) return finish();
     if (until_ == Until::Collision && showing(kCollisionDisplay).object) return finish();
     auto table = currentTable();

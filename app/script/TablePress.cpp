@@ -2,6 +2,7 @@
 
 #include "core/app/AppManager.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "platform/gfx3d/SceneNode.h"
 #include "platform/gfx3d/SceneView.h"
 #include "threeD/objects/AbstractObject.h"
@@ -9,9 +10,20 @@
 
 namespace qv {
 
+bool TablePress::covered(Point at) {
+  // Found as a press finds its target: a hidden bubble or banner takes nothing.
+  auto stage = AppManager::stage();
+  const auto& ui = AppManager::instance().uiLayer();
+  if (!stage || !ui) return false;
+  auto target = stage->pointer().findTarget(at);
+  if (!target || target == ui) return false;
+  for (auto object = target->parent(); object; object = object->parent())
+    if (object == ui) return true;
+  return false;
+}
+
 bool TablePress::reaches(const AbstractObject& object, Point at) {
-  auto ui = AppManager::instance().uiLayer();
-  if (ui && ui->hitTestPoint(at.x, at.y, true)) return false;
+  if (covered(at)) return false;
   auto layer = object.layer();
   const auto& view = layer ? layer->view() : nullptr;
   if (!view) return true;

@@ -18,6 +18,8 @@ class TablePress {
   // Whether a press at the stage point reaches the object: no bar or tip over it, and the table's
   // pick there meets the object (not a neighbour lying over it).
   static bool reaches(const AbstractObject& object, Point at);
+  // Whether a bar, window or tip of the UI layer takes a press at the stage point.
+  static bool covered(Point at);
   // The nearest point above the object's tutorial anchor or its centre that a press reaches; else
   // its centre.
   static std::optional<Point> reachable(const AbstractObject& object);

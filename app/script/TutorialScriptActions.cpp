@@ -190,20 +190,29 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     return at && tap(*at);
   }
 
-  // Where the lesson's finger is drawn pressing when it lands on what it points at, else the part
-  // of the target a player can reach (the finger can aim while a drawn card still glides in). A
-  // tip covering that part is put away first; acted then says that a step was taken.
+  // Where the lesson's finger is drawn pressing, once a press there reaches what it points at. A
+  // tip over that point is put away first; a finger that stays beside its target fails the run,
+  // as a player's press there would miss. acted says that a step was taken (or the run ended).
   std::optional<Point> fingerPress(const TutorialHelper3D& helper, const AbstractObject& target,
                                    bool& acted) {
-    acted = false;
+    acted = true;
     auto at = helper.pressPoint();
-    if (at && TablePress::reaches(target, *at)) return at;
-    auto reachable = TablePress::reachable(target);
-    if (reachable && !TablePress::reaches(target, *reachable) && closeCoveringTip()) {
-      acted = true;
+    if (at && TablePress::reaches(target, *at)) {
+      acted = false;
+      missedFrames_ = 0;
+      return at;
+    }
+    if (at && TablePress::covered(*at) && closeCoveringTip()) return std::nullopt;
+    if (++missedFrames_ > kSettleFrames) {
+      std::string where = "nowhere";
+      if (at)
+        where = std::to_string(int(at->x)) + "," + std::to_string(int(at->y)) +
+                (TablePress::covered(*at) ? " under the UI" : " on another object");
+      finish("the finger points beside its target: " + describe(target) + " (it presses at " + where + ")");
       return std::nullopt;
     }
-    return reachable;
+    waitFrames(1);  // the pointer follows its target: a moving card is met on a later frame
+    return std::nullopt;
   }
 
   bool followClick(TutorialObjective& objective) {
@@ -306,6 +315,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   int startTurn_ = 0;
   int idleFrames_ = 0;
   int closeupFrames_ = 0;
+  int missedFrames_ = 0;
   std::string phaseKey_;
   std::map<const void*, int> sameSwipes_;
   bool acted_ = false;

@@ -8,10 +8,13 @@
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
 #include "game/manager/GameManager.h"
+#include "hud/bars/UntimedPhaseClock.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
 #include "platform/sound/SoundChannel.h"
+#include "ui/skin/ClipUtil.h"
 
 namespace qv {
 
@@ -22,6 +25,16 @@ PhaseIcon::PhaseIcon(const Config& config) {
   listeners_.push_back(
       manager->on(GameEvent::ON_PHASE_TICK, [this](GameEvent& e) { onTick(e.tick, e.duration); }));
   listeners_.push_back(manager->on(GameEvent::ON_PHASE_END, [this](GameEvent&) { onPhaseEnd(); }));
+  untimed_ = std::make_unique<UntimedPhaseClock>(
+      UntimedPhaseClock::Handlers{.tick = [this](int tick, int duration) { onTick(tick, duration); },
+                                  .warn = &PhaseIcon::warnOfTheLimit});
+}
+
+void PhaseIcon::warnOfTheLimit() {
+  const auto& banner = TurnMessage::instance();
+  banner->setMessage(ClipUtil::languageText("battle_phase_limit_header"),
+                     ClipUtil::languageText("battle_phase_limit_text"));
+  banner->render();
 }
 
 PhaseIcon::~PhaseIcon() {
@@ -83,6 +96,7 @@ void PhaseIcon::clean() {
 
 void PhaseIcon::destroy() {
   listeners_.clear();
+  untimed_.reset();
   clockSound_.reset();
   clean();
   fillLayer_.reset();

@@ -13,10 +13,13 @@ class DisplayObjectContainer;
 class GameManager;
 class Shape;
 class SoundChannel;
+class UntimedPhaseClock;
 
 // The phase pie on the top bar's phase icon: a sector that grows clockwise from twelve o'clock with
 // the phase clock's ticks (a full disc: the phase is over), and the ticking clock in the last 32
-// ticks. Not a component: the top bar owns it and rebinds it to the icon's frame at each phase.
+// ticks. In a battle without the phase clock it sweeps over the server's own limit of the
+// player's phases and the turn banner warns a minute before it. Not a component: the top bar owns it and
+// rebinds it to the icon's frame at each phase.
 class PhaseIcon {
  public:
   struct Config {
@@ -54,6 +57,7 @@ class PhaseIcon {
   void take(const Config& config);
   void onTick(int tick, int duration);
   void onPhaseEnd();
+  static void warnOfTheLimit();
 
   std::shared_ptr<DisplayObjectContainer> fillLayer_;
   std::shared_ptr<DisplayObjectContainer> lineLayer_;
@@ -62,6 +66,7 @@ class PhaseIcon {
   std::shared_ptr<SoundChannel> clockSound_;
   double tick_ = 0;
   std::vector<Subscription> listeners_;
+  std::unique_ptr<UntimedPhaseClock> untimed_;
 };
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "HudBattleFixture.h"
+#include "hud/bars/UntimedPhaseClock.h"
+#include "hud/turn/TurnMessage.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/sound/SoundChannel.h"
@@ -86,6 +88,49 @@ TEST_F(PhaseIconTest, TheClockTicksFromTick48UntilThePhaseEnds) {
   EXPECT_FALSE(icon.clockSound());
   tick(48, 60);
   EXPECT_FALSE(icon.clockSound()) << "a phase of 60 ticks starts at 28";
+}
+
+// The tutorial and the games against the server's AI have no phase clock, yet the server ends a
+// phase after five minutes: the player's own phases sweep the pie over that limit and the banner
+// warns a minute before it; timed battles and the opponent's phases are left alone.
+TEST_F(PhaseIconTest, WithoutAPhaseClockThePlayersPhaseSweepsOverTheServersLimitWithAWarning) {
+  Json texts = test::battleTexts();
+  texts["battle_phase_limit_header"] = "One minute left";
+  context().setTextSource(std::make_shared<test::JsonTexts>(texts));
+  TextSource::setCurrent(std::make_shared<test::JsonTexts>(texts));
+  const auto& banner = TurnMessage::instance();
+  struct Case {
+    const char* what;
+    bool timed, yours, counts;
+  };
+  const Case cases[] = {{"the tutorial's own phase", false, true, true},
+                        {"the opponent's phase", false, false, false},
+                        {"a battle with the phase clock", true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    banner->hide();
+    advanceMs(1000);
+    icon.clean();
+    manager->turnTimerEnabled = c.timed;
+    raise("onPhaseStart", Params{{"yourTurn", c.yours}});
+    advanceMs(150'000);
+    ASSERT_EQ(icon.fill() != nullptr, c.counts);
+    if (!c.counts) continue;
+    EXPECT_EQ(icon.scale, UntimedPhaseClock::kLimitSeconds * 4);
+    EXPECT_EQ(PhaseIcon::sweep(150 * 4, icon.scale).size(), 51u) << "half the limit: half the disc";
+    EXPECT_FALSE(banner->visual() && banner->visual()->visible());
+    advanceMs(89'000);
+    EXPECT_FALSE(banner->visual() && banner->visual()->visible()) << "not before the last minute";
+    advanceMs(1'000);
+    ASSERT_TRUE(banner->visual() && banner->visual()->visible());
+    EXPECT_EQ(banner->headerText(), "One minute left");
+    raise("onPhaseEnd");
+    auto ended = icon.fill();
+    advanceMs(60'000);
+    EXPECT_EQ(icon.fill(), ended) << "the phase's end stops the count";
+  }
+  banner->hide();
+  advanceMs(1000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/gfx3d/Material.h"
 #include "platform/gfx3d/Mesh.h"
+#include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Timeline.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr std::uint32_t kFingerColour = 0xF2D3B0;
 constexpr std::uint32_t kOutlineColour = 0x281705;
 constexpr std::uint32_t kCaptionColour = 0xDFC081;
+constexpr float kFollowTolerance = 0.5f;  // table units a target moves before the pointer aims again
 
 }  // namespace
 
@@ -102,6 +104,13 @@ void TutorialHelper3D::lockTarget(const std::shared_ptr<AbstractObject>& object)
   initAnimation(*anchor);
 }
 
+void TutorialHelper3D::followTarget() {
+  auto target = target_.lock();
+  auto anchor = target && !destroyed() ? target->getTutorialHelperPosition3D() : std::nullopt;
+  if (!anchor || (anchor_ && glm::distance(*anchor, *anchor_) < kFollowTolerance)) return;
+  initAnimation(*anchor);
+}
+
 bool TutorialHelper3D::pointing() const {
   return shown() && !hiding_;
 }
@@ -146,6 +155,14 @@ void TutorialHelper3D::show() {
   if (!layer) return;
   hiding_ = false;
   layer->add(shared_from_this());
+  std::weak_ptr<TutorialHelper3D> weak = std::static_pointer_cast<TutorialHelper3D>(shared_from_this());
+  // After the frame's tweens have moved the target, before the frame is drawn.
+  following_ = Loop::main().onFrame(
+      [weak] {
+        if (auto self = weak.lock()) self->followTarget();
+      },
+      FramePriority::kTweens - 1);
+  followTarget();
   helperTween_->stop();
   helperTween_->setOnComplete(nullptr);
   auto alpha = TweenProperty::accessor(helperMaterial_, "alpha", &Material::alpha, &Material::setAlpha);
@@ -156,6 +173,7 @@ void TutorialHelper3D::show() {
 void TutorialHelper3D::hide() {
   if (destroyed() || !shown() || hiding_) return;
   hiding_ = true;
+  following_.cancel();
   helperTween_->stop();
   std::weak_ptr<TutorialHelper3D> weak = std::static_pointer_cast<TutorialHelper3D>(shared_from_this());
   helperTween_->setOnComplete([weak] {
@@ -179,6 +197,7 @@ void TutorialHelper3D::onHide() {
 void TutorialHelper3D::destroy() {
   if (destroyed()) return;
   auto keep = shared_from_this();
+  following_.cancel();
   replaceLoop(nullptr);
   if (helperTween_) helperTween_->dispose();
   if (helperMaterial_) helperMaterial_->dispose();

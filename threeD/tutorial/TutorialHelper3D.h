@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/event/Subscription.h"
 #include "threeD/objects/BaseObject.h"
 
 namespace qv {
@@ -17,7 +18,8 @@ class TweenGroup;
 
 // The click pointer of the tutorial battle: a captioned finger standing over a table object,
 // bobbing up and down. It is made hidden (on no layer), aimed with lockTarget, and shown or hidden
-// with a fade; once hidden it leaves its layer.
+// with a fade; once hidden it leaves its layer. While shown it follows its target, so a card that
+// still glides into its row is pointed at where it is, not where it was when the lesson began.
 class TutorialHelper3D : public BaseObject {
  public:
   struct Config : BaseObject::Config {
@@ -39,6 +41,8 @@ class TutorialHelper3D : public BaseObject {
 
   // Aims at the object's tutorial anchor; an object without one leaves the pointer where it was.
   void lockTarget(const std::shared_ptr<AbstractObject>& object);
+  // Aims again when the target's anchor has moved since the last aim (each frame while shown).
+  void followTarget();
   void doLayout() { show(); }
   void show();
   void hide();
@@ -76,6 +80,7 @@ class TutorialHelper3D : public BaseObject {
   std::weak_ptr<RenderLayer> helperLayer_;
   std::optional<glm::vec3> anchor_;
   std::weak_ptr<AbstractObject> target_;
+  Subscription following_;
   bool hiding_ = false;
 };
 

@@ -106,7 +106,9 @@ void ScrollableLayout::moveBarToArea() {
 }
 
 void ScrollableLayout::render() {
-  if (item() && item()->renderDirty()) item()->renderTo(content());
+  // An owner's render clears its items' dirty marks before it renders them: a content never
+  // drawn is drawn all the same.
+  if (item() && (item()->renderDirty() || !item()->rendered())) item()->renderTo(content());
   scrollBar_->renderTo(graphic());
   scrollArea_->renderTo(graphic());
   Panel::render();

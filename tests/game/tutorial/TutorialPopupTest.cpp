@@ -4,7 +4,9 @@
 
 #include "game/tutorial/TipQueueFixture.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/text/TextField.h"
 #include "ui/button/WindowHugeButton.h"
+#include "ui/content/LoadingPanel.h"
 #include "ui/effects/ComponentBlink.h"
 
 namespace qv {
@@ -13,6 +15,26 @@ namespace {
 class TutorialPopupTest : public test::TipQueueTest {
  protected:
   std::shared_ptr<TutorialPopup> bubble() { return tips->popup(); }
+
+  // The text fields a player sees in the bubble: shown all the way up, with some height.
+  static void shownTexts(const DisplayObject& object, const DisplayObject& top,
+                         std::vector<std::shared_ptr<TextField>>& found) {
+    auto container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    for (int i = 0; container && i < container->numChildren(); ++i) {
+      auto child = container->getChildAt(i);
+      if (!child->visible()) continue;
+      if (auto field = std::dynamic_pointer_cast<TextField>(child); field && field->height() > 0)
+        found.push_back(field);
+      shownTexts(*child, top, found);
+    }
+  }
+  std::shared_ptr<TextField> shownText(const TutorialPopup& popup, const std::string& text) {
+    std::vector<std::shared_ptr<TextField>> found;
+    shownTexts(*popup.visual(), *popup.visual(), found);
+    for (const auto& field : found)
+      if (field->text() == text) return field;
+    return nullptr;
+  }
 };
 
 TEST_F(TutorialPopupTest, TheBubbleTakesItsShortOrLongForm) {
@@ -39,6 +61,22 @@ TEST_F(TutorialPopupTest, TheBubbleTakesItsShortOrLongForm) {
     EXPECT_EQ(popup->continueWindowButton() != nullptr, c.button);
     EXPECT_EQ(popup->closeBlink() == nullptr, c.button) << "the close mark blinks unless the button leads";
     EXPECT_LE(popup->height(), 600 - 50);
+    advanceMs(1000);
+    if (c.code == std::string("a")) {
+      auto field = shownText(*popup, "Text of a");
+      ASSERT_NE(field, nullptr) << "the tip's text shows";
+      const Rect box = field->getBounds(*popup->visual());
+      EXPECT_GT(box.height, 0);
+      EXPECT_LE(box.bottom(), popup->height());
+      if (c.picture) {
+        const Rect picture = popup->imageHolder()->graphic()->getBounds(*popup->visual());
+        EXPECT_GE(box.y, picture.bottom()) << "below its picture";
+      }
+      if (c.button) {
+        const Rect button = popup->continueWindowButton()->graphic()->getBounds(*popup->visual());
+        EXPECT_LE(box.y + 10, button.y) << "above the continue button";
+      }
+    }
     if (!c.longForm) {
       EXPECT_LT(popup->height(), TutorialPopup::kLongTextHeight);
     }

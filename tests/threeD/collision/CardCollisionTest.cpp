@@ -105,6 +105,38 @@ TEST_F(CardCollisionTest, EachStepStartsOnTime) {
   }
 }
 
+// The display takes the sum of its steps and no more, however many cards and attributes: the
+// fade-in, a card flying in every 0.3 s, the avatars' slide, the skills' second and a half, half a
+// second an attribute, the absorb and damage steps, the 2 s hold, the slide-out and the fade-out.
+TEST_F(CardCollisionTest, TheWholeDisplayTakesTheSumOfItsStepsAndNoMore) {
+  struct Case {
+    int heroCards, opponentCards;
+    bool absorbs;
+  };
+  const Case cases[] = {{1, 1, true}, {1, 0, false}, {4, 4, true}, {5, 3, false}};
+  for (const Case& c : cases) {
+    CollisionCards cards;
+    for (int i = 0; i < c.heroCards; ++i)
+      cards.hero.push_back(card("h" + std::to_string(i), {{"damage", 2}}));
+    for (int i = 0; i < c.opponentCards; ++i)
+      cards.opponent.push_back(card("o" + std::to_string(i),
+                                    c.absorbs ? Json{{"damage", 1}, {"absorb", 1}} : Json{{"damage", 1}}));
+    const int shown = c.heroCards + c.opponentCards;
+    const int attributes = c.heroCards + c.opponentCards * (c.absorbs ? 2 : 1);
+    const int sum = 450 + 300 * shown + 550 + 1500 + 500 * attributes + 500 + (c.absorbs ? 1500 : 0) + 1000 +
+                    1500 + 2000 + 550 + 450;
+    closes_ = 0;
+    run(std::move(cards));
+    int elapsed = 0;
+    while (closes_ == 0 && elapsed < 30000) {
+      advanceMs(50);
+      elapsed += 50;
+    }
+    EXPECT_NEAR(elapsed, sum, 300) << c.heroCards << " against " << c.opponentCards << " cards, "
+                                   << attributes << " attributes";
+  }
+}
+
 TEST_F(CardCollisionTest, AClickClosesAtAnyStepAndOnCloseRunsOnce) {
   for (int at : {200, 800, 1400, 3500, 6000, 10000}) {
     closes_ = 0;

@@ -97,6 +97,35 @@ TEST_F(TutorialPointersTest, TheSwipeArrowLiesWhereTheOrientationSends) {
   pointer->destroy();
 }
 
+// A card still gliding into its row when the lesson aims: both pointers press where it is now.
+TEST_F(TutorialPointersTest, BothPointersFollowAMovingTargetWhileShown) {
+  auto check = [&](auto pointer) {
+    auto card = target(0, 0);
+    pointer->lockTarget(card);
+    pointer->show();
+    for (double x : {150.0, 400.0, 900.0}) {
+      card->setX(x);
+      advanceMs(20);
+      auto pressed = pointer->pressPoint();
+      auto drawn = card->getCenterProjection();
+      ASSERT_TRUE(pressed && drawn);
+      EXPECT_NEAR(pressed->x, drawn->x, 1) << x;
+      EXPECT_NEAR(pressed->y, drawn->y, 1) << x;
+    }
+    pointer->hide();
+    advanceMs(600);
+    const auto left = pointer->pressPoint();
+    card->setX(-700);
+    advanceMs(20);
+    EXPECT_EQ(pointer->pressPoint()->x, left->x) << "a hidden pointer no longer follows";
+    pointer->destroy();
+    card->setX(0);
+    advanceMs(20);
+  };
+  check(make<TutorialHelper3D>());
+  check(make<TutorialSwipeHelper3D>());
+}
+
 TEST_F(TutorialPointersTest, PointersShareOneTexturePerCaptionAndOnePlanePerSize) {
   auto first = make<TutorialSwipeHelper3D>();
   auto second = make<TutorialSwipeHelper3D>();
