@@ -141,10 +141,6 @@ void GameManager::changeTurn(int turn, int moveLock, int rage, int calmness) {
   if (turn_ == 1) SoundManager::playSound(kGongSound);
 }
 
-void GameManager::changePhase(int turn, std::string_view phase, int moveLock, int calmness) {
-  changePhase(turn, parsePhase(phase).value_or(Phase::None), moveLock, calmness);
-}
-
 void GameManager::changePhase(int turn, Phase phase, int moveLock, int calmness) {
   calmness_ = calmness;
   endCurrentPhase();
@@ -433,21 +429,6 @@ void GameManager::reportSwapCard(const Card& card, ZoneId fromZone, const Card& 
   swapCard(shared(card), fromZone.mirrored(), shared(card2), toZone.mirrored());
 }
 
-void GameManager::reportDrawCard(const Card& card, std::string_view deck) {
-  if (auto pile = DeckNames::parse(deck)) reportDrawCard(card, *pile);
-}
-
-void GameManager::reportMoveCard(const Card& card, std::string_view fromZone, std::string_view toZone) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) reportMoveCard(card, *from, *to);
-}
-
-void GameManager::reportSwapCard(const Card& card, std::string_view fromZone, const Card& card2,
-                                 std::string_view toZone) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) reportSwapCard(card, *from, card2, *to);
-}
-
 void GameManager::reportZoomCard(const Card& card) {
   Play::reportZoomCard(card.toJSON(), turnInfo());
 }
@@ -474,22 +455,6 @@ void GameManager::opponentSwapCard(const Json& card, ZoneId fromZone, const Json
                                    const play::TurnInfo& turnInfo) {
   relay(OpponentEvent::ON_OPPONENT_SWAP_CARD, turnInfo, card, card2,
         {.fromZone = fromZone, .toZone = toZone});
-}
-
-void GameManager::opponentDrawCard(const Json& card, std::string_view deck, const play::TurnInfo& turnInfo) {
-  if (auto pile = DeckNames::parse(deck)) opponentDrawCard(card, *pile, turnInfo);
-}
-
-void GameManager::opponentMoveCard(const Json& card, std::string_view fromZone, std::string_view toZone,
-                                   const play::TurnInfo& turnInfo) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) opponentMoveCard(card, *from, *to, turnInfo);
-}
-
-void GameManager::opponentSwapCard(const Json& card, std::string_view fromZone, const Json& card2,
-                                   std::string_view toZone, const play::TurnInfo& turnInfo) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) opponentSwapCard(card, *from, card2, *to, turnInfo);
 }
 
 void GameManager::relay(EventType<OpponentEvent> type, const play::TurnInfo& info, const Json& card,
