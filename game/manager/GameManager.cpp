@@ -92,7 +92,7 @@ GameManager::GameManager() {
 }
 
 GameManager::~GameManager() {
-  *alive_ = false;
+  lifetime_.end();
 }
 
 void GameManager::init() {
@@ -134,9 +134,8 @@ void GameManager::changeTurn(int turn, int moveLock, int rage, int calmness) {
   fire(GameEvent::ON_TURN_CHANGE, Params{{"turn", turn_}, {"yourTurn", yourTurn()}});
   logLine("game_manager_log_turn", {LogManager::escape(turn_)}, true);
   if (turn_ > 1) logLine("game_manager_log_player_move", {LogManager::escape(movingHeroName())});
-  std::weak_ptr<bool> alive = alive_;
-  CallLater::delay(kTurnMessageDelay, Callback([this, alive] {
-                     if (alive.lock()) showTurnMessage(true);
+  CallLater::delay(kTurnMessageDelay, Callback([this, alive = lifetime_.watch()] {
+                     if (alive) showTurnMessage(true);
                    }));
   if (turn_ == 1) SoundManager::playSound(kGongSound);
 }

@@ -20,6 +20,7 @@
 #include "game/manager/HeroRegistry.h"
 #include "game/service/PlayMessage.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/value/Params.h"
 
 namespace qv {
@@ -270,7 +271,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   ConnectionPause connectionPause_;
   HeroRegistry heroes_;
   std::vector<Subscription> connectionListeners_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv
