@@ -13,6 +13,7 @@
 #include "core/net/ServerLink.h"
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "core/util/StringUtil.h"
 #include "game/board/BoardBounds.h"
 #include "game/campaign/Campaign.h"
@@ -766,7 +767,7 @@ void GameManager::leaveGame() {
   const std::string page =
       tutorialMode || gameTerminated_ ? returnToPageName() : std::string(PageNames::kCollectCards);
   // A change refused (another one under way) leaves the player where they are: reported.
-  if (!SectionManager::moveToPageWithinSection("GamePage", page, returnToPageParams()))
+  if (!SectionManager::moveToPageWithinSection(SectionNames::kGamePage, page, returnToPageParams()))
     MsgManager::serverLog("exit table: the change to " + page + " was refused");
 }
 
