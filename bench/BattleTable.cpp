@@ -20,6 +20,7 @@
 #include "assets/images/ImageResources.h"
 #include "core/app/AppManager.h"
 #include "core/data/DataRepository.h"
+#include "game/board/ZoneId.h"
 #include "game/card/Card.h"
 #include "game/card/HeroCard.h"
 #include "game/deck/Deck.h"
@@ -91,7 +92,7 @@ struct Battle {
         std::make_shared<HeroCard>(Json{{"id", 900}, {"uid", "hero1"}, {"code", "h"}, {"hero", true}});
     decks.opponentCard =
         std::make_shared<HeroCard>(Json{{"id", 901}, {"uid", "hero2"}, {"code", "h2"}, {"hero", true}});
-    scene = TableScene::create();
+    scene = TableScene::create(manager);
     scene->render();
     run(60);
     fill();
@@ -138,16 +139,19 @@ struct Battle {
   // Both hands full and every zone of both sides at its slot count.
   void fill() {
     int next = 0;
-    for (bool hero : {true, false})
-      for (const auto& [code, count] :
-           {std::pair{"Hand", 5}, {"Play", 3}, {"Buff", 2}, {"Wait", 2}, {"Dismiss", 2}}) {
-        auto zone = scene->zone(std::string(hero ? "hero" : "opponent") + code);
+    for (Side side : {Side::Hero, Side::Opponent})
+      for (const auto& [kind, count] : {std::pair{ZoneKind::Hand, 5},
+                                        {ZoneKind::Play, 3},
+                                        {ZoneKind::Buff, 2},
+                                        {ZoneKind::Wait, 2},
+                                        {ZoneKind::Dismiss, 2}}) {
+        auto zone = scene->zone(ZoneId{side, kind});
         for (int i = 0; i < count; ++i) {
           auto record = std::make_shared<Card>(cards[std::size_t(next++) % cards.size()]);
           record->uid = "t" + std::to_string(next);
           Params config;
           config.set("card", record);
-          if (!hero && std::string(code) == "Hand") config.set("facedown", true);
+          if (side == Side::Opponent && kind == ZoneKind::Hand) config.set("facedown", true);
           if (auto card = scene->cardPool().getItem(config)) zone->add(card, true);
         }
         zone->align();
@@ -165,7 +169,7 @@ struct Battle {
   // A card of the wait zone glides across the table and back, its node moved every frame as a
   // move's tween moves it.
   void glide(int step) {
-    auto card = scene->cards("heroWait").front();
+    auto card = scene->cards(zones::kHeroWait).front();
     auto node = card->abstractObject3d();
     auto at = node->position();
     at.x = float(-6700 + (step % 120 < 60 ? step % 60 : 60 - step % 60) * 150);

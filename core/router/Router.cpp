@@ -1,7 +1,7 @@
 #include "core/router/Router.h"
 
 #include "core/util/StringUtil.h"
-#include "platform/log/Log.h"
+#include "platform/log/FailureBoundary.h"
 
 namespace qv {
 
@@ -46,11 +46,9 @@ void Router::routeOne(const Json& body) const {
   const ServiceHandler* handler = registry_->find(fullName, handlerName);
   if (!handler) return;
   auto data = body.find("data");
-  try {
-    (*handler)(data != body.end() ? *data : Json());
-  } catch (const std::exception& failure) {
-    Log::debug("router: " + fullName + "." + handlerName + " failed: " + failure.what());
-  }
+  // A handler that throws (a bad record, say) is reported and the next push still runs.
+  FailureBoundary::run([&] { return "push " + fullName + "." + handlerName; },
+                       [&] { (*handler)(data != body.end() ? *data : Json()); });
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
@@ -52,7 +53,7 @@ void ChallengeFinder::stop() {
 
 void ChallengeFinder::cancelChallengeAndReturn() {
   stop();
-  SectionManager::moveToPageWithinSection("GamePage", PageNames::kPlayPage, {});
+  SectionManager::moveToPageWithinSection(SectionNames::kGamePage, PageNames::kPlayPage, {});
 }
 
 void ChallengeFinder::playerBusy() {

@@ -3,6 +3,7 @@
 #include "core/app/AppManager.h"
 #include "core/records/ServerNumber.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
@@ -47,7 +48,7 @@ void GameFinder::stop() {
 }
 
 void GameFinder::returnToPlayPage(const Params& params) {
-  if (SectionManager::sectionName() == "GamePage") {
+  if (SectionManager::sectionName() == SectionNames::kGamePage) {
     SectionManager::moveToPage(returnToPageName, params);
     return;
   }
@@ -55,7 +56,7 @@ void GameFinder::returnToPlayPage(const Params& params) {
   Params sectionParams;
   sectionParams.set("openPage", returnToPageName);
   sectionParams.set("openPageParams", std::make_shared<Params>(params));
-  SectionManager::moveToSection("GamePage", sectionParams);
+  SectionManager::moveToSection(SectionNames::kGamePage, sectionParams);
 }
 
 void GameFinder::startCountdown() {

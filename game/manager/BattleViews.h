@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/section/NamedRegistry.h"
@@ -33,7 +34,9 @@ using ResultWindows = NamedRegistry<Window, ResultWindowConfig>;
 
 // The views above the game logic that the battle manager and the play service reach: the battle
 // HUD's banner, close-ups and hints, the collision display, the announcement windows and
-// the chat's challenges. Each layer fills its hooks at start-up; an empty hook does nothing.
+// the chat's challenges. Each layer fills its hooks at start-up. An empty hook that only follows
+// the battle (a banner, a hint, a close-up) does nothing; one that opens a window the player is
+// owed (a result of the server's, a challenge) is a failure and is reported.
 struct BattleViews {
   // A card's close-up over the table, from where the card stands on screen: with the info and close
   // marks, or plain, closing itself after 5 s when timed.
@@ -80,6 +83,15 @@ struct BattleViews {
   static void call(const F& hook, A&&... args) {
     if (hook) hook(std::forward<A>(args)...);
   }
+  // Calls the hook; without one, reports that the window named has no layer to open it.
+  template <class F, class... A>
+  static void require(std::string_view window, const F& hook, A&&... args) {
+    if (hook)
+      hook(std::forward<A>(args)...);
+    else
+      reportMissing(window);
+  }
+  static void reportMissing(std::string_view window);
 };
 
 }  // namespace qv

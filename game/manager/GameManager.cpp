@@ -13,6 +13,7 @@
 #include "core/net/ServerLink.h"
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "core/util/StringUtil.h"
 #include "game/board/BoardBounds.h"
 #include "game/campaign/Campaign.h"
@@ -92,7 +93,7 @@ GameManager::GameManager() {
 }
 
 GameManager::~GameManager() {
-  *alive_ = false;
+  lifetime_.end();
 }
 
 void GameManager::init() {
@@ -134,15 +135,10 @@ void GameManager::changeTurn(int turn, int moveLock, int rage, int calmness) {
   fire(GameEvent::ON_TURN_CHANGE, Params{{"turn", turn_}, {"yourTurn", yourTurn()}});
   logLine("game_manager_log_turn", {LogManager::escape(turn_)}, true);
   if (turn_ > 1) logLine("game_manager_log_player_move", {LogManager::escape(movingHeroName())});
-  std::weak_ptr<bool> alive = alive_;
-  CallLater::delay(kTurnMessageDelay, Callback([this, alive] {
-                     if (alive.lock()) showTurnMessage(true);
+  CallLater::delay(kTurnMessageDelay, Callback([this, alive = lifetime_.watch()] {
+                     if (alive) showTurnMessage(true);
                    }));
   if (turn_ == 1) SoundManager::playSound(kGongSound);
-}
-
-void GameManager::changePhase(int turn, std::string_view phase, int moveLock, int calmness) {
-  changePhase(turn, parsePhase(phase).value_or(Phase::None), moveLock, calmness);
 }
 
 void GameManager::changePhase(int turn, Phase phase, int moveLock, int calmness) {
@@ -433,21 +429,6 @@ void GameManager::reportSwapCard(const Card& card, ZoneId fromZone, const Card& 
   swapCard(shared(card), fromZone.mirrored(), shared(card2), toZone.mirrored());
 }
 
-void GameManager::reportDrawCard(const Card& card, std::string_view deck) {
-  if (auto pile = DeckNames::parse(deck)) reportDrawCard(card, *pile);
-}
-
-void GameManager::reportMoveCard(const Card& card, std::string_view fromZone, std::string_view toZone) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) reportMoveCard(card, *from, *to);
-}
-
-void GameManager::reportSwapCard(const Card& card, std::string_view fromZone, const Card& card2,
-                                 std::string_view toZone) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) reportSwapCard(card, *from, card2, *to);
-}
-
 void GameManager::reportZoomCard(const Card& card) {
   Play::reportZoomCard(card.toJSON(), turnInfo());
 }
@@ -474,22 +455,6 @@ void GameManager::opponentSwapCard(const Json& card, ZoneId fromZone, const Json
                                    const play::TurnInfo& turnInfo) {
   relay(OpponentEvent::ON_OPPONENT_SWAP_CARD, turnInfo, card, card2,
         {.fromZone = fromZone, .toZone = toZone});
-}
-
-void GameManager::opponentDrawCard(const Json& card, std::string_view deck, const play::TurnInfo& turnInfo) {
-  if (auto pile = DeckNames::parse(deck)) opponentDrawCard(card, *pile, turnInfo);
-}
-
-void GameManager::opponentMoveCard(const Json& card, std::string_view fromZone, std::string_view toZone,
-                                   const play::TurnInfo& turnInfo) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) opponentMoveCard(card, *from, *to, turnInfo);
-}
-
-void GameManager::opponentSwapCard(const Json& card, std::string_view fromZone, const Json& card2,
-                                   std::string_view toZone, const play::TurnInfo& turnInfo) {
-  auto from = ZoneId::parse(fromZone), to = ZoneId::parse(toZone);
-  if (from && to) opponentSwapCard(card, *from, card2, *to, turnInfo);
 }
 
 void GameManager::relay(EventType<OpponentEvent> type, const play::TurnInfo& info, const Json& card,
@@ -802,7 +767,7 @@ void GameManager::leaveGame() {
   const std::string page =
       tutorialMode || gameTerminated_ ? returnToPageName() : std::string(PageNames::kCollectCards);
   // A change refused (another one under way) leaves the player where they are: reported.
-  if (!SectionManager::moveToPageWithinSection("GamePage", page, returnToPageParams()))
+  if (!SectionManager::moveToPageWithinSection(SectionNames::kGamePage, page, returnToPageParams()))
     MsgManager::serverLog("exit table: the change to " + page + " was refused");
 }
 

@@ -20,6 +20,7 @@
 #include "game/manager/HeroRegistry.h"
 #include "game/service/PlayMessage.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/value/Params.h"
 
 namespace qv {
@@ -79,14 +80,6 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void opponentMoveCard(const Json& card, ZoneId fromZone, ZoneId toZone, const play::TurnInfo& turnInfo);
   void opponentSwapCard(const Json& card, ZoneId fromZone, const Json& card2, ZoneId toZone,
                         const play::TurnInfo& turnInfo);
-  // The same steps with the wire's names, for drivers and tools that speak them: an unknown phase
-  // reads as no phase, a move naming an unknown zone or pile changes nothing.
-  void changePhase(int turn, std::string_view phase, int moveLock, int calmness);
-  void opponentDrawCard(const Json& card, std::string_view deck, const play::TurnInfo& turnInfo);
-  void opponentMoveCard(const Json& card, std::string_view fromZone, std::string_view toZone,
-                        const play::TurnInfo& turnInfo);
-  void opponentSwapCard(const Json& card, std::string_view fromZone, const Json& card2,
-                        std::string_view toZone, const play::TurnInfo& turnInfo);
 
   // The local side.
   void endCurrentPhase();
@@ -105,11 +98,6 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void reportDrawCard(const Card& card, DeckId deck);
   void reportMoveCard(const Card& card, ZoneId fromZone, ZoneId toZone);
   void reportSwapCard(const Card& card, ZoneId fromZone, const Card& card2, ZoneId toZone);
-  // The same with the wire's names; an unknown name reports nothing.
-  void reportDrawCard(const Card& card, std::string_view deck);
-  void reportMoveCard(const Card& card, std::string_view fromZone, std::string_view toZone);
-  void reportSwapCard(const Card& card, std::string_view fromZone, const Card& card2,
-                      std::string_view toZone);
   void reportZoomCard(const Card& card);
   void proceedPhase(const Json& cards, const Json& combos);
   void handIsFull();
@@ -283,7 +271,7 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   ConnectionPause connectionPause_;
   HeroRegistry heroes_;
   std::vector<Subscription> connectionListeners_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

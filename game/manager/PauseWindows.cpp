@@ -14,13 +14,12 @@ PauseWindows::~PauseWindows() = default;
 
 void PauseWindows::open() {
   auto slot = std::make_shared<std::weak_ptr<AlertWindow>>();
-  std::weak_ptr<bool> alive = alive_;
   NamedCallbacks callbacks;
-  callbacks["ok"] = {Callback([this, alive] {
-    if (alive.lock() && handlers_.ok) handlers_.ok();
+  callbacks["ok"] = {Callback([this, alive = lifetime_.watch()] {
+    if (alive && handlers_.ok) handlers_.ok();
   })};
-  callbacks["onClose"] = {Callback([this, alive, slot] {
-    if (alive.lock()) closed(slot->lock());
+  callbacks["onClose"] = {Callback([this, alive = lifetime_.watch(), slot] {
+    if (alive) closed(slot->lock());
   })};
   auto window = MsgManager::alert(ClipUtil::languageText(kText), callbacks, {.okOnly = true});
   *slot = window;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/lifetime/LifetimeToken.h"
+
 namespace qv {
 
 class AlertWindow;
@@ -35,7 +37,7 @@ class PauseWindows {
   Handlers handlers_;
   std::vector<std::shared_ptr<AlertWindow>> open_;
   std::weak_ptr<AlertWindow> latest_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

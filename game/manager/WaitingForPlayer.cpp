@@ -35,8 +35,8 @@ void WaitingForPlayer::open() {
   config.timeout = kCountdownSteps;
   config.progress = 0;
   // The countdown may end the battle, which closes this window from inside its own callback.
-  config.callbacks["timeout"] = {Callback([this, alive = std::weak_ptr<bool>(alive_)] {
-    if (alive.lock() && countdownOver_) countdownOver_();
+  config.callbacks["timeout"] = {Callback([this, alive = lifetime_.watch()] {
+    if (alive && countdownOver_) countdownOver_();
   })};
   window_ = ProgressWindow::create(config);
   window_->render();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/event/Subscription.h"
+#include "platform/lifetime/LifetimeToken.h"
 
 namespace qv {
 
@@ -47,7 +48,7 @@ class WaitingForPlayer {
   Subscription timerDone_;
   std::shared_ptr<ProgressWindow> window_;
   bool denied_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -95,7 +95,7 @@ struct Receiver {
       Play::command("challengedPlayerBusy", m.data);
       return;
     }
-    BattleViews::call(BattleViews::hooks().challengeByPlayer, m.userName, m.userId);
+    BattleViews::require("challenge", BattleViews::hooks().challengeByPlayer, m.userName, m.userId);
   }
   void operator()(const play::ChallengedPlayerBusy&) const {
     MsgManager::warn(ClipUtil::languageText("challanged_player_busy"));
@@ -121,7 +121,8 @@ struct Receiver {
     auto finder = currentFinder();
     if (!finder) return;
     finder->gameCanceled(m.data);
-    if (m.withChallenger) BattleViews::call(BattleViews::hooks().declineChallenge, m.userName, m.userId);
+    if (m.withChallenger)
+      BattleViews::require("declined challenge", BattleViews::hooks().declineChallenge, m.userName, m.userId);
   }
   void operator()(const play::GameDropped& m) const {
     if (auto finder = currentFinder()) finder->gameDropped(m.data);
@@ -167,7 +168,7 @@ struct Receiver {
     if (auto battle = runningBattle("opponentPauseGame")) battle->opponentPauseGame(m.paused);
   }
   void operator()(const play::RemindToRegister&) const {
-    BattleViews::call(BattleViews::hooks().openFastRegistration);
+    BattleViews::require("registration reminder", BattleViews::hooks().openFastRegistration);
   }
   void operator()(const play::LevelUp& m) const {
     auto battle = manager();
@@ -175,23 +176,26 @@ struct Receiver {
     // The window belongs to the battle that raised the level (its table, up to its result); in the
     // lobby the hero is updated and nothing opens over the page.
     if (battle && battle->table())
-      BattleViews::call(BattleViews::hooks().openLevelUp, m.stats);
+      BattleViews::require("level up", BattleViews::hooks().openLevelUp, m.stats);
     else
       Log::info("play: levelUp outside a battle updates the hero only");
   }
   void operator()(const play::NewAchievement& m) const {
-    afterImage(m.image,
-               [params = m.params] { BattleViews::call(BattleViews::hooks().openAchievement, params); });
+    afterImage(m.image, [params = m.params] {
+      BattleViews::require("achievement", BattleViews::hooks().openAchievement, params);
+    });
   }
   void operator()(const play::CompleteQuest& m) const {
     auto battle = manager();
     for (const auto& quest : m.quests)
-      BattleViews::call(BattleViews::hooks().openQuestComplete, quest, battle ? battle->hero() : nullptr);
+      BattleViews::require("quest complete", BattleViews::hooks().openQuestComplete, quest,
+                           battle ? battle->hero() : nullptr);
   }
   void operator()(const play::CompleteCampaign& m) const {
     afterImage(m.image, [params = m.params] {
       auto battle = manager();
-      BattleViews::call(BattleViews::hooks().openCampaignComplete, params, battle ? battle->hero() : nullptr);
+      BattleViews::require("campaign complete", BattleViews::hooks().openCampaignComplete, params,
+                           battle ? battle->hero() : nullptr);
     });
   }
 };

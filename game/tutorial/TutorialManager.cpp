@@ -61,7 +61,7 @@ TutorialManager::TutorialManager(Config config) : config_(std::move(config)) {
 }
 
 TutorialManager::~TutorialManager() {
-  *alive_ = false;
+  lifetime_.end();
   if (auto popup = std::exchange(smallPopup_, nullptr); popup && !popup->destroyed()) popup->destroy();
 }
 
@@ -96,11 +96,10 @@ bool TutorialManager::tip(const std::string& code, const PopupTarget& target,
 
 void TutorialManager::watchRemoval(const std::string& code, const PopupTarget& target) {
   if (!target.displayObject()) return;
-  std::weak_ptr<bool> alive = alive_;
   const void* key = target.key();
-  removalWatch_[code] =
-      target.displayObject()->on(DisplayEvents::kRemovedFromStage, [this, alive, key](Event&) {
-        if (alive.expired()) return;
+  removalWatch_[code] = target.displayObject()->on(
+      DisplayEvents::kRemovedFromStage, [this, alive = lifetime_.watch(), key](Event&) {
+        if (!alive) return;
         if (auto found = targets2tip_.find(key); found != targets2tip_.end())
           removeTip(std::string(found->second));
       });
@@ -108,10 +107,8 @@ void TutorialManager::watchRemoval(const std::string& code, const PopupTarget& t
 
 void TutorialManager::loadClosedTips() {
   loadingClosed_ = true;
-  std::weak_ptr<bool> alive = alive_;
-  config_.call("tip.getClosedTips", Json::object(), [this, alive](const Json* data) {
-    if (!alive.expired()) closedTipsArrived(data);
-  });
+  config_.call("tip.getClosedTips", Json::object(),
+               lifetime_.guard([this](const Json* data) { closedTipsArrived(data); }));
 }
 
 void TutorialManager::closedTipsArrived(const Json* data) {
@@ -141,10 +138,9 @@ void TutorialManager::showTip() {
   if (auto open = std::exchange(smallPopup_, nullptr); open && !open->destroyed()) open->close();
   TipConfig config;
   if (auto filed = configs_.find(code); filed != configs_.end()) config = filed->second;
-  std::weak_ptr<bool> alive = alive_;
-  auto guarded = [this, alive](auto fn) {
-    return CallbackSpec{Callback([this, alive, fn] {
-      if (!alive.expired()) fn(*this);
+  auto guarded = [this](auto fn) {
+    return CallbackSpec{Callback([this, alive = lifetime_.watch(), fn] {
+      if (alive) fn(*this);
     })};
   };
   config.callbacks["closeTip"] = guarded([code](TutorialManager& self) { self.closeTip(code); });
@@ -207,9 +203,9 @@ void TutorialManager::stopQueue() {
 
 // After the queue's state is settled, so a listener may queue the next tip at once.
 void TutorialManager::announceClosed(const std::vector<std::string>& codes) {
-  std::weak_ptr<bool> alive = alive_;
+  const auto alive = lifetime_.watch();
   for (const auto& code : codes) {
-    if (alive.expired()) return;
+    if (!alive) return;
     TipEvent event(TipEvent::ON_TIP_CLOSED, code);
     dispatchEvent(event);
   }

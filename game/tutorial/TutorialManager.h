@@ -10,6 +10,7 @@
 
 #include "game/tutorial/TipConfig.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/lifetime/LifetimeToken.h"
 #include "platform/value/Json.h"
 #include "ui/popups/PopupTarget.h"
 
@@ -118,7 +119,7 @@ class TutorialManager : public EventDispatcher {
   Json closedLocalTips_ = Json::object();
   bool loadingClosed_ = false;
   std::vector<Cached> cache_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  LifetimeToken lifetime_;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "core/app/AppManager.h"
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "game/chat/ChatLink.h"
 #include "game/finder/ChallengeFinder.h"
 #include "game/hero/HeroChooser.h"
@@ -94,7 +95,7 @@ void ChallengeGamePage::listenToFinder() {
     if (auto page = self()) page->showOpponent(event.hero, true);
   }));
   keep(finder_->on(GameFinderEvent::ON_GAME_CANCELED, [self](GameFinderEvent&) {
-    if (self()) SectionManager::moveToPageWithinSection("GamePage", PageNames::kPlayPage, {});
+    if (self()) SectionManager::moveToPageWithinSection(SectionNames::kGamePage, PageNames::kPlayPage, {});
   }));
 }
 

@@ -9,6 +9,7 @@
 #include "core/section/LobbyPages.h"
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
+#include "core/section/SectionNames.h"
 #include "core/util/LocaleDateFormat.h"
 #include "game/chat/ChatLink.h"
 #include "game/finder/TournamentFinder.h"
@@ -96,7 +97,7 @@ std::vector<std::shared_ptr<Button>> TournamentPage::buildButtons() {
   join_ = button("tournamentJoinButton", "tournament_join_button", [this] { joinOrLeave(); });
   join_->setDisabled(true);
   enter_ = button("tournamentEnterButton", "tournament_enter_button", [] {
-    SectionManager::moveToPageWithinSection("GamePage", PageNames::kTournamentGamePage);
+    SectionManager::moveToPageWithinSection(SectionNames::kGamePage, PageNames::kTournamentGamePage);
   });
   enter_->setEffects({ComponentBlink::create()});
   brackets_ = button("tournamentBracketsButton", "tournament_bracket_tab", [this] { openBrackets(); });

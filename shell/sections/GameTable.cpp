@@ -23,7 +23,7 @@ GameTable::GameTable(const Config& config) : BaseSection(config) {
   battleBottomBar_ = BattleBottomBar::create();
   feedbackBar_ = FeedbackBar::create({.position = "30%"});
   if (AppManager::switches().fullScreenAvailable) fullScreenBar_ = FullScreenBar::create();
-  scene_ = TableScene::create();
+  scene_ = TableScene::create(AppManager::managers().get<GameManager>());
   SectionMusic::play(SectionMusic::kBattle);
   chat_ = AppManager::managers().get<ChatManager>();
   if (chat_) chat_->joinGroup(finderChatGroup());

@@ -76,7 +76,7 @@ class Driver {
       manager_->decks().randomDeck = std::make_shared<RandomDeck>(cards);
       drawn_ = manager_->decks().randomDeck->on(DeckEvent::ON_CARD_READY, [this](DeckEvent& e) {
         hand_.push_back(e.card);
-        manager_->reportDrawCard(*e.card, "randomDeck");
+        manager_->reportDrawCard(*e.card, DeckId::Random);
       });
       done();
     });
@@ -100,7 +100,7 @@ class Driver {
            it != hand_.end() && static_cast<int>(play_.size()) < hero->currentPlaySlots;) {
         auto card = *it;
         if (!card->buff && !card->hero && card->canPlay()) {
-          manager_->reportMoveCard(*card, "opponentHand", "opponentPlay");
+          manager_->reportMoveCard(*card, zones::kOpponentHand, zones::kOpponentPlay);
           play_.push_back(card);
           it = hand_.erase(it);
           ++cardsPlayed;

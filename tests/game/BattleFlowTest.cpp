@@ -290,9 +290,9 @@ TEST_F(BattleFlowTest, MoveReportsCarryTheMirroredNamesAndTheTurn) {
   sent.clear();
   Card card(Json{{"uid", "c7"}, {"code", "fireball"}});
   Card back(Json{{"uid", "c3"}});
-  manager->reportDrawCard(card, "opponentCollectorDeck");
-  manager->reportMoveCard(card, "opponentHand", "opponentBuff");
-  manager->reportSwapCard(card, "opponentHand", back, "opponentBuff");
+  manager->reportDrawCard(card, DeckId::OpponentCollector);
+  manager->reportMoveCard(card, zones::kOpponentHand, zones::kOpponentBuff);
+  manager->reportSwapCard(card, zones::kOpponentHand, back, zones::kOpponentBuff);
   manager->reportZoomCard(card);
   const Json turnInfo = {{"turn", 2}, {"phase", "equip"}};
   const Json cardData = {{"uid", "c7"}, {"code", "fireball"}};
@@ -433,8 +433,8 @@ TEST_F(BattleFlowTest, TheBoardFollowsEveryPushBeforeItsEvents) {
 
   // The local player's reports move the hero's side under the mirrored names.
   Card drawn(Json{{"uid", "h1"}, {"cost_ep", 4}});
-  manager->reportDrawCard(drawn, "randomDeck");
-  manager->reportMoveCard(drawn, "opponentHand", "opponentPlay");
+  manager->reportDrawCard(drawn, DeckId::Random);
+  manager->reportMoveCard(drawn, zones::kOpponentHand, zones::kOpponentPlay);
   EXPECT_EQ(zone("heroPlay"), (Uids{"h1"}));
   EXPECT_EQ(manager->hero()->currentEp, 2) << "6 less the card's 4";
 

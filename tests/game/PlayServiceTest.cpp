@@ -137,5 +137,20 @@ TEST_F(PlayServiceTest, AHandlerThatThrowsIsReportedThroughTheFailureBoundary) {
   push("challengedPlayerBusy");  // the service goes on
 }
 
+TEST_F(PlayServiceTest, AWindowOwedWithNoLayerToOpenItIsReported) {
+  std::vector<std::string> reported;
+  FailureBoundary::setReporter([&reported](const std::string& where, const std::string& what) {
+    reported.push_back(where + ": " + what);
+  });
+  BattleViews::hooks().openLevelUp = nullptr;
+  BattleViews::hooks().challengeByPlayer = nullptr;
+  manager->reportInitializedTable(table);
+  push("levelUp", {{"level", 2}});
+  push("challengeByPlayer", {{"userName", "Mira"}, {"userId", 7}});
+  FailureBoundary::setReporter(nullptr);
+  EXPECT_EQ(reported,
+            (Names{"battle view level up: no layer opens it", "battle view challenge: no layer opens it"}));
+}
+
 }  // namespace
 }  // namespace qv

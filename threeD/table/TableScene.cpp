@@ -35,10 +35,6 @@ TableScene::TableScene()
     : cardPool_([](const Params& config) { return Card3D::create(config); }),
       ghostPool_([](const Params& config) { return CardGhost3D::create(config); }) {}
 
-std::shared_ptr<TableScene> TableScene::create() {
-  return create(AppManager::managers().get<GameManager>());
-}
-
 std::shared_ptr<TableScene> TableScene::create(std::shared_ptr<GameManager> manager) {
   auto scene = std::shared_ptr<TableScene>(new TableScene());
   scene->manager_ = std::move(manager);

@@ -32,9 +32,8 @@ class TablePhases;
 // are its three parts.
 class TableScene : public BaseScene, public BattleTable, public std::enable_shared_from_this<TableScene> {
  public:
-  // The table of the battle the manager runs; without one, the application's.
+  // The table of the battle the manager runs.
   static std::shared_ptr<TableScene> create(std::shared_ptr<GameManager> manager);
-  static std::shared_ptr<TableScene> create();
   ~TableScene() override;
 
   // The scene's render, then on the next frame the fade-in and the zoom to the board.

@@ -20,13 +20,9 @@ namespace qv {
 
 namespace {
 
-// The table's objects by their names.
-const std::string kHand = zones::kHeroHand.wireName();
-const std::string kBuff = zones::kHeroBuff.wireName();
-const std::string kPlay = zones::kHeroPlay.wireName();
-const std::string kSpecial = zones::kHeroSpecial.wireName();
-const std::string kDismiss = zones::kHeroDismiss.wireName();
-const std::string kWait = zones::kHeroWait.wireName();
+// The player's zones, and the piles by their table names.
+constexpr ZoneId kHand = zones::kHeroHand, kBuff = zones::kHeroBuff, kPlay = zones::kHeroPlay,
+                 kSpecial = zones::kHeroSpecial, kDismiss = zones::kHeroDismiss, kWait = zones::kHeroWait;
 const std::string kCollectorDeck(DeckNames::name(DeckId::HeroCollector));
 const std::string kRandomDeck(DeckNames::name(DeckId::Random));
 // The swipe arrow's directions, named for the zone the card goes to.
@@ -96,14 +92,30 @@ std::shared_ptr<AbstractObject> TutorialObjective::object(const std::string& nam
   return RenderLayer::getItem(name);
 }
 
-std::shared_ptr<Layout3D> TutorialObjective::zone(const std::string& name) {
-  return std::dynamic_pointer_cast<Layout3D>(object(name));
+namespace {
+
+const std::vector<std::shared_ptr<Card>>* boardCards(ZoneId zone) {
+  auto manager = AppManager::managers().get<GameManager>();
+  return manager ? &manager->board().cards(zone) : nullptr;
 }
 
-std::shared_ptr<Card3D> TutorialObjective::cardAt(const std::string& name, std::size_t position) {
-  auto row = zone(name);
-  if (!row || position >= row->items().size()) return nullptr;
-  return std::dynamic_pointer_cast<Card3D>(row->items()[position]);
+}  // namespace
+
+bool TutorialObjective::holds(ZoneId zone, std::size_t position) {
+  const auto* cards = boardCards(zone);
+  return cards && position < cards->size();
+}
+
+std::shared_ptr<Card3D> TutorialObjective::cardAt(ZoneId zone, std::size_t position) {
+  if (!holds(zone, position)) return nullptr;
+  const auto& uid = (*boardCards(zone))[position]->uid;
+  // The table lays the zone out under its wire name.
+  auto row = std::dynamic_pointer_cast<Layout3D>(object(zone.wireName()));
+  if (!row) return nullptr;
+  for (const auto& item : row->items())
+    if (auto card = std::dynamic_pointer_cast<Card3D>(item); card && card->card() && card->card()->uid == uid)
+      return card;
+  return nullptr;
 }
 
 PopupTarget TutorialObjective::at(const std::shared_ptr<AbstractObject>& target) {
@@ -161,8 +173,12 @@ void TutorialObjective::hideSwipe() {
   if (swipeHelper_) swipeHelper_->hide();
 }
 
-bool TutorialObjective::isCleave(const Card3D& card) {
-  return card.card() && card.card()->code == kViciousCleave;
+bool TutorialObjective::isCleave(const Card& card) {
+  return card.code == kViciousCleave;
+}
+
+bool TutorialObjective::isCleaveObject(const Card3D& card) {
+  return card.card() && isCleave(*card.card());
 }
 
 void TutorialObjective::lessonDone() {
@@ -456,12 +472,11 @@ void TutorialObjective::prepareAttack3() {
 }
 
 void TutorialObjective::progressAttack3() {
-  if (!promptWhenTwoPlayed() && holds(kPlay, 0)) pointAtNextToPlay(isCleave);
+  if (!promptWhenTwoPlayed() && holds(kPlay, 0)) pointAtNextToPlay(isCleaveObject);
 }
 
 std::optional<GameObjective::CheckResult> TutorialObjective::checkAttack3() {
-  auto first = cardAt(kHand, 0);
-  const bool kept = first && isCleave(*first);
+  const bool kept = holds(kHand, 0) && isCleave(*boardCards(kHand)->front());
   if (!kept || !holds(kPlay, 0) || !holds(kPlay, 1)) return fail("tutorial_check_learn_attack_task_3");
   hideSwipe();
   blink(true);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/board/ZoneId.h"
 #include "game/objective/GameObjective.h"
 #include "platform/loop/Loop.h"
 #include "ui/popups/PopupTarget.h"
@@ -11,6 +12,7 @@
 namespace qv {
 
 class AbstractObject;
+class Card;
 class Card3D;
 class Layout3D;
 class TutorialHelper3D;
@@ -41,12 +43,10 @@ class TutorialObjective : public GameObjective {
   int lastIndexInHand = 2;
 
  private:
-  // The table as the lessons see it.
-  static std::shared_ptr<Layout3D> zone(const std::string& name);
-  static std::shared_ptr<Card3D> cardAt(const std::string& zone, std::size_t position);
-  static bool holds(const std::string& zone, std::size_t position) {
-    return cardAt(zone, position) != nullptr;
-  }
+  // The board as the lessons see it: whether a card lies at that place of the player's zone, and
+  // the table's object of that card (a tip's or a pointer's target).
+  static bool holds(ZoneId zone, std::size_t position);
+  static std::shared_ptr<Card3D> cardAt(ZoneId zone, std::size_t position);
   static std::shared_ptr<AbstractObject> object(const std::string& name);
   static PopupTarget at(const std::shared_ptr<AbstractObject>& object);
   static PopupTarget proceedButton();
@@ -61,12 +61,13 @@ class TutorialObjective : public GameObjective {
   void swipe(const std::shared_ptr<AbstractObject>& target, const std::string& orientation = {});
   void hideClick();
   void hideSwipe();
-  static bool isCleave(const Card3D& card);
+  static bool isCleave(const Card& card);
   // The lesson's goal is met: the swipe pointer goes, proceed blinks and its tip follows.
   void lessonDone();
   bool promptWhenTwoPlayed();
   // The first hand card, or the second when the first is to be kept, is the next to play.
   void pointAtNextToPlay(bool (*skip)(const Card3D&));
+  static bool isCleaveObject(const Card3D& card);
   CheckResult fail(const std::string& key);
   CheckResult pass();
   void fillTables();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/build/Controllers.h"
+#include "platform/log/FailureBoundary.h"
 
 namespace qv {
 namespace {
@@ -51,6 +52,10 @@ TEST_F(RouterTest, RoutingNamesToClassesAndHandlers) {
 }
 
 TEST_F(RouterTest, ListsAreRoutedInOrderPastWhatReachesNothing) {
+  Strings reported;
+  FailureBoundary::setReporter([&reported](const std::string& where, const std::string& what) {
+    reported.push_back(where + ": " + what);
+  });
   router.route(Json::array({
       {{"action", "play:startGame"}, {"data", {{"n", 1}}}},
       {{"action", "play:noSuchHandler"}},
@@ -61,6 +66,8 @@ TEST_F(RouterTest, ListsAreRoutedInOrderPastWhatReachesNothing) {
   }));
   EXPECT_EQ(calls,
             (Strings{R"(Play.startGame {"n":1})", "TournamentService.updateStats 2", "Play.startGame null"}));
+  FailureBoundary::setReporter(nullptr);
+  EXPECT_EQ(reported, Strings{"push quarvyn.service.Play.fail: x"}) << "a handler that throws is reported";
 }
 
 TEST_F(RouterTest, OnlyTheSevenControllersCanBeReached) {

@@ -58,7 +58,7 @@ std::vector<std::string> offences(const Gate& gate) {
 
 TEST(BoardNamesGateTest, ZonePileAndPhaseNamesAreSpelledOnlyInTheModel) {
   Gate zonesAndPiles{.folders = {"platform", "core", "assets", "ui", "game", "threeD", "hud", "shell",
-                                 "heroes", "play", "market", "app"}};
+                                 "heroes", "play", "market", "app", "bench", "tools"}};
   for (Side side : {Side::Hero, Side::Opponent})
     for (ZoneKind kind : ZoneId::kinds()) zonesAndPiles.names.insert(ZoneId{side, kind}.wireName());
   for (DeckId deck : {DeckId::HeroPlay, DeckId::OpponentPlay, DeckId::HeroCollector,
@@ -66,8 +66,9 @@ TEST(BoardNamesGateTest, ZonePileAndPhaseNamesAreSpelledOnlyInTheModel) {
     zonesAndPiles.names.insert(std::string(DeckNames::name(deck)));
   // The phase names are common words elsewhere (a skin's "draw", a hero's "attack" stat): they are
   // gated where the battle is played.
-  Gate phases{.folders = {"game/manager", "game/service", "game/objective", "game/deck", "threeD/table",
-                          "threeD/tutorial", "app/script", "hud/bars"}};
+  Gate phases{.folders = {"game/manager", "game/service", "game/objective", "game/deck", "game/finder",
+                          "game/tutorial", "threeD/table", "threeD/tutorial", "threeD/collision",
+                          "app/script", "hud", "shell/sections"}};
   for (Phase phase : allPhases()) phases.names.insert(std::string(phaseName(phase)));
   ASSERT_EQ(zonesAndPiles.names.size(), 17u);
   ASSERT_EQ(phases.names.size(), 5u);

@@ -54,9 +54,9 @@ class TableGoldenTest : public test::TableSceneTest {
     swipe("heroHand", "u100");
     swipe("heroHand", "u101");
     const play::TurnInfo info{1, "attack"};
-    for (int id : {40, 41, 42, 43}) manager->opponentDrawCard(row(id), "randomDeck", info);
-    manager->opponentMoveCard(row(40), "opponentHand", "opponentPlay", info);
-    manager->opponentMoveCard(row(41), "opponentHand", "opponentBuff", info);
+    for (int id : {40, 41, 42, 43}) manager->opponentDrawCard(row(id), DeckId::Random, info);
+    manager->opponentMoveCard(row(40), zones::kOpponentHand, zones::kOpponentPlay, info);
+    manager->opponentMoveCard(row(41), zones::kOpponentHand, zones::kOpponentBuff, info);
     scene->phases().onCollectCards({{"hero", {{"towait", {"u101"}}}}, {"opponent", Json::object()}});
   }
 

@@ -67,7 +67,7 @@ class TablePlayer {
     auto loaded = std::make_shared<int>(0);
     auto done = [this, loaded] {
       if (++*loaded < 3) return;
-      table = TableScene::create();
+      table = TableScene::create(manager_);
       table->render();
       table->ready();
     };

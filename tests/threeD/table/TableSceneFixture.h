@@ -103,7 +103,7 @@ class TableSceneTest : public BattleTest {
         std::make_shared<HeroCard>(Json{{"id", 901}, {"uid", "hero2"}, {"code", "h2"}, {"hero", true}});
     manager->turnTimerEnabled = false;
     push("startGame");
-    scene = TableScene::create();
+    scene = TableScene::create(manager);
     scene->render();
     scene->ready();
     advanceMs(40);

@@ -52,14 +52,14 @@ TEST_F(TableSceneTest, ASecondBattleAfterTheFirstStillShowsCardBacks) {
   AppManager::managers().set<ImageLibrary>(library);
   library->put(Card3D::kCardBackUrl, BitmapData::create(64, 64, true, 0xFF203040));
   begin(rows(100, 20));
-  manager->opponentDrawCard(row(41), "randomDeck", {1, "draw"});
+  manager->opponentDrawCard(row(41), DeckId::Random, {1, "draw"});
   auto first = Card3D::cardBackMaterial()->texture();
   ASSERT_TRUE(first);
   scene->dispose();  // clears the image library's textures
   manager->cleanUp();
 
   begin(rows(200, 20));
-  manager->opponentDrawCard(row(42), "randomDeck", {1, "draw"});
+  manager->opponentDrawCard(row(42), DeckId::Random, {1, "draw"});
   auto back = scene->cardIn("opponentHand", "u42");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->shownMaterial(), Card3D::cardBackMaterial());
@@ -191,20 +191,21 @@ TEST_F(TableSceneTest, DismissedCardsGoToTheRandomDeckAndAZoneWithoutSlotsShowsT
 TEST_F(TableSceneTest, OpponentMovesPlayOnItsZonesAndTheSnapshotReconciles) {
   begin(rows(100, 20));
   const play::TurnInfo info{1, "draw"};
-  manager->opponentDrawCard(row(41, 2), "randomDeck", info);
-  manager->opponentDrawCard(row(42, 1, true), "opponentCollectorDeck", info);
-  manager->opponentDrawCard(row(43, 1, true), "randomDeck", info);
+  manager->opponentDrawCard(row(41, 2), DeckId::Random, info);
+  manager->opponentDrawCard(row(42, 1, true), DeckId::OpponentCollector, info);
+  manager->opponentDrawCard(row(43, 1, true), DeckId::Random, info);
   EXPECT_EQ(uids("opponentHand"), (Strings{"u41", "u42", "u43"}));
   EXPECT_TRUE(scene->cardIn("opponentHand", "u41")->facedown());
   EXPECT_EQ(scene->deck("opponentCollectorDeck")->deckSize(), 11);
 
-  manager->opponentMoveCard(row(41, 2), "opponentHand", "opponentPlay", {1, "attack"});
+  manager->opponentMoveCard(row(41, 2), zones::kOpponentHand, zones::kOpponentPlay, {1, "attack"});
   EXPECT_FALSE(scene->cardIn("opponentPlay", "u41")->facedown());
   EXPECT_EQ(manager->opponent()->currentEp, 4);
-  manager->opponentMoveCard(row(99), "opponentHand", "opponentPlay", {1, "attack"});  // not there: ignored
+  manager->opponentMoveCard(row(99), zones::kOpponentHand, zones::kOpponentPlay,
+                            {1, "attack"});  // not there: ignored
   EXPECT_EQ(uids("opponentPlay"), Strings{"u41"});
-  manager->opponentMoveCard(row(42), "opponentHand", "opponentBuff", {1, "equip"});
-  manager->opponentSwapCard(row(43), "opponentHand", row(42), "opponentBuff", {1, "equip"});
+  manager->opponentMoveCard(row(42), zones::kOpponentHand, zones::kOpponentBuff, {1, "equip"});
+  manager->opponentSwapCard(row(43), zones::kOpponentHand, row(42), zones::kOpponentBuff, {1, "equip"});
   EXPECT_EQ(uids("opponentBuff"), Strings{"u43"});
   EXPECT_TRUE(scene->cardIn("opponentHand", "u42")->facedown());
 

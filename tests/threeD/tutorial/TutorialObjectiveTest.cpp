@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events/GameEvent.h"
+#include "game/board/DeckNames.h"
+#include "game/board/ZoneId.h"
 #include "game/card/Card.h"
 #include "game/deck/RandomDeck.h"
 #include "game/manager/GameManager.h"
@@ -58,14 +60,24 @@ class TutorialObjectiveTest : public test::TableTest {
     manager->setObjective(nullptr);
     AppManager::resetForTesting();
   }
+  // A card drawn and moved to the zone, on the table and on the battle's board.
   std::shared_ptr<Card3D> put(const std::string& zone, const std::string& code = "spark") {
-    auto card = Card3D::create(
-        {{"card",
-          std::make_shared<Card>(Json{{"id", ++ids}, {"uid", "u" + std::to_string(ids)}, {"code", code}})}});
+    auto record =
+        std::make_shared<Card>(Json{{"id", ++ids}, {"uid", "u" + std::to_string(ids)}, {"code", code}});
+    auto card = Card3D::create({{"card", record}});
     zones[zone]->add(card);
+    manager->drawCard(record, DeckId::HeroCollector);
+    if (auto to = ZoneId::parse(zone); to && *to != qv::zones::kHeroHand)
+      manager->moveCard(record, qv::zones::kHeroHand, *to);
     return card;
   }
-  void phase(int turn, const std::string& name) {
+  void move(const std::shared_ptr<AbstractObject>& item, const std::string& from, const std::string& to) {
+    zones[from]->remove(item);
+    zones[to]->add(item);
+    manager->moveCard(std::dynamic_pointer_cast<Card3D>(item)->card(), *ZoneId::parse(from),
+                      *ZoneId::parse(to));
+  }
+  void phase(int turn, Phase name) {
     manager->changePhase(turn, name, 1, 0);
     manager->prepareObjective();
   }
@@ -92,7 +104,7 @@ class TutorialObjectiveTest : public test::TableTest {
 };
 
 TEST_F(TutorialObjectiveTest, TheFirstDrawLessonLocksTheRandomDeckAndWantsThreeCards) {
-  phase(1, "draw");
+  phase(1, Phase::Draw);
   EXPECT_TRUE(manager->decks().randomDeck->locked());
   EXPECT_EQ(manager->decks().currentDrawLimit, 3);
   EXPECT_FALSE(manager->switches.allowCardZooming);
@@ -125,12 +137,10 @@ TEST_F(TutorialObjectiveTest, TheFirstEquipLessonGoesFromTheBuffToTheCloseUpAndB
                                                                  {"duration", figure}};
   };
   put("heroHand");
-  phase(1, "equip");
+  phase(1, Phase::Equip);
   EXPECT_EQ(queued(), Names{"tutorial_battle_prepare_1_equip"});
   EXPECT_TRUE(objective->swipeHelper()->shown());
-  auto equipped = zones["heroHand"]->getByIndex(0);
-  zones["heroHand"]->remove(equipped);
-  zones["heroBuff"]->add(equipped);
+  move(zones["heroHand"]->getByIndex(0), "heroHand", "heroBuff");
   put("heroHand");
   EXPECT_FALSE(manager->endCurrenPhaseAndCheckObjectives()) << "the close-up is still to be opened";
   EXPECT_TRUE(objective->flag1equipA) << "the check took the equipped step first";
@@ -152,17 +162,18 @@ TEST_F(TutorialObjectiveTest, TheThirdAttackKeepsTheCleaveInHand) {
   put("heroHand", TutorialObjective::kViciousCleave);
   put("heroHand");
   put("heroHand");
-  phase(3, "attack");
+  phase(3, Phase::Attack);
   auto cleave = zones["heroHand"]->getByIndex(0);
-  zones["heroHand"]->remove(cleave);
-  zones["heroPlay"]->add(cleave);
+  move(cleave, "heroHand", "heroPlay");
   put("heroPlay");
   EXPECT_FALSE(manager->endCurrenPhaseAndCheckObjectives()) << "the cleave was played";
   EXPECT_EQ(alerts().back(), "Keep the cleave in hand.");
   // Taken back to the first hand position, with two other cards in play.
   zones["heroPlay"]->clear();
   zones["heroHand"]->clear();
+  manager->setUpBoard();
   zones["heroHand"]->add(cleave);
+  manager->drawCard(std::dynamic_pointer_cast<Card3D>(cleave)->card(), DeckId::HeroCollector);
   put("heroPlay");
   put("heroPlay");
   EXPECT_TRUE(manager->endCurrenPhaseAndCheckObjectives());
@@ -175,7 +186,7 @@ TEST_F(TutorialObjectiveTest, TheTourQueuesTheTableTipsAfterTheBars) {
     SCOPED_TRACE(desktop ? "desktop" : "phone");
     context().mutableDevice().setDesktop(desktop);
     tips->stopQueue();
-    phase(4, "defense");
+    phase(4, Phase::Defense);
     Names expected = {"tutorial_battle_log", "tutorial_battle_special_card", "tutorial_battle_random_deck",
                       "tutorial_battle_collector_deck"};
     if (desktop) expected.push_back("tutorial_battle_hotkeys");
@@ -185,7 +196,7 @@ TEST_F(TutorialObjectiveTest, TheTourQueuesTheTableTipsAfterTheBars) {
 }
 
 TEST_F(TutorialObjectiveTest, ABattleEndingBeforeTheFirstPointerShowsNone) {
-  phase(1, "draw");
+  phase(1, Phase::Draw);
   auto pointer = objective->clickHelper();
   manager->clearObjective();
   advanceMs(2000);
@@ -195,7 +206,7 @@ TEST_F(TutorialObjectiveTest, ABattleEndingBeforeTheFirstPointerShowsNone) {
 }
 
 TEST_F(TutorialObjectiveTest, ReplacingTheObjectiveTakesItsPointersOffTheTable) {
-  phase(1, "draw");
+  phase(1, Phase::Draw);
   advanceMs(1500);
   auto pointer = objective->clickHelper();
   ASSERT_TRUE(pointer->shown());
