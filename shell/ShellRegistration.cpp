@@ -13,6 +13,7 @@
 #include "core/net/ServerLink.h"
 #include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
+#include "core/section/RegisterPage.h"
 #include "game/manager/BattleViews.h"
 #include "shell/bars/StartUpBackdrop.h"
 #include "shell/chat/Chat.h"
@@ -48,12 +49,6 @@ void section() {
   NamedRegistry<BaseSection, BaseSection::Config>::add(
       std::string(BaseSection::kClassPrefix) + S::kName,
       [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
-}
-template <class P>
-void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(
-      std::string(BasePage::kClassPrefix) + P::kName,
-      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
 }
 
 // The shell's pictures, the sections' music and the splash's progress, through the application's
@@ -210,11 +205,11 @@ void ShellRegistration::install() {
   section<GamePage>();
   section<GameSplash>();
   section<GameTable>();
-  page<LoginPage>();
-  page<RegistrationPage>();
-  page<HomePage>();
-  page<WelcomePage>();
-  page<HelpPage>();
+  registerPage<LoginPage>();
+  registerPage<RegistrationPage>();
+  registerPage<HomePage>();
+  registerPage<WelcomePage>();
+  registerPage<HelpPage>();
   // The menu's pages that no feature registered before the shell stand in until one does; the
   // layers installed after the shell replace them with their own.
   PlaceholderPage::registerMissing();
