@@ -24,7 +24,6 @@
 #include "shell/feedback/FeedbackForm.h"
 #include "shell/help/HelpPage.h"
 #include "shell/lobby/HomePage.h"
-#include "shell/lobby/PlaceholderPage.h"
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
@@ -210,9 +209,6 @@ void ShellRegistration::install() {
   registerPage<HomePage>();
   registerPage<WelcomePage>();
   registerPage<HelpPage>();
-  // The menu's pages that no feature registered before the shell stand in until one does; the
-  // layers installed after the shell replace them with their own.
-  PlaceholderPage::registerMissing();
   connectChat();
   connectAssets();
   connectApplication();
