@@ -12,8 +12,9 @@ namespace qv {
 // registration of the same name replaces the earlier one.
 template <class P>
 void registerPage(const std::string& name) {
-  NamedRegistry<BasePage, BasePage::Config>::add(std::string(BasePage::kClassPrefix) + name,
-                                                 [](const BasePage::Config& c) { return std::make_shared<P>(c); });
+  NamedRegistry<BasePage, BasePage::Config>::add(
+      std::string(BasePage::kClassPrefix) + name,
+      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
 }
 
 // The same under the class's own name.

@@ -220,10 +220,8 @@ TEST_F(LobbyTopBarTest, EveryMenuButtonOpensItsRegisteredPage) {
     const char* button;
     const char* page;
   } entries[] = {
-      {"settings", PageNames::kSettingsPage},
-      {"catalog", PageNames::kCatalogPage},
-      {"help", PageNames::kHelpPage},
-      {"market", PageNames::kMarketPage},
+      {"settings", PageNames::kSettingsPage}, {"catalog", PageNames::kCatalogPage},
+      {"help", PageNames::kHelpPage},         {"market", PageNames::kMarketPage},
       {"ranklist", PageNames::kRankingPage},
   };
   for (const auto& entry : entries) {

@@ -129,7 +129,7 @@ TEST_F(HelpTest, TheHelpPageOpensOnHowToPlay) {
   open("GamePage", Params{{"openPage", "HelpPage"}});
   EXPECT_EQ(pageName(), "HelpPage");
   auto page = std::dynamic_pointer_cast<HelpPage>(section()->page());
-  ASSERT_NE(page, nullptr) ;
+  ASSERT_NE(page, nullptr);
   auto window = std::dynamic_pointer_cast<TabbedWindow>(page->window());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->selectedTab(), "howToPlay");
