@@ -25,9 +25,15 @@ void OpenedScreens::notePage(const std::string& name) {
 }
 
 void OpenedScreens::noteWindow(const std::string& className) {
-  // The client's own classes are named without their namespace.
+  // Windows built by the toolkit's maker are named for the class it makes, and the client's own
+  // classes without their namespace.
+  constexpr std::string_view kMade = "qv::construction::Made<";
   constexpr std::string_view kOwn = "qv::";
-  windowSet().insert(className.rfind(kOwn, 0) == 0 ? className.substr(kOwn.size()) : className);
+  std::string name = className;
+  if (name.rfind(kMade, 0) == 0 && name.back() == '>')
+    name = name.substr(kMade.size(), name.size() - kMade.size() - 1);
+  if (name.rfind(kOwn, 0) == 0) name = name.substr(kOwn.size());
+  windowSet().insert(name);
 }
 
 const std::set<std::string>& OpenedScreens::pages() {

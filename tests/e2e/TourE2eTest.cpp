@@ -143,7 +143,7 @@ const Leg kSocial = {
     "social",
     kAlice,
     kAlicePass,
-    "tap feedback\nwait send\npause 1000\nwait ok\ntap ok\npause 800\nshot feedback-form\nkey back\n"
+    "tap feedback\nwait send\npause 1000\nwait ok\ntap ok\npause 800\nshot feedback-form\ntap cancel\n"
     "gone send\npause 800\n"
     "tap chatInput\ntype hello all\nkey enter\npause 1000\nshot chat\n"
     "tap contactList\nwait closeTip\npause 800\ntap closeTip\nwait addContact\npause 800\nshot contacts\n"

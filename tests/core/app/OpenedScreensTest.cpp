@@ -8,7 +8,8 @@ namespace {
 TEST(OpenedScreensTest, ReportsEachPageAndWindowClassOnceInNameOrder) {
   OpenedScreens::resetForTesting();
   for (const char* page : {"MarketPage", "HomePage", "MarketPage"}) OpenedScreens::notePage(page);
-  for (const char* window : {"qv::AlertWindow", "qv::AlertWindow", "std::nothing", "qv::inner::Box"})
+  for (const char* window :
+       {"qv::AlertWindow", "qv::construction::Made<qv::AlertWindow>", "std::nothing", "qv::inner::Box"})
     OpenedScreens::noteWindow(window);
   EXPECT_EQ(OpenedScreens::report(),
             "opened pages: HomePage MarketPage\n"
