@@ -145,7 +145,8 @@ const Leg kSocial = {
     kAlicePass,
     "tap feedback\nwait send\npause 1000\nwait ok\ntap ok\npause 800\nshot feedback-form\ntap cancel\n"
     "gone send\npause 800\n"
-    "tap chatInput\ntype hello all\nkey enter\npause 1000\nshot chat\n"
+    "tap playButton\nwait chatInput 20000\npause 1500\ntap chatInput\ntype hello all\nkey enter\npause "
+    "1000\nshot chat\n"
     "tap contactList\nwait closeTip\npause 800\ntap closeTip\nwait addContact\npause 800\nshot contacts\n"
     "key back\npause 800\n"
     "tap logout\nwait ok\npause 500\nshot log-out-question\ntap ok\n"
