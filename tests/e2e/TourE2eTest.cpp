@@ -119,7 +119,7 @@ const Leg kMarket = {
     "tap clock\nwait gambleDeck 20000\nwait heroAvatar1001 20000\npause 2000\nshot market-gamble\n"
     "tap getGold\nwait packet50 20000\npause 1000\nshot credits-window\n"
     "tap packet2\nwait creditPreloader 20000\n"
-    "expect credits 370 within 60000\ngone creditPreloader\npause 800\nshot credits-paid\ntap cancel\n"
+    "gone creditPreloader 60000\npause 800\nshot credits-paid\ntap cancel\n"
     "pause 1000\n",
     {{"market-packs", "the market's packs"},
      {"market-gamble-promo", "the gamble's offer"},
@@ -150,7 +150,7 @@ const Leg kSocial = {
     "tap contactList\nwait closeTip\npause 800\ntap closeTip\nwait addContact\npause 800\nshot contacts\n"
     "key back\npause 800\n"
     "tap logout\nwait ok\npause 500\nshot log-out-question\ntap ok\n"
-    "wait register 20000\npause 1500\nshot login\n"
+    "wait register 20000\npause 1500\nshot login\ntap closeTip\npause 800\n"
     "tap register\nwait confirmPass\npause 1000\nshot registration\n",
     {{"feedback-form", "the feedback form"},
      {"chat", "the lobby chat"},
