@@ -159,7 +159,7 @@ const Leg kSocial = {
      {"login", "the front door after the log-out"},
      {"registration", "the registration form"}},
     {PageNames::kHomePage, PageNames::kLoginPage, PageNames::kRegistrationPage},
-    {"FeedbackForm"},
+    {"FeedbackForm", "QuestionWindow", "RegistrationWindow"},
 };
 
 // The play hub and everything behind it that a player reaches without a battle.
@@ -193,7 +193,7 @@ const Leg kPlay = {
      {"tournament", "the tournament"}},
     {PageNames::kPlayPage, PageNames::kChallengeGamePage, PageNames::kQuickGamePage,
      PageNames::kSlayTheBeastPage, PageNames::kSlayTheBeastStatistics, PageNames::kTournamentPage},
-    {"PurchaseWindowSmall"},
+    {"DeckSelectWindow", "ResizeableAlertWindow"},
 };
 
 // Single play: the training dialog and a campaign chosen, started, its map and its quests.
@@ -208,7 +208,7 @@ const Leg kSingle = {
     "tap campaignButton\nwait campaign1\npause 1500\nshot choose-campaign\n"
     "tap campaign1\nwait ok\npause 1000\nshot campaign-window\ntap ok\n"
     "wait questPin101 30000\npause 2000\nshot campaign-map\ntap closeTip\npause 800\n"
-    "tap questsTab\nwait quest12 20000\npause 1500\nshot campaign-quests\n",
+    "tap questsTab\nwait quest11 20000\npause 1500\nshot campaign-quests\n",
     {{"single-play", "single play"},
      {"training-dialog", "the training dialog"},
      {"choose-campaign", "the campaign choice"},
