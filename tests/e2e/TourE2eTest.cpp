@@ -99,7 +99,7 @@ const Leg kProfiles = {
 };
 
 // The market, every tab, a pack bought in gold and placed, the gamble deck, and the credits window
-// with a payment confirmed.
+// (a payment confirmed on the payment page is PurchasesE2e's).
 const Leg kMarket = {
     "market",
     kAlice,
@@ -120,8 +120,7 @@ const Leg kMarket = {
     "market-gamble\n"
     "tap closeTip\npause 800\n"
     "tap getGold\nwait packet50 20000\npause 1000\nshot credits-window\n"
-    "tap packet2\nwait creditPreloader 20000\n"
-    "gone creditPreloader 60000\npause 800\nshot credits-paid\ntap cancel\n"
+    "tap cancel\n"
     "pause 1000\n",
     {{"market-packs", "the market's packs"},
      {"market-gamble-promo", "the gamble's offer"},
@@ -133,8 +132,7 @@ const Leg kMarket = {
      {"market-training", "the market's training"},
      {"market-outfits", "the market's outfits"},
      {"market-gamble", "the gamble deck from the hourglass"},
-     {"credits-window", "the credits window"},
-     {"credits-paid", "a payment confirmed"}},
+     {"credits-window", "the credits window"}},
     {PageNames::kMarketPage, PageNames::kOrganizeHeroCards},
     {"PurchaseWindow"},
 };
