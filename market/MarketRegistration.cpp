@@ -2,7 +2,7 @@
 
 #include "core/app/AppManager.h"
 #include "core/router/PushServices.h"
-#include "core/section/NamedRegistry.h"
+#include "core/section/RegisterPage.h"
 #include "game/hero/GambleCoolDown.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/PurchaseHooks.h"
@@ -21,20 +21,10 @@
 
 namespace qv {
 
-namespace {
-// Registered after the shell, so these replace the menu's stand-ins of the same names.
-template <class P>
-void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(
-      std::string(BasePage::kClassPrefix) + P::kName,
-      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
-}
-}  // namespace
-
 void MarketRegistration::install() {
-  page<CatalogPage>();
-  page<SettingsPage>();
-  page<MarketPage>();
+  registerPage<CatalogPage>();
+  registerPage<SettingsPage>();
+  registerPage<MarketPage>();
   AppManager::managers().define<GambleManager>(ManagerRegistry::Role::GambleManager, [] {
     auto gamble = std::make_shared<GambleManager>();
     // The hourglass below the market hears every cool-down the notifier announces, for its life.

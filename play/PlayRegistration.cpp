@@ -1,7 +1,7 @@
 #include "play/PlayRegistration.h"
 
 #include "core/router/PushServices.h"
-#include "core/section/NamedRegistry.h"
+#include "core/section/RegisterPage.h"
 #include "game/manager/BattleViews.h"
 #include "play/beast/SlayTheBeastPage.h"
 #include "play/beast/SlayTheBeastService.h"
@@ -22,28 +22,19 @@
 
 namespace qv {
 
-namespace {
-template <class P>
-void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(
-      std::string(BasePage::kClassPrefix) + P::kName,
-      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
-}
-}  // namespace
-
 void PlayRegistration::install() {
-  page<PlayPage>();
-  page<SinglePlayPage>();
-  page<QuickGamePage>();
-  page<ChallengeGamePage>();
-  page<ChooseCampaign>();
-  page<CampaignPage>();
-  page<SlayTheBeastPage>();
-  page<SlayTheBeastStatistics>();
-  page<RankingPage>();
-  page<TournamentPage>();
-  page<TournamentGamePage>();
-  page<TournamentBracketPage>();
+  registerPage<PlayPage>();
+  registerPage<SinglePlayPage>();
+  registerPage<QuickGamePage>();
+  registerPage<ChallengeGamePage>();
+  registerPage<ChooseCampaign>();
+  registerPage<CampaignPage>();
+  registerPage<SlayTheBeastPage>();
+  registerPage<SlayTheBeastStatistics>();
+  registerPage<RankingPage>();
+  registerPage<TournamentPage>();
+  registerPage<TournamentGamePage>();
+  registerPage<TournamentBracketPage>();
   PushServices::define(TournamentService::FULL_NAME, TournamentService::handlers());
   PushServices::define(SlayTheBeastService::FULL_NAME, SlayTheBeastService::handlers());
   BattleViews::hooks().openTournamentCall = [](const std::string& contentCode) -> std::shared_ptr<Window> {

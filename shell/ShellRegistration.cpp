@@ -13,6 +13,7 @@
 #include "core/net/ServerLink.h"
 #include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
+#include "core/section/RegisterPage.h"
 #include "game/manager/BattleViews.h"
 #include "shell/bars/StartUpBackdrop.h"
 #include "shell/chat/Chat.h"
@@ -23,7 +24,6 @@
 #include "shell/feedback/FeedbackForm.h"
 #include "shell/help/HelpPage.h"
 #include "shell/lobby/HomePage.h"
-#include "shell/lobby/PlaceholderPage.h"
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
@@ -48,12 +48,6 @@ void section() {
   NamedRegistry<BaseSection, BaseSection::Config>::add(
       std::string(BaseSection::kClassPrefix) + S::kName,
       [](const BaseSection::Config& c) { return std::make_shared<S>(c); });
-}
-template <class P>
-void page() {
-  NamedRegistry<BasePage, BasePage::Config>::add(
-      std::string(BasePage::kClassPrefix) + P::kName,
-      [](const BasePage::Config& c) { return std::make_shared<P>(c); });
 }
 
 // The shell's pictures, the sections' music and the splash's progress, through the application's
@@ -210,14 +204,11 @@ void ShellRegistration::install() {
   section<GamePage>();
   section<GameSplash>();
   section<GameTable>();
-  page<LoginPage>();
-  page<RegistrationPage>();
-  page<HomePage>();
-  page<WelcomePage>();
-  page<HelpPage>();
-  // The menu's pages that no feature registered before the shell stand in until one does; the
-  // layers installed after the shell replace them with their own.
-  PlaceholderPage::registerMissing();
+  registerPage<LoginPage>();
+  registerPage<RegistrationPage>();
+  registerPage<HomePage>();
+  registerPage<WelcomePage>();
+  registerPage<HelpPage>();
   connectChat();
   connectAssets();
   connectApplication();

@@ -148,6 +148,10 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     step.action = Action::Names;
     return std::nullopt;
   }
+  if (verb == "opened") {
+    step.action = Action::Opened;
+    return std::nullopt;
+  }
   if (verb == "exit") {
     step.action = Action::Exit;
     if (!rest.empty()) {

@@ -21,10 +21,11 @@ namespace qv {
 //   shot NAME           screenshot NAME.png in the screenshot folder
 //   mark NAME           print the run time, wall time and resident memory under NAME
 //   names               print the named objects showing (for writing scripts)
+//   opened              print the pages and window classes opened so far
 //   exit [CODE]
 // "#" starts a comment.
 struct TestScript {
-  enum class Action { Wait, Gone, Expect, Tap, Swipe, Do, Type, Key, Pause, Shot, Mark, Names, Exit };
+  enum class Action { Wait, Gone, Expect, Tap, Swipe, Do, Type, Key, Pause, Shot, Mark, Names, Opened, Exit };
   struct Step {
     Action action = Action::Exit;
     std::string text;         // name, text, key or file name

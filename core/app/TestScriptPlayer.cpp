@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "core/app/OpenedScreens.h"
 #include "platform/display/DisplayQuery.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
@@ -134,6 +135,9 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       return afterFrame(next);
     case Action::Names:
       print(showingLine());
+      return afterFrame(next);
+    case Action::Opened:
+      print(OpenedScreens::report());
       return afterFrame(next);
     case Action::Exit:
       config_.exit(step.ms);

@@ -1,5 +1,6 @@
 #include "core/section/BaseSection.h"
 
+#include "core/app/OpenedScreens.h"
 #include "core/callbacks/CallLater.h"
 #include "core/section/NamedRegistry.h"
 
@@ -85,6 +86,7 @@ void BaseSection::contentClosed() {
 void BaseSection::openPage(const std::string& name, const Params& params) {
   page_ = PageRegistry::create(BasePage::kClassPrefix + name, {weak_from_this(), name, params});
   if (page_) {
+    OpenedScreens::notePage(name);
     page_->displayPage();
     if (page_->removeFromHistory() && !pagesHistory_.empty() && pagesHistory_.back().name == page_->name())
       pagesHistory_.pop_back();

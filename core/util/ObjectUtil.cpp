@@ -1,6 +1,10 @@
 #include "core/util/ObjectUtil.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace qv {
 
@@ -100,6 +104,13 @@ Json ObjectUtil::makeArray(const Json& object) {
   if (object.is_object() || object.is_array())
     for (const Json& value : object) result.push_back(value);
   return result;
+}
+
+std::string ObjectUtil::className(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                  std::free);
+  return status == 0 && readable ? readable.get() : type.name();
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "platform/value/Json.h"
 
@@ -37,6 +38,8 @@ class ObjectUtil {
   static Json& translateList(Json& list, const std::string& repository, const std::string& idProperty,
                              const std::vector<std::string>& names, const TextLookup& lookup);
   static Json makeArray(const Json& object);
+  // The class's name as written in the source, with its namespaces.
+  static std::string className(const std::type_info& type);
 };
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "shell/ShellTestFixture.h"
-#include "shell/lobby/PlaceholderWindow.h"
+#include "shell/help/HelpPage.h"
 #include "shell/lobby/PlayButtonDisplay.h"
 #include "shell/lobby/TopBar.h"
 #include "shell/sections/GamePage.h"
@@ -213,43 +213,31 @@ TEST_F(LobbyTopBarTest, TheBackKeyAsksOnlyWhenTheLobbyHasNothingToGoBackTo) {
   EXPECT_EQ(question(), nullptr);
 }
 
-TEST_F(LobbyTopBarTest, EveryMenuButtonOpensARegisteredPageThatLeadsBack) {
+TEST_F(LobbyTopBarTest, EveryMenuButtonOpensItsRegisteredPage) {
   auto bar = openLobby();
   ASSERT_NE(bar, nullptr);
   const struct {
     const char* button;
     const char* page;
-    const char* heading;
   } entries[] = {
-      {"settings", PageNames::kSettingsPage, "Settings"},
-      {"catalog", PageNames::kCatalogPage, "Catalog"},
+      {"settings", PageNames::kSettingsPage}, {"catalog", PageNames::kCatalogPage},
+      {"help", PageNames::kHelpPage},         {"market", PageNames::kMarketPage},
+      {"ranklist", PageNames::kRankingPage},
   };
   for (const auto& entry : entries) {
     SCOPED_TRACE(entry.button);
     click(bar->part(entry.button));
     settle();
     ASSERT_EQ(pageName(), entry.page);
-    auto page = std::dynamic_pointer_cast<WindowPage>(section()->page());
-    ASSERT_NE(page, nullptr);
-    auto window = std::dynamic_pointer_cast<PlaceholderWindow>(page->window());
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->heading(), entry.heading);
-    click(window->part("back"));
+    ASSERT_NE(section()->page(), nullptr);
+    click(bar->part("home"));
     settle();
     EXPECT_EQ(pageName(), PageNames::kHomePage);
   }
-  // Help is built: its own page, no placeholder.
+  // The shell's own help page, not a bare one.
   click(bar->part("help"));
   settle();
-  ASSERT_EQ(pageName(), PageNames::kHelpPage);
-  auto help = std::dynamic_pointer_cast<WindowPage>(section()->page());
-  ASSERT_NE(help, nullptr);
-  EXPECT_EQ(std::dynamic_pointer_cast<PlaceholderWindow>(help->window()), nullptr);
-  click(bar->part("market"));
-  settle();
-  click(bar->part("home"));
-  settle();
-  EXPECT_EQ(pageName(), PageNames::kHomePage);
+  EXPECT_NE(std::dynamic_pointer_cast<HelpPage>(section()->page()), nullptr);
 }
 
 // Beside the question where the platform can quit (the bars' test): iOS logs out at once, and
@@ -291,8 +279,8 @@ TEST_F(LobbyTopBarTest, AfterARegistrationPlayStartsTheTutorialOnce) {
   StarterHooks::hooks().tutorialFinder = nullptr;
 }
 
-TEST_F(LobbyTopBarTest, TheSmallSkinAndThePlaceholderHoldThePartsTheirClassesLookUp) {
-  const test::Skinned classes[] = {{TopBar::kSmallSkin, TopBar::kParts}, test::skinned<PlaceholderWindow>()};
+TEST_F(LobbyTopBarTest, TheSmallSkinHoldsThePartsItsClassLooksUp) {
+  const test::Skinned classes[] = {{TopBar::kSmallSkin, TopBar::kParts}};
   test::expectEveryPartInItsSkin(classes);
 }
 

@@ -7,6 +7,8 @@
 #include "core/app/AppManager.h"
 #include "core/lang/TextSource.h"
 #include "core/section/NamedRegistry.h"
+#include "core/section/PageNames.h"
+#include "core/section/RegisterPage.h"
 #include "core/section/SectionManager.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
@@ -42,7 +44,15 @@ class TableTexts : public TextSource {
   Json table_;
 };
 
-// The shell on the toolkit fixture: its sections and pages registered, the phone build's
+// A menu page that a layer above the shell builds: in the shell's tests only a name to go to and
+// back from.
+class MenuTestPage : public BasePage {
+ public:
+  using BasePage::BasePage;
+};
+
+// The shell on the toolkit fixture: its sections and pages registered (and the menu's pages of the
+// layers above as bare pages), the phone build's
 // switches, the managers the sections use, and recorders for the music, the chat commands and
 // the exit.
 class ShellTest : public UiTest {
@@ -53,6 +63,9 @@ class ShellTest : public UiTest {
     ShellHost::resetForTesting();
     resetSession();
     ShellRegistration::install();
+    for (const char* page :
+         {PageNames::kSettingsPage, PageNames::kCatalogPage, PageNames::kMarketPage, PageNames::kRankingPage})
+      registerPage<MenuTestPage>(page);
     // No image library and a recording music player.
     ShellImages::install(nullptr);
     SectionMusic::install([this](const std::string& playlist) { music.push_back("play " + playlist); },

@@ -2,9 +2,8 @@
 
 #include <typeinfo>
 
-#include <cxxabi.h>
-
 #include "core/net/ServerLog.h"
+#include "core/util/ObjectUtil.h"
 #include "platform/log/Log.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/skin/ClipUtil.h"
@@ -22,17 +21,10 @@ std::string headerOr(const std::string& header, const char* defaultKey) {
   return header.empty() ? ClipUtil::languageText(defaultKey) : header;
 }
 
-std::string demangled(const char* name) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                  std::free);
-  return status == 0 && readable ? readable.get() : name;
-}
-
 }  // namespace
 
 MsgManager::Error MsgManager::Error::from(const std::exception& failure) {
-  return {demangled(typeid(failure).name()), failure.what(), {}};
+  return {ObjectUtil::className(typeid(failure)), failure.what(), {}};
 }
 
 std::shared_ptr<AlertWindow> MsgManager::alert(const std::string& message, const NamedCallbacks& callbacks,

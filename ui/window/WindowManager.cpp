@@ -1,5 +1,9 @@
 #include "ui/window/WindowManager.h"
 
+#include <typeinfo>
+
+#include "core/app/OpenedScreens.h"
+#include "core/util/ObjectUtil.h"
 #include "platform/lifetime/LiveList.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowStack.h"
@@ -14,6 +18,7 @@ LiveList<ModalWindow>& listed() {
 }  // namespace
 
 void WindowManager::add(const std::shared_ptr<ModalWindow>& window) {
+  if (window) OpenedScreens::noteWindow(ObjectUtil::className(typeid(*window)));
   listed().addOnce(window);
 }
 

@@ -25,11 +25,12 @@ TEST(TestScriptTest, ReadsEveryStep) {
       "names\n"
       "swipe 10 20 300.5 40\n"
       "do battle-turn 60000\n"
+      "opened\n"
       "exit 4",
       &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps;
-  ASSERT_EQ(s.size(), 14u);
+  ASSERT_EQ(s.size(), 15u);
   EXPECT_EQ(s[0].action, Action::Wait);
   EXPECT_EQ(s[0].text, "login");
   EXPECT_EQ(s[0].ms, TestScript::kDefaultWaitMs);
@@ -57,8 +58,9 @@ TEST(TestScriptTest, ReadsEveryStep) {
   EXPECT_EQ(s[12].action, Action::Do);
   EXPECT_EQ(s[12].text, "battle-turn");
   EXPECT_EQ(s[12].ms, 60000);
-  EXPECT_EQ(s[13].action, Action::Exit);
-  EXPECT_EQ(s[13].ms, 4);
+  EXPECT_EQ(s[13].action, Action::Opened);
+  EXPECT_EQ(s[14].action, Action::Exit);
+  EXPECT_EQ(s[14].ms, 4);
 }
 
 TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {

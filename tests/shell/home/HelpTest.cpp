@@ -125,11 +125,11 @@ TEST_F(HelpTest, HowToPlayShowsItsThreePicturesAndAnIconOnEveryPhaseRow) {
       << "the table after paragraph 1";
 }
 
-TEST_F(HelpTest, TheHelpPageReplacesThePlaceholderAndOpensOnHowToPlay) {
+TEST_F(HelpTest, TheHelpPageOpensOnHowToPlay) {
   open("GamePage", Params{{"openPage", "HelpPage"}});
   EXPECT_EQ(pageName(), "HelpPage");
   auto page = std::dynamic_pointer_cast<HelpPage>(section()->page());
-  ASSERT_NE(page, nullptr) << "the help page, not its placeholder";
+  ASSERT_NE(page, nullptr);
   auto window = std::dynamic_pointer_cast<TabbedWindow>(page->window());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->selectedTab(), "howToPlay");

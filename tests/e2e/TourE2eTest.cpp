@@ -1,0 +1,342 @@
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "ServerRunTest.h"
+#include "core/section/PageNames.h"
+
+namespace qv::test {
+namespace {
+
+// One stop of the tour: the screenshot it leaves and what it shows.
+struct Stop {
+  const char* shot;
+  const char* shows;
+};
+
+// A leg of the tour: a player's walk from the lobby, the stops it makes on the way, and the pages
+// and window classes it must have opened by its end.
+struct Leg {
+  const char* name;
+  const char* user;
+  const char* pass;
+  const char* script;
+  std::vector<Stop> stops;
+  std::vector<const char*> pages;
+  std::vector<const char*> windows;
+};
+
+// The lobby's bars and the menu's pages from the top bar's buttons: home, the sound window, help,
+// the catalog and settings, every tab.
+const Leg kMenu = {
+    "menu",
+    kAlice,
+    kAlicePass,
+    "wait changelogTab\npause 1500\nshot home\n"
+    "tap facebookTab\npause 3000\nshot home-feed\n"
+    "tap musicControl\nwait ok\npause 800\nshot sound-window\ntap ok\npause 800\n"
+    "tap help\nwait howToPlayTab\npause 1500\nshot help-how-to-play\n"
+    "tap cardsTab\npause 2000\nshot help-cards\n"
+    "tap heroTab\npause 2000\nshot help-hero\n"
+    "tap tipsTab\npause 1500\nshot help-tips\n"
+    "tap creditsTab\npause 2000\nshot help-credits\n"
+    "tap catalog\nwait cardsList\npause 2500\nshot catalog-cards\n"
+    "tap combosTab\nwait combosList\npause 2500\nshot catalog-combos\n"
+    "tap achievementsTab\nwait achievementsList\npause 2500\nshot catalog-achievements\n"
+    "tap settings\nwait languageChoice\npause 1500\nshot settings-language\n"
+    "tap displayTab\nwait cardDownscaleDown\npause 1000\nshot settings-display\n"
+    "tap personalTab\nwait mailField\npause 1000\nshot settings-personal\n"
+    "tap notificationsTab\nwait newsTick\npause 1000\nshot settings-notifications\n",
+    {{"home", "the home page's changelog"},
+     {"home-feed", "the home page's news feed"},
+     {"sound-window", "the bottom bar's sound window"},
+     {"help-how-to-play", "help: how to play"},
+     {"help-cards", "help: the cards"},
+     {"help-hero", "help: the hero"},
+     {"help-tips", "help: tips"},
+     {"help-credits", "help: the credits"},
+     {"catalog-cards", "the catalog's cards"},
+     {"catalog-combos", "the catalog's combos"},
+     {"catalog-achievements", "the catalog's achievements"},
+     {"settings-language", "settings: language"},
+     {"settings-display", "settings: display"},
+     {"settings-personal", "settings: personal data"},
+     {"settings-notifications", "settings: notifications"}},
+    {PageNames::kHomePage, PageNames::kHelpPage, PageNames::kCatalogPage, PageNames::kSettingsPage},
+    {"AudioSettings"},
+};
+
+// The own profile, a hero's profile with every tab, the rankings and another player's profile.
+const Leg kProfiles = {
+    "profiles",
+    kAlice,
+    kAlicePass,
+    "tap profile\nwait profileHero1001 20000\npause 1500\nshot own-profile\n"
+    "tap friendsTab\nwait link_user_id_102\npause 800\nshot own-profile-friends\n"
+    "tap playerTab\npause 800\n"
+    "tap profileHero1001\nwait careerTab 20000\npause 1500\nshot hero-profile\n"
+    "tap closeTip\npause 800\n"
+    "tap statsTab\nwait stat_hp_plus\npause 800\nshot hero-profile-stats\n"
+    "tap skillsTab\nwait skillAction2\npause 1000\nshot hero-profile-skills\n"
+    "tap deckTab\npause 2000\nshot hero-profile-decks\n"
+    "tap careerTab\npause 2000\nshot hero-profile-career\n"
+    "tap ranklist\nwait Score_lastGrid\npause 2000\nshot ranking\n"
+    "tap AvatarsTab\nwait avatarTile1003 20000\npause 2000\nshot ranking-avatars\n"
+    "tap ScoreTab\nwait link_user_id_101\npause 1500\n"
+    "tap link_user_id_101\npause 2500\nshot profile-from-ranking\n",
+    {{"own-profile", "the player's own profile"},
+     {"own-profile-friends", "the own profile's friends"},
+     {"hero-profile", "a hero's profile"},
+     {"hero-profile-stats", "the hero's stats"},
+     {"hero-profile-skills", "the hero's skills"},
+     {"hero-profile-decks", "the hero's decks"},
+     {"hero-profile-career", "the hero's career"},
+     {"ranking", "the rankings"},
+     {"ranking-avatars", "the rankings' avatars"},
+     {"profile-from-ranking", "another player's profile from a ranking row"}},
+    {PageNames::kPlayerProfile, PageNames::kHeroProfile, PageNames::kRankingPage},
+    {},
+};
+
+// The market, every tab, a pack bought in gold and placed, the gamble deck, and the credits window
+// (a payment confirmed on the payment page is PurchasesE2e's).
+const Leg kMarket = {
+    "market",
+    kAlice,
+    kAlicePass,
+    "tap market\nwait heroAvatar1001 20000\nwait cardPack1 20000\npause 1500\nshot market-packs\n"
+    "tap gamblePromo\nwait buy\npause 800\nshot market-gamble-promo\ntap closeTip\npause 800\n"
+    "tap heroAvatar1001\npause 1000\ntap cardPack1\nwait buy\npause 800\nshot market-pack-popup\n"
+    "tap buy\nwait ok 20000\npause 800\nshot market-pack-purchase\ntap ok\n"
+    "wait organizerDone 20000\nwait closeTip\npause 1500\nshot organizer-new-cards\ntap closeTip\npause 800\n"
+    "tap organizerDone\nwait cardPack1 20000\npause 1500\n"
+    "tap cardsTab\nwait heroAvatar1001 20000\npause 1000\ntap heroAvatar1001\nwait marketCard322 20000\n"
+    "pause 2000\nshot market-cards\n"
+    "tap other_cardsTab\npause 2000\nshot market-other-cards\n"
+    "tap trainingTab\nwait trainingPack1 20000\npause 1500\nshot market-training\n"
+    "tap outfitTab\nwait heroAvatar1001 20000\npause 1000\ntap heroAvatar1001\nwait premiumSet11 20000\n"
+    "pause 1500\nshot market-outfits\n"
+    "tap clock\nwait gambleDeck 20000\nwait heroAvatar1001 20000\nwait closeTip\npause 2000\nshot "
+    "market-gamble\n"
+    "tap closeTip\npause 800\n"
+    "tap getGold\nwait packet50 20000\npause 1000\nshot credits-window\n"
+    "tap cancel\n"
+    "pause 1000\n",
+    {{"market-packs", "the market's packs"},
+     {"market-gamble-promo", "the gamble's offer"},
+     {"market-pack-popup", "a pack's offer"},
+     {"market-pack-purchase", "the purchase in gold"},
+     {"organizer-new-cards", "the organizer placing the pack's cards"},
+     {"market-cards", "the market's cards"},
+     {"market-other-cards", "the market's other cards"},
+     {"market-training", "the market's training"},
+     {"market-outfits", "the market's outfits"},
+     {"market-gamble", "the gamble deck from the hourglass"},
+     {"credits-window", "the credits window"}},
+    {PageNames::kMarketPage, PageNames::kOrganizeHeroCards},
+    {"PurchaseWindow"},
+};
+
+// Feedback, chat and the contact list, then the log-out to the front door and its registration
+// form.
+const Leg kSocial = {
+    "social",
+    kAlice,
+    kAlicePass,
+    "tap feedback\nwait send\npause 1000\nwait ok\ntap ok\npause 800\nshot feedback-form\ntap cancel\n"
+    "gone send\npause 800\n"
+    "tap playButton\nwait chatInput 20000\npause 1500\ntap chatInput\ntype hello all\nkey enter\npause "
+    "1000\nshot chat\n"
+    "tap contactList\nwait closeTip\npause 800\ntap closeTip\nwait addContact\npause 800\nshot contacts\n"
+    "key back\npause 800\n"
+    "tap logout\nwait ok\npause 500\nshot log-out-question\ntap ok\n"
+    "wait register 20000\npause 1500\nshot login\ntap closeTip\npause 800\n"
+    "tap register\nwait confirmPass\npause 1000\nshot registration\n",
+    {{"feedback-form", "the feedback form"},
+     {"chat", "the lobby chat"},
+     {"contacts", "the contact list"},
+     {"log-out-question", "the log-out question"},
+     {"login", "the front door after the log-out"},
+     {"registration", "the registration form"}},
+    {PageNames::kHomePage, PageNames::kLoginPage, PageNames::kRegistrationPage},
+    {"FeedbackForm", "QuestionWindow", "RegistrationWindow"},
+};
+
+// The play hub and everything behind it that a player reaches without a battle.
+const Leg kPlay = {
+    "play",
+    kAlice,
+    kAlicePass,
+    "tap playButton\nwait rankedButton\nwait heroAvatar1001 20000\npause 1500\nshot play\n"
+    "tap heroAvatar1001\npause 1000\n"
+    "tap heroDecks1001\nwait cancel\npause 1000\nshot deck-select\ntap cancel\npause 1000\n"
+    "tap getGold\nwait increment 20000\npause 1000\nshot gold-window\ntap cancel\npause 1000\n"
+    "tap playersOnlineTab\nwait challenge901\npause 800\nshot players-online\n"
+    "tap challenge901\nwait ok\npause 1500\nshot challenge\ntap ok\nwait rankedButton\npause 1000\n"
+    "tap rankedButton\nwait stopSearchButton\npause 1500\nshot quick-game\n"
+    "tap stopSearchButton\nwait rankedButton\npause 1000\n"
+    "tap beastButton\nwait beastFightButton\npause 2500\nshot beast\n"
+    "tap beastDetailsButton\npause 1200\nshot beast-details\n"
+    "tap beastStatisticsButton\nwait Wins_lastGrid\npause 2000\nshot beast-statistics\n"
+    "tap playButton\nwait tournamentButton\npause 1000\n"
+    "tap tournamentButton\nwait tournamentEnterButton\npause 1500\nshot tournament\n"
+    "tap tournamentBackButton\nwait singlePlayButton\npause 1000\n",
+    {{"play", "the play page"},
+     {"deck-select", "the hero's collector decks"},
+     {"gold-window", "the gold window"},
+     {"players-online", "the players online"},
+     {"challenge", "a challenge to a busy player"},
+     {"quick-game", "a ranked search"},
+     {"beast", "the beast"},
+     {"beast-details", "the beast's details"},
+     {"beast-statistics", "the beast's statistics"},
+     {"tournament", "the tournament"}},
+    {PageNames::kPlayPage, PageNames::kChallengeGamePage, PageNames::kQuickGamePage,
+     PageNames::kSlayTheBeastPage, PageNames::kSlayTheBeastStatistics, PageNames::kTournamentPage},
+    {"DeckSelectWindow", "ResizeableAlertWindow"},
+};
+
+// Single play: the training dialog and a campaign chosen, started, its map and its quests.
+const Leg kSingle = {
+    "single",
+    kAlice,
+    kAlicePass,
+    "tap playButton\nwait singlePlayButton\npause 1500\n"
+    "tap singlePlayButton\nwait trainingButton\npause 1500\nshot single-play\n"
+    "tap heroAvatar1001\npause 1000\n"
+    "tap trainingButton\nwait ok\npause 800\nshot training-dialog\ntap cancel\npause 800\n"
+    "tap campaignButton\nwait campaign1\npause 1500\nshot choose-campaign\n"
+    "tap campaign1\nwait ok\npause 1000\nshot campaign-window\ntap ok\n"
+    "wait questPin101 30000\npause 2000\nshot campaign-map\ntap closeTip\npause 800\n"
+    "tap questsTab\nwait quest11 20000\npause 1500\nshot campaign-quests\n",
+    {{"single-play", "single play"},
+     {"training-dialog", "the training dialog"},
+     {"choose-campaign", "the campaign choice"},
+     {"campaign-window", "a campaign started"},
+     {"campaign-map", "the campaign's map"},
+     {"campaign-quests", "the campaign's quests"}},
+    {PageNames::kPlayPage, PageNames::kSinglePlayPage, PageNames::kChooseCampaign, PageNames::kCampaignPage},
+    {},
+};
+
+// A player registered in this run: the welcome page and its steps into the help and back.
+const Leg kNewcomer = {
+    "newcomer",
+    nullptr,
+    nullptr,
+    "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
+    "tap firstName\ntype Tia\ntap lastName\ntype Tor\n"
+    "tap userName\ntype tia\ntap mail\ntype tia@example.org\n"
+    "tap pass\ntype tia-pass-1\ntap confirmPass\ntype tia-pass-1\n"
+    "tap agreeCheck\ntap ok\n"
+    "wait welcomeStep2 20000\npause 1500\nshot welcome\n"
+    "tap welcomeStep2\nwait howToPlayTab\npause 1000\nshot welcome-help\n"
+    "key back\nwait welcomeStep1\npause 1000\nshot welcome-again\n"
+    "tap profile\nwait addHero 20000\npause 1500\nshot own-profile-empty\n"
+    "tap addHero\nwait choice_elf 30000\npause 2500\nshot races\n",
+    {{"welcome", "the welcome page"},
+     {"welcome-help", "its help step"},
+     {"welcome-again", "back on it"},
+     {"own-profile-empty", "a profile without heroes"},
+     {"races", "the race choice"}},
+    {PageNames::kWelcomePage, PageNames::kHelpPage, PageNames::kPlayerProfile, PageNames::kChooseRace},
+    {},
+};
+
+const Leg* const kLegs[] = {&kMenu, &kProfiles, &kMarket, &kSocial, &kPlay, &kSingle, &kNewcomer};
+
+// Pages the tour does not reach, each with where it is walked instead.
+const std::set<std::string> kElsewhere = {
+    PageNames::kCollectCards,               // after a battle: OrganizerE2e
+    PageNames::kOrganizeHeroCollectorDeck,  // a deck edited: OrganizerE2e
+    PageNames::kSalvageStashedCards,        // stashed cards: OrganizerE2e
+    PageNames::kChooseCharacterPage,        // hero creation: HeroCreationE2e
+    PageNames::kEditHero,                   // hero creation and editing: HeroCreationE2e, HeroEditE2e
+    PageNames::kTournamentGamePage,         // a called match: TournamentE2e
+    PageNames::kTournamentBracketPage,      // the brackets: TournamentE2e
+};
+
+// The words after a heading line the client printed ("opened pages: A B").
+std::set<std::string> openedList(const std::string& output, const std::string& heading) {
+  std::set<std::string> names;
+  auto at = output.rfind(heading);
+  if (at == std::string::npos) return names;
+  std::istringstream line(output.substr(at + heading.size(), output.find('\n', at) - at - heading.size()));
+  for (std::string name; line >> name;) names.insert(name);
+  return names;
+}
+
+// The script with a wait for any loading box to close before each tap and each shot: a tap lands
+// on what the player means, and a shot shows the page rather than its loading.
+std::string patient(const std::string& script) {
+  std::istringstream lines(script);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    // The box fades out after its bar has gone.
+    if (line.rfind("tap ", 0) == 0 || line.rfind("shot ", 0) == 0)
+      out += "gone progressBar 60000\npause 700\n";
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string joined(const std::set<std::string>& names) {
+  std::string line;
+  for (const auto& name : names) line += " " + name;
+  return line;
+}
+
+class TourE2e : public ServerRunTest,
+                public ::testing::WithParamInterface<std::tuple<const Leg*, const char*>> {
+ public:
+  static std::string nameOf(const ::testing::TestParamInfo<ParamType>& info) {
+    std::string device = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)->name) + "_" + device.substr(0, device.find('@'));
+  }
+};
+
+TEST_P(TourE2e, EveryStopShowsAndEveryScreenOpens) {
+  const auto& [leg, device] = GetParam();
+  const std::string size = std::string(device).substr(0, std::string(device).find('@'));
+  const std::string run_name = "tour/" + size + "/" + leg->name;
+  startServer();
+  if (leg->user)
+    ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}, {"user", leg->user}, {"pass", leg->pass}});
+  else
+    ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}});
+  std::string script =
+      std::string(kUntilLauncherGone) + (leg->user ? kUntilLobby : "") + patient(leg->script) + "opened\n";
+  auto result = run(run_name, script, {}, device, {"--exit-after=300000"});
+  keepServerLog(result);
+  std::ofstream(result.shot("opened").replace_extension(".txt"))
+      << "opened pages:" << joined(openedList(result.output, "opened pages:"))
+      << "\nopened windows:" << joined(openedList(result.output, "opened windows:")) << "\n";
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  for (const Stop& stop : leg->stops) {
+    auto shot = load(result.shot(stop.shot));
+    ASSERT_TRUE(shot) << stop.shot << " (" << stop.shows << ") missing";
+    EXPECT_EQ(shot->width(), std::stoi(device)) << stop.shot;
+  }
+  const auto pages = openedList(result.output, "opened pages:");
+  for (const char* page : leg->pages) EXPECT_TRUE(pages.count(page)) << page << " was not opened";
+  const auto windows = openedList(result.output, "opened windows:");
+  for (const char* window : leg->windows) EXPECT_TRUE(windows.count(window)) << window << " was not opened";
+  expectNoAnomalies();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TourE2e,
+                         ::testing::Combine(::testing::ValuesIn(kLegs),
+                                            ::testing::Values("800x480@240", "1280x720@320",
+                                                              "2560x1600@320")),
+                         TourE2e::nameOf);
+
+// Every page the client knows is on a leg of the tour or walked by a run named beside it.
+TEST(TourTableTest, EveryPageIsOnTheTourOrWalkedElsewhere) {
+  std::set<std::string> visited;
+  for (const Leg* leg : kLegs) visited.insert(leg->pages.begin(), leg->pages.end());
+  for (const char* page : PageNames::kBuilt)
+    EXPECT_TRUE(visited.count(page) + kElsewhere.count(page) == 1) << page;
+}
+
+}  // namespace
+}  // namespace qv::test
