@@ -26,18 +26,21 @@ const std::string kRewardAndBack = std::string("wait chooseGold 120000\npause 15
 // Two headless clients, two accounts, one ranked battle refereed by the test server.
 class RankedE2e : public ServerRunTest {
  protected:
-  // Both clients at once, their runs named after the case; each script ends its own run.
+  // Both clients at once, their runs named after the case; each script ends its own run. Their
+  // diagnostics go to the output a failure prints, the server's log beside Alice's screenshots.
   std::pair<ClientRun, ClientRun> runBoth(const std::string& name, const std::string& aliceScript,
                                           const std::string& bobScript) {
     const std::string aliceName = name + "-alice", bobName = name + "-bob";
     ClientRun::storeBefore(aliceName, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
     ClientRun::storeBefore(bobName, {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
-    const std::vector<std::string> bounded = {"--exit-after=1800000"};
+    const std::vector<std::string> bounded = {"--exit-after=1800000", "--verbose"};
     auto alice = std::async(std::launch::async,
                             [&] { return run(aliceName, aliceScript, {}, "1280x720@320", bounded); });
     auto bob =
         std::async(std::launch::async, [&] { return run(bobName, bobScript, {}, "1280x720@320", bounded); });
-    return {alice.get(), bob.get()};
+    std::pair<ClientRun, ClientRun> runs{alice.get(), bob.get()};
+    keepServerLog(runs.first);
+    return runs;
   }
 };
 
@@ -104,18 +107,19 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
 }
 
 // Each link drops as its second draw phase begins, and the server holds back its answers to the
-// syncs asked for then (25 s) while its own clock moves the battle on: a late answer must not bring
-// the old draw phase back, so no move is refused. Then Alice surrenders and both save a reward.
-// Off until the table's loading stops waiting on a picture box ("Downloading ...") that never
-// ends once the referee follows the clients' clocks; the mend itself is covered by BattleRoadTest.
-TEST_F(RankedE2e, DISABLED_ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
+// syncs asked for then (25 s of the clients' time, past the phase's limit) while its own clock
+// moves the battle on: a late answer must not bring the old draw phase back, so no move is
+// refused. Then Alice surrenders and both save a reward.
+TEST_F(RankedE2e, ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
+  // Each drop holds back one sync asked for from then on (every later draw with a lock asks, the
+  // first turn's second draw among them, so a fault armed from the start would catch those).
   for (const char* user : {kAlice, kBob})
-    ASSERT_FALSE(server->control(std::string("/control/drop-in-battle?user=") + user + "&turn=2&phase=draw")
+    ASSERT_FALSE(server
+                     ->control(std::string("/control/drop-in-battle?user=") + user +
+                               "&turn=2&phase=draw&late=play:gameSync,25000")
                      .is_null());
-  ASSERT_FALSE(
-      server->control("/control/fault?name=late-answer&value=play:gameSync,25000&count=2").is_null());
   std::string alice = searchAndLoad(kAliceHero) + "do battle-turn 300000\nshot turn-1\n" +
                       "do battle-turn 300000\nshot turn-2\n" + "do battle-turn 300000\nshot turn-3\n" +
                       kSurrender + kRewardAndBack;
@@ -127,7 +131,8 @@ TEST_F(RankedE2e, DISABLED_ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBac
   expectShots(bobRun, {"table", "result", "back"});
   Json served = state();
   EXPECT_EQ(served["battleDrops"]["done"].size(), 2u) << served["battleDrops"].dump();
-  EXPECT_GE(served["rpcCounts"].value("play:gameSync", 0), 1);
+  EXPECT_GE(served["rpcCounts"].value("play:gameSync", 0), 2);
+  EXPECT_TRUE(served["faults"]["late-answer"].empty()) << "both held answers were used: " << served["faults"];
   ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
   const Json& battle = served["play"]["finished"][0];
   EXPECT_EQ(battle.value("result", ""), "surrender");
