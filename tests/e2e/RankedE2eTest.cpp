@@ -75,8 +75,10 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
 
 // Alice pauses; Bob's client shows the opponent's pause window and Bob presses its OK, which
 // resumes the battle for both: Alice's pause window closes, both clocks run with the server's and
-// no phase report is refused. Then Alice surrenders and both save their reward (Bob waits for his
-// result window: the battle ends before he moves again).
+// no phase report is refused. Then Alice surrenders and both save their reward (Bob plays on until
+// his result window comes). Each client's own clock may run ahead of the other's on a loaded
+// machine, so the waits on the other side are long; the server's record of who ended the pause is
+// the proof, not the wait.
 TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
@@ -84,12 +86,12 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   std::string alice = searchAndLoad(kAliceHero) +
                       "do battle-turn 300000\n"
                       "wait pause 30000\ntap pause\nwait ok 10000\npause 500\nshot paused\n"
-                      "gone ok 120000\npause 1000\nshot resumed\n" +
+                      "gone ok 900000\npause 1000\nshot resumed\n" +
                       kSurrender + kRewardAndBack;
   std::string bob = searchAndLoad(kBobHero) +
                     "do battle-turn 300000\n"
-                    "wait ok 120000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
-                    kRewardAndBack;
+                    "wait ok 900000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
+                    "do battle-to-end 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked-pause", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
@@ -101,6 +103,8 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   EXPECT_EQ(battle.value("result", ""), "surrender");
   EXPECT_EQ(battle.value("refused", -1), 0) << "no pause and no phase report was refused: " << battle.dump();
   EXPECT_EQ(commandCount("play:reportPauseGame"), 2) << "Alice's pause and Bob's resume";
+  EXPECT_EQ(battle["pauseEnds"], Json::array({bobBefore.value("name", "")}))
+      << "Bob's OK ended the pause, not its allowance";
   expectGoldChoiceAdded(aliceBefore, false);
   expectGoldChoiceAdded(bobBefore, true);
   expectNoAnomalies();
