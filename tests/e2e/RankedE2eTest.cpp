@@ -52,7 +52,7 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   // Heroes a level apart (5 and 4), so the first search pairs them.
   std::string alice =
       searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" + kSurrender + kRewardAndBack;
-  std::string bob = searchAndLoad(1005) + "do battle-to-end 900000\n" + kRewardAndBack;
+  std::string bob = searchAndLoad(1005) + "wait chooseGold 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
@@ -75,10 +75,10 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
 
 // Alice pauses; Bob's client shows the opponent's pause window and Bob presses its OK, which
 // resumes the battle for both: Alice's pause window closes, both clocks run with the server's and
-// no phase report is refused. Then Alice surrenders and both save their reward (Bob plays on until
-// his result window comes). Each client's own clock may run ahead of the other's on a loaded
-// machine, so the waits on the other side are long; the server's record of who ended the pause is
-// the proof, not the wait.
+// no phase report is refused. Then Alice surrenders and both save their reward (Bob waits for his
+// result window: the battle ends before he moves again). Each client's own clock may run ahead of
+// the other's on a loaded machine, so the waits on the other side are long; the server's record of
+// who ended the pause is the proof, not the wait.
 TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
@@ -91,7 +91,7 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   std::string bob = searchAndLoad(kBobHero) +
                     "do battle-turn 300000\n"
                     "wait ok 900000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
-                    "do battle-to-end 900000\n" + kRewardAndBack;
+                    "wait chooseGold 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked-pause", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
