@@ -9,13 +9,15 @@ constexpr const char* kBob = "bob";
 constexpr const char* kBobPass = "bob-pass-2";
 
 // From the lobby to the quick-game page with the hero of that id, searching: the table follows
-// once both searchers are matched and loaded, with the software driver's notice on it.
+// once both searchers are matched and loaded, with the software driver's notice on it. The first
+// phase may be the other side's, which passes on the slower client's time: the wait for the own
+// proceed button is long, as is the one for the table, which waits on both sides loading.
 std::string searchAndLoad(int heroId) {
   return std::string(kUntilLauncherGone) + kUntilLobby + "tap playButton\nwait rankedButton\npause 1500\n" +
          "tap heroAvatar" + std::to_string(heroId) + "\npause 1000\n" +
          "tap rankedButton\nwait stopSearchButton\nshot searching\n"
-         "wait renderLayerView 120000\n"
-         "wait ok\ntap ok\nwait proceed\npause 1000\nshot table\n";
+         "wait renderLayerView 300000\n"
+         "wait ok\ntap ok\nwait proceed 300000\npause 1000\nshot table\n";
 }
 
 // The end window of either side: a gold reward saved, and back to the page the search began on.
