@@ -35,6 +35,10 @@ class RankedE2e : public ServerRunTest {
     const std::string aliceName = name + "-alice", bobName = name + "-bob";
     ClientRun::storeBefore(aliceName, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
     ClientRun::storeBefore(bobName, {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
+    // The collecting page's first-visit tips would cover Done after the battle.
+    for (const char* user : {kAlice, kBob})
+      server->control(std::string("/control/close-tips?user=") + user +
+                      "&codes=tutorial_card_collecting_process,tutorial_card_collecting_collector_deck");
     const std::vector<std::string> bounded = {"--exit-after=1800000", "--verbose"};
     auto alice = std::async(std::launch::async,
                             [&] { return run(aliceName, aliceScript, {}, "1280x720@320", bounded); });
