@@ -32,6 +32,8 @@ void WaitingForPlayer::open() {
   if (window_ || denied_) return;
   ProgressWindow::Config config;
   config.heading = ClipUtil::languageText(kHeading);
+  // The countdown measures progress, which would otherwise switch to the download heading.
+  config.loaderHeading = config.heading;
   config.timeout = kCountdownSteps;
   config.progress = 0;
   // The countdown may end the battle, which closes this window from inside its own callback.

@@ -9,13 +9,15 @@ constexpr const char* kBob = "bob";
 constexpr const char* kBobPass = "bob-pass-2";
 
 // From the lobby to the quick-game page with the hero of that id, searching: the table follows
-// once both searchers are matched and loaded, with the software driver's notice on it.
+// once both searchers are matched and loaded, with the software driver's notice on it. The first
+// phase may be the other side's, which passes on the slower client's time: the wait for the own
+// proceed button is long, as is the one for the table, which waits on both sides loading.
 std::string searchAndLoad(int heroId) {
   return std::string(kUntilLauncherGone) + kUntilLobby + "tap playButton\nwait rankedButton\npause 1500\n" +
          "tap heroAvatar" + std::to_string(heroId) + "\npause 1000\n" +
          "tap rankedButton\nwait stopSearchButton\nshot searching\n"
-         "wait renderLayerView 120000\n"
-         "wait ok\ntap ok\nwait proceed\npause 1000\nshot table\n";
+         "wait renderLayerView 300000\n"
+         "wait ok\ntap ok\nwait proceed 300000\npause 1000\nshot table\n";
 }
 
 // The end window of either side: a gold reward saved, and back to the page the search began on.
@@ -26,18 +28,25 @@ const std::string kRewardAndBack = std::string("wait chooseGold 120000\npause 15
 // Two headless clients, two accounts, one ranked battle refereed by the test server.
 class RankedE2e : public ServerRunTest {
  protected:
-  // Both clients at once, their runs named after the case; each script ends its own run.
+  // Both clients at once, their runs named after the case; each script ends its own run. Their
+  // diagnostics go to the output a failure prints, the server's log beside Alice's screenshots.
   std::pair<ClientRun, ClientRun> runBoth(const std::string& name, const std::string& aliceScript,
                                           const std::string& bobScript) {
     const std::string aliceName = name + "-alice", bobName = name + "-bob";
     ClientRun::storeBefore(aliceName, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
     ClientRun::storeBefore(bobName, {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
-    const std::vector<std::string> bounded = {"--exit-after=1800000"};
+    // The collecting page's first-visit tips would cover Done after the battle.
+    for (const char* user : {kAlice, kBob})
+      server->control(std::string("/control/close-tips?user=") + user +
+                      "&codes=tutorial_card_collecting_process,tutorial_card_collecting_collector_deck");
+    const std::vector<std::string> bounded = {"--exit-after=1800000", "--verbose"};
     auto alice = std::async(std::launch::async,
                             [&] { return run(aliceName, aliceScript, {}, "1280x720@320", bounded); });
     auto bob =
         std::async(std::launch::async, [&] { return run(bobName, bobScript, {}, "1280x720@320", bounded); });
-    return {alice.get(), bob.get()};
+    std::pair<ClientRun, ClientRun> runs{alice.get(), bob.get()};
+    keepServerLog(runs.first);
+    return runs;
   }
 };
 
@@ -49,7 +58,7 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   // Heroes a level apart (5 and 4), so the first search pairs them.
   std::string alice =
       searchAndLoad(1002) + "do battle-turn 300000\nshot turn-1\n" + kSurrender + kRewardAndBack;
-  std::string bob = searchAndLoad(1005) + "do battle-to-end 900000\n" + kRewardAndBack;
+  std::string bob = searchAndLoad(1005) + "wait chooseGold 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
@@ -73,7 +82,9 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
 // Alice pauses; Bob's client shows the opponent's pause window and Bob presses its OK, which
 // resumes the battle for both: Alice's pause window closes, both clocks run with the server's and
 // no phase report is refused. Then Alice surrenders and both save their reward (Bob waits for his
-// result window: the battle ends before he moves again).
+// result window: the battle ends before he moves again). Each client's own clock may run ahead of
+// the other's on a loaded machine, so the waits on the other side are long; the server's record of
+// who ended the pause is the proof, not the wait.
 TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
@@ -81,12 +92,12 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   std::string alice = searchAndLoad(kAliceHero) +
                       "do battle-turn 300000\n"
                       "wait pause 30000\ntap pause\nwait ok 10000\npause 500\nshot paused\n"
-                      "gone ok 120000\npause 1000\nshot resumed\n" +
+                      "gone ok 900000\npause 1000\nshot resumed\n" +
                       kSurrender + kRewardAndBack;
   std::string bob = searchAndLoad(kBobHero) +
                     "do battle-turn 300000\n"
-                    "wait ok 120000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
-                    kRewardAndBack;
+                    "wait ok 900000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
+                    "wait chooseGold 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked-pause", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
@@ -98,24 +109,27 @@ TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
   EXPECT_EQ(battle.value("result", ""), "surrender");
   EXPECT_EQ(battle.value("refused", -1), 0) << "no pause and no phase report was refused: " << battle.dump();
   EXPECT_EQ(commandCount("play:reportPauseGame"), 2) << "Alice's pause and Bob's resume";
+  EXPECT_EQ(battle["pauseEnds"], Json::array({bobBefore.value("name", "")}))
+      << "Bob's OK ended the pause, not its allowance";
   expectGoldChoiceAdded(aliceBefore, false);
   expectGoldChoiceAdded(bobBefore, true);
   expectNoAnomalies();
 }
 
 // Each link drops as its second draw phase begins, and the server holds back its answers to the
-// syncs asked for then (25 s) while its own clock moves the battle on: a late answer must not bring
-// the old draw phase back, so no move is refused. Then Alice surrenders and both save a reward.
-// Off until the table's loading stops waiting on a picture box ("Downloading ...") that never
-// ends once the referee follows the clients' clocks; the mend itself is covered by BattleRoadTest.
-TEST_F(RankedE2e, DISABLED_ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
+// syncs asked for then (25 s of the clients' time, past the phase's limit) while its own clock
+// moves the battle on: a late answer must not bring the old draw phase back, so no move is
+// refused. Then Alice surrenders and both save a reward.
+TEST_F(RankedE2e, ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBack) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
+  // Each drop holds back one sync asked for from then on (every later draw with a lock asks, the
+  // first turn's second draw among them, so a fault armed from the start would catch those).
   for (const char* user : {kAlice, kBob})
-    ASSERT_FALSE(server->control(std::string("/control/drop-in-battle?user=") + user + "&turn=2&phase=draw")
+    ASSERT_FALSE(server
+                     ->control(std::string("/control/drop-in-battle?user=") + user +
+                               "&turn=2&phase=draw&late=play:gameSync,25000")
                      .is_null());
-  ASSERT_FALSE(
-      server->control("/control/fault?name=late-answer&value=play:gameSync,25000&count=2").is_null());
   std::string alice = searchAndLoad(kAliceHero) + "do battle-turn 300000\nshot turn-1\n" +
                       "do battle-turn 300000\nshot turn-2\n" + "do battle-turn 300000\nshot turn-3\n" +
                       kSurrender + kRewardAndBack;
@@ -127,7 +141,8 @@ TEST_F(RankedE2e, DISABLED_ALinkDroppedInALaterDrawPhaseWithTheSyncAnswerHeldBac
   expectShots(bobRun, {"table", "result", "back"});
   Json served = state();
   EXPECT_EQ(served["battleDrops"]["done"].size(), 2u) << served["battleDrops"].dump();
-  EXPECT_GE(served["rpcCounts"].value("play:gameSync", 0), 1);
+  EXPECT_GE(served["rpcCounts"].value("play:gameSync", 0), 2);
+  EXPECT_TRUE(served["faults"]["late-answer"].empty()) << "both held answers were used: " << served["faults"];
   ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
   const Json& battle = served["play"]["finished"][0];
   EXPECT_EQ(battle.value("result", ""), "surrender");

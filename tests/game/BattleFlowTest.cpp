@@ -11,6 +11,7 @@
 #include "game/records/Hero.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/boxes/AlertWindow.h"
+#include "ui/boxes/ProgressWindow.h"
 #include "ui/window/WindowManager.h"
 
 namespace qv {
@@ -120,9 +121,14 @@ TEST_F(BattleFlowTest, TheWaitingWindowOpensAfterThreeSecondsAndGivesUpAfterItsC
   EXPECT_FALSE(manager->waitingWindowOpen());
   advanceMs(1);
   EXPECT_TRUE(manager->waitingWindowOpen());
+  auto box = std::dynamic_pointer_cast<ProgressWindow>(WindowManager::topModalWindow());
+  ASSERT_TRUE(box);
+  advanceMs(1000);
+  EXPECT_TRUE(box->progressMode()) << "the countdown fills the bar";
+  EXPECT_EQ(box->heading(), "Waiting for your opponent ...") << "not the download heading";
   sent.clear();
   takeEvents();
-  advanceMs(119 * 1000);
+  advanceMs(118 * 1000);
   EXPECT_TRUE(manager->gameRunning());
   advanceMs(1000);
   EXPECT_FALSE(manager->gameRunning()) << "120 steps later the battle is given up";

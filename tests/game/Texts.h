@@ -35,6 +35,8 @@ inline Json battleTexts() {
           {"game_table_turn_msg_header", "Turn %s"},
           {"game_table_turn_msg_text_your_turn", "Your move against %s"},
           {"game_table_turn_msg_text_opponent_turn", "%s moves"},
+          {"game_manager_waiting_for_player", "Waiting for your opponent ..."},
+          {"progress_window_downloading", "Downloading ..."},
           {"game_manager_log_effect",
            {{"reduce_absorb", "%s loses%s absorption"},
             {"absorb", "%s absorbs%s"},

@@ -147,7 +147,7 @@ class Control:
     async def drop_in_battle(self, query):
         user = _required(query, "user")
         self.hub.battle_drops.arm(user, int(_required(query, "turn")), _required(query, "phase"),
-                                  int(query.get("silent", 0)))
+                                  int(query.get("silent", 0)), query.get("late"))
         return self.hub.battle_drops.describe()
 
     async def send(self, query):

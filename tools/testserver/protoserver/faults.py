@@ -29,6 +29,18 @@ def _ports(value: Optional[str]) -> set:
         raise FaultError("a list of port numbers is expected: %r" % value) from error
 
 
+def parse_late(value: Optional[str]):
+    """ACTION,MS of a late answer."""
+    action, _, delay = (value or "").partition(",")
+    try:
+        milliseconds = int(delay)
+    except ValueError as error:
+        raise FaultError("late-answer takes ACTION,MS") from error
+    if not action or milliseconds < 0:
+        raise FaultError("late-answer takes ACTION,MS")
+    return action, milliseconds
+
+
 class Faults:
     def __init__(self, seed: Optional[int] = None):
         self.random = random.Random(seed)
@@ -91,13 +103,7 @@ class Faults:
         elif name == "late-answer":
             # ACTION,MS: the next call of ACTION (the next N with count) is answered MS ms late,
             # with what the server held when the call came.
-            action, _, delay = (value or "").partition(",")
-            try:
-                milliseconds = int(delay)
-            except ValueError as error:
-                raise FaultError("late-answer takes ACTION,MS") from error
-            if not action or milliseconds < 0:
-                raise FaultError("late-answer takes ACTION,MS")
+            action, milliseconds = parse_late(value)
             self.late[action] = [milliseconds, count if count is not None else 1]
         elif name == "auth-error":
             if value not in AUTH_ERRORS:
@@ -151,6 +157,12 @@ class Faults:
             else:
                 self.unanswered[action] = left - 1
         return True
+
+    def hold_one_more(self, action: str, milliseconds: int):
+        """One more call of the action is answered late (a battle drop arms its own)."""
+        entry = self.late.setdefault(action, [milliseconds, 0])
+        entry[0] = milliseconds
+        entry[1] += 1
 
     def take_late(self, action) -> Optional[float]:
         """The delay in seconds of this call's answer, or None for an answer at once."""

@@ -1,6 +1,5 @@
 """Remote calls: the built-in test calls, then the answers the world keeps under rpc/."""
 
-import asyncio
 from . import catalog
 from . import catalog_page, profile
 from . import profile_page
@@ -122,7 +121,8 @@ def handle(hub, link, rpc_id, frame: Frame):
     if delay is None:
         hub.reply(link, {"rpcId": rpc_id}, envelope(*result))
         return
-    # Held back: the answer goes to the session, which keeps it across a dropped link.
+    # Held back: the answer goes to the session, which keeps it across a dropped link. The wait
+    # passes on the referee's clock, which follows the clients' own when they run on virtual time.
     session = link.session
     answer = envelope(*result)
     hub.log.write("event", event="late answer", action=action, seconds=delay)
@@ -132,7 +132,7 @@ def handle(hub, link, rpc_id, frame: Frame):
             hub.say(session, {"rpcId": rpc_id}, answer)
         else:
             link.write_plain({"rpcId": rpc_id}, answer)
-    asyncio.get_event_loop().call_later(delay, deliver)
+    hub.play.clock.call_later(delay, deliver)
 
 
 def envelope(success: bool, data, errors) -> dict:

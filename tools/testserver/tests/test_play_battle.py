@@ -261,6 +261,7 @@ class TimeTest(unittest.TestCase):
         table.battle.pause(table.seats[0], True)
         table.clock.advance(rules.RULES["pause_max_seconds"])
         self.assertIsNone(table.battle.paused_by)
+        self.assertEqual(table.battle.pause_ends, ["ran out"])
         self.assertEqual(table.got(0, "opponentPauseGame"), [{"state": 0}])
         self.assertEqual(table.got(1, "opponentPauseGame")[-1], {"state": 0})
 
@@ -271,6 +272,7 @@ class TimeTest(unittest.TestCase):
         table.clock.advance(30)
         table.battle.pause(table.seats[1], False)          # OK on the opponent's pause window
         self.assertIsNone(table.battle.paused_by)
+        self.assertEqual(table.battle.pause_ends, [table.seats[1].name])
         self.assertEqual(table.got(0, "opponentPauseGame"), [{"state": 0}])
         self.assertEqual(table.got(1, "opponentPauseGame"), [{"state": 1}])
         table.clock.advance(PHASE - 5 - 0.01)
@@ -279,6 +281,7 @@ class TimeTest(unittest.TestCase):
         self.assertEqual(len(table.got(0, "changePhase")), 2)
         table.battle.pause(table.seats[0], False)          # its own window's late OK: nothing
         self.assertEqual(table.got(1, "opponentPauseGame"), [{"state": 1}])
+        self.assertEqual(table.battle.pause_ends, [table.seats[1].name])
 
     def test_both_pause_at_once_and_one_resume_ends_it(self):
         table = Table()

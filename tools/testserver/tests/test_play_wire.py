@@ -1,6 +1,7 @@
 """Battles over real loopback sockets: bots against each other and against the server's AI, the
 quick-game search between clients, the tutorial's deal, refused moves and a dropped client."""
 
+import asyncio
 import unittest
 
 from protoserver.play.bot import Bot, bot_battle
@@ -107,7 +108,8 @@ class PlayWireTest(Battles):
         bot = await self.bot()
         name = bot.user["name"]
         await self.server.control.drop_in_battle({"user": name, "turn": "1", "phase": "draw",
-                                                  "silent": "1"})
+                                                  "silent": "1", "late": "play:gameSync,25000"})
+        self.assertEqual(self.hub.faults.late, {}, "nothing is held before the drop")
         bot.client.say({"type": "play", "command": "findAiGame",
                         "data": {"heroId": 0, "difficulty": "easy", "characterId": 5}})
         await self.push(bot, "startGame")
@@ -119,6 +121,8 @@ class PlayWireTest(Battles):
         self.assertEqual([(d["user"], d["turn"], d["phase"]) for d in drops["done"]],
                          [(name, 1, "draw")])
         self.assertEqual(self.hub.faults.silent_count, 1)
+        self.assertEqual(self.hub.faults.late, {"play:gameSync": [25000, 1]},
+                         "the drop holds back the next sync's answer")
         self.assertEqual(len(self.hub.play.battles), 1)     # the seat is kept for the renewal
 
     async def test_every_kind_of_game_against_the_server_starts(self):
@@ -250,6 +254,29 @@ class PlayWireTest(Battles):
                           if isinstance(truth[zone], list)})
         await bot.play_on()
         self.assertIn(bot.result[1]["gameResult"], ("finish", "timeout"))
+
+
+class HeldAnswerTest(Battles):
+    """A late answer waits on the referee's clock, which follows the clients' virtual time."""
+
+    async def asyncSetUp(self):
+        self.clock = VirtualClock()
+        self.SERVER = {"play_clock": self.clock}
+        await super().asyncSetUp()
+
+    async def test_a_late_answer_comes_when_the_referees_clock_has_moved_its_delay(self):
+        bot = await self.bot()
+        for _drop in range(2):                              # each drop holds one more
+            self.hub.faults.hold_one_more("test:echo", 25000)
+        self.assertEqual(self.hub.faults.late, {"test:echo": [25000, 2]})
+        held = asyncio.ensure_future(bot.call("test:echo", {"n": 1}))
+        await bot.call("test:clock", {})                    # answered at once, after the held one
+        self.clock.advance(24.9)
+        await bot.call("test:clock", {})
+        self.assertFalse(held.done(), "the wall's time does not count, the referee's does")
+        self.clock.advance(0.2)
+        self.assertEqual(await held, {"n": 1})
+        self.assertEqual(self.hub.faults.late["test:echo"], [25000, 1])
 
 
 class SearchTimeTest(Battles):

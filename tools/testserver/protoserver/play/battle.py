@@ -47,6 +47,7 @@ class Battle:
         self.mismatches = []                         # donePhase zones that differ from ours
         self.hp_by_turn = []                         # each seat's hit points after each collision
         self.late_collections = 0                    # collisions collected before a player was ready
+        self.pause_ends = []                         # who resumed each pause; "ran out" when none did
 
     # ---- helpers
 
@@ -405,6 +406,7 @@ class Battle:
         if self.paused_by is None or self.state != "running":
             return
         self.paused_by = None
+        self.pause_ends.append(by.name if by else "ran out")
         if self._pause_timer:
             self._pause_timer.cancel()
         for seat in ([self.other(by)] if by else self.seats):

@@ -117,6 +117,7 @@ class PlayService:
                               "mismatches": len(battle.mismatches),
                               "hpByTurn": battle.hp_by_turn,
                               "lateCollections": battle.late_collections,
+                              "pauseEnds": list(battle.pause_ends),
                               "lastRefusals": battle.refused[-5:]})
         from .. import organizer
         organizer.store(self.hub).battle_ended(battle)
