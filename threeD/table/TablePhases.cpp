@@ -270,6 +270,8 @@ void TablePhases::collectSide(Side owner, const Json& side) {
     buff->setMarginX(TableRules::buffMargin(record->currentBuffSlots));
     buff->holdAlign();
     if (hand->maxLength() != record->currentHandSlots) hand->applyMaxLength(record->currentHandSlots);
+    hand->setMarginX(TableRules::handMargin(record->currentHandSlots));
+    hand->holdAlign();
   }
   const auto name = [](const std::shared_ptr<Card3D>& card) {
     return card->card() ? card->card()->uid : card->name();

@@ -57,6 +57,13 @@ int TableRules::playMargin(int slots) {
   return slots <= 2 ? kCard + 240 : (kCard + 240) / 2;
 }
 
+int TableRules::handMargin(int slots) {
+  const int apart = kCard + kHandGap;
+  if (slots <= 1) return apart;
+  const int span = kHandRowEnd - kCard / 2 - std::max(kHandX, kZoomedHandX);
+  return std::min(apart, span / (slots - 1));
+}
+
 int TableRules::waitMargin(int cards) {
   if (cards <= 5) return kCard / 2;
   if (cards <= 8) return kCard / 3;

@@ -48,6 +48,11 @@ class TableRules {
   static int dismissMargin(int slots);
   static int playMargin(int slots);
   static int waitMargin(int cards);
+  // Hand cards lie side by side with a gap, so no card covers the title of the one beneath, and
+  // close up only where the slots would run past the row's end (the play pile), zoomed or not.
+  static int handMargin(int slots);
+  static constexpr int kHandGap = 120;
+  static constexpr int kHandRowEnd = 6300 - 1350 / 2 - kHandGap;
 
   // The move hint's direction for a card in a zone in a phase, if it has one.
   static std::optional<std::string> helperOrientation(qv::Phase phase, ZoneId zone);

@@ -155,7 +155,7 @@ void TableScene::buildSide(bool hero) {
       config.marginX = TableRules::playMargin(side ? side->currentPlaySlots : 0);
       config.maxLength = side ? side->currentPlaySlots : 0;
     } else if (spot.kind == ZoneKind::Hand) {
-      config.marginX = static_cast<int>(Card3D::kCardWidth / 2);
+      config.marginX = TableRules::handMargin(side ? side->currentHandSlots : 0);
       config.maxLength = side ? side->currentHandSlots : 0;
     } else if (spot.kind == ZoneKind::Special) {
       config.marginY = 0;

@@ -62,12 +62,13 @@ const std::map<int, std::vector<std::string>> kRacePortraits = {
 
 // The named pictures of the world: avatar looks, items, enemies, races and characters. A hero's
 // portrait and a character's picture are ones whose face falls in the avatar's close-up box and
-// the icon's crop (the mounted knight, the paladin and the banner-bearing sovereign do not).
+// the icon's crop, with an open face that still reads when an inactive row darkens it (the mounted
+// knight, the paladin, the banner-bearing sovereign and the closed-helmed lieutenant do not).
 const std::map<std::string, std::string> kNamed = {
     {"portrait/aelinor", "portraits/elves/archer+female.png"},
     {"portrait/sylwen", "portraits/elves/shaman.png"},
     {"portrait/ilythra", "portraits/elves/marksman+female.png"},
-    {"portrait/bram_holt", "portraits/humans/lieutenant.png"},
+    {"portrait/bram_holt", "portraits/humans/sergeant.png"},
     {"portrait/merrow", "portraits/humans/thief.png"},
     {"portrait/edric", "portraits/humans/swordsman.png"},
     {"portrait/grukk", "portraits/orcs/grunt.png"},
@@ -87,7 +88,7 @@ const std::map<std::string, std::string> kNamed = {
     {"race/orc", "portraits/orcs/ruler.png"},
     {"character/elf_archer", "portraits/elves/archer.png"},
     {"character/elf_keeper", "portraits/elves/druid.png"},
-    {"character/human_knight", "portraits/humans/lieutenant.png"},
+    {"character/human_knight", "portraits/humans/sergeant.png"},
     {"character/human_rogue", "portraits/humans/thief.png"},
     {"character/orc_warrior", "portraits/orcs/warrior.png"},
     {"character/orc_shaman", "portraits/orcs/grunt-2.png"},

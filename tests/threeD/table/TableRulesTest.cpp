@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -82,6 +84,25 @@ TEST(TableRulesTest, HotKeyCodes) {
     const auto key = TableRules::hotKey(c.code);
     EXPECT_EQ(key.action, c.action) << c.code;
     EXPECT_EQ(key.handIndex, c.index) << c.code;
+  }
+}
+
+// A hand card covers no part of the one beneath while the slots fit, and the last slot's card
+// ends before the play pile for every slot count, whether the hand is zoomed or not.
+TEST(TableRulesTest, HandCardsLieApartAndTheHandEndsBeforeThePlayPile) {
+  const int card = 1350;
+  const int pileLeft = 6300 - card / 2;
+  struct Case {
+    int slots;
+    bool apart;
+  };
+  for (const auto& c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{5, true}, Case{6, false},
+                        Case{10, false}, Case{40, false}}) {
+    const int margin = TableRules::handMargin(c.slots);
+    EXPECT_EQ(margin >= card + TableRules::kHandGap, c.apart) << c.slots;
+    EXPECT_GT(margin, 0) << c.slots;
+    for (int x : {TableRules::kHandX, TableRules::kZoomedHandX})
+      EXPECT_LE(x + std::max(c.slots - 1, 0) * margin + card / 2, pileLeft - TableRules::kHandGap) << c.slots;
   }
 }
 

@@ -29,7 +29,7 @@ TEST_F(TableSceneTest, TheTableIsBuiltFromTheBattlesDecksHeroesAndSlots) {
     int maxLength;
     int marginX;
   };
-  for (const auto& z : {Zone{"heroHand", 5, 675}, Zone{"heroPlay", 3, 795}, Zone{"heroBuff", 0, 675},
+  for (const auto& z : {Zone{"heroHand", 5, 1470}, Zone{"heroPlay", 3, 795}, Zone{"heroBuff", 0, 675},
                         Zone{"heroDismiss", 2, 675}, Zone{"heroWait", -1, 675}, Zone{"heroSpecial", -1, 0},
                         Zone{"opponentPlay", 3, 795}, Zone{"opponentBuff", 2, 675}}) {
     EXPECT_EQ(scene->zone(z.name)->maxLength(), z.maxLength) << z.name;
