@@ -38,7 +38,7 @@ std::shared_ptr<TableScene> currentTable() {
 // One run of an action: waits frame by frame for the player's move, makes it, and answers once.
 class BattleRun : public std::enable_shared_from_this<BattleRun> {
  public:
-  enum class Until { NextTurn, Collision, End };
+  enum class Until { NextTurn, Collision, End, Resumed };
   BattleRun(ScriptGestures& gestures, ScriptActions::Done done, Until until)
       : gestures_(gestures), done_(std::move(done)), until_(until) {}
 
@@ -66,9 +66,13 @@ class BattleRun : public std::enable_shared_from_this<BattleRun> {
   void step() {
     auto manager = AppManager::managers().get<GameManager>();
     if (!manager) return finish("no battle is running");
-    // A battle that ended before this action began (won during the lessons) has played out too;
-    // the turn goes back to 1 only when the next battle is searched.
-    if (!manager->gameRunning()) return played_ || manager->turn() > 1 ? finish() : waitFrame();
+    // The pauser's window may close before a script sees it: the pause state is what ends it.
+    if (until_ == Until::Resumed) return manager->paused() && manager->gameRunning() ? waitFrame() : finish();
+    // A battle that ended before this client moved (won during the lessons, or given up by the
+    // other side in its first turn) has played out too: its turn and phase go back only when the
+    // next battle is searched, and a battle not yet begun has no phase.
+    if (!manager->gameRunning())
+      return played_ || manager->turn() > 1 || manager->phase() != Phase::None ? finish() : waitFrame();
     if (until_ == Until::NextTurn && played_ && manager->turn() > startTurn_) return finish();
     if (until_ == Until::Collision && showing(kCollisionDisplay).object) return finish();
     auto table = currentTable();
@@ -171,6 +175,9 @@ void BattleScriptActions::define() {
   });
   ScriptActions::define("battle-to-collision", [](ScriptGestures& gestures, ScriptActions::Done done) {
     std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::Collision)->start();
+  });
+  ScriptActions::define("battle-resumed", [](ScriptGestures& gestures, ScriptActions::Done done) {
+    std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::Resumed)->start();
   });
   ScriptActions::define("battle-to-end", [](ScriptGestures& gestures, ScriptActions::Done done) {
     std::make_shared<BattleRun>(gestures, std::move(done), BattleRun::Until::End)->start();

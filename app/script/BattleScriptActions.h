@@ -8,6 +8,7 @@ namespace qv {
 //   battle-turn          plays the player's phases until the turn number moves on or the battle ends
 //   battle-to-collision  plays until the collision display shows (or the battle ends)
 //   battle-to-end        plays every phase until the battle ends
+//   battle-resumed       makes no move: waits until the battle's pause has ended (or the battle)
 class BattleScriptActions {
  public:
   static void define();

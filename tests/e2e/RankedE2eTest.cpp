@@ -79,38 +79,42 @@ TEST_F(RankedE2e, OneSurrendersPartWayAndBothSaveTheirReward) {
   expectNoAnomalies();
 }
 
-// Alice pauses; Bob's client shows the opponent's pause window and Bob presses its OK, which
-// resumes the battle for both: Alice's pause window closes, both clocks run with the server's and
-// no phase report is refused. Then Alice surrenders and both save their reward (Bob waits for his
-// result window: the battle ends before he moves again). Each client's own clock may run ahead of
-// the other's on a loaded machine, so the waits on the other side are long; the server's record of
-// who ended the pause is the proof, not the wait.
-TEST_F(RankedE2e, APauseOnOneSideIsResumedFromTheOthersWindow) {
+// Each side pauses once and the other resumes from its opponent's pause window: Alice pauses and
+// Bob presses OK; both play a turn, then Bob pauses and Alice presses OK. Each resume closes the
+// pauser's window, both clocks run with the server's and no phase report is refused. The pauser
+// waits on its pause state, not its window, which the other side may close before a slower
+// client's next frame; the turn between keeps Bob's pause apart from his resume. Then Alice surrenders and
+// both save their reward (Bob waits for his result window: the battle ends before he moves again). Each
+// client's own clock may run ahead of the other's on a loaded machine, so the waits on the other side are
+// long; the server's record of who ended each pause is the proof, not the wait.
+TEST_F(RankedE2e, EachSidePausesOnceAndTheOtherResumesFromItsWindow) {
   startServer();
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
-  // Both play the first turn, so neither has a notice of its own open when the pause comes.
-  std::string alice = searchAndLoad(kAliceHero) +
-                      "do battle-turn 300000\n"
-                      "wait pause 30000\ntap pause\nwait ok 10000\npause 500\nshot paused\n"
-                      "gone ok 900000\npause 1000\nshot resumed\n" +
-                      kSurrender + kRewardAndBack;
-  std::string bob = searchAndLoad(kBobHero) +
-                    "do battle-turn 300000\n"
-                    "wait ok 900000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n" +
-                    "wait chooseGold 900000\n" + kRewardAndBack;
+  // Both play the first turn, so neither has a notice of its own open when a pause comes.
+  const std::string pauseAndWait =
+      "wait pause 30000\ntap pause\nshot paused\n"
+      "do battle-resumed 900000\npause 1000\nshot resumed-by-opponent\n";
+  const std::string resumeOpponents =
+      "wait ok 900000\npause 500\nshot opponent-paused\ntap ok\npause 1000\nshot resumed\n";
+  std::string alice = searchAndLoad(kAliceHero) + "do battle-turn 300000\n" + pauseAndWait +
+                      "do battle-turn 300000\n" + resumeOpponents + kSurrender + kRewardAndBack;
+  std::string bob = searchAndLoad(kBobHero) + "do battle-turn 300000\n" + resumeOpponents +
+                    "do battle-turn 300000\n" + pauseAndWait + "wait chooseGold 900000\n" + kRewardAndBack;
   auto [aliceRun, bobRun] = runBoth("ranked-pause", alice, bob);
   ASSERT_EQ(aliceRun.exitCode, 0) << aliceRun.output;
   ASSERT_EQ(bobRun.exitCode, 0) << bobRun.output;
-  expectShots(aliceRun, {"table", "paused", "resumed", "surrender-question", "result", "back"});
-  expectShots(bobRun, {"table", "opponent-paused", "resumed", "result", "back"});
+  expectShots(aliceRun, {"table", "paused", "resumed-by-opponent", "opponent-paused", "resumed",
+                         "surrender-question", "result", "back"});
+  expectShots(bobRun,
+              {"table", "opponent-paused", "resumed", "paused", "resumed-by-opponent", "result", "back"});
   Json served = state();
   ASSERT_EQ(served["play"]["finished"].size(), 1u) << served["play"].dump(1);
   const Json& battle = served["play"]["finished"][0];
   EXPECT_EQ(battle.value("result", ""), "surrender");
   EXPECT_EQ(battle.value("refused", -1), 0) << "no pause and no phase report was refused: " << battle.dump();
-  EXPECT_EQ(commandCount("play:reportPauseGame"), 2) << "Alice's pause and Bob's resume";
-  EXPECT_EQ(battle["pauseEnds"], Json::array({bobBefore.value("name", "")}))
-      << "Bob's OK ended the pause, not its allowance";
+  EXPECT_EQ(commandCount("play:reportPauseGame"), 4) << "each side's pause and the other's resume";
+  EXPECT_EQ(battle["pauseEnds"], Json::array({bobBefore.value("name", ""), aliceBefore.value("name", "")}))
+      << "Bob's OK ended Alice's pause and Alice's OK ended Bob's, not their allowance";
   expectGoldChoiceAdded(aliceBefore, false);
   expectGoldChoiceAdded(bobBefore, true);
   expectNoAnomalies();
