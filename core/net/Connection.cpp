@@ -301,18 +301,22 @@ void Connection::receiveNumbered(std::int64_t id, IncomingQueue::Message message
       return;
     case IncomingQueue::Verdict::Again:
       // Without this the server would keep the message, and write it again at every renewal.
-      sendHeader({{"type", "ack"}, {"id", id}});
+      acknowledge(id);
       return;
     case IncomingQueue::Verdict::Deliver:
-      sendHeader({{"type", "ack"}, {"id", id}});
+      acknowledge(id);
       deliver(message);
       break;
     case IncomingQueue::Verdict::Hold:
-      sendHeader({{"type", "ack"}, {"id", id}});
-      startResendTimer();
+      acknowledge(id);
+      if (!leaving_) startResendTimer();
       break;
   }
   for (auto& ready : incoming_.takeReady()) deliver(ready);
+}
+
+void Connection::acknowledge(std::int64_t id) {
+  if (!leaving_) sendHeader({{"type", "ack"}, {"id", id}});
 }
 
 void Connection::deliver(IncomingQueue::Message& message) {
@@ -354,7 +358,7 @@ void Connection::requestResend() {
   // A gap that stays open (the request or the answer was lost, or the range had gone stale) is
   // asked for again, each time for exactly what is missing before the first held message.
   bool retry = std::exchange(resendRetry_, false);
-  if (retry && !incoming_.holding()) return;
+  if (leaving_ || !signedIn() || (retry && !incoming_.holding())) return;
   std::int64_t to = retry ? incoming_.firstHeldId() - 1 : incoming_.resendToId();
   sendHeader({{"type", "resend"}, {"from", incoming_.nextId()}, {"to", to}});
   if (incoming_.holding()) {
@@ -391,6 +395,11 @@ void Connection::say(const Json& body, const Json& headers) {
   outgoing_.store(id, frame, rpcId);
   callSent(rpcId, true, true);
   if (sock_) sock_->sendBytes(frame);  // while paused, the renewal writes it
+}
+
+void Connection::sayLastOfSession(const Json& body) {
+  say(body);
+  if (signedIn()) leaving_ = true;
 }
 
 std::string Connection::send(const Json& body, const Json& headers) {
@@ -434,6 +443,7 @@ void Connection::destroy() {
 void Connection::signIn(const Json& body) {
   std::string id = toPlainText(body.value("sessionId", Json()));
   if (id.empty()) return;
+  leaving_ = false;
   if (id != sessionId_) {
     std::string old = std::exchange(sessionId_, id);
     sessionHost_ = host_;
@@ -449,6 +459,9 @@ void Connection::signIn(const Json& body) {
 void Connection::signOut(const Json& body) {
   std::string old = std::exchange(sessionId_, std::string());
   sessionHost_.clear();
+  leaving_ = false;
+  resendTimer_.cancel();  // a gap of the ended session is asked for no more
+  resendRetry_ = false;
   raise(ConnectionEvent::ON_SESSION_CLOSED, {{"sessionId", old}, {"data", body}});
 }
 

@@ -65,6 +65,11 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
 
   // A message: numbered and stored while signed in, plain otherwise.
   void say(const Json& body, const Json& headers = nullptr);
+  // The session's last message (the sign-out): numbered frames that still come before the
+  // server's "signOut" are delivered but not acknowledged, since the server ends the session on
+  // reading it and would find an "ack" or "resend" without one.
+  void sayLastOfSession(const Json& body);
+  bool leavingSession() const { return leaving_; }
   // A frame that is never numbered or stored; returns its bytes.
   std::string send(const Json& body, const Json& headers = nullptr);
   void sendHeader(const Json& headers);
@@ -123,6 +128,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   void dispatch(Json* body, Json& headers);
   void command(const std::string& type, const Json* body, const Json& headers);
   void receiveNumbered(std::int64_t id, IncomingQueue::Message message);
+  void acknowledge(std::int64_t id);
   void deliver(IncomingQueue::Message& message);
   void startResendTimer();
   void requestResend();
@@ -167,6 +173,7 @@ class Connection : public EventDispatcher, public std::enable_shared_from_this<C
   int refusals_ = 0;
   std::string reportedRefusal_;  // one cause goes to the server log once
   bool resendRetry_ = false;     // the resend timer was armed again for a gap still open
+  bool leaving_ = false;         // the sign-out was said; the session ends at the server
   IncomingQueue incoming_;
   OutgoingStore outgoing_;
   std::set<std::int64_t> awaitingReply_;  // calls sent whose reply has not come

@@ -23,12 +23,15 @@ void raiseOnApplication(EventType<GameEvent> type) {
 
 }  // namespace
 
-void Auth::send(const std::string& command, const Json* data) {
+void Auth::send(const std::string& command, const Json* data, Last last) {
   auto connection = ServerLink::connection();
   if (!connection) return;
   Json body = {{"type", "auth"}, {"command", command}};
   if (data) body["data"] = *data;
-  connection->say(body);
+  if (last == Last::OfSession)
+    connection->sayLastOfSession(body);
+  else
+    connection->say(body);
 }
 
 Json Auth::accountFields() {
@@ -49,7 +52,7 @@ void Auth::login(const std::string& name, const std::string& pass, const std::st
 }
 
 void Auth::logout() {
-  send("logout", nullptr);
+  send("logout", nullptr, Last::OfSession);
 }
 
 void Auth::registerUser(Json fields) {

@@ -31,7 +31,9 @@ class Auth {
   static ServiceHandlers handlers();
 
  private:
-  static void send(const std::string& command, const Json* data);
+  // The log-out is the session's last message.
+  enum class Last { No, OfSession };
+  static void send(const std::string& command, const Json* data, Last last = Last::No);
   static Json accountFields();
   static void warnWithErrorText(const Json& data, EventType<GameEvent> eventType);
 };

@@ -112,10 +112,12 @@ void PlayerProfileHero::doSize() {
   if (root && w > 0 && h > 0) {
     auto rankLine = SkinParts::findObject(root, "rankStats");
     const double rankHeight = rankLine ? rankLine->height() : 0;
-    const double backHeight = std::max(0.0, h - rankHeight + 5);
+    // The frame holds the whole tile; the rank and experience row stands inside its bottom edge.
+    const double rowBottom = std::max(0.0, h - kRowInset);
+    const double backHeight = std::max(0.0, rowBottom - rankHeight + 5);
     if (auto bgr = SkinParts::findObject(root, "bgr"); bgr && bgrWidth_ > 0 && bgrHeight_ > 0) {
       bgr->setScaleX(w / bgrWidth_);
-      bgr->setScaleY(backHeight / bgrHeight_);
+      bgr->setScaleY(h / bgrHeight_);
     }
     if (avatar_ && avatarWidth_ > 0 && avatarHeight_ > 0) {
       // The drawn tile keeps its proportions inside its box and stands centred in it.
@@ -130,9 +132,9 @@ void PlayerProfileHero::doSize() {
     if (remove_) remove_->setX(w - kRemoveInset - remove_->width());
     if (auto exp = SkinParts::findObject(root, "expDisplay")) {
       exp->setX(w - kExperienceWidth);
-      exp->setY(h - exp->height());
+      exp->setY(rowBottom - exp->height());
     }
-    if (rankLine) rankLine->setY(h - rankHeight);
+    if (rankLine) rankLine->setY(rowBottom - rankHeight);
   }
   InteractivePanel::doSize();
 }

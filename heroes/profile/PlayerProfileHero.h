@@ -41,6 +41,7 @@ class PlayerProfileHero : public InteractivePanel {
   static constexpr double kAvatarBottom = 26;  // down, within the background
   static constexpr double kRemoveInset = 6;
   static constexpr double kExperienceWidth = 120;
+  static constexpr double kRowInset = 8;  // the rank row's bottom above the frame's
 
   struct Config : InteractivePanel::Config {
     std::shared_ptr<Hero> hero;  // the caller keeps it

@@ -92,6 +92,13 @@ void CatalogCombo::doSize() {
       description->setWidth(width);
     }
     heading->setY(0);
+  } else if (!imageRendered_) {
+    // Until the cards are drawn the texts already stand right of their row, clear of the spinner.
+    const double left = kCardPitch * double(cards_.size());
+    for (const auto& text : {heading, description}) {
+      text->setX(left);
+      if (width > left) text->setWidth(width - left);
+    }
   }
   description->setY(heading->y() + heading->height());
   ClipUtil::fixTextSize(*description);

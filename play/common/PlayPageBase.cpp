@@ -1,10 +1,13 @@
 #include "play/common/PlayPageBase.h"
 
+#include <algorithm>
+
 #include "core/app/AppManager.h"
 #include "game/finder/QuickGame.h"
 #include "game/manager/GameManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
 #include "ui/button/WindowButton.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/effects/ComponentBlink.h"
@@ -65,7 +68,37 @@ std::shared_ptr<Component> PlayPageBase::buttonRow(const std::vector<std::shared
   config.center = true;
   config.marginInside = 10;
   for (const auto& button : buttons) config.items.push_back(button);
+  shareLabelSize(buttons);
   return ListLayout::create(config);
+}
+
+namespace {
+
+double drawnSize(const TextField& label) {
+  return label.defaultTextFormat().size.value_or(label.textFormatAt(0).resolved().size.value_or(0));
+}
+
+}  // namespace
+
+// A long label shrunk to fit its plate would stand out: the row's labels take the smallest size.
+void PlayPageBase::shareLabelSize(const std::vector<std::shared_ptr<Button>>& buttons) {
+  std::vector<std::shared_ptr<TextField>> labels;
+  double smallest = 0;
+  for (const auto& button : buttons) {
+    auto label = button && button->graphic() ? button->graphic()->getChild<TextField>("heading") : nullptr;
+    if (!label) continue;
+    const double size = drawnSize(*label);
+    if (size <= 0) continue;
+    labels.push_back(label);
+    smallest = smallest == 0 ? size : std::min(smallest, size);
+  }
+  TextFormat shared;
+  shared.size = smallest;
+  for (const auto& label : labels) {
+    if (drawnSize(*label) == smallest) continue;
+    label->setDefaultTextFormat(label->defaultTextFormat().overriddenBy(shared));
+    label->setText(std::string(label->text()));
+  }
 }
 
 std::shared_ptr<WindowHeader> PlayPageBase::header(const std::string& title, bool gradient) {

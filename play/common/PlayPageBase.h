@@ -41,6 +41,7 @@ class PlayPageBase : public WindowPage {
                                  std::function<void()> action);
   // The buttons side by side, centred.
   static std::shared_ptr<Component> buttonRow(const std::vector<std::shared_ptr<Button>>& buttons);
+  static void shareLabelSize(const std::vector<std::shared_ptr<Button>>& buttons);
   static std::shared_ptr<GameManager> battle();
   static std::shared_ptr<QuickGame> quickGame();
   void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }

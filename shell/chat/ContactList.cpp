@@ -20,8 +20,10 @@
 #include "shell/chat/ChatWindowButtons.h"
 #include "shell/chat/ContactListContact.h"
 #include "shell/lobby/BottomBar.h"
+#include "ui/base/UiConfig.h"
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
+#include "ui/content/TextPanel.h"
 #include "ui/layout/ListLayout.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/scroll/ScrollableLayout.h"
@@ -51,7 +53,8 @@ std::shared_ptr<ContactList> ContactList::create(const Config& config) {
 void ContactList::configure(const Config& given) {
   Config config = given;
   config.zOrder = ZOrder::TOOL_WINDOW;
-  config.margin = InsetsSpec({0, 0, kMargin, kMargin});
+  // Above the page's bottom row of buttons, which it would otherwise cover.
+  config.margin = InsetsSpec({0, 0, kMargin + kPageButtonRow, kMargin});
   bottomBar_ = config.bottomBar;
   Window::configure(config);
 }
@@ -75,9 +78,28 @@ void ContactList::built() {
     if (auto self = weak.lock(); self && !self->destroyed()) self->hide();
   }}));
   list_ = ListLayout::create({});
-  setItem(ChatViews::toolWindowContent(row, ChatViews::lightScroll(list_)));
+  TextPanel::Config note;
+  note.descriptionColor = UiConfig::CONTROL_LABEL_DARK;
+  emptyNote_ = TextPanel::create(note);
+  emptyNote_->setText(ClipUtil::languageTextOr("contact_list_empty", "Your friends list is empty."));
+  column_ = ListLayout::create({});
+  column_->add(list_);
+  setItem(ChatViews::toolWindowContent(row, ChatViews::lightScroll(column_)));
   follow();
   if (auto chat = chatModel()) setList(chat->getContactList());
+  showEmptyNote();
+}
+
+bool ContactList::saysEmpty() const {
+  return column_ && emptyNote_ && column_->contains(emptyNote_);
+}
+
+// An empty list says so instead of showing a blank panel.
+void ContactList::showEmptyNote() {
+  if (!column_ || !emptyNote_) return;
+  const bool shown = column_->contains(emptyNote_);
+  if (contacts_.empty() && !shown) column_->addFirst(emptyNote_);
+  if (!contacts_.empty() && shown) column_->remove(emptyNote_);
 }
 
 void ContactList::follow() {
@@ -138,6 +160,7 @@ void ContactList::setList(Json& list) {
     if (record.is_object() && truthy(record.value("online", Json())))
       setOnline(textOf(record, "name"), record);
   sortRows();
+  showEmptyNote();
 }
 
 void ContactList::setOnline(const std::string& name, const Json& status) {
@@ -170,6 +193,7 @@ void ContactList::removeContact(const std::string& name) {
   contacts_.erase(found);
   list_->remove(row);
   row->dispose();
+  showEmptyNote();
 }
 
 std::shared_ptr<ContactListContact> ContactList::getContact(const std::string& name) const {
@@ -308,6 +332,8 @@ void ContactList::teardown() {
   chatEvents_.clear();
   contacts_.clear();
   list_.reset();
+  column_.reset();
+  emptyNote_.reset();
   SkinnedWindow<Window>::teardown();
 }
 

@@ -19,6 +19,7 @@ class ChatMessage;
 class ChatTab;
 class ContactListContact;
 class ListLayout;
+class TextPanel;
 
 // The lobby's window of the player's contacts, online ones first, with their games: profile, add
 // (or invite by mail), remove, and a swipe to chat. It also turns the chat model's private lines,
@@ -28,6 +29,7 @@ class ContactList : public SkinnedWindow<Window> {
   static constexpr const char* kSkin = "ContactList";
   static constexpr const char* kParts[] = {"addContact", "profile", "region", "removeContact"};
   static constexpr double kMargin = 10;
+  static constexpr double kPageButtonRow = 60;
   static constexpr const char* kProfilePage = PageNames::kPlayerProfile;
   // Chat tabs open at once; a further conversation closes the one opened longest ago.
   static constexpr std::size_t kMostChatTabs = 8;
@@ -50,6 +52,8 @@ class ContactList : public SkinnedWindow<Window> {
   void deselectAll(const std::string& except = {});
   // The rows in the order shown.
   std::vector<std::shared_ptr<ContactListContact>> rows() const;
+  // The note an empty list shows in place of rows.
+  bool saysEmpty() const;
   // The chat tab of the player; made (inactive) when missing.
   std::shared_ptr<ChatTab> chatTab(const std::string& name, int userId = 0, bool challenge = false);
   bool shown() const { return isRendered() && !hidden(); }
@@ -70,6 +74,7 @@ class ContactList : public SkinnedWindow<Window> {
   void closeTabOf(const std::string& name);
   void makeRoomForTab(BottomBar& bar);
   void sortRows();
+  void showEmptyNote();
   void openProfile();
   void openProfileOf(const ContactListContact& row);
   void addContact();
@@ -79,6 +84,8 @@ class ContactList : public SkinnedWindow<Window> {
 
   std::weak_ptr<BottomBar> bottomBar_;
   std::shared_ptr<ListLayout> list_;
+  std::shared_ptr<ListLayout> column_;  // the empty note over the rows
+  std::shared_ptr<TextPanel> emptyNote_;
   std::map<std::string, std::shared_ptr<ContactListContact>> contacts_;
   std::vector<Subscription> chatEvents_;
   std::deque<std::string> tabsOpened_;  // task ids, oldest first

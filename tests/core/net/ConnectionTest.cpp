@@ -295,6 +295,42 @@ TEST_F(ConnectionTest, SignOutForgetsTheSessionAndDenyChangesNothing) {
   EXPECT_FALSE(sentFrames(socket)[0].headers.contains("id"));
 }
 
+// The server ends the session on reading the log-out; what it numbered just before still
+// arrives, and an "ack" or "resend" for it would reach a connection without a session.
+TEST_F(ConnectionTest, AfterTheLogOutIsSaidNothingIsAcknowledgedOrAskedForAgain) {
+  auto& socket = open();
+  signIn(socket, "s1");
+  socket.feed(push(1, "a"));
+  connection->sayLastOfSession({{"type", "auth"}, {"command", "logout"}});
+  EXPECT_TRUE(connection->leavingSession());
+  socket.takeWritten();
+  socket.feed(push(2, "b") + push(4, "d") + push(2, "b"));
+  EXPECT_EQ(pushedNames(router->pushes), (Strings{"a", "b"}));
+  loop().advance(10s);
+  for (const auto& frame : sentFrames(socket)) {
+    EXPECT_NE(frame.type(), "ack") << frame.headers;
+    EXPECT_NE(frame.type(), "resend") << frame.headers;
+  }
+  socket.feed(serverFrame({{"type", "signOut"}}, Json::object()));
+  EXPECT_FALSE(connection->leavingSession());
+  signIn(socket, "s2");  // the next session acknowledges again
+  socket.takeWritten();
+  socket.feed(push(1, "x"));
+  EXPECT_EQ(ackIds(sent(socket)), (std::vector<std::int64_t>{1}));
+}
+
+// A gap left open when the server signs the player out is not asked for on a connection
+// without a session.
+TEST_F(ConnectionTest, SignOutStopsAskingForAGap) {
+  auto& socket = open();
+  signIn(socket, "s1");
+  socket.feed(push(1, "a") + push(3, "c"));
+  socket.feed(serverFrame({{"type", "signOut"}}, Json::object()));
+  socket.takeWritten();
+  loop().advance(10s);
+  for (const auto& frame : sentFrames(socket)) EXPECT_NE(frame.type(), "resend") << frame.headers;
+}
+
 TEST_F(ConnectionTest, DisconnectIsQuietAndKeepsTheSessionForTheSameHost) {
   auto& socket = open();
   signIn(socket, "s1");

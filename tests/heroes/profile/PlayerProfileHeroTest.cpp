@@ -58,6 +58,11 @@ TEST_F(PlayerProfileHeroTest, ShowsTheRankLineAndTheExperienceOfTheRow) {
   auto made = tile(hero(7));
   EXPECT_EQ(text(*made, "expDisplay.expNextLevel"), "(200)");
   EXPECT_DOUBLE_EQ(made->height(), 375) << "cut to the maximum height";
+  const auto frame = SkinParts::findObject(made->graphic(), "bgr");
+  for (const char* row : {"rankStats", "expDisplay"}) {
+    const auto part = SkinParts::findObject(made->graphic(), row);
+    EXPECT_LE(part->y() + part->height(), frame->y() + frame->height()) << row << " stands inside the frame";
+  }
   EXPECT_FALSE(SkinParts::findObject(made->graphic(), "removeHero")->visible());
 }
 

@@ -42,6 +42,14 @@ TEST_F(ContactListTest, OnlineContactsComeFirstWithTheirGame) {
   EXPECT_EQ(rows(), (std::vector<std::string>{"Bo +", "Ana", "Cy", "Kira"}));
 }
 
+TEST_F(ContactListTest, AnEmptyListSaysSoUntilAContactComesAndAfterTheLastGoes) {
+  EXPECT_TRUE(list()->saysEmpty());
+  chat->setContactList(Json::array({contact(1, "Ana", 0)}));
+  EXPECT_FALSE(list()->saysEmpty());
+  list()->removeContact("Ana");
+  EXPECT_TRUE(list()->saysEmpty());
+}
+
 TEST_F(ContactListTest, RemoveAsksFirstAndOnlyForASelectedRow) {
   chat->setContactList(Json::array({contact(1, "Ana", 0), contact(2, "Bo", 0)}));
   sent();
