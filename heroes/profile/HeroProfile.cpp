@@ -160,6 +160,7 @@ std::shared_ptr<Window> HeroProfile::makeWindow() {
   if (shown == kDeckTab && !isMine_) shown = kHeroTab;
   if (std::find(std::begin(kTabs), std::end(kTabs), shown) == std::end(kTabs)) shown = kHeroTab;
   tabs_ = TabbedWindow::create({});
+  tabs_->keepClearOfLobbyBar();
   std::weak_ptr<BasePage> weak = weak_from_this();
   HeroStatsTab::Config stats;
   stats.hero = hero_;

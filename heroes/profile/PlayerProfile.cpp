@@ -136,6 +136,7 @@ void PlayerProfile::displayPage() {
 
 std::shared_ptr<Window> PlayerProfile::makeWindow() {
   tabs_ = TabbedWindow::create({});
+  tabs_->keepClearOfLobbyBar();
   auto userLink = [] { return ProfileLinks::player("user_name", "user_id", "grid_column_user_name"); };
   auto friends = std::make_shared<Grid>();
   friends->id = kFriendsTab;

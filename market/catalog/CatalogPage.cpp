@@ -189,6 +189,7 @@ std::shared_ptr<Window> CatalogPage::makeWindow() {
   tabList_[2]->store = makeStore(kAchievementsList, Json::object());
   TabbedWindow::Config config;
   tabs_ = TabbedWindow::create(config);
+  tabs_->keepClearOfLobbyBar();
   for (const auto& tab : tabList_) {
     tabs_->addTab(tab->id, ClipUtil::languageText(tab->label), tab->id == kCardsTab);
     tabs_->addContent(tab->id, buildTab(*tab));

@@ -31,6 +31,7 @@ std::shared_ptr<Window> SettingsPage::makeWindow() {
   std::string shown = params().getString("tab");
   if (shown.empty()) shown = kLanguageTab;
   tabs_ = TabbedWindow::create({});
+  tabs_->keepClearOfLobbyBar();
   const std::pair<const char*, const char*> labels[] = {
       {kLanguageTab, "settings_language_tab"},
       {kPersonalTab, "settings_personal_data_tab"},

@@ -18,6 +18,7 @@ namespace qv {
 
 std::shared_ptr<Window> RankingTabsPage::makeWindow() {
   tabs_ = TabbedWindow::create({});
+  tabs_->keepClearOfLobbyBar();
   for (const auto& tab : rankingTabs()) addTab(tab.id, tab.label, buildRankingTab(tab), tab.selected);
   addOtherTabs();
   return tabs_;
