@@ -41,7 +41,10 @@ std::pair<std::string, std::string> Router::target(const Json& body) {
 }
 
 void Router::routeOne(const Json& body) const {
-  auto [fullName, handlerName] = target(body);
+  // Named copies, not a structured binding: lambdas below capture them.
+  const auto named = target(body);
+  const std::string& fullName = named.first;
+  const std::string& handlerName = named.second;
   if (fullName.empty() || !registry_) return;
   const ServiceHandler* handler = registry_->find(fullName, handlerName);
   if (!handler) return;

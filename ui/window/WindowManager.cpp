@@ -18,7 +18,10 @@ LiveList<ModalWindow>& listed() {
 }  // namespace
 
 void WindowManager::add(const std::shared_ptr<ModalWindow>& window) {
-  if (window) OpenedScreens::noteWindow(ObjectUtil::className(typeid(*window)));
+  if (window) {
+    const ModalWindow& shown = *window;
+    OpenedScreens::noteWindow(ObjectUtil::className(typeid(shown)));
+  }
   listed().addOnce(window);
 }
 
