@@ -30,15 +30,16 @@ class RankedE2e : public ServerRunTest {
  protected:
   // Both clients at once, their runs named after the case; each script ends its own run. Their
   // diagnostics go to the output a failure prints, the server's log beside Alice's screenshots.
+  void closeBothCollectingTips() {
+    for (const char* user : {kAlice, kBob}) closeCollectingTips(user);
+  }
   std::pair<ClientRun, ClientRun> runBoth(const std::string& name, const std::string& aliceScript,
                                           const std::string& bobScript) {
     const std::string aliceName = name + "-alice", bobName = name + "-bob";
     ClientRun::storeBefore(aliceName, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
     ClientRun::storeBefore(bobName, {{"host", "127.0.0.1"}, {"user", kBob}, {"pass", kBobPass}});
     // The collecting page's first-visit tips would cover Done after the battle.
-    for (const char* user : {kAlice, kBob})
-      server->control(std::string("/control/close-tips?user=") + user +
-                      "&codes=tutorial_card_collecting_process,tutorial_card_collecting_collector_deck");
+    closeBothCollectingTips();
     const std::vector<std::string> bounded = {"--exit-after=1800000", "--verbose"};
     auto alice = std::async(std::launch::async,
                             [&] { return run(aliceName, aliceScript, {}, "1280x720@320", bounded); });

@@ -44,9 +44,7 @@ class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface
   void startTournament(const std::string& settings) {
     startServer();
     // The collecting page's first-visit tips would cover Done after the match.
-    server->control(
-        "/control/close-tips?user=alice&codes=tutorial_card_collecting_process,"
-        "tutorial_card_collecting_collector_deck");
+    closeCollectingTips();
     server->control("/control/tournament?startAfterJoinSeconds=5&stageBreakSeconds=0&" + settings);
   }
   ClientRun runAlice(const std::string& name, const std::string& script) {
