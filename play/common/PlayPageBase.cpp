@@ -1,6 +1,7 @@
 #include "play/common/PlayPageBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/app/AppManager.h"
 #include "game/finder/QuickGame.h"
@@ -24,11 +25,18 @@ std::shared_ptr<Window> PlayPageBase::makeWindow() {
   std::weak_ptr<BasePage> weak = weak_from_this();
   config.onOpen = Callback([weak] {
     auto self = std::static_pointer_cast<PlayPageBase>(weak.lock());
-    if (self && !self->destroyed()) self->opened();
+    if (self && !self->destroyed()) self->windowOpened();
   });
   auto window = LargeWindow::create(config);
   window->keepClearOfLobbyBar();
   return window;
+}
+
+void PlayPageBase::windowOpened() {
+  windowOpened_ = true;
+  for (const auto& pending : std::exchange(pendingTips_, {}))
+    if (auto target = pending.target.lock()) queueTip(pending.code, target);
+  if (!destroyed()) opened();
 }
 
 void PlayPageBase::closeContent() {
@@ -38,6 +46,7 @@ void PlayPageBase::closeContent() {
 
 void PlayPageBase::destroy() {
   subscriptions_.clear();
+  pendingTips_.clear();
   WindowPage::destroy();
 }
 
@@ -117,6 +126,13 @@ std::shared_ptr<QuickGame> PlayPageBase::quickGame() {
 }
 
 void PlayPageBase::tip(const std::string& code, const std::shared_ptr<Component>& target) {
+  if (windowOpened_)
+    queueTip(code, target);
+  else
+    pendingTips_.push_back({code, target});
+}
+
+void PlayPageBase::queueTip(const std::string& code, const std::shared_ptr<Component>& target) {
   auto tips = AppManager::managers().get<TutorialManager>();
   auto panel = std::dynamic_pointer_cast<Panel>(target);
   if (tips && panel && panel->graphic()) tips->tip(code, panel->graphic());

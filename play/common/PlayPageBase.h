@@ -45,13 +45,23 @@ class PlayPageBase : public WindowPage {
   static std::shared_ptr<GameManager> battle();
   static std::shared_ptr<QuickGame> quickGame();
   void keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
-  // Queues a tip pointing at the component, through the tip queue.
-  static void tip(const std::string& code, const std::shared_ptr<Component>& target);
+  // Queues a tip pointing at the component, through the tip queue, once the window has opened:
+  // before that the bubble would be placed by where the component stood before the layout.
+  void tip(const std::string& code, const std::shared_ptr<Component>& target);
   // Blinks the button while a ranked game waits for one of the player's heroes.
   void blinkOnQuickGameAvailable(const std::shared_ptr<Button>& button);
 
  private:
+  struct PendingTip {
+    std::string code;
+    std::weak_ptr<Component> target;
+  };
+  void windowOpened();
+  static void queueTip(const std::string& code, const std::shared_ptr<Component>& target);
+
   std::vector<Subscription> subscriptions_;
+  std::vector<PendingTip> pendingTips_;
+  bool windowOpened_ = false;
 };
 
 }  // namespace qv

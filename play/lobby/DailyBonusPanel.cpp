@@ -30,7 +30,9 @@ void DailyBonusPanel::configure(const Config& config) {
   setWidth(graphic()->width());
   setHeight(graphic()->height());
   receiveGold_ = SkinParts::find<TextField>(graphic(), "receiveGold");
-  if (receiveGold_) receiveGold_->setText(kUnknown);
+  // Until a hero is chosen there is no bonus to ask for: with several heroes and none current,
+  // the selector chooses none, and a bare "?" read as a figure still to come.
+  show(ClipUtil::languageTextOr(kNoHeroKey, "Pick a hero"));
   if (auto sprite = std::dynamic_pointer_cast<Sprite>(graphic())) sprite->setButtonMode(true);
   click_ = graphic()->on(MouseEvent::kClick, std::weak_ptr<DailyBonusPanel>(selfAs<DailyBonusPanel>()),
                          [](DailyBonusPanel& self, MouseEvent&) { self.explain(); });
@@ -53,7 +55,7 @@ std::string DailyBonusPanel::shown() const {
 
 void DailyBonusPanel::calculateForHero(const std::shared_ptr<Hero>& hero) {
   if (!hero) return;
-  if (receiveGold_) receiveGold_->setText(kUnknown);
+  show(kUnknown);
   askedHeroId_ = hero->id;
   const int heroId = hero->id;
   std::weak_ptr<DailyBonusPanel> weak = selfAs<DailyBonusPanel>();
@@ -75,7 +77,13 @@ void DailyBonusPanel::answered(int heroId, bool success, const Json& data) {
   const Json amount = data.is_object() ? data.value("goldAmount", Json()) : Json();
   // A number too large for a whole gold amount shows as none rather than a wrapped one.
   const int gold = amount.is_number() ? wholeNumberOf(amount).value_or(0) : 0;
-  receiveGold_->setText(std::to_string(gold));
+  show(std::to_string(gold));
+}
+
+void DailyBonusPanel::show(const std::string& text) {
+  if (!receiveGold_) return;
+  receiveGold_->setText(text);
+  ClipUtil::fitToBox(*receiveGold_);
 }
 
 void DailyBonusPanel::teardown() {

@@ -13,12 +13,13 @@ class Rpc;
 class TextField;
 
 // The daily gold bonus of the chosen hero: "?" while asked or after a failure, else the amount
-// ("0" when there is none). A reply for a hero that is no longer the one asked about is dropped,
+// ("0" when there is none); before any hero is chosen, a word asking for one. A reply for a hero that is no longer the one asked about is dropped,
 // so a quick change of heroes never shows another hero's bonus.
 class DailyBonusPanel : public Panel {
  public:
   static constexpr const char* kSkin = "QuestGoldReward";
   static constexpr const char* kUnknown = "?";
+  static constexpr const char* kNoHeroKey = "daily_bonus_no_hero";
 
   static std::shared_ptr<DailyBonusPanel> create(const Config& config = {});
   ~DailyBonusPanel() override;
@@ -36,6 +37,7 @@ class DailyBonusPanel : public Panel {
 
  private:
   void answered(int heroId, bool success, const Json& data);
+  void show(const std::string& text);
 
   std::shared_ptr<TextField> receiveGold_;
   std::shared_ptr<Rpc> request_;

@@ -38,6 +38,12 @@ inline constexpr const char* kToTrainingTable =
 // first-visit tips come once the closed-tips list answers and may cover Done: closed first.
 inline constexpr const char* kPastCollecting =
     "wait organizerDone 60000\npause 1000\ndo close-tips\ntap organizerDone\n";
+// The lobby's first-visit tips: its bars' and the play hub's pages'.
+inline constexpr const char* kLobbyTips =
+    "welcome,feedback_button,logout_menu_button,profile_menu_button,ranklist_menu_button,market_menu_button,"
+    "play_menu_button,settings_menu_button,catalog_menu_button,help_menu_button,invite_friends_button,"
+    "contact_list_button,music_control_button,hourglass_button,play_page_ranking,play_page_slay_the_beast,"
+    "play_page_online_list,play_page_challenge_opponent,play_page_tutorial,play_page_campaign";
 // In a battle: the bottom bar's surrender once the collision display has closed, and its question
 // answered.
 inline constexpr const char* kSurrender =
@@ -58,16 +64,23 @@ class ServerRunTest : public ::testing::Test {
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     server = std::make_unique<TestServerProcess>(arguments);
     ASSERT_TRUE(server->ready());
+    if (!lobbyTipsShown) closeTips("", kLobbyTips);
+  }
+  // Tips closed before the run, as if the player had closed them; with no user, every player's,
+  // including those who register during the run.
+  void closeTips(const std::string& user, const std::string& codes) {
+    ASSERT_FALSE(
+        server->control("/control/close-tips?" + (user.empty() ? "" : "user=" + user + "&") + "codes=" + codes)
+            .is_null());
   }
   // The collecting page's first-visit tips, closed before the run: shown after a battle's reward,
   // they may come up over Done, which the scripts press to leave the page.
   void closeCollectingTips(const std::string& user = kAlice) {
-    ASSERT_FALSE(
-        server
-            ->control("/control/close-tips?user=" + user +
-                      "&codes=tutorial_card_collecting_process,tutorial_card_collecting_collector_deck")
-            .is_null());
+    closeTips(user, "tutorial_card_collecting_process,tutorial_card_collecting_collector_deck");
   }
+  // A run that looks at the lobby's first-visit tips sets this before starting the server; the
+  // others meet the lobby's pages bare.
+  bool lobbyTipsShown = false;
   std::string portList() const {
     std::string ports;
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);

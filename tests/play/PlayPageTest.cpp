@@ -137,6 +137,9 @@ TEST_F(PlayPageTest, TheDailyBonusShowsTheChosenHerosAmount) {
                         {"a failure", false, Json(), "?"}};
   openInLobby("PlayPage");
   ASSERT_TRUE(page() && page()->bonus());
+  // Nothing asked before a hero is chosen: the tile asks for one rather than showing a figure to come.
+  EXPECT_EQ(page()->bonus()->shown(), "Pick a hero");
+  EXPECT_TRUE(sentOf("gift:getDailyBonusForHero").empty());
   auto manager = AppManager::managers().get<GameManager>();
   manager->updateHeroList(Json::array({hero(7), hero(8)}), true);
   for (const auto& c : cases) {

@@ -64,7 +64,7 @@ class Control:
 
     async def state(self, query):
         return {**self.hub.describe(), "ports": self.server.ports(), "market": market.describe(self.hub),
-                "campaign": campaign.describe(self.hub)}
+                "campaign": campaign.describe(self.hub), "closedTips": tips.describe(self.hub)}
 
     async def feedback(self, query):
         return feedback.describe(self.hub)
@@ -80,9 +80,12 @@ class Control:
         return {"ok": True}
 
     async def close_tips(self, query):
-        """Tips a player has closed before the run, so that a script meets none of them."""
+        """Tips a player has closed before the run, so that a script meets none of them; without a
+        user, every player's, including those who register later."""
         codes = [code for code in _required(query, "codes").split(",") if code]
-        return {"closed": tips.close(self.hub, _required(query, "user"), codes)}
+        if not query.get("user"):
+            return {"closed": tips.close_for_everyone(self.hub, codes)}
+        return {"closed": tips.close(self.hub, query["user"], codes)}
 
     async def log(self, query):
         return {"entries": self.hub.log.since(int(query.get("since", 0)))}

@@ -10,7 +10,9 @@ def _closed(hub, user) -> list:
     store = getattr(hub, "closed_tips", None)
     if store is None:
         store = hub.closed_tips = {}
-    return store.setdefault(user, [])
+    if user not in store:
+        store[user] = list(getattr(hub, "closed_tips_of_everyone", []))
+    return store[user]
 
 
 def _get_closed(hub, link, data):
@@ -24,6 +26,21 @@ def close(hub, user, codes) -> list:
     closed = _closed(hub, user)
     closed.extend(code for code in codes if isinstance(code, str) and code not in closed)
     return list(closed)
+
+
+def close_for_everyone(hub, codes) -> list:
+    """Closed for every player, those known and those still to come (a new list starts from it)."""
+    everyone = getattr(hub, "closed_tips_of_everyone", None)
+    if everyone is None:
+        everyone = hub.closed_tips_of_everyone = []
+    everyone.extend(code for code in codes if isinstance(code, str) and code not in everyone)
+    for user in getattr(hub, "closed_tips", {}):
+        close(hub, user, codes)
+    return list(everyone)
+
+
+def describe(hub) -> dict:
+    return {user: list(codes) for user, codes in getattr(hub, "closed_tips", {}).items()}
 
 
 def _hide(hub, link, data):

@@ -24,6 +24,17 @@ class TipCallsTest(unittest.TestCase):
         calls["tip:resetAll"](hub, alice, {})
         self.assertEqual(calls["tip:getClosedTips"](hub, alice, {})[1], [])
 
+    def test_tips_closed_for_everyone_reach_known_and_later_players(self):
+        hub = types.SimpleNamespace()
+        calls = tips.REMOTE_CALLS
+        alice, carol = link_of("alice"), link_of("carol")
+        calls["tip:hideTip"](hub, alice, {"tipCodes": ["shop"]})
+        tips.close_for_everyone(hub, ["welcome", 3, "welcome"])
+        self.assertEqual(calls["tip:getClosedTips"](hub, alice, {})[1], ["shop", "welcome"])
+        self.assertEqual(calls["tip:getClosedTips"](hub, carol, {})[1], ["welcome"])
+        calls["tip:resetAll"](hub, carol, {})
+        self.assertEqual(calls["tip:getClosedTips"](hub, carol, {})[1], [])
+
     def test_a_call_without_a_player_or_a_list_fails(self):
         hub = types.SimpleNamespace()
         self.assertFalse(tips.REMOTE_CALLS["tip:getClosedTips"](hub, link_of(None), {})[0])
