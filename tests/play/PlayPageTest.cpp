@@ -5,6 +5,7 @@
 #include "PlayHubTest.h"
 #include "core/store/RpcStore.h"
 #include "game/hero/HeroChooser.h"
+#include "game/tutorial/TutorialManager.h"
 #include "play/lobby/DailyBonusPanel.h"
 #include "ui/content/WindowHeader.h"
 #include "ui/tabs/TabPanel.h"
@@ -121,6 +122,29 @@ TEST_F(PlayPageTest, TheHeaderCountsTheLatestRowsAndChallengeModeOpensThePlayers
   advanceMs(10000);
   answer("stats:getOnlineList", false);
   EXPECT_EQ(page()->pageHeader()->description(), "0 players online");
+}
+
+// The page's tips wait for its window to open: asked for while it still fades in, the first
+// bubble stood where the buttons were before the layout.
+TEST_F(PlayPageTest, ThePagesTipsWaitForItsWindowToOpen) {
+  openInLobby("HomePage");
+  auto pageTips = [this] {
+    std::vector<std::string> codes;
+    for (const auto& code : queuedTips())
+      if (code.rfind("play_page_", 0) == 0) codes.push_back(code);
+    return codes;
+  };
+  context().setAllowUIAnimations(true);
+  SectionManager::moveToPage("PlayPage", {});
+  advanceMs(100);
+  ASSERT_TRUE(page());
+  EXPECT_TRUE(pageTips().empty());
+  settle();
+  EXPECT_EQ(pageTips(),
+            (std::vector<std::string>{"play_page_ranking", "play_page_slay_the_beast", "play_page_online_list"}));
+  auto tips = AppManager::managers().get<TutorialManager>();
+  const auto& ranked = tips->queue()[tips->queue().size() - 3];
+  EXPECT_EQ(ranked.target.displayObject(), page()->rankedButton()->graphic());
 }
 
 // The bonus follows the hero chosen last: an answer for an earlier hero never shows.
