@@ -13,8 +13,8 @@ class Rpc;
 class TextField;
 
 // The daily gold bonus of the chosen hero: "?" while asked or after a failure, else the amount
-// ("0" when there is none); before any hero is chosen, a word asking for one. A reply for a hero that is no longer the one asked about is dropped,
-// so a quick change of heroes never shows another hero's bonus.
+// ("0" when there is none); before any hero is chosen, a word asking for one. A reply for a hero that is no
+// longer the one asked about is dropped, so a quick change of heroes never shows another hero's bonus.
 class DailyBonusPanel : public Panel {
  public:
   static constexpr const char* kSkin = "QuestGoldReward";

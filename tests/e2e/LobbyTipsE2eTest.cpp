@@ -48,15 +48,15 @@ TEST_P(LobbyTipsE2e, TheLobbysTipsShowOnceAndTheServerRemembersThem) {
   ASSERT_EQ(result.exitCode, 0) << result.output;
   const int width = std::stoi(device);
   expectShots(result,
-              {"tip-welcome", "tip-feedback", "tip-logout", "tip-play", "tip-help", "tip-hourglass", "tip-ranked",
-               "tip-beast", "tip-players-online", "tip-tutorial", "tip-campaign"},
+              {"tip-welcome", "tip-feedback", "tip-logout", "tip-play", "tip-help", "tip-hourglass",
+               "tip-ranked", "tip-beast", "tip-players-online", "tip-tutorial", "tip-campaign"},
               width);
   // One close for each page's queue, naming every tip queued with it.
   EXPECT_EQ(callCount("tip:hideTip"), 3);
   Json closed = state()["closedTips"][kAlice];
-  for (const char* code : {"welcome", "feedback_button", "logout_menu_button", "help_menu_button", "hourglass_button",
-                           "play_page_ranking", "play_page_slay_the_beast", "play_page_online_list",
-                           "play_page_tutorial", "play_page_campaign"})
+  for (const char* code : {"welcome", "feedback_button", "logout_menu_button", "help_menu_button",
+                           "hourglass_button", "play_page_ranking", "play_page_slay_the_beast",
+                           "play_page_online_list", "play_page_tutorial", "play_page_campaign"})
     EXPECT_NE(std::find(closed.begin(), closed.end(), Json(code)), closed.end()) << code;
 
   ClientRun::storeBefore(name + "-again", {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});

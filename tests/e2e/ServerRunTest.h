@@ -70,7 +70,8 @@ class ServerRunTest : public ::testing::Test {
   // including those who register during the run.
   void closeTips(const std::string& user, const std::string& codes) {
     ASSERT_FALSE(
-        server->control("/control/close-tips?" + (user.empty() ? "" : "user=" + user + "&") + "codes=" + codes)
+        server
+            ->control("/control/close-tips?" + (user.empty() ? "" : "user=" + user + "&") + "codes=" + codes)
             .is_null());
   }
   // The collecting page's first-visit tips, closed before the run: shown after a battle's reward,

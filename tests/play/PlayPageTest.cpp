@@ -140,8 +140,8 @@ TEST_F(PlayPageTest, ThePagesTipsWaitForItsWindowToOpen) {
   ASSERT_TRUE(page());
   EXPECT_TRUE(pageTips().empty());
   settle();
-  EXPECT_EQ(pageTips(),
-            (std::vector<std::string>{"play_page_ranking", "play_page_slay_the_beast", "play_page_online_list"}));
+  EXPECT_EQ(pageTips(), (std::vector<std::string>{"play_page_ranking", "play_page_slay_the_beast",
+                                                  "play_page_online_list"}));
   auto tips = AppManager::managers().get<TutorialManager>();
   const auto& ranked = tips->queue()[tips->queue().size() - 3];
   EXPECT_EQ(ranked.target.displayObject(), page()->rankedButton()->graphic());
