@@ -21,7 +21,9 @@ class PlayerOptionHero : public Panel {
  public:
   static constexpr const char* kSkin = "PlayerOptionHero";
   // The parts of the skin the code looks up by path.
-  static constexpr const char* kParts[] = {"avatar", "avatar.holder", "details", "deck", "profile", "heroName", "heroClass", "level.heroLevel", "gold", "exp", "expNextLevel", "rank"};
+  static constexpr const char* kParts[] = {"avatar",  "avatar.holder", "details",      "deck",
+                                           "profile", "heroName",      "heroClass",    "level.heroLevel",
+                                           "gold",    "exp",           "expNextLevel", "rank"};
   static constexpr double kInactiveMultiplier = 0.2;
 
   struct Config : Panel::Config {

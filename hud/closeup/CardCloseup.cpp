@@ -41,7 +41,6 @@ std::vector<std::shared_ptr<CardCloseup>> CardCloseup::openCloseups() {
   return WindowStack::current().openWindowsOf<CardCloseup>();
 }
 
-
 void CardCloseup::setAvailableWidth(AvailableWidth source) {
   availableWidth() = std::move(source);
 }
@@ -118,8 +117,8 @@ void CardCloseup::align() {
   if (auto& source = availableWidth())
     if (auto width = source()) available = *width;
   const auto open = WindowStack::current().openWindowsOf(selfAs<CardCloseup>());
-  const auto places = CloseupLayout::places(static_cast<int>(open.size()),
-                                            {available, stageHeight(), UiContext::current().device().isMobile()});
+  const auto places = CloseupLayout::places(
+      static_cast<int>(open.size()), {available, stageHeight(), UiContext::current().device().isMobile()});
   const bool animations = UiContext::current().allowUIAnimations();
   for (std::size_t i = 0; i < places.size(); ++i) {
     const auto& closeup = open[i];

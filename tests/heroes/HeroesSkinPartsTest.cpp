@@ -23,10 +23,18 @@ using test::skinned;
 
 TEST_F(HeroesSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
   const test::Skinned classes[] = {
-      skinned<PlayerOptionHero>(),   skinned<AchievementButton>(), skinned<HeroProfileHero>(),
-      skinned<PlayerProfileHero>(),  skinned<AddHeroButton>(),     skinned<HeroSkillPanel>(),
-      skinned<CareerStat>(),         skinned<HeroSkillPopup>(),    skinned<HeroInfoPopup>(),
-      skinned<HeroInfoPopupSkill>(), skinned<CollectorDeckButton>(), skinned<AddCollectorDeckButton>(),
+      skinned<PlayerOptionHero>(),
+      skinned<AchievementButton>(),
+      skinned<HeroProfileHero>(),
+      skinned<PlayerProfileHero>(),
+      skinned<AddHeroButton>(),
+      skinned<HeroSkillPanel>(),
+      skinned<CareerStat>(),
+      skinned<HeroSkillPopup>(),
+      skinned<HeroInfoPopup>(),
+      skinned<HeroInfoPopupSkill>(),
+      skinned<CollectorDeckButton>(),
+      skinned<AddCollectorDeckButton>(),
       {HeroProfileHero::kSkin, HeroProfileHero::kNarrowParts, HeroProfileHero::kNarrowFrame},
   };
   test::expectEveryPartInItsSkin(classes);
