@@ -36,6 +36,7 @@ TEST_F(HeroesSkinPartsTest, EverySkinHoldsThePartsItsClassLooksUp) {
       skinned<CollectorDeckButton>(),
       skinned<AddCollectorDeckButton>(),
       {HeroProfileHero::kSkin, HeroProfileHero::kNarrowParts, HeroProfileHero::kNarrowFrame},
+      {HeroInfoPopup::kSkin, HeroInfoPopup::kStatParts},
   };
   test::expectEveryPartInItsSkin(classes);
 }
