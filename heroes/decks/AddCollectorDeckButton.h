@@ -10,6 +10,8 @@ namespace qv {
 class AddCollectorDeckButton : public Button {
  public:
   static constexpr const char* kSkin = "AddCollectorDeckButton";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"newDeckLabel", "priceLabel"};
 
   struct Config : Button::Config {
     int price = 0;  // 0: no price known, the price line stays empty

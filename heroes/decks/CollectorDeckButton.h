@@ -19,6 +19,8 @@ class PromptWindow;
 class CollectorDeckButton : public InteractivePanel {
  public:
   static constexpr const char* kSkin = "CollectorDeckButton";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"deck", "deck.heading", "bgr", "rename", "editDeck", "removeDeck"};
   static constexpr double kInactiveMultiplier = 0.5;
 
   struct Events {

@@ -20,6 +20,10 @@ class Hero;
 class PlayerOptionHero : public Panel {
  public:
   static constexpr const char* kSkin = "PlayerOptionHero";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"avatar",  "avatar.holder", "details",      "deck",
+                                           "profile", "heroName",      "heroClass",    "level.heroLevel",
+                                           "gold",    "exp",           "expNextLevel", "rank"};
   static constexpr double kInactiveMultiplier = 0.2;
 
   struct Config : Panel::Config {

@@ -1,5 +1,7 @@
 #include "heroes/popups/HeroInfoPopup.h"
 
+#include <span>
+
 #include "core/app/DeviceProfile.h"
 #include "core/section/LobbyPages.h"
 #include "game/manager/BattleViews.h"
@@ -19,36 +21,6 @@
 namespace qv {
 
 namespace {
-// What the compact layout's toggle swaps: the stat and slot values, their labels and icons.
-const char* const kStatParts[] = {"might",
-                                  "resistance",
-                                  "regeneration",
-                                  "hp",
-                                  "ep",
-                                  "hand",
-                                  "playSlots",
-                                  "buff",
-                                  "dismiss",
-                                  "draw",
-                                  "hpLabel",
-                                  "epLabel",
-                                  "mightLabel",
-                                  "resistanceLabel",
-                                  "regenerationLabel",
-                                  "handLabel",
-                                  "playLabel",
-                                  "buffLabel",
-                                  "dismissLabel",
-                                  "drawLabel",
-                                  "hpIcon",
-                                  "epIcon",
-                                  "statIcon",
-                                  "drawIcon",
-                                  "handIcon",
-                                  "playIcon",
-                                  "buffIcon",
-                                  "dismissIcon"};
-
 bool hasSkills(const Hero& hero) {
   for (const auto& skill : hero.skillsList)
     if (skill.is_object()) return true;
@@ -220,8 +192,10 @@ void HeroInfoPopup::layOutSkills() {
 
 void HeroInfoPopup::toggleSkills(bool showStats) {
   showingStats_ = showStats;
-  for (const char* part : kStatParts)
-    if (auto shown = skinChild(part)) shown->setVisible(showStats);
+  for (const auto& parts :
+       {std::span<const char* const>(kStatParts), std::span<const char* const>(kStatIcons)})
+    for (const char* part : parts)
+      if (auto shown = skinChild(part)) shown->setVisible(showStats);
   if (auto heading = skinChild("skillsLabel")) heading->setVisible(!showStats);
   if (skillList_ && skillList_->graphic()) skillList_->graphic()->setVisible(!showStats);
   if (auto train = std::dynamic_pointer_cast<SimpleButton>(skinChild("trainSkills")))

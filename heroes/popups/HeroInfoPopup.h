@@ -23,6 +23,33 @@ class ScrollableLayout;
 class HeroInfoPopup : public SmallPopup {
  public:
   static constexpr const char* kSkin = "HeroInfoBubble";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"trainSkills", "region",          "heroName",
+                                           "heroClass",   "level.heroLevel", "skillsLabel"};
+  // What the compact layout's toggle swaps: the stat and slot values and their labels, and the
+  // icons of a skin that draws them (this one does not).
+  static constexpr const char* kStatParts[] = {"might",
+                                               "resistance",
+                                               "regeneration",
+                                               "hp",
+                                               "ep",
+                                               "hand",
+                                               "playSlots",
+                                               "buff",
+                                               "dismiss",
+                                               "draw",
+                                               "hpLabel",
+                                               "epLabel",
+                                               "mightLabel",
+                                               "resistanceLabel",
+                                               "regenerationLabel",
+                                               "handLabel",
+                                               "playLabel",
+                                               "buffLabel",
+                                               "dismissLabel",
+                                               "drawLabel"};
+  static constexpr const char* kStatIcons[] = {"hpIcon",   "epIcon",   "statIcon", "drawIcon",
+                                               "handIcon", "playIcon", "buffIcon", "dismissIcon"};
   static constexpr const char* kGroup = "heroInfo";
   static constexpr double kHeight = 250;
   static constexpr double kScreenMargin = 25;

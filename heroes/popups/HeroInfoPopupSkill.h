@@ -15,6 +15,8 @@ class HeroSkill;
 class HeroInfoPopupSkill : public Panel {
  public:
   static constexpr const char* kSkin = "HeroInfoPopupSkill";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"skillName", "skillIcon.level", "skillAttributes"};
   struct Config : Panel::Config {
     std::shared_ptr<HeroSkill> skill;  // shared with the caller
     Json skillData;                    // a skill row, used without a record

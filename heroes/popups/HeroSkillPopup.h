@@ -17,6 +17,8 @@ class TextPanel;
 class HeroSkillPopup : public SmallPopup {
  public:
   static constexpr const char* kSkin = "HeroSkillBubble";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"landmarkName", "region"};
   static constexpr const char* kGroup = "heroSkill";
   static constexpr const char* kLevelLabel = "hero_profile_hero_skill_description_level_label";
   static constexpr double kHeight = 300;

@@ -60,7 +60,7 @@ std::string HeroProfileHero::text(const std::string& name) const {
 
 void HeroProfileHero::init() {
   auto clip = UiSkins::clip(kSkin);
-  if (clip) clip->gotoAndStop(wide_ ? 1 : 2);
+  if (clip) clip->gotoAndStop(wide_ ? kWideFrame : kNarrowFrame);
   setGraphic(clip);
   const auto& root = graphic();
   if (root) {

@@ -26,6 +26,45 @@ class TweenGroup;
 class HeroProfileHero : public InteractivePanel {
  public:
   static constexpr const char* kSkin = "HeroProfileHero";
+  // The parts of the skin the code looks up by path: the wide frame groups them, the narrow one
+  // lays them out flat.
+  static constexpr int kWideFrame = 1;
+  static constexpr int kNarrowFrame = 2;
+  static constexpr const char* kParts[] = {"avatar",
+                                           "avatar.level",
+                                           "editHero",
+                                           "editHero.customizeLabel",
+                                           "rankStats.rank",
+                                           "rankStats.position",
+                                           "rankStats.score",
+                                           "rankStats.wins",
+                                           "rankStats.losses",
+                                           "rankStats.drops",
+                                           "rankStats.winsIcon",
+                                           "rankStats.lossIcon",
+                                           "rankStats.dropIcon",
+                                           "stats.hp",
+                                           "stats.ep",
+                                           "stats.might",
+                                           "stats.resistance",
+                                           "stats.regeneration",
+                                           "stats.hpIcon",
+                                           "stats.epIcon",
+                                           "goldDisplay.gold",
+                                           "goldDisplay.goldIcon",
+                                           "expDisplay.expProgress"};
+  static constexpr const char* kNarrowParts[] = {"editHero",   "editHero.customizeLabel",
+                                                 "level",      "level.heroLevel",
+                                                 "rank",       "position",
+                                                 "score",      "wins",
+                                                 "losses",     "drops",
+                                                 "winsIcon",   "lossIcon",
+                                                 "dropIcon",   "hp",
+                                                 "ep",         "might",
+                                                 "resistance", "regeneration",
+                                                 "hpIcon",     "epIcon",
+                                                 "gold",       "goldIcon",
+                                                 "expProgress"};
   static constexpr double kNativeWidth = 1024;
 
   struct Config : InteractivePanel::Config {

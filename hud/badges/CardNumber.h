@@ -15,6 +15,8 @@ class AbstractObject;
 class CardNumber : public Window, public NumberBadge {
  public:
   static constexpr const char* kSkin = "CardNumber";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"bgr", "heading"};
   struct Config : Window::Config {
     std::shared_ptr<AbstractObject> target;
     int max = 0;

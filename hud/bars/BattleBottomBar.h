@@ -22,6 +22,10 @@ class WhisperLine;
 class BattleBottomBar : public Widget {
  public:
   static constexpr const char* kSkin = "BattleBottomBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {
+      "chat",        "logBook",       "musicControl",          "pause",    "pauseBack",
+      "proceedBack", "proceedHolder", "proceedHolder.proceed", "surrender"};
   static constexpr double kSkinWidth = 1024;
   static constexpr double kHeight = 92;
   static constexpr double kFitMargin = 6;  // a fitted window's edge and shadow clear of the bar

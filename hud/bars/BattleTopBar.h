@@ -28,6 +28,23 @@ class PhaseIcon;
 class BattleTopBar : public Widget {
  public:
   static constexpr const char* kSkin = "BattleTopBar";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"avatarLeft",
+                                           "avatarLeft.avatar.holder",
+                                           "avatarLeft.avatar.frame",
+                                           "avatarRight",
+                                           "avatarRight.avatar.holder",
+                                           "avatarRight.avatar.frame",
+                                           "heroNameLeft",
+                                           "heroNameRight",
+                                           "levelLeft",
+                                           "levelRight",
+                                           "healthLeft",
+                                           "manaLeft",
+                                           "healthRight",
+                                           "manaRight",
+                                           "phaseIcon",
+                                           "phaseIcon.pieLayer"};
   static constexpr double kSkinWidth = 1024;
   static constexpr double kOpponentInfoDelayMs = 1500;
   static constexpr int kOpponentInfoSeconds = 5;

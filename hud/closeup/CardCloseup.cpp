@@ -18,14 +18,11 @@
 #include "ui/component/Make.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
-std::vector<std::shared_ptr<CardCloseup>>& registry() {
-  static std::vector<std::shared_ptr<CardCloseup>> open;
-  return open;
-}
 CardCloseup::AvailableWidth& availableWidth() {
   static CardCloseup::AvailableWidth source;
   return source;
@@ -40,8 +37,8 @@ TweenProperty property(const std::shared_ptr<DisplayObject>& target, const char*
 }
 }  // namespace
 
-const std::vector<std::shared_ptr<CardCloseup>>& CardCloseup::openCloseups() {
-  return registry();
+std::vector<std::shared_ptr<CardCloseup>> CardCloseup::openCloseups() {
+  return WindowStack::current().openWindowsOf<CardCloseup>();
 }
 
 void CardCloseup::setAvailableWidth(AvailableWidth source) {
@@ -55,11 +52,11 @@ std::shared_ptr<CardCloseup> CardCloseup::open(const Config& config) {
 }
 
 void CardCloseup::closeFirst() {
-  if (!registry().empty()) registry().front()->close();
+  if (auto open = openCloseups(); !open.empty()) open.front()->close();
 }
 
 void CardCloseup::closeAll() {
-  while (!registry().empty()) registry().front()->close();
+  for (const auto& closeup : openCloseups()) closeup->close();
 }
 
 void CardCloseup::configure(const Config& given) {
@@ -77,32 +74,28 @@ void CardCloseup::configure(const Config& given) {
       if (auto closeup = self.lock()) closeup->close();
     });
   }
-  registerCloseup(selfAs<CardCloseup>());
+  makeRoom();
 }
 
-void CardCloseup::registerCloseup(const std::shared_ptr<CardCloseup>& closeup) {
-  auto& open = registry();
+// Zooming a card again replaces its close-up, and an eleventh closes the oldest.
+void CardCloseup::makeRoom() {
+  auto open = openCloseups();
   auto same = std::find_if(open.begin(), open.end(),
-                           [&](const auto& other) { return other->card_ && other->card_ == closeup->card_; });
-  if (same != open.end()) (*same)->close();
+                           [&](const auto& other) { return other->card_ && other->card_ == card_; });
+  if (same != open.end()) {
+    (*same)->close();
+    open.erase(same);
+  }
   if (open.size() >= kMaxOpen) open.front()->close();
-  open.push_back(closeup);
-}
-
-void CardCloseup::unregisterCloseup(const CardCloseup& closeup) {
-  auto& open = registry();
-  open.erase(
-      std::remove_if(open.begin(), open.end(), [&](const auto& other) { return other.get() == &closeup; }),
-      open.end());
 }
 
 void CardCloseup::close(Callback onClose) {
   if (closed() || destroyed()) return;
-  unregisterCloseup(*this);
   killAlignAnimation();
   Window::close(std::move(onClose));
   // Desktop builds close the gap at once; mobile ones keep the faces where they are.
-  if (UiContext::current().device().isDesktop() && !registry().empty()) registry().back()->align();
+  if (auto open = openCloseups(); UiContext::current().device().isDesktop() && !open.empty())
+    open.back()->align();
   endCardTips();
 }
 
@@ -123,12 +116,12 @@ void CardCloseup::align() {
   double available = stageWidth();
   if (auto& source = availableWidth())
     if (auto width = source()) available = *width;
-  const auto places =
-      CloseupLayout::places(static_cast<int>(registry().size()),
-                            {available, stageHeight(), UiContext::current().device().isMobile()});
+  const auto open = WindowStack::current().openWindowsOf(selfAs<CardCloseup>());
+  const auto places = CloseupLayout::places(
+      static_cast<int>(open.size()), {available, stageHeight(), UiContext::current().device().isMobile()});
   const bool animations = UiContext::current().allowUIAnimations();
   for (std::size_t i = 0; i < places.size(); ++i) {
-    auto& closeup = registry()[i];
+    const auto& closeup = open[i];
     closeup->place(places[i], animations && closeup.get() != this);
   }
 }
@@ -237,7 +230,6 @@ void CardCloseup::stopCardEffect() {
 }
 
 void CardCloseup::teardown() {
-  unregisterCloseup(*this);
   killAlignAnimation();
   stopCardEffect();
   listeners_.clear();

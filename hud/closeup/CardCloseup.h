@@ -48,7 +48,8 @@ class CardCloseup : public Window {
   static void closeFirst();
   static void closeAll();
   static std::size_t openCount() { return openCloseups().size(); }
-  static const std::vector<std::shared_ptr<CardCloseup>>& openCloseups();
+  // The open close-ups, oldest first, as the window stack holds them.
+  static std::vector<std::shared_ptr<CardCloseup>> openCloseups();
   static void setAvailableWidth(AvailableWidth source);
 
   void close(Callback onClose = {}) override;
@@ -80,8 +81,7 @@ class CardCloseup : public Window {
   bool showEffect_ = false;
 
  private:
-  static void registerCloseup(const std::shared_ptr<CardCloseup>& closeup);
-  static void unregisterCloseup(const CardCloseup& closeup);
+  void makeRoom();
   static void endCardTips();
   void place(const Rect& box, bool animated);
 

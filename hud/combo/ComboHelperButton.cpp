@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "game/card/Card.h"
 #include "platform/display/Bitmap.h"
@@ -15,18 +14,11 @@
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
-std::vector<std::shared_ptr<ComboHelperButton>>& open() {
-  static std::vector<std::shared_ptr<ComboHelperButton>> hints;
-  return hints;
-}
-std::map<int, std::weak_ptr<ComboHelperButton>>& lookup() {
-  static std::map<int, std::weak_ptr<ComboHelperButton>> byId;
-  return byId;
-}
 std::shared_ptr<TweenGroup>& alignTween() {
   static std::shared_ptr<TweenGroup> group = TweenGroup::create();
   return group;
@@ -70,24 +62,21 @@ int ComboHelperButton::comboId(const Json& combo) {
   return combo.is_object() && combo.contains("id") && combo["id"].is_number() ? combo["id"].get<int>() : 0;
 }
 
-const std::vector<std::shared_ptr<ComboHelperButton>>& ComboHelperButton::openCombos() {
-  return open();
+std::vector<std::shared_ptr<ComboHelperButton>> ComboHelperButton::openCombos() {
+  return WindowStack::current().openWindowsOf<ComboHelperButton>();
 }
 
 std::shared_ptr<ComboHelperButton> ComboHelperButton::create(const Config& config) {
   const int id = comboId(config.combo);
-  if (auto found = lookup().find(id); found != lookup().end() && !found->second.expired()) return nullptr;
+  for (const auto& open : openCombos())
+    if (comboId(open->combo()) == id) return nullptr;
   auto hint = make<ComboHelperButton>(config);
-  open().push_back(hint);
-  lookup()[id] = hint;
   hint->doLayout();
   return hint;
 }
 
 void ComboHelperButton::closeAll() {
-  auto hints = std::exchange(open(), {});
-  lookup().clear();
-  for (const auto& hint : hints) hint->close();
+  for (const auto& hint : openCombos()) hint->close();
 }
 
 void ComboHelperButton::configure(const Config& given) {
@@ -128,10 +117,11 @@ void ComboHelperButton::doSize() {
 }
 
 void ComboHelperButton::align() {
-  const auto tops = columnTops(static_cast<int>(open().size()), stageHeight());
+  const auto open = WindowStack::current().openWindowsOf(selfAs<ComboHelperButton>());
+  const auto tops = columnTops(static_cast<int>(open.size()), stageHeight());
   const bool animations = UiContext::current().allowUIAnimations();
   for (std::size_t i = 0; i < tops.size(); ++i) {
-    auto& hint = open()[i];
+    const auto& hint = open[i];
     auto shown = hint->visual();
     if (!shown) continue;
     hint->killAlignAnimation();

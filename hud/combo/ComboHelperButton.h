@@ -30,7 +30,8 @@ class ComboHelperButton : public Window {
   // None when a hint for the combo's id is open already.
   static std::shared_ptr<ComboHelperButton> create(const Config& config);
   static void closeAll();
-  static const std::vector<std::shared_ptr<ComboHelperButton>>& openCombos();
+  // The open hints, oldest first, as the window stack holds them.
+  static std::vector<std::shared_ptr<ComboHelperButton>> openCombos();
   // The tops of a column of n hints.
   static std::vector<double> columnTops(int count, double stageHeight);
 

@@ -14,7 +14,6 @@
 #include "hud/info/CardInfoRows.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
-#include "platform/lifetime/LiveList.h"
 #include "platform/loop/Loop.h"
 #include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
@@ -30,15 +29,11 @@
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 #include "ui/tabs/TabPanel.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
-LiveList<CardInfoWindow>& shownWindows() {
-  static LiveList<CardInfoWindow> windows;
-  return windows;
-}
-
 constexpr double kFilterWidth = 200;
 constexpr double kFilterGap = 10;
 constexpr const char* kScroller = "ScrollerVerticalLight";
@@ -99,7 +94,7 @@ std::shared_ptr<CardInfoWindow> CardInfoWindow::open(const std::shared_ptr<Card>
 }
 
 std::vector<std::shared_ptr<CardInfoWindow>> CardInfoWindow::openWindows() {
-  return shownWindows().items();
+  return WindowStack::current().openWindowsOf<CardInfoWindow>();
 }
 
 void CardInfoWindow::configure(const Config& config) {
@@ -269,9 +264,8 @@ void CardInfoWindow::doSize() {
 
 void CardInfoWindow::render() {
   if (destroyed()) return;
-  for (const auto& other : shownWindows().take())
-    if (other.get() != this && !other->closed()) other->close();
-  shownWindows().add(selfAs<CardInfoWindow>());
+  for (const auto& other : openWindows())
+    if (other.get() != this) other->close();
   if (item()) item()->renderTo(skin_);
   // In a battle the bottom bar covers the window's lower edge: it keeps to the room above.
   if (BattleBottomBar::shown()) BattleBottomBar::fitAbove(*this);
@@ -279,8 +273,6 @@ void CardInfoWindow::render() {
 }
 
 void CardInfoWindow::teardown() {
-  shownWindows().removeIf(
-      [this](const std::shared_ptr<CardInfoWindow>& window) { return window.get() == this; });
   bindings_.clear();
   if (comboStore_) comboStore_->destroy();
   comboStore_.reset();

@@ -24,6 +24,8 @@ class TabPanel;
 class CardInfoWindow : public ModalWindow {
  public:
   static constexpr const char* kSkin = "CardInfoWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading", "cancel", "region"};
   static constexpr const char* kFiltersProcedure = "catalog.getComboFiltersForCard";
   static constexpr const char* kCombosProcedure = "catalog.getCombosForCard";
   static constexpr const char* kParamsTab = "card_params";
@@ -35,7 +37,7 @@ class CardInfoWindow : public ModalWindow {
   };
 
   static std::shared_ptr<CardInfoWindow> open(const std::shared_ptr<Card>& card);
-  // The windows rendered and not yet replaced by a newer one.
+  // The windows rendered and not yet replaced by a newer one, as the window stack holds them.
   static std::vector<std::shared_ptr<CardInfoWindow>> openWindows();
 
   const std::shared_ptr<Card>& card() const { return card_; }

@@ -16,6 +16,8 @@ class TextField;
 class CardParamPanel : public Panel {
  public:
   static constexpr const char* kSkin = "CardParamPanel";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"paramIcon", "iconValue", "paramHeader", "paramDescription"};
   struct Config : Panel::Config {
     std::string code;
     double value = 0;  // cut to a whole number

@@ -16,15 +16,11 @@
 #include "ui/paging/PagingTextPanel.h"
 #include "ui/panel/BorderPanel.h"
 #include "ui/skin/ClipUtil.h"
+#include "ui/window/WindowStack.h"
 
 namespace qv {
 
 namespace {
-std::shared_ptr<BattleLogWindow>& current() {
-  static std::shared_ptr<BattleLogWindow> window;
-  return window;
-}
-
 Json logLines() {
   Json lines = Json::array();
   for (const auto& line : LogManager::logMessages()) lines.push_back(line);
@@ -37,22 +33,26 @@ int lastPageOf(std::size_t lines) {
 }
 }  // namespace
 
-const std::shared_ptr<BattleLogWindow>& BattleLogWindow::instance() {
-  return current();
+std::shared_ptr<BattleLogWindow> BattleLogWindow::instance() {
+  // The window stack holds it from its render to its teardown, while it closes too.
+  for (const auto& held : WindowStack::current().windows())
+    if (auto window = std::dynamic_pointer_cast<BattleLogWindow>(held); window && !window->destroyed())
+      return window;
+  return nullptr;
 }
 
 std::shared_ptr<BattleLogWindow> BattleLogWindow::open(const Config& config) {
-  if (auto& window = current()) {
+  if (auto window = instance()) {
     if (window->isOpen()) window->close(Callback{});
     return nullptr;
   }
-  current() = make<BattleLogWindow>(config);
-  current()->doLayout();
-  return current();
+  auto window = make<BattleLogWindow>(config);
+  window->doLayout();
+  return window;
 }
 
 void BattleLogWindow::close() {
-  if (auto window = current()) window->close(Callback{});
+  if (auto window = instance()) window->close(Callback{});
 }
 
 void BattleLogWindow::configure(const Config& given) {
@@ -122,7 +122,6 @@ void BattleLogWindow::close(Callback onClose) {
 }
 
 void BattleLogWindow::teardown() {
-  if (current().get() == this) current().reset();
   logUpdates_ = {};
   pages_.reset();
   LargeWindow::teardown();

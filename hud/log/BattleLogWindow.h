@@ -21,7 +21,7 @@ class BattleLogWindow : public LargeWindow {
   // Closes an instance that is fully open, ignores one opening or closing, else makes one.
   static std::shared_ptr<BattleLogWindow> open(const Config& config = {});
   static void close();
-  static const std::shared_ptr<BattleLogWindow>& instance();
+  static std::shared_ptr<BattleLogWindow> instance();
 
   void close(Callback onClose) override;
   const std::shared_ptr<PagingTextPanel>& pages() const { return pages_; }

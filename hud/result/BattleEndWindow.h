@@ -30,6 +30,8 @@ class BattleEndWindow : public ModalWindow {
 
   static constexpr const char* kClassName = "BattleEndWindow";
   static constexpr const char* kSkin = "BattleEndWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading", "okButton", "statsRegion"};
   static constexpr const char* kSaveProcedure = "play.saveReward";
   static constexpr const char* kSkipProcedure = "play.noReward";
   // The choices after a failed save.

@@ -12,6 +12,9 @@ class BattleEndWithRewardWindow : public BattleEndWindow {
  public:
   static constexpr const char* kClassName = "BattleEndWithRewardWindow";
   static constexpr const char* kSkin = "BattleEndWithRewardWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading",          "okButton",       "statsRegion",
+                                           "gold.receiveGold", "exp.receiveExp", "orLabel"};
 
   static std::shared_ptr<BattleEndWithRewardWindow> create(const ResultWindowConfig& config);
   // The skin frame for the fixed reward.

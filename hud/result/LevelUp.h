@@ -29,6 +29,8 @@ class LevelUp : public NoticeWindow {
   };
 
   static constexpr const char* kSkin = "LevelUp";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"ok", "region", "levelUpLabel", "level", "stat_points"};
   static constexpr const char* kStatsProcedure = "hero.getHeroStats";
   static constexpr const char* kSaveProcedure = "hero.updateHeroStatPoints";
   static constexpr double kRowGap = 10;

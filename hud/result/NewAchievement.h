@@ -19,6 +19,8 @@ class NewAchievement : public NoticeWindow {
   };
 
   static constexpr const char* kSkin = "NewAchievement";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"ok", "region", "newAchievementLabel", "heading", "imageHolder"};
   static constexpr double kImageBand = 100;
 
   static std::shared_ptr<NewAchievement> create(const Config& config);

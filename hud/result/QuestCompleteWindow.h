@@ -21,6 +21,9 @@ class QuestCompleteWindow : public NoticeWindow {
   };
 
   static constexpr const char* kSkin = "QuestCompleteWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"ok",   "region",           "bullet", "windowHeading", "heading",
+                                           "gold", "gold.receiveGold", "exp",    "exp.receiveExp"};
 
   static std::shared_ptr<QuestCompleteWindow> create(const Config& config);
   static std::shared_ptr<QuestCompleteWindow> open(const Json& params, const std::shared_ptr<Hero>& hero);

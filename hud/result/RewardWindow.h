@@ -16,6 +16,8 @@ class RewardWindow : public NoticeWindow {
   };
 
   static constexpr const char* kSkin = "RewardWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"ok", "heading", "description"};
   static constexpr const char* kGold = "gold";
   static constexpr const char* kCredits = "credits";
 

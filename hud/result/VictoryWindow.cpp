@@ -34,7 +34,8 @@ std::string VictoryWindow::scoreLabel(const Json& score) {
 }
 
 void VictoryWindow::init() {
-  if (wholeNumber(stats(), kGold) == 0 && wholeNumber(stats(), kExperience) == 0) skin()->gotoAndStop(2);
+  if (wholeNumber(stats(), kGold) == 0 && wholeNumber(stats(), kExperience) == 0)
+    skin()->gotoAndStop(kNoChoiceFrame);
   BattleEndWindow::init();
 
   auto text = [this](const std::string& path) { return SkinParts::find<TextField>(skin(), path); };

@@ -13,6 +13,12 @@ class VictoryWindow : public BattleEndWindow {
  public:
   static constexpr const char* kClassName = "VictoryWindow";
   static constexpr const char* kSkin = "VictoryWindow";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading",          "statsRegion", "rewardText", "chooseGold",
+                                           "chooseExperience", "orLabel",     "score",      "favour"};
+  // With nothing to choose the skin's second frame offers only the OK button.
+  static constexpr int kNoChoiceFrame = 2;
+  static constexpr const char* kNoChoiceParts[] = {"heading", "statsRegion", "score", "favour", "okButton"};
   static constexpr const char* kGold = "receiveGold";
   static constexpr const char* kExperience = "receiveExp";
 

@@ -58,7 +58,7 @@ void TurnMessage::setMessage(const std::string& header, const std::string& text,
   text_ = text;
   auto skin = clip();
   if (!skin) return;
-  const int frame = calmness > 0 ? 3 : rage > 0 ? 2 : 1;
+  const int frame = calmness > 0 ? kCalmnessFrame : rage > 0 ? kRageFrame : 1;
   if (skin->currentFrame() != frame) skin->gotoAndStop(frame);
   if (auto field = skin->getChild<TextField>("heading")) ClipUtil::applyText(*field, header);
   if (auto field = skin->getChild<TextField>("message")) ClipUtil::applyText(*field, text);

@@ -20,6 +20,13 @@ class MovieClip;
 class TurnMessage : public Window {
  public:
   static constexpr const char* kSkin = "TurnMessage";
+  // The parts of the skin the code looks up by path.
+  static constexpr const char* kParts[] = {"heading", "message"};
+  // The moods' frames and their own parts.
+  static constexpr int kRageFrame = 2;
+  static constexpr int kCalmnessFrame = 3;
+  static constexpr const char* kRageParts[] = {"heading", "message", "rage"};
+  static constexpr const char* kCalmnessParts[] = {"heading", "message", "calmness"};
   static constexpr double kPeriodMs = 3000;
   static constexpr int kPeriods = 2;
 

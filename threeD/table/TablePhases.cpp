@@ -62,6 +62,7 @@ void TablePhases::onPhaseStart(Phase phase, bool yourTurn) {
   if (phase != Phase::Draw && AppManager::settings().allowZoomHand && !manager->tutorialMode)
     table_.opponentMoves().zoomHand();
   manager->prepareObjective();
+  const auto& board = manager->board();
   const auto& hero = manager->hero();
   if (!hero) return;
   if (isPlayPhase(phase)) {
@@ -75,8 +76,7 @@ void TablePhases::onPhaseStart(Phase phase, bool yourTurn) {
   } else if (phase == Phase::Draw) {
     dim(TableRules::Dimming::EnableAll);
     createGhostCards(kHeroHand, hero->currentHandSlots, manager->decks().currentDrawLimit);
-    if (auto hand = table_.zone(kHeroHand); hand && hand->overrideIndex() == hero->currentHandSlots)
-      manager->handIsFull();
+    if (board.full(kHeroHand)) manager->handIsFull();
     if (manager->decks().forbidCollectorDeck && manager->decks().heroCollectorDeck)
       manager->decks().heroCollectorDeck->setLocked(true);
   } else {
@@ -114,10 +114,15 @@ void TablePhases::onPhaseEnd(Phase phase, bool yourTurn) {
     for (const auto& card : table_.cards(name)) card->hideHelper();
 }
 
+const BattleBoard& TablePhases::board() const {
+  static const BattleBoard none;
+  auto manager = table_.manager();
+  return manager ? manager->board() : none;
+}
+
 Json TablePhases::uids(ZoneId zoneId) const {
   Json list = Json::array();
-  for (const auto& card : table_.cards(zoneId))
-    if (card->card()) list.push_back(card->card()->uid);
+  for (const auto& card : board().cards(zoneId)) list.push_back(card->uid);
   return list;
 }
 
@@ -137,14 +142,15 @@ void TablePhases::createGhostCards(ZoneId zoneId, int slots, int cap) {
   auto zone = table_.zone(zoneId);
   if (!zone) return;
   ghostZone_ = zone;
-  if (zone->maxLength() == 0) {
+  if (slots == 0) {
     if (!ghostCardBlock_) ghostCardBlock_ = CardGhostBlocked3D::create();
     cardGhostList_.push_back(ghostCardBlock_);
     zone->add(ghostCardBlock_, true);
     return;
   }
-  const int inZone = zone->length();
-  const int count = TableRules::ghostSlots(slots, inZone, cap);
+  // The board counts the cards; the zone's own length is where its placeholders begin.
+  const int laidOut = zone->length();
+  const int count = TableRules::ghostSlots(slots, static_cast<int>(board().cards(zoneId).size()), cap);
   Layout3D::Items ghosts;
   for (int i = 0; i < count; ++i)
     if (auto ghost = table_.ghostPool().getItem()) ghosts.push_back(ghost);
@@ -152,7 +158,7 @@ void TablePhases::createGhostCards(ZoneId zoneId, int slots, int cap) {
     cardGhostList_.push_back(ghost);
     zone->add(ghost, true);
   }
-  zone->setOverrideIndex(inZone);
+  zone->setOverrideIndex(laidOut);
 }
 
 void TablePhases::addGhostToZone(ZoneId zoneId) {
@@ -189,11 +195,12 @@ void TablePhases::destroyGhosts() {
 }
 
 void TablePhases::dim(TableRules::Dimming rule) {
-  const TableRules::DimInput zones{.playFull = table_.full(kHeroPlay),
-                                   .dismissFull = table_.full(kHeroDismiss) || [this] {
-                                     auto zone = table_.zone(kHeroDismiss);
-                                     return !zone || zone->maxLength() == 0;
-                                   }()};
+  const auto& board = this->board();
+  auto manager = table_.manager();
+  const auto& hero = manager ? manager->hero() : nullptr;
+  const bool noDismissSlot = hero ? hero->currentDismissSlots == 0 : board.limit(kHeroDismiss) == 0;
+  const TableRules::DimInput zones{.playFull = board.full(kHeroPlay),
+                                   .dismissFull = board.full(kHeroDismiss) || noDismissSlot};
   auto special = table_.cards(kHeroSpecial);
   if (!special.empty() && !special.front()->facedown())
     special.front()->setDimmed(TableRules::heroCardDimmed(rule, zones));
@@ -210,11 +217,12 @@ void TablePhases::onCollideCards(const Json& combos) {
   for (Side owner : {Side::Hero, Side::Opponent}) {
     auto& side = owner == Side::Hero ? cards.hero : cards.opponent;
     for (ZoneKind kind : {ZoneKind::Play, ZoneKind::Wait, ZoneKind::Buff})
-      for (const auto& card : table_.cards(ZoneId{owner, kind})) {
+      for (const auto& card : board().cards(ZoneId{owner, kind})) {
         any = true;
-        if (!card->card()) continue;
-        const Point at = card->getUICenterProjection();
-        side.push_back({card->card(), std::isnan(at.x) ? std::nullopt : std::optional<Point>(at)});
+        // The board names the cards; their objects on the table give the points they fly from.
+        auto object = table_.cardIn(ZoneId{owner, kind}, card->uid);
+        const Point at = object ? object->getUICenterProjection() : Point{NAN, NAN};
+        side.push_back({card, std::isnan(at.x) ? std::nullopt : std::optional<Point>(at)});
       }
   }
   const auto& display = BattleViews::hooks().openCollisionDisplay;

@@ -11,6 +11,7 @@
 namespace qv {
 
 class AbstractObject;
+class BattleBoard;
 class CardGhostBlocked3D;
 class CardZone3D;
 class TableScene;
@@ -47,6 +48,8 @@ class TablePhases {
   Json doneCards(Phase phase) const;
 
  private:
+  // The battle manager's board; an empty one once the table has no manager.
+  const BattleBoard& board() const;
   Json uids(ZoneId zoneId) const;
   static void guarded(const char* label, const std::function<void()>& move);
   void collectSide(Side side, const Json& stats);

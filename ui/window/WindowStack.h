@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,15 @@ class WindowStack {
     for (const auto& held : windows_)
       if (auto window = std::dynamic_pointer_cast<T>(held.window); window && isOpen(*held.window))
         found.push_back(std::move(window));
+    return found;
+  }
+  // The same with `joining` last while the stack does not hold it yet: a window lays itself out
+  // among the others before its first render.
+  template <class T>
+  std::vector<std::shared_ptr<T>> openWindowsOf(const std::shared_ptr<T>& joining) const {
+    auto found = openWindowsOf<T>();
+    if (joining && isOpen(*joining) && std::find(found.begin(), found.end(), joining) == found.end())
+      found.push_back(joining);
     return found;
   }
   std::size_t flyingCount() const { return flying_.size(); }
