@@ -63,13 +63,17 @@ int GameClient::run(int argc, const char* const* argv) {
   }
   // A handler that fails on a bad server record is reported to the server; the client goes on.
   ServerLog::installFailureReporter();
-  GameClient client(*parsed.options, started);
-  std::string error = client.start();
-  if (!error.empty()) {
-    std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
-    return 1;
+  int code = 1;
+  {
+    GameClient client(*parsed.options, started);
+    std::string error = client.start();
+    if (error.empty())
+      code = client.loop();
+    else
+      std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
   }
-  return client.loop();
+  NativeWindow::endVideoForTheProcess();
+  return code;
 }
 
 GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)
