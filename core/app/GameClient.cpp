@@ -111,6 +111,12 @@ std::string GameClient::start() {
   screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000}, &error);
   if (!screen_) return "cannot draw to the window: " + error;
   View3DHost::install(screen_);
+  // On the wall clock, so a benchmark can set it against the moment it launched the process.
+  screen_->onFirstPresent([] {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    Log::info("first frame presented at unix-us " +
+              std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
+  });
   stage_ = Stage::create({.width = width, .height = height, .color = 0x000000});
   stageImage_ = StageLayerImage::create(stage_);
   screen_->compositor().setImageLayer(ImageLayerSlot::Ui, stageImage_);
