@@ -16,7 +16,7 @@ loopback_start() {
 import json, sys
 r = json.load(open(sys.argv[1]))
 print(",".join(str(p) for p in r["game"]), r["http"], r["coordinator"])' "$work/ready")
-  client=(build-release/quarvyn --headless --device 1280x720@320 --ports="$ports" --httpPort="$http"
+  client=(build-release/quarvyn --headless --device "${QUARVYN_BENCH_DEVICE:-1280x720@320}" --ports="$ports" --httpPort="$http"
           --coordinator="127.0.0.1:$coordinator" --contentHost="127.0.0.1:$http" --data-dir="$work/data"
           --screenshot-dir="$work")
 }

@@ -63,13 +63,17 @@ int GameClient::run(int argc, const char* const* argv) {
   }
   // A handler that fails on a bad server record is reported to the server; the client goes on.
   ServerLog::installFailureReporter();
-  GameClient client(*parsed.options, started);
-  std::string error = client.start();
-  if (!error.empty()) {
-    std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
-    return 1;
+  int code = 1;
+  {
+    GameClient client(*parsed.options, started);
+    std::string error = client.start();
+    if (error.empty())
+      code = client.loop();
+    else
+      std::fprintf(stderr, "quarvyn: %s\n", error.c_str());
   }
-  return client.loop();
+  NativeWindow::endVideoForTheProcess();
+  return code;
 }
 
 GameClient::GameClient(LaunchOptions options, std::chrono::steady_clock::time_point started)
@@ -107,6 +111,12 @@ std::string GameClient::start() {
   screen_ = Screen::create({.window = window_, .clearColour = 0xFF000000}, &error);
   if (!screen_) return "cannot draw to the window: " + error;
   View3DHost::install(screen_);
+  // On the wall clock, so a benchmark can set it against the moment it launched the process.
+  screen_->onFirstPresent([] {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    Log::info("first frame presented at unix-us " +
+              std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()));
+  });
   stage_ = Stage::create({.width = width, .height = height, .color = 0x000000});
   stageImage_ = StageLayerImage::create(stage_);
   screen_->compositor().setImageLayer(ImageLayerSlot::Ui, stageImage_);

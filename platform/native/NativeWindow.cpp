@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/gfx3d/GlContextLife.h"
+#include "platform/native/LoadedLibraries.h"
 
 namespace qv {
 
@@ -45,8 +46,13 @@ void fittedWindowSize(int width, int height, int& windowWidth, int& windowHeight
 // SDL's video and its GL library, started once and kept until the process ends. SDL unloads the
 // GL driver with the last GL window; holding a reference of our own keeps a later window from
 // loading it again (and the driver's memory from looking lost to the leak checker).
-bool startVideoForTheProcess(std::string& error) {
+bool& videoStarted() {
   static bool started = false;
+  return started;
+}
+
+bool startVideoForTheProcess(std::string& error) {
+  bool& started = videoStarted();
   if (started) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no video: ") + SDL_GetError();
@@ -61,7 +67,31 @@ bool startVideoForTheProcess(std::string& error) {
   return true;
 }
 
+// SDL takes its offscreen driver when no window system answers (an X server not up yet, a
+// DISPLAY that names nothing): a visible window would then show nowhere and its events be polled.
+std::string displayMissing(bool headless) {
+  if (headless) return {};
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (!driver || (named && *named && SDL_strcasecmp(named, driver) == 0)) return {};
+  if (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0) return {};
+  const char* display = std::getenv("DISPLAY");
+  return std::string("no display to show the window on (DISPLAY=") + (display ? display : "") +
+         "); run with --headless to draw without one";
+}
+
 }  // namespace
+
+void NativeWindow::endVideoForTheProcess() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    // Our own reference to the GL library goes first: with the last window it takes the software
+    // GL's screen down, whose rasteriser and worker threads would otherwise outlive main().
+    LoadedLibraries::keepMappedUntilExit();
+    if (videoStarted()) SDL_GL_UnloadLibrary();
+    videoStarted() = false;
+  }
+  SDL_Quit();
+}
 
 int NativeWindow::eventDescriptor() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -87,7 +117,7 @@ std::shared_ptr<NativeWindow> NativeWindow::create(const Config& config, std::st
   if (config.width > 0 && config.height > 0) {
     if (config.headless) selectHeadlessDrivers();
     std::shared_ptr<NativeWindow> window(new NativeWindow());
-    if (startVideoForTheProcess(reason)) {
+    if (startVideoForTheProcess(reason) && (reason = displayMissing(config.headless)).empty()) {
       for (GlApi api : {GlApi::Es30, GlApi::Core33}) {
         if (config.api && *config.api != api) continue;
         if (window->open(config, api, reason)) return window;

@@ -30,7 +30,12 @@ class NativeWindow {
   // names another. Call it before anything starts SDL (such as NativeDevice::fromMachine) in a headless run.
   static void selectHeadlessDrivers();
 
-  // Nothing, with the reason in *error, when no window or no GL context can be made.
+  // Once every window is gone, as the process ends: SDL and the GL driver stop, and the threads
+  // they started are joined, so nothing runs beside the exit's own work (the leak checker's).
+  static void endVideoForTheProcess();
+
+  // Nothing, with the reason in *error, when no window or no GL context can be made, or when a
+  // visible one has no display to show on (SDL would have drawn it offscreen).
   static std::shared_ptr<NativeWindow> create(const Config& config, std::string* error = nullptr);
   ~NativeWindow();
   NativeWindow(const NativeWindow&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/screen/Screen.h"
 
+#include <utility>
+
 #include "platform/log/Log.h"
 #include "platform/loop/FrameDemand.h"
 
@@ -75,7 +77,9 @@ void Screen::present() {
     window.swap();
   }
   ++presentedFrames_;
-  if (!firstPresentedAt_) firstPresentedAt_ = loop_.nowMicros();
+  if (firstPresentedAt_) return;
+  firstPresentedAt_ = loop_.nowMicros();
+  if (auto listener = std::exchange(firstPresentListener_, nullptr)) listener();
 }
 
 void Screen::requestScreenshot(std::filesystem::path path, ScreenshotDone done) {

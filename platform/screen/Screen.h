@@ -50,6 +50,8 @@ class Screen : public View3DHost {
   std::uint64_t presentedFrames() const { return presentedFrames_; }
   // Loop time of the first presented frame, in microseconds.
   std::optional<std::int64_t> firstPresentedAtMicros() const { return firstPresentedAt_; }
+  // Called once, right after the first frame was presented (the start-up's end, for benchmarks).
+  void onFirstPresent(std::function<void()> listener) { firstPresentListener_ = std::move(listener); }
 
  private:
   struct ScreenshotRequest {
@@ -68,6 +70,7 @@ class Screen : public View3DHost {
   Subscription demand_;
   std::uint64_t presentedFrames_ = 0;
   std::optional<std::int64_t> firstPresentedAt_;
+  std::function<void()> firstPresentListener_;
 };
 
 }  // namespace qv

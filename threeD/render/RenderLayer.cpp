@@ -66,6 +66,13 @@ void RenderLayer::resetForTesting() {
   driverReported() = false;
 }
 
+int RenderLayer::samplesFor(glm::ivec2 screen) {
+  // Four samples a pixel cost 32 bytes of it (colour and depth); on a screen of large-tablet size
+  // that is some 130 MiB, and its pixels are too small for a stepped edge to show.
+  const long pixels = static_cast<long>(screen.x) * screen.y;
+  return pixels <= kMostAntiAliasedPixels ? kAntiAliasing : 1;
+}
+
 void RenderLayer::build() {
   std::weak_ptr<RenderLayer> weak = weak_from_this();
   view_ = SceneView::create({
@@ -83,7 +90,7 @@ void RenderLayer::build() {
             if (auto self = weak.lock()) self->checkDriver(driver);
           },
       .shaders = config_.shaders,
-      .samples = kAntiAliasing,
+      .samples = samplesFor(screenSize()),
   });
   viewObject_ = Sprite::create();
   viewObject_->setName("renderLayerView");

@@ -31,8 +31,9 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
 
   static constexpr float kFieldOfView = 50;
   static constexpr float kFarPlane = 21000;
-  static constexpr int kPhoneOverhang = 50;
-  static constexpr int kAntiAliasing = 4;  // device pixels of the view above the screen's top
+  static constexpr int kPhoneOverhang = 50;  // device pixels of the view above the screen's top
+  static constexpr int kAntiAliasing = 4;    // samples a pixel on screens up to the size below
+  static constexpr long kMostAntiAliasedPixels = 1'500'000;
   static constexpr const char* kRenderError = "Error while rendering view";
 
   static std::shared_ptr<RenderLayer> create(Config config);
@@ -40,6 +41,10 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   ~RenderLayer();
   RenderLayer(const RenderLayer&) = delete;
   RenderLayer& operator=(const RenderLayer&) = delete;
+
+  // Samples a pixel for a view over a screen of that many device pixels: kAntiAliasing, or 1
+  // (none) on a screen larger than kMostAntiAliasedPixels.
+  static int samplesFor(glm::ivec2 screen);
 
   // The object registered under the name on any layer, or none.
   static std::shared_ptr<AbstractObject> getItem(const std::string& name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/HeadlessGl.h"
@@ -47,6 +48,37 @@ TEST(NativeWindowTest, AHeadlessWindowNeedsNeitherADisplayNorTheDriverNamed) {
   auto window = NativeWindow::create({.width = 32, .height = 32, .headless = true}, &error);
   ASSERT_TRUE(window) << error;
   EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+}
+
+TEST(NativeWindowTest, AVisibleWindowWithoutADisplayIsRefusedRatherThanDrawnOffscreen) {
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("DISPLAY", ":9999", 1);  // no server answers there
+  unsetenv("WAYLAND_DISPLAY");
+  std::string error;
+  EXPECT_FALSE(NativeWindow::create({.width = 32, .height = 32}, &error));
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  EXPECT_NE(error.find(":9999"), std::string::npos) << error;
+}
+
+int threadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+TEST(NativeWindowTest, EndingTheVideoStopsTheThreadsTheDriverStartedAndAWindowCanOpenAgain) {
+  NativeWindow::endVideoForTheProcess();
+  const int before = threadCount();
+  {
+    auto window = test::makeHeadlessWindow(64, 48);
+    ASSERT_TRUE(window);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+  }
+  NativeWindow::endVideoForTheProcess();
+  EXPECT_EQ(threadCount(), before);
+  EXPECT_TRUE(test::makeHeadlessWindow(16, 16));
 }
 
 TEST(NativeWindowTest, ASizeOfNothingIsRefusedWithAReason) {

@@ -191,6 +191,25 @@ TEST_F(RenderLayerTest, OnAPhoneTheViewReachesFiftyPixelsAboveTheScreen) {
   }
 }
 
+// Four samples a pixel up to a screen of laptop size; none on a large tablet's, where they would
+// cost some 130 MiB.
+TEST_F(RenderLayerTest, TheViewIsSmoothedOnPhoneAndLaptopScreensButNotOnLargeTablets) {
+  struct Case {
+    int width, height;
+    double scale;
+    int samples;
+  };
+  for (const Case& c : {Case{800, 480, 1, 4}, Case{1280, 720, 1, 4}, Case{1280, 800, 2, 1}}) {
+    RenderLayer::resetForTesting();
+    context().setStage(c.width, c.height, c.scale);
+    const glm::ivec2 screen(c.width * c.scale, c.height * c.scale);
+    EXPECT_EQ(RenderLayer::samplesFor(screen), c.samples) << screen.x << "x" << screen.y;
+    auto layer = RenderLayer::create();
+    EXPECT_EQ(layer->view()->drawsOwnDepth(), c.samples > 1) << screen.x << "x" << screen.y;
+    layer->destroy();
+  }
+}
+
 TEST_F(RenderLayerTest, ANewDisplaySizeCoversTheScreenAgainAndRefitsTheLens) {
   AppManager::settings().allow3DEffects = false;
   layer().add(box({{.name = "board"}}, 15000, 500, 10000));
