@@ -25,6 +25,8 @@
 #include "threeD/table/HandCardLabels.h"
 #include "threeD/table/TableSceneFixture.h"
 #include "ui/popups/SmallPopup.h"
+#include "ui/window/ModalWindow.h"
+#include "ui/window/WindowManager.h"
 
 namespace qv {
 namespace {
@@ -68,6 +70,9 @@ class BattleScreenGoldenTest : public test::TableSceneTest, public ::testing::Wi
     library_->put("/frame/wood.png", BitmapData::create(330, 450, false, 0xFF7A4A22));
     library_->put("/art/card.jpg", BitmapData::create(300, 220, false, 0xFF4A6A8A));
     HudRegistration::install();
+    // Faces drawn by an earlier test's table, without frames, would stand in for these.
+    CardFaceCache::clearCardCache();
+    CardFaceCache::clearBitmapDataCache();
   }
   void TearDown() override {
     CardCloseup::closeAll();
@@ -106,6 +111,14 @@ class BattleScreenGoldenTest : public test::TableSceneTest, public ::testing::Wi
     drawThenStart(5, "attack");
     TurnMessage::instance()->hide();
     advanceMs(2500);  // the fade-in and the zoom have run
+    // The first draw meets the driver; the software renderer's notice belongs to the start of the
+    // run, not to this picture.
+    screen_->compositor().compose(true);
+    advanceMs(100);
+    for (int notices = 0; notices < 3; ++notices) {
+      if (auto notice = WindowManager::topModalWindow()) notice->close();
+      advanceMs(600);
+    }
   }
 
   // The close-ups the table opens on a click, through the HUD's own hook.
@@ -119,8 +132,12 @@ class BattleScreenGoldenTest : public test::TableSceneTest, public ::testing::Wi
   }
 
   std::shared_ptr<BitmapData> picture() {
-    stageImage_->render();
-    screen_->compositor().compose(true);
+    // Two frames: faces made on the first draw are shown by the second.
+    for (int frame = 0; frame < 2; ++frame) {
+      advanceMs(100);
+      stageImage_->render();
+      screen_->compositor().compose(true);
+    }
     auto pixels = screen_->compositor().readPixels();
     const Screen& shown = GetParam();
     auto bitmap = BitmapData::create(shown.width, shown.height, false, 0);
