@@ -29,6 +29,7 @@ constexpr std::uint32_t kPlateColour = 0x1E140C;
 constexpr double kPlateAlpha = 0.78;
 constexpr std::uint32_t kTextColour = 0xF5E6C8;
 const char* const kEllipsis = "\xE2\x80\xA6";
+constexpr double kMaxLines = 2;
 
 bool near(const HandCardLabels::Footprint& a, const HandCardLabels::Footprint& b) {
   return std::abs(a.bounds.x - b.bounds.x) < kMoved && std::abs(a.bounds.y - b.bounds.y) < kMoved &&
@@ -41,10 +42,14 @@ void dropLastCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
-// The name, cut a character at a time behind an ellipsis until it fits the width.
+// The name in at most two lines of the width, cut a character at a time behind an ellipsis when
+// even two are not enough.
 void fitText(TextField& text, const std::string& name, double width) {
+  text.setText("X");
+  const double oneLine = text.textHeight();
   text.setText(name);
-  for (std::string cut = name; text.textWidth() > width && !cut.empty();) {
+  const auto fits = [&] { return text.textHeight() <= oneLine * kMaxLines + 1 && text.textWidth() <= width; };
+  for (std::string cut = name; !fits() && !cut.empty();) {
     dropLastCharacter(cut);
     text.setText(cut + kEllipsis);
   }
@@ -148,14 +153,16 @@ void HandCardLabels::place(Label& label, const Footprint& card) {
   label.placed = card;
   const double span = card.farRight - card.farLeft;
   const double size = std::clamp(std::floor(span * kTextShare), kMinTextSize, kMaxTextSize);
-  const double height = size + 2 * kPlatePadding;
   const double width = std::max(span - 2, size * 2);
   label.text->setDefaultTextFormat(
       {.font = "Georgia", .size = size, .color = kTextColour, .bold = true, .align = TextAlign::Center});
+  label.text->setMultiline(true);
+  label.text->setWordWrap(true);
   label.text->setWidth(width);
+  fitText(*label.text, label.record->name, width - 2 * TextField::kGutter);
+  const double height = label.text->textHeight() + 2 * kPlatePadding;
   label.text->setHeight(height);
-  fitText(*label.text, label.record->name, width - 2 * TextField::kGutter - 2);
-  label.text->setY(std::max(0.0, (height - label.text->textHeight()) / 2 - TextField::kGutter));
+  label.text->setY(kPlatePadding - TextField::kGutter);
   auto& g = label.plate->graphics();
   g.clear();
   g.beginFill(kPlateColour, kPlateAlpha);

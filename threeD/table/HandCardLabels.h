@@ -18,8 +18,8 @@ class TextField;
 class Widget;
 
 // The names of the player's hand cards as small labels on the UI layer, each over its card's
-// title: drawn on the table, a title is a few pixels high on a phone. The labels follow their cards
-// on the frames raised for something else (after the tweens, before drawing) and ask for none, so
+// title in one or two lines: drawn on the table, a title is a few pixels high on a phone. The labels follow
+// their cards on the frames raised for something else (after the tweens, before drawing) and ask for none, so
 // an idle table stays idle. A label hides while its card is lifted or pressed, and goes when the
 // card leaves the hand. Labels take no pointer: a press goes to the card beneath.
 class HandCardLabels {

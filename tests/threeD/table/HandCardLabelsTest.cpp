@@ -44,7 +44,7 @@ TEST_F(HandCardLabelsTest, EachHandCardWearsItsNameOverItsTitleAndTheLabelGoesWi
     EXPECT_GE(plate.x, rect->farLeft - 0.5);
     EXPECT_LE(plate.right(), rect->farRight + 0.5) << "within its own card";
     EXPECT_GE(plate.y, rect->bounds.y);
-    EXPECT_LT(plate.bottom(), rect->bounds.y + rect->bounds.height / 3)
+    EXPECT_LT(plate.bottom(), rect->bounds.y + rect->bounds.height / 2)
         << "over the title, at the card's top";
     EXPECT_GE(plate.x, before.right()) << "clear of the card before";
     EXPECT_LE(label->textWidth(), label->width()) << "the name fits, cut if need be";
