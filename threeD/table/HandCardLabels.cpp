@@ -42,13 +42,30 @@ void dropLastCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
-// The name in at most two lines of the width, cut a character at a time behind an ellipsis when
-// even two are not enough.
+// Whether every word of the name fits the width on a line of its own: else a wrap would break one.
+bool wordsFit(TextField& text, const std::string& name, double width) {
+  text.setWordWrap(false);
+  std::size_t from = 0;
+  bool fit = true;
+  while (fit && from < name.size()) {
+    const std::size_t space = std::min(name.find(' ', from), name.size());
+    text.setText(name.substr(from, space - from));
+    fit = text.textWidth() <= width;
+    from = space + 1;
+  }
+  return fit;
+}
+
+// The name in at most two lines of the width, broken between words only; cut a character at a
+// time behind an ellipsis when that is not enough (in one line when a word alone is too wide).
 void fitText(TextField& text, const std::string& name, double width) {
   text.setText("X");
   const double oneLine = text.textHeight();
+  const bool wrap = wordsFit(text, name, width);
+  text.setWordWrap(wrap);
   text.setText(name);
-  const auto fits = [&] { return text.textHeight() <= oneLine * kMaxLines + 1 && text.textWidth() <= width; };
+  const double lines = wrap ? kMaxLines : 1;
+  const auto fits = [&] { return text.textHeight() <= oneLine * lines + 1 && text.textWidth() <= width; };
   for (std::string cut = name; !fits() && !cut.empty();) {
     dropLastCharacter(cut);
     text.setText(cut + kEllipsis);
@@ -157,7 +174,6 @@ void HandCardLabels::place(Label& label, const Footprint& card) {
   label.text->setDefaultTextFormat(
       {.font = "Georgia", .size = size, .color = kTextColour, .bold = true, .align = TextAlign::Center});
   label.text->setMultiline(true);
-  label.text->setWordWrap(true);
   label.text->setWidth(width);
   fitText(*label.text, label.record->name, width - 2 * TextField::kGutter);
   const double height = label.text->textHeight() + 2 * kPlatePadding;
