@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "hud/bars/BattleBottomBar.h"
+#include "hud/result/ResultWindowFit.h"
 
 #include "assets/sound/Player.h"
 #include "core/app/AppManager.h"
@@ -63,7 +64,15 @@ void BattleEndWindow::built() {
   init();
   initCommon();
   initStatsGrid();
+  fitToContent();
   playSounds();
+}
+
+// The skin is drawn for the longest table and every choice: a window without them ends sooner.
+void BattleEndWindow::fitToContent() {
+  const double table = statsGrid_ && statRows_ > 0 ? statsGrid_->rowHeight() * (statRows_ + 1) : 0;
+  ResultWindowFit::fit(*skin_, SkinParts::findObject(skin_, "statsRegion"),
+                       SkinParts::findObject(skin_, "okButton"), table);
 }
 
 void BattleEndWindow::init() {
@@ -106,6 +115,7 @@ void BattleEndWindow::initStatsGrid() {
   // spilling under the frame onto the score and the choices.
   if (auto region = SkinParts::findObject(skin_, "statsRegion"); region && !rows.empty())
     grid.rowHeight = std::min(grid.rowHeight, std::floor(region->height() / double(rows.size() + 1)));
+  statRows_ = static_cast<int>(rows.size());
   statsGrid_ = GridPanel::create(grid);
   setItem(statsGrid_);
 }

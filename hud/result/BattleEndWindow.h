@@ -69,6 +69,7 @@ class BattleEndWindow : public ModalWindow {
   virtual void initCommon();
   virtual void initStatsGrid();
   virtual void playSounds();
+  void fitToContent();
 
   // Sends "play.noReward" and finishes at once.
   void onSkipSave();
@@ -94,6 +95,7 @@ class BattleEndWindow : public ModalWindow {
   std::string skinName_;
   std::shared_ptr<MovieClip> skin_;
   std::shared_ptr<GridPanel> statsGrid_;
+  int statRows_ = 0;
   std::shared_ptr<ProgressWindow> progress_;
   std::shared_ptr<AlertWindow> saveFailedBox_;
   Json reward_ = nullptr;

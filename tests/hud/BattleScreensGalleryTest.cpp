@@ -14,6 +14,7 @@
 #include "hud/closeup/CardCloseup.h"
 #include "hud/info/CardInfoWindow.h"
 #include "hud/log/BattleLogWindow.h"
+#include "hud/result/BattleEndWindow.h"
 #include "hud/result/LevelUp.h"
 #include "hud/result/ResultTestFixture.h"
 #include "hud/result/VictoryWindow.h"
@@ -125,6 +126,30 @@ class BattleScreensGalleryTest : public test::ResultTest, public ::testing::With
     return window.visual()->getBounds(layer);
   }
 
+  // The result pushed with no reward and three statistics: the window fits what it shows.
+  void expectFittedResult(const char* result, const std::string& golden) {
+    push(result, {{"gameResult", "finish"},
+                  {"receiveGold", 0},
+                  {"receiveExp", 0},
+                  {"table",
+                   {{{"param", "turns"}, {"hero", 4}, {"opponent", 4}},
+                    {{"param", "damage_dealt"}, {"hero", 30}, {"opponent", 12}},
+                    {{"param", "cards_played"}, {"hero", 6}, {"opponent", 5}}}}});
+    advanceMs(4100);
+    auto window = top<BattleEndWindow>();
+    ASSERT_NE(window, nullptr);
+    auto ok = SkinParts::findObject(window->skin(), "okButton");
+    auto region = SkinParts::findObject(window->skin(), "statsRegion");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(region, nullptr);
+    EXPECT_LE(ok->y() - (region->y() + region->height()), 20) << "no empty band above OK";
+    const Rect shown = boundsOf(*window, *uiLayer());
+    const Rect button = ok->getBounds(*uiLayer());
+    EXPECT_LE(shown.bottom(), GetParam().height - BattleBottomBar::kHeight) << "above the bottom bar";
+    EXPECT_LE(shown.bottom() - button.bottom(), 60) << "the frame ends under OK";
+    EXPECT_TRUE(looksRight(golden));
+  }
+
   std::shared_ptr<BattleTopBar> topBar;
   std::shared_ptr<BattleBottomBar> bottomBar;
 };
@@ -219,6 +244,16 @@ TEST_P(BattleScreensGalleryTest, TheVictoryWindowWithItsRewardTip) {
   const Rect shown{bubble->x(), bubble->y(), bubble->width(), bubble->height()};
   EXPECT_FALSE(shown.intersects(stats)) << "the tip covers none of the statistics";
   EXPECT_TRUE(looksRight("victory-reward-tip"));
+}
+
+// The tutorial's windows: no reward to choose and a short table. Each ends under its content,
+// with OK just below the last line.
+TEST_P(BattleScreensGalleryTest, AVictoryWithoutARewardEndsUnderItsContent) {
+  expectFittedResult("winGame", "victory-no-reward");
+}
+
+TEST_P(BattleScreensGalleryTest, ADefeatWithoutARewardEndsUnderItsContent) {
+  expectFittedResult("loseGame", "defeat-no-reward");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleScreensGalleryTest,

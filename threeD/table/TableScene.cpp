@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "threeD/objects/FlyNumber3D.h"
 #include "threeD/render/RenderLayer.h"
+#include "threeD/table/HandCardLabels.h"
 #include "threeD/table/OpponentMoves.h"
 #include "threeD/table/TableInput.h"
 #include "threeD/table/TablePhases.h"
@@ -70,6 +71,7 @@ void TableScene::build() {
   buildDecks();
   buildSide(true);
   buildSide(false);
+  handLabels_ = std::make_unique<HandCardLabels>(*this);
   listen();
   if (manager_) {
     manager_->reportInitializedTable(shared_from_this());
@@ -313,6 +315,7 @@ void TableScene::destroy() {
   auto keep = weak_from_this().lock();
   if (phases_) phases_->destroyGhosts();
   if (firstFrame_) firstFrame_->destroy();
+  if (handLabels_) handLabels_->dispose();
   listeners_.clear();
   if (manager_) {
     if (manager_->table().get() == static_cast<BattleTable*>(this)) manager_->removeTable();

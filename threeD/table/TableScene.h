@@ -21,6 +21,7 @@ class CallLater;
 class CardZone3D;
 class Deck3D;
 class GameManager;
+class HandCardLabels;
 class OpponentMoves;
 class RenderLayer;
 class TableInput;
@@ -77,6 +78,7 @@ class TableScene : public BaseScene, public BattleTable, public std::enable_shar
   TableInput& input() { return *input_; }
   TablePhases& phases() { return *phases_; }
   OpponentMoves& opponentMoves() { return *opponentMoves_; }
+  HandCardLabels* handLabels() const { return handLabels_.get(); }
 
  private:
   TableScene();
@@ -96,6 +98,7 @@ class TableScene : public BaseScene, public BattleTable, public std::enable_shar
   std::unique_ptr<OpponentMoves> opponentMoves_;
   std::vector<Subscription> listeners_;
   std::shared_ptr<CallLater> firstFrame_;
+  std::unique_ptr<HandCardLabels> handLabels_;
 };
 
 }  // namespace qv
