@@ -68,6 +68,11 @@ class ServerRunTest : public ::testing::Test {
                       "&codes=tutorial_card_collecting_process,tutorial_card_collecting_collector_deck")
             .is_null());
   }
+  // Every battle started from now on gives each side at most hp hit points, under the same
+  // rules: a run that plays a battle to its real end needs only a few turns of it.
+  void startingHealth(int hp) {
+    ASSERT_EQ(server->control("/control/battle-health?hp=" + std::to_string(hp)).value("startingHp", 0), hp);
+  }
   std::string portList() const {
     std::string ports;
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);
