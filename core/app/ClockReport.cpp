@@ -18,12 +18,16 @@ void ClockReport::report() {
   send();
 }
 
-void ClockReport::send() {
+namespace {
+std::shared_ptr<Connection> signedInLink() {
   auto connection = ServerLink::connection();
-  if (!connection || !connection->connected() || !connection->signedIn()) {
-    pace_->leadMs = 0;
-    return;
-  }
+  return connection && connection->connected() && connection->signedIn() ? connection : nullptr;
+}
+}  // namespace
+
+void ClockReport::send() {
+  auto connection = signedInLink();
+  if (!connection) return;
   lastSent_ = std::chrono::steady_clock::now();
   pace_->answerDue = true;
   std::weak_ptr<Pace> pace = pace_;
@@ -44,6 +48,8 @@ void ClockReport::send() {
 }
 
 bool ClockReport::holding() {
+  // Nobody to wait for on a link that is gone.
+  if (!signedInLink()) pace_->leadMs = 0;
   if (!paced_ || pace_->leadMs <= kMaxLeadMs) {
     held_ = false;
     return false;

@@ -120,6 +120,8 @@ ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arg
     run.output += "\n(the leak checker crashed at exit; the run's own result stands)\n";
     run.exitCode = 0;
   }
+  // Beside the screenshots: the marks' run and wall times, and what a failure printed.
+  std::ofstream(run.screens / "output.txt") << run.output;
   return run;
 }
 
