@@ -14,9 +14,9 @@ class ClockReportTest : public test::ConnectionFixture {
  protected:
   // The reports written since the last look.
   std::vector<test::WireItem> reportsSent(test::ScriptedSocket& socket) {
-    std::vector<test::WireItem> found;
-    for (auto& frame : sentFrames(socket))
-      if (frame.body.value("action", "") == "test:clock") found.push_back(frame);
+    auto found = calls(socket);
+    std::erase_if(found,
+                  [](const test::WireItem& call) { return call.body.value("action", "") != "test:clock"; });
     return found;
   }
   test::ScriptedSocket& signedIn() {
