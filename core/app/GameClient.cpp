@@ -290,6 +290,8 @@ int GameClient::loop() {
     // fast, yet the server's answers still arrive within a few virtual frames.
     while (!native_->exitCode()) {
       loop_.runOnce(2);
+      // Ahead of the run's other clients: their time catches up first.
+      if (clockReport_ && clockReport_->holding()) continue;
       loop_.advance(std::chrono::microseconds(16'667));
     }
   } else {

@@ -41,6 +41,9 @@ const std::string kRewardAndBackToSinglePlay =
 
 TEST_F(BattleE2e, ATrainingBattleFromThePlayPageToItsReward) {
   startAs("battle-training");
+  // The AI's strikes take 4 to 20 a turn past the hero's healing: the end comes about the fourth
+  // turn, after the three the script plays one by one.
+  startingHealth(30);
   std::string script = std::string(kUntilLauncherGone) + kUntilLobby + kToTrainingTable +
                        "do battle-turn 120000\nshot turn-1\n"
                        "do battle-turn 120000\nshot turn-2\n"

@@ -109,6 +109,8 @@ ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arg
   int status = 0;
   ::waitpid(pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // Beside the screenshots: the marks' run and wall times, and what a failure printed.
+  std::ofstream(run.screens / "output.txt") << run.output;
   return run;
 }
 

@@ -206,6 +206,8 @@ TEST_F(RankedE2e, AChallengeCancelledAtTheLevelQuestionThenATrainingBattle) {
 
 TEST_F(RankedE2e, BothPlayTheBattleToItsEndAndSaveTheirReward) {
   startServer();
+  // The heroes' early strikes take 1 to 8 a turn past the healing: two or three turns to the end.
+  startingHealth(3);
   const Json aliceBefore = hero(kAliceHero), bobBefore = hero(kBobHero);
   std::string alice = searchAndLoad(1002) + "do battle-to-end 1500000\n" + kRewardAndBack;
   std::string bob = searchAndLoad(1005) + "do battle-to-end 1500000\n" + kRewardAndBack;

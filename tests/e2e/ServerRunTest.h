@@ -82,6 +82,11 @@ class ServerRunTest : public ::testing::Test {
   // A run that looks at the lobby's first-visit tips sets this before starting the server; the
   // others meet the lobby's pages bare.
   bool lobbyTipsShown = false;
+  // Every battle started from now on gives each side at most hp hit points, under the same
+  // rules: a run that plays a battle to its real end needs only a few turns of it.
+  void startingHealth(int hp) {
+    ASSERT_EQ(server->control("/control/battle-health?hp=" + std::to_string(hp)).value("startingHp", 0), hp);
+  }
   std::string portList() const {
     std::string ports;
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);

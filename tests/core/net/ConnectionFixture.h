@@ -35,6 +35,13 @@ class ConnectionFixture : public VirtualLoopTest {
   // Everything written since the last call, read back.
   std::vector<WireItem> sent(ScriptedSocket& socket) { return readWire(socket.takeWritten()); }
   std::vector<WireItem> sentFrames(ScriptedSocket& socket) { return framesOf(sent(socket)); }
+  // The remote calls written since the last look: action, data and rpcId.
+  std::vector<WireItem> calls(ScriptedSocket& socket) {
+    std::vector<WireItem> found;
+    for (auto& frame : sentFrames(socket))
+      if (frame.headers.contains("rpcId")) found.push_back(frame);
+    return found;
+  }
 
   std::size_t count(const std::string& type) const;
   std::vector<std::string> eventsSince(std::size_t mark) const {

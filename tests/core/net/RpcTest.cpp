@@ -15,13 +15,6 @@ using test::serverFrame;
 
 class RpcTest : public test::ConnectionFixture {
  protected:
-  // The remote calls written since the last look: action, data and rpcId.
-  std::vector<test::WireItem> calls(test::ScriptedSocket& socket) {
-    std::vector<test::WireItem> found;
-    for (auto& frame : sentFrames(socket))
-      if (frame.headers.contains("rpcId")) found.push_back(frame);
-    return found;
-  }
   void reply(test::ScriptedSocket& socket, std::int64_t rpcId, const Json& body) {
     socket.feed(serverFrame({{"rpcId", rpcId}}, body));
   }

@@ -27,6 +27,9 @@ SENDABLE = {
 }
 
 
+MAX_STARTING_HP = 10000
+
+
 class BadRequest(Exception):
     pass
 
@@ -45,6 +48,7 @@ class Control:
             "close-tips": self.close_tips,
             "gamble": gamble_route(self.hub),
             "beast": self.beast,
+            "battle-health": self.battle_health,
             "tournament": tournament.control(self.hub),
         }
 
@@ -135,6 +139,16 @@ class Control:
                   hit_seconds=query.get("hitSeconds"))
         return event.status()
 
+    async def battle_health(self, query):
+        """Every battle started from now on gives each side at most ?hp= hit points (?off=1 ends
+        it): the same referee in fewer turns."""
+        play = self.hub.play
+        if query.get("off") in ("1", "true"):
+            play.starting_hp = None
+        else:
+            play.starting_hp = _bounded_int(_required(query, "hp"), "hp", 1, MAX_STARTING_HP)
+        return {"startingHp": play.starting_hp}
+
     async def drop(self, query):
         links = self._links(query)
         if query.get("mode") == "mid":
@@ -213,6 +227,16 @@ def _json_object(text):
         value = None
     if not isinstance(value, dict):
         raise BadRequest("data is a JSON object")
+    return value
+
+
+def _bounded_int(text, key, low, high):
+    try:
+        value = int(text)
+    except ValueError:
+        value = None
+    if value is None or not low <= value <= high:
+        raise BadRequest("%s is a whole number from %d to %d" % (key, low, high))
     return value
 
 

@@ -42,6 +42,7 @@ def _clock(hub, link, data):
     report = getattr(hub.play.clock, "report", None)
     if report and isinstance(ms, (int, float)) and not isinstance(ms, bool):
         report(link.conn_id, float(ms))
+        return True, {"lead": round(hub.play.clock.lead_ms(link.conn_id))}, []
     return True, None, []
 
 

@@ -20,6 +20,19 @@ class ClientClockTest(unittest.IsolatedAsyncioTestCase):
             self.assertAlmostEqual(clock.now(), expected, msg=(client, ms))
         self.assertEqual(fired, ["phase"])
 
+    async def test_each_client_is_told_how_far_it_runs_ahead_of_the_slowest(self):
+        clock = ClientClock()
+        # (client, its reported ms, each client's lead after the report)
+        steps = [(1, 0, (0, 0)), (2, 0, (0, 0)),
+                 (1, 4000, (4000, 0)), (2, 1500, (2500, 0)),
+                 (2, 6000, (0, 2000)), (1, 6000, (0, 0))]
+        for client, ms, leads in steps:
+            clock.report(client, ms)
+            self.assertEqual((clock.lead_ms(1), clock.lead_ms(2)), leads, msg=(client, ms))
+        clock.report(1, 9000)
+        clock.forget(2)
+        self.assertEqual(clock.lead_ms(1), 0, "alone, it waits on nobody")
+
     async def test_a_forgotten_client_no_longer_holds_it_back(self):
         clock = ClientClock()
         for client, ms in [(1, 0), (2, 0), (2, 3000), (1, 500)]:

@@ -4,6 +4,7 @@ quick-game search between clients, the tutorial's deal, refused moves and a drop
 import asyncio
 import unittest
 
+from protoserver.control import BadRequest
 from protoserver.play.bot import Bot, bot_battle
 from protoserver.play.tutorial import DEAL as TUTORIAL_DEAL
 from protoserver.play.clock import VirtualClock
@@ -64,6 +65,30 @@ class PlayWireTest(Battles):
         self.assertEqual(data["gameResult"], "finish")
         self.assertEqual(bot.saved["hero"]["exp"], data["receiveExp"] + data["defaultExp"])
         self.assert_clean()
+
+    async def test_a_smaller_starting_health_ends_the_battle_by_the_same_rules_sooner(self):
+        await self.server.control.battle_health({"hp": "5"})
+        bot = await self.bot()
+        await bot.ai_game("hard")
+        found = next(body["data"] for _header, body in bot.client.delivered
+                     if body.get("command") == "gameFound")
+        self.assertEqual([(row["hpTotal"], row["currentHp"]) for row in
+                          (found["hero"], found["opponent"])], [(5, 5), (5, 5)],
+                         "the hard AI's bonus is capped too")
+        finished = self.hub.play.finished[-1]
+        self.assertEqual(finished["result"], "finish")
+        self.assertLessEqual(max(hp for turn in finished["hpByTurn"] for hp in turn), 5)
+        self.assertEqual(min(finished["hpByTurn"][-1]), 0, "one side fell: the real end")
+        self.assert_clean()
+        await self.server.control.battle_health({"off": "1"})
+        self.assertIsNone(self.hub.play.describe()["startingHp"])
+
+    async def test_the_starting_health_control_takes_only_a_bounded_whole_number(self):
+        for hp in ("0", "-3", "2.5", "many", "10001", ""):
+            with self.subTest(hp=hp):
+                with self.assertRaises(BadRequest):
+                    await self.server.control.battle_health({"hp": hp})
+        self.assertIsNone(self.hub.play.starting_hp)
 
     async def test_a_won_campaign_quest_fight_completes_the_quest(self):
         bot = await self.bot()

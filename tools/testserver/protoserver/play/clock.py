@@ -81,6 +81,11 @@ class ClientClock(VirtualClock):
         self._credit[conn_id] += max(0.0, (ms - last) / 1000)
         self._move()
 
+    def lead_ms(self, conn_id) -> float:
+        """How far that client's time has run ahead of the slowest reporter's (0 for the slowest):
+        a client told it may wait for the others, so that all share one time."""
+        return self._credit.get(conn_id, 0.0) * 1000
+
     def forget(self, conn_id):
         self._last.pop(conn_id, None)
         self._credit.pop(conn_id, None)

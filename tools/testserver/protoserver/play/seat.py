@@ -71,6 +71,12 @@ class Seat:
         self.stats = {"damage_dealt": 0, "damage_taken": 0, "healed": 0, "cards_played": 0,
                       "combos": 0, "cards_drawn": 0}
 
+    def start_with_at_most(self, hp: int):
+        """Fewer hit points from the start, the most among them: a battle that ends in fewer
+        turns under the same rules."""
+        self.max_hp = min(self.max_hp, hp)
+        self.hp = min(self.hp, self.max_hp)
+
     @property
     def is_ai(self) -> bool:
         return self.policy is not None

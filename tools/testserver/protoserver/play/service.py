@@ -31,6 +31,7 @@ class PlayService:
         self.seeds = random.Random(seed)
         self.battles = {}                   # user id -> running Battle
         self.finished = []                  # (battle id, kind, winner name, result, turns)
+        self.starting_hp = None             # a cap on every seat's hit points (a test's control)
         self._ids = itertools.count(1)
         self.matchmaker = Matchmaker(self)
 
@@ -66,8 +67,11 @@ class PlayService:
 
     def make_seat(self, index: int, user, hero: dict, seed: int, policy=None,
                   collector_ids=None) -> Seat:
-        return Seat(index, user, hero, self.cards, random.Random(seed),
+        seat = Seat(index, user, hero, self.cards, random.Random(seed),
                     collector_ids=collector_ids, policy=policy)
+        if self.starting_hp is not None:
+            seat.start_with_at_most(self.starting_hp)
+        return seat
 
     def start_battle(self, kind: str, seats, environment_id=None, enemy=None,
                      steps=None, scale: Optional[float] = None) -> Battle:
@@ -180,4 +184,5 @@ class PlayService:
                              "mismatches": b.mismatches[-20:]}
                             for b in running],
                 "finished": self.finished[-50:], "queue": self.matchmaker.describe(),
+                "startingHp": self.starting_hp,
                 "rules": dict(rules.RULES)}
