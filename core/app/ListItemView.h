@@ -21,8 +21,8 @@ class ListItemView {
     Place place = Place::NoList;
     DisplayObjectPtr list;
     DisplayObjectPtr viewer;  // the nearest masked object holding the item; none: the stage
-    Rect view;  // on the stage
-    Rect item;  // on the stage
+    Rect view;                // on the stage
+    Rect item;                // on the stage
   };
 
   static Look look(const Stage& stage, std::string_view list, std::string_view item);

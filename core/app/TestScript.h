@@ -27,7 +27,23 @@ namespace qv {
 //   exit [CODE]
 // "#" starts a comment.
 struct TestScript {
-  enum class Action { Wait, Gone, Expect, Tap, Swipe, Scroll, Do, Type, Key, Pause, Shot, Mark, Names, Opened, Exit };
+  enum class Action {
+    Wait,
+    Gone,
+    Expect,
+    Tap,
+    Swipe,
+    Scroll,
+    Do,
+    Type,
+    Key,
+    Pause,
+    Shot,
+    Mark,
+    Names,
+    Opened,
+    Exit
+  };
   struct Step {
     Action action = Action::Exit;
     std::string text;         // name, text, key or file name

@@ -197,12 +197,14 @@ void TestScriptPlayer::scroll(const TestScript::Step& step) {
     if (look.place == Place::NoList || look.place == Place::NoItem) {
       if (Loop::main().nowMs() < deadlineMs_) return;
       frame_.cancel();
-      return fail(where + (look.place == Place::NoList ? "no list \"" + step.text + "\" is showing"
-                                                       : "no \"" + step.expected + "\" in \"" + step.text + "\""));
+      return fail(where + (look.place == Place::NoList
+                               ? "no list \"" + step.text + "\" is showing"
+                               : "no \"" + step.expected + "\" in \"" + step.text + "\""));
     }
     if (look.item == scrolledItem_ && ++unmovedNotches_ >= kMostUnmoved) {
       frame_.cancel();
-      return fail(where + "\"" + step.expected + "\" cannot be scrolled into the view of \"" + step.text + "\"");
+      return fail(where + "\"" + step.expected + "\" cannot be scrolled into the view of \"" + step.text +
+                  "\"");
     }
     if (look.item != scrolledItem_) unmovedNotches_ = 0;
     if (Loop::main().nowMs() >= deadlineMs_) {

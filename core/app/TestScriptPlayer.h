@@ -73,7 +73,7 @@ class TestScriptPlayer : private ScriptGestures {
   Subscription gesture_;
   TimerHandle actionTimeout_;
   int actionsRun_ = 0;
-  Rect scrolledItem_;   // where the item of a scroll step stood before the last notch
+  Rect scrolledItem_;       // where the item of a scroll step stood before the last notch
   int unmovedNotches_ = 0;  // tells a late answer of a timed-out action from the running one's
   LifetimeToken lifetime_;
 };

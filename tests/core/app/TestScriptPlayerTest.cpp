@@ -193,8 +193,8 @@ TEST_F(TestScriptPlayerTest, ASwipePressesMovesAndReleasesAcrossFrames) {
 TEST_F(TestScriptPlayerTest, AScrollWheelsTheListUntilTheItemIsInViewAndFailsWhereItCannot) {
   struct Case {
     const char* script;
-    double startY;     // the rows' offset before the run
-    bool coverList;    // a window over the list
+    double startY;   // the rows' offset before the run
+    bool coverList;  // a window over the list
     int exit;
     const char* printed;
     std::vector<int> notches;  // the wheel's deltas
@@ -203,8 +203,8 @@ TEST_F(TestScriptPlayerTest, AScrollWheelsTheListUntilTheItemIsInViewAndFailsWhe
       {"scroll list row5\nexit 0\n", 0, false, 0, "", std::vector<int>(6, -1)},
       {"scroll list row1\nexit 0\n", -300, false, 0, "", std::vector<int>(9, 1)},
       {"scroll list row0\nexit 0\n", 0, false, 0, "", {}},
-      {"scroll list row12\n", 0, false, 3, "script: line 1: \"row12\" cannot be scrolled into the view of \"list\"",
-       std::vector<int>(14, -1)},
+      {"scroll list row12\n", 0, false, 3,
+       "script: line 1: \"row12\" cannot be scrolled into the view of \"list\"", std::vector<int>(14, -1)},
       {"scroll list row99 500\n", 0, false, 3, "script: line 1: no \"row99\" in \"list\"", {}},
       {"scroll list row5\n", 0, true, 3, "script: line 1: \"list\" is covered by \"window\"", {}},
   };

@@ -87,8 +87,8 @@ TEST_F(TabPanelTest, TheStripsScrollBarShowsOnlyWhenTheTabsDoNotFit) {
     int tabs;
     bool bar;
   };
-  const Case cases[] = {{600, 1, false}, {600, 3, false}, {420, 3, false}, {2000, 3, false},
-                        {1100, 3, false}, {300, 3, true},  {600, 9, true},   {180, 1, false}};
+  const Case cases[] = {{600, 1, false},  {600, 3, false}, {420, 3, false}, {2000, 3, false},
+                        {1100, 3, false}, {300, 3, true},  {600, 9, true},  {180, 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.tabs) + " tabs");
     TabPanel::Config config;
