@@ -47,10 +47,8 @@ TEST_P(MarketE2e, APackBoughtInGoldIsPlacedOnTheOrganizerAndEveryTabIsSeen) {
       "20000\npause 1500\n"
       "shot market-outfits\n"
       // The promotion's button leads to the gamble.
-      "tap packsTab\nscroll packsGrid gamblePromo\npause 800\ntap gamblePromo\nwait buy\ntap buy\nwait gambleDeck "
-      "20000\npause "
-      "2000\n"
-      "shot market-gamble-tab\n";
+      "tap packsTab\nscroll packsGrid gamblePromo\npause 800\ntap gamblePromo\nwait buy\ntap buy\n"
+      "wait gambleDeck 20000\npause 2000\nshot market-gamble-tab\n";
   auto result = run(name, script, {}, device());
   keepServerLog(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
