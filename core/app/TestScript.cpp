@@ -35,6 +35,16 @@ std::optional<T> number(std::string_view text, T min, T max) {
   return value;
 }
 
+// An optional time-out closing a step; the default without one.
+std::optional<std::string> readTimeout(std::string_view text, TestScript::Step& step) {
+  step.ms = TestScript::kDefaultWaitMs;
+  if (text.empty()) return std::nullopt;
+  auto ms = number<int>(text, 1, kMaxMs);
+  if (!ms) return "takes a time-out in milliseconds";
+  step.ms = *ms;
+  return std::nullopt;
+}
+
 std::optional<std::string> readStep(std::string_view line, TestScript::Step& step) {
   using Action = TestScript::Action;
   // Plain variables, not a structured binding: the lambda below captures rest.
@@ -45,13 +55,7 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     auto [name, timeout] = firstWord(rest);
     if (name.empty()) return "needs a name";
     step.text = name;
-    step.ms = TestScript::kDefaultWaitMs;
-    if (!timeout.empty()) {
-      auto ms = number<int>(timeout, 1, kMaxMs);
-      if (!ms) return "takes a time-out in milliseconds";
-      step.ms = *ms;
-    }
-    return std::nullopt;
+    return readTimeout(timeout, step);
   };
   if (verb == "wait") return nameAndTimeout(Action::Wait);
   if (verb == "do") return nameAndTimeout(Action::Do);
@@ -82,6 +86,15 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     return std::nullopt;
   }
   if (verb == "gone") return nameAndTimeout(Action::Gone);
+  if (verb == "scroll") {
+    step.action = Action::Scroll;
+    auto [list, after] = firstWord(rest);
+    auto [item, timeout] = firstWord(after);
+    if (list.empty() || item.empty()) return "needs a list and an item";
+    step.text = list;
+    step.expected = item;
+    return readTimeout(timeout, step);
+  }
   if (verb == "expect") {
     step.action = Action::Expect;
     auto [name, expected] = firstWord(rest);

@@ -14,6 +14,8 @@ namespace qv {
 //   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
 //   swipe X1 Y1 X2 Y2   press at one point, move over a few frames, release at the other
 //   swipe NAME DX DY    the same from the centre of the frontmost showing NAME, by DX and DY
+//   scroll LIST ITEM [MS]  wheel the showing list LIST, the pointer over its view, until its ITEM is
+//                       wholly in view (fails at the list's end or after the time-out)
 //   do ACTION [MS]      run a named script action (see ScriptActions.h), time-out default 20000 ms
 //   type TEXT           text input to the focused field (the rest of the line)
 //   key back|enter|tab|escape
@@ -25,11 +27,27 @@ namespace qv {
 //   exit [CODE]
 // "#" starts a comment.
 struct TestScript {
-  enum class Action { Wait, Gone, Expect, Tap, Swipe, Do, Type, Key, Pause, Shot, Mark, Names, Opened, Exit };
+  enum class Action {
+    Wait,
+    Gone,
+    Expect,
+    Tap,
+    Swipe,
+    Scroll,
+    Do,
+    Type,
+    Key,
+    Pause,
+    Shot,
+    Mark,
+    Names,
+    Opened,
+    Exit
+  };
   struct Step {
     Action action = Action::Exit;
     std::string text;         // name, text, key or file name
-    std::string expected;     // the text an expect step waits for
+    std::string expected;     // the text an expect step waits for; the item a scroll brings into view
     double x = 0, y = 0;      // tap at a point when text is empty; where a swipe starts
     double toX = 0, toY = 0;  // where a swipe ends; by how much, from a named object
     int ms = 0;               // time-out, pause or exit code

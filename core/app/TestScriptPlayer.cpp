@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "core/app/ListItemView.h"
 #include "core/app/OpenedScreens.h"
 #include "platform/display/DisplayQuery.h"
 #include "platform/display/KeyboardEvent.h"
@@ -101,6 +102,12 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       swipe(x, y, x + step.toX, y + step.toY, next);
       return;
     }
+    case Action::Scroll:
+      deadlineMs_ = Loop::main().nowMs() + step.ms;
+      scrolledItem_ = {};
+      unmovedNotches_ = 0;
+      scroll(step);
+      return;
     case Action::Do:
       runAction(step);
       return;
@@ -176,6 +183,50 @@ void TestScriptPlayer::poll(const TestScript::Step& step) {
                            : "\"" + step.text + "\"";
     fail("line " + std::to_string(step.line) + ": waiting for " + what + " timed out after " +
          std::to_string(step.ms) + " ms");
+  });
+}
+
+void TestScriptPlayer::scroll(const TestScript::Step& step) {
+  // Notches that move nothing: the list is at its end, or does not answer the wheel.
+  constexpr int kMostUnmoved = 2;
+  frame_ = Loop::main().onFrame([this, &step] {
+    const std::string where = "line " + std::to_string(step.line) + ": ";
+    const auto look = ListItemView::look(*config_.stage, step.text, step.expected);
+    using Place = ListItemView::Place;
+    if (look.place == Place::Within) return nextStep();
+    if (look.place == Place::NoList || look.place == Place::NoItem) {
+      if (Loop::main().nowMs() < deadlineMs_) return;
+      frame_.cancel();
+      return fail(where + (look.place == Place::NoList
+                               ? "no list \"" + step.text + "\" is showing"
+                               : "no \"" + step.expected + "\" in \"" + step.text + "\""));
+    }
+    if (look.item == scrolledItem_ && ++unmovedNotches_ >= kMostUnmoved) {
+      frame_.cancel();
+      return fail(where + "\"" + step.expected + "\" cannot be scrolled into the view of \"" + step.text +
+                  "\"");
+    }
+    if (look.item != scrolledItem_) unmovedNotches_ = 0;
+    if (Loop::main().nowMs() >= deadlineMs_) {
+      frame_.cancel();
+      return fail(where + "scrolling \"" + step.expected + "\" into view timed out after " +
+                  std::to_string(step.ms) + " ms");
+    }
+    // The wheel goes where the pointer is: over the view, on nothing that covers the list.
+    const double x = look.view.x + look.view.width / 2, y = look.view.y + look.view.height / 2;
+    auto target = config_.stage->pointer().findTarget({x, y});
+    std::string coveredBy;
+    if (config_.cover && config_.cover->numChildren() > 0)
+      coveredBy = "\"" + config_.cover->getChildAt(0)->name() + "\"";
+    else if (!hitsWithin(look.list, target) && !(look.viewer && hitsWithin(look.viewer, target)))
+      coveredBy = describe(target);
+    if (!coveredBy.empty()) {
+      frame_.cancel();
+      return fail(where + "\"" + step.text + "\" is covered by " + coveredBy);
+    }
+    scrolledItem_ = look.item;
+    config_.stage->pointerMove(x, y);
+    config_.stage->pointerWheel(x, y, look.place == Place::After ? -1 : 1);
   });
 }
 

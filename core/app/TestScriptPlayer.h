@@ -52,6 +52,8 @@ class TestScriptPlayer : private ScriptGestures {
   void runStep(const TestScript::Step& step);
   bool reached(const TestScript::Step& step) const;
   void poll(const TestScript::Step& step);
+  // One wheel notch a frame over the list's view until the item is in view.
+  void scroll(const TestScript::Step& step);
   void runAction(const TestScript::Step& step);
   // The centre of the frontmost showing object the step names; false (the run failed) when none
   // shows or something covers it.
@@ -70,7 +72,9 @@ class TestScriptPlayer : private ScriptGestures {
   Subscription frame_;
   Subscription gesture_;
   TimerHandle actionTimeout_;
-  int actionsRun_ = 0;  // tells a late answer of a timed-out action from the running one's
+  int actionsRun_ = 0;
+  Rect scrolledItem_;       // where the item of a scroll step stood before the last notch
+  int unmovedNotches_ = 0;  // tells a late answer of a timed-out action from the running one's
   LifetimeToken lifetime_;
 };
 

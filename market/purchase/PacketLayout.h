@@ -22,7 +22,7 @@ struct PacketLayout {
   static constexpr int kMostButtons = 6;
   static constexpr int kPerRow = 3;
   static constexpr double kLeft = 25;
-  static constexpr double kTop = 216;
+  static constexpr double kTop = 252;
   static constexpr double kGap = 5;
 
   static std::vector<Slot> place(const std::vector<CreditPacket>& packets,

@@ -63,7 +63,7 @@ class PurchaseWindow : public ModalWindow {
   static constexpr const char* kCardPaymentCurrency = "BGN";
   static constexpr const char* kVoucherPlaceholderKey = "purchase_window_voucher_code";
   static constexpr double kSmsX = 490;
-  static constexpr double kSmsY = 340;
+  static constexpr double kSmsY = 376;
 
   // The conversion rate last received, shared by every credits window of the run; 0: none yet.
   static double creditToGoldRatio();

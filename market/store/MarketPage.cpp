@@ -254,6 +254,7 @@ std::shared_ptr<Window> MarketPage::makeWindow() {
     if (auto self = page()) self->opened();
   });
   window_ = TabbedWindow::create(config);
+  window_->keepClearOfLobbyBar();
   gambleDeck_ = GambleDeck::create();
   for (const auto& spec : kTabs) {
     std::shared_ptr<Component> content;

@@ -28,7 +28,7 @@ TEST_P(MarketE2e, APackBoughtInGoldIsPlacedOnTheOrganizerAndEveryTabIsSeen) {
   const std::string script =
       std::string(kUntilLauncherGone) + kUntilLobby +
       "tap market\nwait heroAvatar1001 20000\nwait cardPack1 20000\npause 1500\nshot market-packs\n"
-      "tap gamblePromo\nwait buy\npause 800\nshot market-gamble-promo\n"
+      "scroll packsGrid gamblePromo\ntap gamblePromo\nwait buy\npause 800\nshot market-gamble-promo\n"
       "tap closeTip\npause 800\n"
       "tap heroAvatar1001\npause 1000\ntap cardPack1\nwait buy\npause 800\nshot market-pack-popup\n"
       "tap buy\nwait ok 20000\npause 800\nshot market-pack-purchase\ntap ok\n"
@@ -47,10 +47,8 @@ TEST_P(MarketE2e, APackBoughtInGoldIsPlacedOnTheOrganizerAndEveryTabIsSeen) {
       "20000\npause 1500\n"
       "shot market-outfits\n"
       // The promotion's button leads to the gamble.
-      "tap packsTab\nwait gamblePromo\npause 800\ntap gamblePromo\nwait buy\ntap buy\nwait gambleDeck "
-      "20000\npause "
-      "2000\n"
-      "shot market-gamble-tab\n";
+      "tap packsTab\nscroll packsGrid gamblePromo\npause 800\ntap gamblePromo\nwait buy\ntap buy\n"
+      "wait gambleDeck 20000\npause 2000\nshot market-gamble-tab\n";
   auto result = run(name, script, {}, device());
   keepServerLog(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;

@@ -105,7 +105,8 @@ const Leg kMarket = {
     kAlice,
     kAlicePass,
     "tap market\nwait heroAvatar1001 20000\nwait cardPack1 20000\npause 1500\nshot market-packs\n"
-    "tap gamblePromo\nwait buy\npause 800\nshot market-gamble-promo\ntap closeTip\npause 800\n"
+    "scroll packsGrid gamblePromo\ntap gamblePromo\nwait buy\npause 800\n"
+    "shot market-gamble-promo\ntap closeTip\npause 800\n"
     "tap heroAvatar1001\npause 1000\ntap cardPack1\nwait buy\npause 800\nshot market-pack-popup\n"
     "tap buy\nwait ok 20000\npause 800\nshot market-pack-purchase\ntap ok\n"
     "wait organizerDone 20000\nwait closeTip\npause 1500\nshot organizer-new-cards\ntap closeTip\npause 800\n"

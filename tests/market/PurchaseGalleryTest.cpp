@@ -8,9 +8,14 @@
 #include "market/purchase/PurchaseWindow.h"
 #include "market/purchase/PurchaseWindowSmall.h"
 #include "market/purchase/PurchaseWindowWarning.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/skin/SkinLibrary.h"
 #include "support/render/RenderToPng.h"
+#include "ui/controls/CheckField.h"
+#include "ui/controls/ComboField.h"
+#include "ui/controls/TypeFieldWithButton.h"
+#include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
@@ -109,6 +114,51 @@ TEST_P(PurchaseGalleryTest, TheCreditsWindowAndThePopupHint) {
   window->close();
   PopupBlockHelperWindow::create({})->render();
   shoot("popup-hint");
+}
+
+// The currency choice, the card payment and the voucher field take their touch size on every
+// screen: each stays inside its region, apart from the others and the voucher's label, and within
+// the window.
+TEST_P(PurchaseGalleryTest, TheChoicesFitTheirRegionsApartInsideTheWindow) {
+  PurchaseWindow::Config config;
+  auto window = PurchaseWindow::create(config);
+  window->render();
+  openingAnswered(false);
+  advanceMs(1000);
+  ASSERT_TRUE(window->shownUp());
+  const auto& skin = window->skin();
+  const Rect frame = skin->getBounds(*skin);
+  auto boxOf = [&](const std::shared_ptr<DisplayObject>& object) { return object->getBounds(*skin); };
+  auto region = [&](const char* name) { return boxOf(SkinParts::findObject(skin, name)); };
+  auto within = [](const Rect& box, const Rect& outer) {
+    return box.left() >= outer.left() && box.top() >= outer.top() && box.right() <= outer.right() &&
+           box.bottom() <= outer.bottom();
+  };
+  const std::vector<std::pair<std::string, Rect>> controls = {
+      {"currency", boxOf(window->currencies()->wrapper())},
+      {"card payment", boxOf(window->cardPayment()->wrapper())},
+      {"voucher label", boxOf(SkinParts::findObject(skin, "promoCodeLabel"))},
+      {"voucher", boxOf(window->voucher()->wrapper())}};
+  const std::pair<const char*, const char*> regions[] = {
+      {"currency", "regionCurrency"}, {"card payment", "regionEpay"}, {"voucher", "regionVaucher"}};
+  for (const auto& [control, name] : regions) {
+    const Rect inside = region(name).inflated(1.5, 1.5);  // the frames' strokes bleed out
+    for (const auto& [which, box] : controls)
+      if (which == control) {
+        EXPECT_TRUE(within(box, inside)) << control << " " << box.x << "," << box.y << " " << box.width << "x"
+                                         << box.height << " outside " << name;
+      }
+  }
+  constexpr double kGap = 2;
+  for (std::size_t a = 0; a < controls.size(); ++a) {
+    EXPECT_TRUE(within(controls[a].second, frame)) << controls[a].first << " runs out of the window";
+    for (std::size_t b = a + 1; b < controls.size(); ++b)
+      EXPECT_FALSE(controls[a]
+                       .second.inflated(kGap / 2, kGap / 2)
+                       .intersects(controls[b].second.inflated(kGap / 2, kGap / 2)))
+          << controls[a].first << " touches " << controls[b].first;
+  }
+  shoot("credits-choices");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PurchaseGalleryTest,

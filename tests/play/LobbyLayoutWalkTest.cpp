@@ -17,6 +17,7 @@
 #include "shell/lobby/BottomBar.h"
 #include "shell/lobby/TopBar.h"
 #include "shell/sections/GamePage.h"
+#include "support/ScreenFit.h"
 #include "support/render/RenderToPng.h"
 #include "ui/audio/AudioSettings.h"
 #include "ui/skin/SkinParts.h"
@@ -56,27 +57,15 @@ class LobbyLayoutWalkTest : public PlayHubTest, public ::testing::WithParamInter
     settle();
   }
 
-  // Every showing text field under the object, with where it is for the failure message.
-  static void visitTexts(const DisplayObject& object, const std::string& path,
-                         const std::function<void(const TextField&, const std::string&)>& visit) {
-    if (!object.visible() || object.alpha() <= 0) return;
-    const std::string here = path + "/" + (object.name().empty() ? "?" : object.name());
-    if (auto field = dynamic_cast<const TextField*>(&object)) visit(*field, here);
-    if (auto container = dynamic_cast<const DisplayObjectContainer*>(&object))
-      for (const auto& child : container->children()) visitTexts(*child, here, visit);
-  }
-
   void expectTextsRead(const std::string& screen) {
     static const std::regex key("[a-z][a-z0-9]*(_[a-z0-9]+)+");
-    visitTexts(*uiLayer(), "", [&](const TextField& field, const std::string& where) {
+    ScreenFit::visitTexts(*uiLayer(), "", [&](const TextField& field, const std::string& where) {
       const std::string& text = field.text();
       if (text.empty() || field.type() == TextField::Type::Input) return;
       EXPECT_FALSE(std::regex_match(text, key)) << screen << ": a language key on screen at " << where;
       EXPECT_FALSE(StringUtil::hasPlaceholder(text)) << screen << ": \"" << text << "\" at " << where;
-      if (!field.wordWrap()) {
-        EXPECT_LE(field.textWidth(), field.width() - 4 + 1)
-            << screen << ": \"" << text << "\" is cut at " << where << " (box " << field.width() << ")";
-      }
+      EXPECT_FALSE(ScreenFit::cut(field))
+          << screen << ": \"" << text << "\" is cut at " << where << " (box " << field.width() << ")";
     });
   }
 
@@ -88,12 +77,7 @@ class LobbyLayoutWalkTest : public PlayHubTest, public ::testing::WithParamInter
     for (const auto& child : skin->children())
       if (child->visible() && dynamic_cast<const SimpleButton*>(child.get()))
         buttons.emplace_back(child->name(), child->getBounds(*uiLayer()));
-    for (std::size_t a = 0; a < buttons.size(); ++a)
-      for (std::size_t b = a + 1; b < buttons.size(); ++b) {
-        const Rect overlap = buttons[a].second.intersection(buttons[b].second);
-        EXPECT_FALSE(overlap.width > 0.5 && overlap.height > 0.5)
-            << screen << ": " << buttons[a].first << " overlaps " << buttons[b].first;
-      }
+    for (const auto& overlap : ScreenFit::overlapping(buttons)) ADD_FAILURE() << screen << ": " << overlap;
     const double right = context().stageWidth();
     for (const auto& [name, bounds] : buttons)
       EXPECT_LE(bounds.x + bounds.width, right + 0.5) << screen << ": " << name << " runs off the stage";

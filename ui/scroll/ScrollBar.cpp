@@ -113,6 +113,7 @@ void ScrollBar::contentUpdate(const ContentParams& params) {
   double length = content > 0 ? track * window / content : track;
   clickOffset_ = content > 0 ? track / content * 5 : 0;
   setBarSize(std::min(length, track));
+  contentFits_ = content <= window + kFitSlack;
   placeBarByPercentage();
   updateVisibility();
 }
@@ -128,9 +129,10 @@ void ScrollBar::constrainBar() {
   setBarPos(std::clamp(barPos(), lowest, std::max(lowest, highest)));
 }
 
-// The bar disappears when all the content fits.
+// The bar disappears when all the content fits. The sizes decide, not the bar's length against the
+// track's: scaling the bar's skin leaves it a rounding error short of a track it should fill.
 void ScrollBar::updateVisibility() {
-  skin_->setVisible(barSize() != trackSize());
+  skin_->setVisible(!contentFits_);
 }
 
 void ScrollBar::scrollTo(double percentage) {

@@ -74,7 +74,11 @@ class ScrollBar : public EventDispatcher, public std::enable_shared_from_this<Sc
   double pointerAlong() const;
   void announce();
 
+  // Content longer than the window by no more than this still fits.
+  static constexpr double kFitSlack = 0.5;
+
   bool horizontal_ = false;
+  bool contentFits_ = true;
   std::shared_ptr<DisplayObjectContainer> skin_;
   std::shared_ptr<DisplayObject> track_, bar_, startArrow_, endArrow_;
   bool drag_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -184,6 +186,72 @@ TEST_F(TestScriptPlayerTest, ASwipePressesMovesAndReleasesAcrossFrames) {
   runFor(500ms);
   EXPECT_EQ(seen, (std::vector<std::string>{"down 10,20", "up 130,80", "down 200,150", "up 100,160"}));
   EXPECT_EQ(exitCode, 0);
+}
+
+// A list of ten rows 45 apart in a view 100 high, moved 30 a wheel notch within its ends, as the
+// toolkit's scrolled lists answer the wheel.
+TEST_F(TestScriptPlayerTest, AScrollWheelsTheListUntilTheItemIsInViewAndFailsWhereItCannot) {
+  struct Case {
+    const char* script;
+    double startY;   // the rows' offset before the run
+    bool coverList;  // a window over the list
+    int exit;
+    const char* printed;
+    std::vector<int> notches;  // the wheel's deltas
+  };
+  const Case cases[] = {
+      {"scroll list row5\nexit 0\n", 0, false, 0, "", std::vector<int>(6, -1)},
+      {"scroll list row1\nexit 0\n", -300, false, 0, "", std::vector<int>(9, 1)},
+      {"scroll list row0\nexit 0\n", 0, false, 0, "", {}},
+      {"scroll list row12\n", 0, false, 3,
+       "script: line 1: \"row12\" cannot be scrolled into the view of \"list\"", std::vector<int>(14, -1)},
+      {"scroll list row99 500\n", 0, false, 3, "script: line 1: no \"row99\" in \"list\"", {}},
+      {"scroll list row5\n", 0, true, 3, "script: line 1: \"list\" is covered by \"window\"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    stage = Stage::create({.width = 400, .height = 300});
+    printed.clear();
+    exitCode.reset();
+    auto list = Sprite::create();
+    list->setName("list");
+    list->setPosition(50, 50);
+    auto rows = Sprite::create();
+    auto view = Sprite::create();
+    view->graphics().beginFill(0);
+    view->graphics().drawRect(0, 0, 200, 100);
+    list->addChild(view);
+    list->addChild(rows);
+    rows->setMask(view);
+    const int count = c.script == std::string("scroll list row12\n") ? 13 : 10;
+    for (int i = 0; i < count; ++i) {
+      auto row = Sprite::create();
+      row->setName("row" + std::to_string(i));
+      row->setY(i * 45);
+      row->graphics().beginFill(0x808080);
+      row->graphics().drawRect(0, 0, 200, 40);
+      rows->addChild(row);
+    }
+    rows->setY(c.startY);
+    stage->addChild(list);
+    // Past row 9 the list ends: row 12 lies beyond what the wheel may reach.
+    const double lowest = -(10 * 45 - 5 - 100);
+    std::vector<int> notches;
+    auto wheel = list->on(MouseEvent::kMouseWheel, [&](MouseEvent& e) {
+      notches.push_back(e.delta());
+      rows->setY(std::clamp(rows->y() + (e.delta() < 0 ? -30 : 30), lowest, 0.0));
+    });
+    if (c.coverList) {
+      auto window = addButton("window", 0, 0);
+      window->setScaleX(10);
+      window->setScaleY(10);
+    }
+    play(c.script);
+    runFor(1000ms);
+    EXPECT_EQ(exitCode, c.exit);
+    EXPECT_EQ(printed.empty() ? "" : printed[0], c.printed);
+    EXPECT_EQ(notches, c.notches);
+  }
 }
 
 // Actions are defined once for the process; each case names its own.

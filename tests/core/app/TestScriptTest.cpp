@@ -89,6 +89,9 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
       {"expect chat hi within soon", "line 1: takes a time-out in milliseconds after within"},
       {"swipe row -40 0 1", "line 1: takes a name and a distance on each axis"},
       {"do", "line 1: needs a name"},
+      {"scroll packsGrid", "line 1: needs a list and an item"},
+      {"scroll packsGrid gamblePromo soon", "line 1: takes a time-out in milliseconds"},
+      {"scroll packsGrid gamblePromo 500 more", "line 1: takes a time-out in milliseconds"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -99,7 +102,10 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
 
 TEST(TestScriptTest, AnExpectOrASwipeMayNameItsOwnTimeOutOrItsStart) {
   std::string error;
-  auto script = TestScript::parse("expect chat bob: hi within me within 90000\nswipe row -40 5\n", &error);
+  auto script = TestScript::parse(
+      "expect chat bob: hi within me within 90000\nswipe row -40 5\nscroll packsGrid gamblePromo\n"
+      "scroll list row7 3000\n",
+      &error);
   ASSERT_TRUE(script) << error;
   const auto& s = script->steps;
   EXPECT_EQ(s[0].expected, "bob: hi within me");
@@ -107,6 +113,12 @@ TEST(TestScriptTest, AnExpectOrASwipeMayNameItsOwnTimeOutOrItsStart) {
   EXPECT_EQ(s[1].text, "row");
   EXPECT_DOUBLE_EQ(s[1].toX, -40);
   EXPECT_DOUBLE_EQ(s[1].toY, 5);
+  EXPECT_EQ(s[2].action, Action::Scroll);
+  EXPECT_EQ(s[2].text, "packsGrid");
+  EXPECT_EQ(s[2].expected, "gamblePromo");
+  EXPECT_EQ(s[2].ms, TestScript::kDefaultWaitMs);
+  EXPECT_EQ(s[3].expected, "row7");
+  EXPECT_EQ(s[3].ms, 3000);
 }
 
 TEST(TestScriptTest, BoundsTheNumberOfStepsAndReportsAMissingFile) {

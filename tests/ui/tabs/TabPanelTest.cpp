@@ -7,6 +7,7 @@
 #include "ui/button/Button.h"
 #include "ui/data/GridPanel.h"
 #include "ui/layout/CardLayout.h"
+#include "ui/layout/ListLayout.h"
 #include "ui/scroll/ScrollableLayout.h"
 
 namespace qv {
@@ -77,6 +78,35 @@ TEST_F(TabPanelTest, ClickingATabSelectsIt) {
   stage->pointerUp(centre.x, centre.y);
   EXPECT_EQ(panel->selectedTab(), "cards");
   EXPECT_TRUE(shown(cards));
+}
+
+// The strip's scroll bar shows only when the tab buttons run past the strip.
+TEST_F(TabPanelTest, TheStripsScrollBarShowsOnlyWhenTheTabsDoNotFit) {
+  struct Case {
+    double width;
+    int tabs;
+    bool bar;
+  };
+  const Case cases[] = {{600, 1, false},  {600, 3, false}, {420, 3, false}, {2000, 3, false},
+                        {1100, 3, false}, {300, 3, true},  {600, 9, true},  {180, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " wide, " + std::to_string(c.tabs) + " tabs");
+    TabPanel::Config config;
+    config.width = c.width;
+    config.height = 300;
+    for (int i = 0; i < c.tabs; ++i)
+      config.tabs.push_back({"tab" + std::to_string(i), "Tab " + std::to_string(i), block(100, 100), i == 0});
+    auto panel = TabPanel::create(config);
+    panel->doLayoutTo(layer);
+    frame();
+    const auto& strip = panel->triggerScroll();
+    const double buttons = panel->triggerLayout()->width();
+    EXPECT_EQ(strip->scrollBar()->skin()->visible(), c.bar)
+        << "buttons " << buttons << " in " << strip->scrollArea()->width << ", bar "
+        << strip->scrollBar()->barSize() << " of " << strip->scrollBar()->trackSize();
+    EXPECT_EQ(c.bar, buttons > strip->scrollArea()->width) << "the case stands as meant";
+    panel->destroy();
+  }
 }
 
 TEST_F(TabPanelTest, GoldenTabPanel) {
