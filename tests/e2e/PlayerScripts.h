@@ -105,13 +105,14 @@ inline std::string registration(const std::string& first, const std::string& las
          "-pass-1\ntap agreeCheck\ntap ok\n";
 }
 
-// The first hero made after the race choice: the elves, their archer, the editor with one option
-// unlocked and the picture mirrored, and Done.
-inline constexpr const char* kElfArcherMade =
+// The first hero after the race choice: the elves, their archer, the editor with one option
+// unlocked and the picture mirrored.
+inline constexpr const char* kElfArcherEdited =
     "tap choice_elf\nwait choice_elf_archer 30000\npause 2500\nshot characters\n"
     "tap choice_elf_archer\nwait editHeroDone 30000\npause 3000\nshot editor\n"
-    "tap unlock_weapon\npause 500\ntap flipCheck\npause 2500\nshot editor-customized\n"
-    "tap editHeroDone\n";
+    "tap unlock_weapon\npause 500\ntap flipCheck\npause 2500\nshot editor-customized\n";
+// The same, made by Done.
+inline const std::string kElfArcherMade = std::string(kElfArcherEdited) + "tap editHeroDone\n";
 
 // The credits window without a hero: the balance, a packet bought, the wait for the server's
 // confirmation and the new balance (120 + 250).

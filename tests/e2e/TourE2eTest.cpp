@@ -276,22 +276,20 @@ const Leg kSingle = {
     {},
 };
 
-// A player registered in this run: the welcome page and its steps into the help and back.
+// A player registered in this run: the welcome page and its steps into the help and back, then
+// from the empty profile the race, the character and the editor (Done and the hero made are
+// HeroCreationE2e's).
 const Leg kNewcomer = {
     "newcomer",
     nullptr,
     nullptr,
-    "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
-    "tap firstName\ntype Tia\ntap lastName\ntype Tor\n"
-    "tap userName\ntype tia\ntap mail\ntype tia@example.org\n"
-    "tap pass\ntype tia-pass-1\ntap confirmPass\ntype tia-pass-1\n"
-    "tap agreeCheck\ntap ok\n"
-    "wait welcomeStep2 20000\npause 1500\nshot welcome\n"
-    "tap welcomeStep2\nwait howToPlayTab\npause 1000\nshot welcome-help\n"
-    "key back\nwait welcomeStep1\npause 1000\nshot welcome-again\n"
-    "tap profile\nwait addHero 20000\npause 1500\nshot own-profile-empty\n"
-    "tap addHero\nwait choice_elf 30000\npause 2500\nshot races\n" +
-        std::string(kElfArcherMade) + "gone editHeroDone 30000\npause 2000\nshot hero-made\n",
+    registration("Tia", "Tor", "tia") +
+        "wait welcomeStep2 20000\npause 1500\nshot welcome\n"
+        "tap welcomeStep2\nwait howToPlayTab\npause 1000\nshot welcome-help\n"
+        "key back\nwait welcomeStep1\npause 1000\nshot welcome-again\n"
+        "tap profile\nwait addHero 20000\npause 1500\nshot own-profile-empty\n"
+        "tap addHero\nwait choice_elf 30000\npause 2500\nshot races\n" +
+        std::string(kElfArcherEdited),
     {{"welcome", "the welcome page"},
      {"welcome-help", "its help step"},
      {"welcome-again", "back on it"},
@@ -299,8 +297,7 @@ const Leg kNewcomer = {
      {"races", "the race choice"},
      {"characters", "the race's characters"},
      {"editor", "the hero editor"},
-     {"editor-customized", "an option unlocked and the picture mirrored"},
-     {"hero-made", "the hero created"}},
+     {"editor-customized", "an option unlocked and the picture mirrored"}},
     {PageNames::kWelcomePage, PageNames::kHelpPage, PageNames::kPlayerProfile, PageNames::kChooseRace,
      PageNames::kChooseCharacterPage, PageNames::kEditHero},
     {},
