@@ -121,6 +121,8 @@ void LoginForm::buildFields() {
     if (auto self = weak.lock(); self && !self->destroyed()) self->askForNewPassword();
   };
   forgottenPassword_ = ForgottenPasswordButton::create(forgotten);
+  // Named for the scripts that press it.
+  if (auto skin = forgottenPassword_->skin()) skin->setName("forgottenPassword");
   TypeFieldWithButton::Config pass;
   pass.name = "pass";
   pass.tabIndex = 2;

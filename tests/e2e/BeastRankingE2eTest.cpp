@@ -1,4 +1,4 @@
-#include "ServerRunTest.h"
+#include "PlayerScripts.h"
 
 namespace qv::test {
 namespace {
@@ -16,9 +16,6 @@ class BeastRankingE2e : public ServerRunTest {
   }
 };
 
-constexpr const char* kToBeastPage =
-    "tap playButton\nwait beastButton\npause 1000\n"
-    "tap beastButton\nwait beastFightButton\npause 2500\nshot beast\n";
 constexpr const char* kBeastDiesAndReturns =
     "expect description The beast is dead within 90000\npause 500\nshot beast-dead\n"
     "expect description players are fighting within 90000\npause 500\nshot beast-back\n";
@@ -70,12 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BeastRankingOnDeviceE2e,
 // A beast battle from the beast page, refereed by the server, fought to its end and back.
 TEST_F(BeastRankingE2e, ABeastBattleToItsEndAndBack) {
   startAs("beast-battle");
-  std::string script = std::string(kUntilLauncherGone) + kUntilLobby + kToBeastPage +
-                       "tap heroAvatar1001\npause 1000\ntap beastFightButton\n"
-                       "wait renderLayerView 20000\n"
-                       "wait ok\ntap ok\nwait proceed\npause 2000\nshot beast-table\n" +
-                       kSurrender + "wait okButton 60000\npause 1500\nshot beast-result\ntap okButton\n" +
-                       kPastCollecting + "wait beastFightButton 60000\npause 1500\nshot back-on-beast\n";
+  std::string script = std::string(kUntilLauncherGone) + kUntilLobby + kToBeastPage + kBeastFightGivenUp;
   auto result = run("beast-battle", script, {}, "1280x720@320", {"--exit-after=1800000"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   keepServerLog(result);

@@ -1,4 +1,4 @@
-#include "ServerRunTest.h"
+#include "PlayerScripts.h"
 
 namespace qv::test {
 namespace {
@@ -9,41 +9,6 @@ namespace {
 // warning, the conversion, the bribe bought); the last quest won and the completed campaign's
 // notice.
 class CampaignE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {};
-
-// From the lobby to the campaign page of the first campaign, its map showing.
-const std::string kToCampaignMap =
-    "tap playButton\nwait singlePlayButton\npause 1500\n"
-    "tap singlePlayButton\nwait trainingButton\npause 1500\n"
-    "tap heroAvatar1001\nwait dailyCampaignStart 20000\npause 1500\nshot single-play\n"
-    "tap campaignButton\nwait campaign1\npause 1500\nshot choose-campaign\n"
-    "tap campaign1\nwait ok\npause 1000\nshot campaign-window\ntap ok\n"
-    "wait questPin101 30000\npause 2000\nshot campaign-map\ntap closeTip\npause 800\n";
-
-// A quest enemy's battle from its pin: the bubble, attack, the table and the battle to its end.
-// The software driver's notice shows at the first table of a run only.
-std::string battleFrom(const std::string& pin, const std::string& shot, bool firstTable) {
-  return "tap " + pin + "\nwait attack\npause 800\nshot " + shot + "-bubble\ntap attack\n" +
-         "wait renderLayerView 30000\n" + (firstTable ? "wait ok\ntap ok\n" : "") +
-         "wait proceed\npause 2000\nshot " + shot + "-table\ndo battle-to-end 900000\n";
-}
-
-// After the victory: its notices closed from the top (each OK the frontmost), the result window,
-// the cards played, and back on the campaign page.
-std::string backToTheMap(const std::string& notices, const std::string& shot) {
-  return notices + "tap okButton\npause 3000\n" + kPastCollecting +
-         "wait worldMapFrame 60000\npause 2000\nshot " + shot + "\n";
-}
-
-// The bribe from the next quest enemy's bubble with too little gold: the price, the warning,
-// the conversion of credits into the missing gold, the bribe bought, and the campaign page again
-// with the quest's boss open.
-const std::string kBribe =
-    "tap questPin102\nwait bribe\npause 800\nshot bribe-bubble\ntap bribe\n"
-    "wait getMore 20000\npause 1000\nshot bribe-price\ntap ok\n"
-    "wait cancel\npause 1000\nshot bribe-warning\ntap getMore\n"
-    "wait increment 20000\npause 1000\nshot bribe-conversion\ntap ok\n"
-    "gone increment 20000\npause 1500\nshot bribe-enough\ntap ok\n"
-    "wait questPin103 30000\npause 2000\nshot bribed\n";
 
 TEST_P(CampaignE2e, ACampaignFromItsTileToItsCompletion) {
   const std::string device = GetParam();

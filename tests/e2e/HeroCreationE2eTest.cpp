@@ -1,4 +1,4 @@
-#include "ServerRunTest.h"
+#include "PlayerScripts.h"
 
 namespace qv::test {
 namespace {
@@ -9,29 +9,20 @@ namespace {
 // in its hero selector.
 class HeroCreationE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {};
 
-inline constexpr const char* kRegisterNia =
-    "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
-    "tap firstName\ntype Nia\ntap lastName\ntype Nor\n"
-    "tap userName\ntype nia\ntap mail\ntype nia@example.org\n"
-    "tap pass\ntype nia-pass-1\ntap confirmPass\ntype nia-pass-1\n"
-    "tap agreeCheck\ntap ok\n";
-
 TEST_P(HeroCreationE2e, ANewPlayerChoosesARaceAndACharacterAndBuildsTheFirstHero) {
   std::string device = GetParam();
   std::string name = "hero-creation-" + device.substr(0, device.find('@'));
   startServer();
   ClientRun::storeBefore(name, {{"host", "127.0.0.1"}});
-  std::string script = std::string(kUntilLauncherGone) + kRegisterNia +
+  std::string script = std::string(kUntilLauncherGone) + registration("Nia", "Nor", "nia") +
                        "wait welcomeStep1 20000\npause 1500\ntap welcomeStep1\n"
                        "wait renderLayerView 30000\n"
                        "wait ok\ntap ok\nwait proceed\npause 2000\n" +
                        kSurrender +
                        "wait okButton 60000\npause 1000\nshot tutorial-given-up\ntap okButton\n"
-                       "wait choice_elf 90000\npause 2500\nshot races\n"
-                       "tap choice_elf\nwait choice_elf_archer 30000\npause 2500\nshot characters\n"
-                       "tap choice_elf_archer\nwait editHeroDone 30000\npause 3000\nshot editor\n"
-                       "tap unlock_weapon\npause 500\ntap flipCheck\npause 2500\nshot editor-customized\n"
-                       "tap editHeroDone\nwait heroAvatar800001 30000\npause 1500\n"
+                       "wait choice_elf 90000\npause 2500\nshot races\n" +
+                       kElfArcherMade +
+                       "wait heroAvatar800001 30000\npause 1500\n"
                        "tap heroAvatar800001\npause 1500\nshot new-hero-chosen\n";
   auto result = run(name, script, {}, device, {"--exit-after=1200000"});
   keepServerLog(result);

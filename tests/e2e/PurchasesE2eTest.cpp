@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ServerRunTest.h"
+#include "PlayerScripts.h"
 
 namespace qv::test {
 namespace {
@@ -10,19 +10,7 @@ namespace {
 // the payment page the server serves (the browser's stand-in fetches the address, which registers
 // the payment), the server's confirmation arriving while the window waits, and the conversion of
 // credits into the chosen hero's gold, all pressed while the window's tips are showing.
-class PurchasesE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  // In place of the system browser: notes the address and fetches it, as a player's browser opens it.
-  static std::filesystem::path fetchingOpener(const std::string& name, const std::filesystem::path& record) {
-    auto program = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opener.sh");
-    std::filesystem::create_directories(program.parent_path());
-    std::filesystem::remove(record);
-    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string()
-                           << "'\n(sleep 2; curl -s -o /dev/null \"$1\") &\n";
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    return program;
-  }
-};
+class PurchasesE2e : public ServerRunTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PurchasesE2e, GetGoldBuysAPacketOnThePaymentPageAndConvertsCreditsIntoGold) {
   const std::string device = GetParam();
@@ -33,12 +21,8 @@ TEST_P(PurchasesE2e, GetGoldBuysAPacketOnThePaymentPageAndConvertsCreditsIntoGol
   auto opener = fetchingOpener(name, record);
   const std::string script =
       std::string(kUntilLauncherGone) + kUntilLobby +
-      // The credits window without a hero: the balance, the packets with the starter pack first.
-      "tap getGold\nwait packet50 20000\nexpect credits 120\nwait closeTip 20000\npause 1000\nshot "
-      "credits-window\n"
-      // A packet bought: the wait for the confirmation, then the new balance (120 + 250).
-      "tap packet2\nwait creditPreloader 20000\npause 300\nshot payment-wait\n"
-      "expect credits 370 within 60000\ngone creditPreloader\npause 800\nshot payment-confirmed\n"
+      // The credits window without a hero, the starter pack first; a packet bought and confirmed.
+      kPacketBought +
       "tap cancel\npause 1000\n"
       // With a hero chosen on the play page the button converts credits into its gold.
       "tap playButton\nwait rankedButton\npause 1500\ntap heroAvatar1001\npause 1000\n"

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
-#include "ServerRunTest.h"
+#include "PlayerScripts.h"
 #include "core/section/PageNames.h"
 
 namespace qv::test {
@@ -14,17 +16,69 @@ struct Stop {
   const char* shows;
 };
 
+class TourE2e;
+
 // A leg of the tour: a player's walk from the lobby, the stops it makes on the way, and the pages
-// and window classes it must have opened by its end.
+// and window classes it must have opened by its end. `prepare` sets the server up before the
+// client starts and gives the client's extra arguments.
 struct Leg {
+  using Prepare = std::vector<std::string> (*)(TourE2e& tour, const std::string& runName);
   const char* name;
   const char* user;
   const char* pass;
-  const char* script;
+  std::string script;
   std::vector<Stop> stops;
   std::vector<const char*> pages;
   std::vector<const char*> windows;
+  Prepare prepare = nullptr;
 };
+
+class TourE2e : public ServerRunTest,
+                public ::testing::WithParamInterface<std::tuple<const Leg*, const char*>> {
+ public:
+  static std::string nameOf(const ::testing::TestParamInfo<ParamType>& info) {
+    std::string device = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)->name) + "_" + device.substr(0, device.find('@'));
+  }
+  Json control(const std::string& path) { return server->control(path); }
+  using ServerRunTest::closeCollectingTips;
+};
+
+// Beaten, the first hero is a few points short of its next level: the reward raises it.
+void heroNearItsNextLevel(TourE2e& tour) {
+  const Json hero = tour.control("/control/hero?id=1001");
+  ASSERT_GT(hero.value("next_level", 0), 5) << hero.dump();
+  tour.control("/control/hero?id=1001&exp=" + std::to_string(hero.value("next_level", 0) - 5));
+}
+
+std::vector<std::string> beastPrepared(TourE2e& tour, const std::string&) {
+  tour.closeCollectingTips();
+  heroNearItsNextLevel(tour);
+  return {};
+}
+
+std::vector<std::string> campaignPrepared(TourE2e& tour, const std::string&) {
+  tour.closeCollectingTips();
+  // 100 gold and the first quest's 40: too little for the bribe's 150.
+  tour.control("/control/hero?id=1001&gold=100");
+  return {};
+}
+
+std::vector<std::string> tournamentPrepared(TourE2e& tour, const std::string&) {
+  tour.closeCollectingTips();
+  // The bots are ready at once; the second stage is drawn but not called within the run.
+  tour.control(
+      "/control/"
+      "tournament?startAfterJoinSeconds=5&stageBreakSeconds=0&enterSeconds=180&stageCallSeconds=900");
+  return {};
+}
+
+std::vector<std::string> paymentPrepared(TourE2e&, const std::string& runName) {
+  std::string file = runName;
+  std::replace(file.begin(), file.end(), '/', '-');
+  const auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (file + "-opened.txt");
+  return {"--url-opener=" + fetchingOpener(file, record).string()};
+}
 
 // The lobby's bars and the menu's pages from the top bar's buttons: home, the sound window, help,
 // the catalog and settings, every tab.
@@ -63,7 +117,7 @@ const Leg kMenu = {
      {"settings-personal", "settings: personal data"},
      {"settings-notifications", "settings: notifications"}},
     {PageNames::kHomePage, PageNames::kHelpPage, PageNames::kCatalogPage, PageNames::kSettingsPage},
-    {"AudioSettings"},
+    {"AudioSettings", "ProgressWindow"},
 };
 
 // The own profile, a hero's profile with every tab, the rankings and another player's profile.
@@ -135,7 +189,7 @@ const Leg kMarket = {
      {"market-gamble", "the gamble deck from the hourglass"},
      {"credits-window", "the credits window"}},
     {PageNames::kMarketPage, PageNames::kOrganizeHeroCards},
-    {"PurchaseWindow"},
+    {"PurchaseWindow", "PurchaseWindowSmall"},
 };
 
 // Feedback, chat and the contact list, then the log-out to the front door and its registration
@@ -152,15 +206,18 @@ const Leg kSocial = {
     "key back\npause 800\n"
     "tap logout\nwait ok\npause 500\nshot log-out-question\ntap ok\n"
     "wait register 20000\npause 1500\nshot login\ntap closeTip\npause 800\n"
+    "tap forgottenPassword\nwait cancel\npause 800\nshot forgotten-password\ntap cancel\ngone cancel\npause "
+    "800\n"
     "tap register\nwait confirmPass\npause 1000\nshot registration\n",
     {{"feedback-form", "the feedback form"},
      {"chat", "the lobby chat"},
      {"contacts", "the contact list"},
      {"log-out-question", "the log-out question"},
      {"login", "the front door after the log-out"},
+     {"forgotten-password", "the forgotten password's question"},
      {"registration", "the registration form"}},
     {PageNames::kHomePage, PageNames::kLoginPage, PageNames::kRegistrationPage},
-    {"FeedbackForm", "QuestionWindow", "RegistrationWindow"},
+    {"FeedbackForm", "QuestionWindow", "RegistrationWindow", "PromptWindow"},
 };
 
 // The play hub and everything behind it that a player reaches without a battle.
@@ -220,41 +277,129 @@ const Leg kSingle = {
     {},
 };
 
-// A player registered in this run: the welcome page and its steps into the help and back.
+// A player registered in this run: the welcome page and its steps into the help and back, then
+// from the empty profile the race, the character and the editor (Done and the hero made are
+// HeroCreationE2e's).
 const Leg kNewcomer = {
     "newcomer",
     nullptr,
     nullptr,
-    "wait register 10000\ntap register\nwait confirmPass\npause 1000\n"
-    "tap firstName\ntype Tia\ntap lastName\ntype Tor\n"
-    "tap userName\ntype tia\ntap mail\ntype tia@example.org\n"
-    "tap pass\ntype tia-pass-1\ntap confirmPass\ntype tia-pass-1\n"
-    "tap agreeCheck\ntap ok\n"
-    "wait welcomeStep2 20000\npause 1500\nshot welcome\n"
-    "tap welcomeStep2\nwait howToPlayTab\npause 1000\nshot welcome-help\n"
-    "key back\nwait welcomeStep1\npause 1000\nshot welcome-again\n"
-    "tap profile\nwait addHero 20000\npause 1500\nshot own-profile-empty\n"
-    "tap addHero\nwait choice_elf 30000\npause 2500\nshot races\n",
+    registration("Tia", "Tor", "tia") +
+        "wait welcomeStep2 20000\npause 1500\nshot welcome\n"
+        "tap welcomeStep2\nwait howToPlayTab\npause 1000\nshot welcome-help\n"
+        "key back\nwait welcomeStep1\npause 1000\nshot welcome-again\n"
+        "tap profile\nwait addHero 20000\npause 1500\nshot own-profile-empty\n"
+        "tap addHero\nwait choice_elf 30000\npause 2500\nshot races\n" +
+        std::string(kElfArcherEdited),
     {{"welcome", "the welcome page"},
      {"welcome-help", "its help step"},
      {"welcome-again", "back on it"},
      {"own-profile-empty", "a profile without heroes"},
-     {"races", "the race choice"}},
-    {PageNames::kWelcomePage, PageNames::kHelpPage, PageNames::kPlayerProfile, PageNames::kChooseRace},
+     {"races", "the race choice"},
+     {"characters", "the race's characters"},
+     {"editor", "the hero editor"},
+     {"editor-customized", "an option unlocked and the picture mirrored"}},
+    {PageNames::kWelcomePage, PageNames::kHelpPage, PageNames::kPlayerProfile, PageNames::kChooseRace,
+     PageNames::kChooseCharacterPage, PageNames::kEditHero},
     {},
 };
 
-const Leg* const kLegs[] = {&kMenu, &kProfiles, &kMarket, &kSocial, &kPlay, &kSingle, &kNewcomer};
+// The tutorial from its button on single play, as a player new to it: the table and its first
+// lesson (the lessons followed to the battle's end are TutorialE2e's).
+const Leg kTutorial = {
+    "tutorial",
+    "bob",
+    "bob-pass-2",
+    "tap playButton\nwait singlePlayButton\npause 1500\n"
+    "tap singlePlayButton\nwait tutorialButton\npause 1500\n"
+    "tap tutorialButton\nwait renderLayerView 20000\n"
+    "wait ok\ntap ok\nwait proceed\npause 3500\nshot draw-lesson\n",
+    {{"draw-lesson", "the tutorial's draw lesson"}},
+    {PageNames::kPlayPage, PageNames::kSinglePlayPage},
+    {},
+};
+
+// A beast battle, given up: the result window and the level its reward raises, over the cards
+// played (the way back to the beast is BeastRankingE2e's).
+const Leg kBeast = {
+    "beast",
+    kAlice,
+    kAlicePass,
+    std::string(kToBeastPage) + kBeastFightToItsResult +
+        "wait levelUpLabel 60000\npause 2000\nshot level-up\n",
+    {{"beast", "the beast"},
+     {"beast-table", "the beast's table"},
+     {"beast-result", "the battle's result"},
+     {"level-up", "the level-up window"}},
+    {PageNames::kSlayTheBeastPage, PageNames::kCollectCards},
+    {"BattleEndWithRewardWindow", "LevelUp"},
+    beastPrepared,
+};
+
+// A campaign's first quest battle won, its notices and result, then the next enemy bribed.
+const Leg kCampaign = {
+    "campaign",
+    kAlice,
+    kAlicePass,
+    kToCampaignMap + battleFrom("questPin101", "quest", true) +
+        backToTheMap("wait bullet 60000\npause 2000\nshot quest-won\ntap ok\npause 1500\n", "quest-done") +
+        kBribe,
+    {{"campaign-map", "the campaign's map"},
+     {"quest-bubble", "a quest enemy's bubble"},
+     {"quest-table", "the quest's table"},
+     {"quest-won", "the quest's notice over the result"},
+     {"quest-done", "the map with the quest done"},
+     {"bribe-price", "the bribe's price"},
+     {"bribe-warning", "too little gold"},
+     {"bribe-conversion", "credits into gold"},
+     {"bribed", "the enemy bribed"}},
+    {PageNames::kCampaignPage, PageNames::kCollectCards},
+    {"QuestCompleteWindow", "CampaignWindow", "PurchaseWindowWarning"},
+    campaignPrepared,
+};
+
+// A tournament joined, the match called and entered, given up on its table, the result and the
+// brackets.
+const Leg kTournament = {
+    "tournament",
+    kAlice,
+    kAlicePass,
+    kTournamentJoined + kPastTheNotices + calledMatchPlayed(kSurrender) + kTheBrackets,
+    {{"tournament-joined", "the tournament joined"},
+     {"called", "the match called"},
+     {"game-found", "the opponent found"},
+     {"table", "the match's table"},
+     {"result", "the match's result"},
+     {"bracket-rewards", "the brackets' rewards"},
+     {"bracket-brackets", "the brackets"},
+     {"bracket-players", "the brackets' players"}},
+    {PageNames::kTournamentPage, PageNames::kTournamentGamePage, PageNames::kTournamentBracketPage},
+    {"TournamentCallWindow", "AlertWindow"},
+    tournamentPrepared,
+};
+
+// A packet of credits bought from the lobby's get-gold button, paid on the payment page, and the
+// server's confirmation reaching the waiting window.
+const Leg kPayment = {
+    "payment",
+    kAlice,
+    kAlicePass,
+    std::string(kPacketBought) + "tap cancel\npause 1000\n",
+    {{"credits-window", "the credits window"},
+     {"payment-wait", "the wait for the confirmation"},
+     {"payment-confirmed", "the new balance"}},
+    {},
+    {"PurchaseWindow"},
+    paymentPrepared,
+};
+
+const Leg* const kLegs[] = {&kMenu,     &kProfiles, &kMarket, &kSocial,   &kPlay,       &kSingle,
+                            &kNewcomer, &kTutorial, &kBeast,  &kCampaign, &kTournament, &kPayment};
 
 // Pages the tour does not reach, each with where it is walked instead.
 const std::set<std::string> kElsewhere = {
-    PageNames::kCollectCards,               // after a battle: OrganizerE2e
     PageNames::kOrganizeHeroCollectorDeck,  // a deck edited: OrganizerE2e
     PageNames::kSalvageStashedCards,        // stashed cards: OrganizerE2e
-    PageNames::kChooseCharacterPage,        // hero creation: HeroCreationE2e
-    PageNames::kEditHero,                   // hero creation and editing: HeroCreationE2e, HeroEditE2e
-    PageNames::kTournamentGamePage,         // a called match: TournamentE2e
-    PageNames::kTournamentBracketPage,      // the brackets: TournamentE2e
 };
 
 // The words after a heading line the client printed ("opened pages: A B").
@@ -287,27 +432,23 @@ std::string joined(const std::set<std::string>& names) {
   return line;
 }
 
-class TourE2e : public ServerRunTest,
-                public ::testing::WithParamInterface<std::tuple<const Leg*, const char*>> {
- public:
-  static std::string nameOf(const ::testing::TestParamInfo<ParamType>& info) {
-    std::string device = std::get<1>(info.param);
-    return std::string(std::get<0>(info.param)->name) + "_" + device.substr(0, device.find('@'));
-  }
-};
-
 TEST_P(TourE2e, EveryStopShowsAndEveryScreenOpens) {
   const auto& [leg, device] = GetParam();
   const std::string size = std::string(device).substr(0, std::string(device).find('@'));
   const std::string run_name = "tour/" + size + "/" + leg->name;
   startServer();
+  std::vector<std::string> extra = {"--exit-after=1200000"};
+  if (leg->prepare) {
+    auto more = leg->prepare(*this, run_name);
+    extra.insert(extra.end(), more.begin(), more.end());
+  }
   if (leg->user)
     ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}, {"user", leg->user}, {"pass", leg->pass}});
   else
     ClientRun::storeBefore(run_name, {{"host", "127.0.0.1"}});
   std::string script =
       std::string(kUntilLauncherGone) + (leg->user ? kUntilLobby : "") + patient(leg->script) + "opened\n";
-  auto result = run(run_name, script, {}, device, {"--exit-after=300000"});
+  auto result = run(run_name, script, {}, device, extra);
   keepServerLog(result);
   std::ofstream(result.shot("opened").replace_extension(".txt"))
       << "opened pages:" << joined(openedList(result.output, "opened pages:"))
@@ -330,6 +471,134 @@ INSTANTIATE_TEST_SUITE_P(Screens, TourE2e,
                                             ::testing::Values("800x480@240", "1280x720@320",
                                                               "2560x1600@320")),
                          TourE2e::nameOf);
+
+// A lap of the tour in one client: the signed-in legs that stay in the lobby (the menu, the
+// profiles, play), each from the home page, and home again. A lap plays again as it played once:
+// first-visit tips are closed where they show instead of waited for.
+const Leg* const kLapLegs[] = {&kMenu, &kProfiles, &kPlay};
+
+std::string lapped(const std::string& script) {
+  std::istringstream lines(script);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("wait closeTip", 0) == 0) continue;
+    out += (line == "tap closeTip" ? std::string("do close-tips") : line) + "\n";
+  }
+  return out;
+}
+
+std::string lap() {
+  std::string script;
+  for (const Leg* leg : kLapLegs) script += "tap home\nwait changelogTab\npause 1000\n" + lapped(leg->script);
+  return patient(script + "tap home\nwait changelogTab\npause 3000\n");
+}
+
+// The resident memory a run's "mark NAME" line reported, in KiB; -1 without it.
+long markedKiB(const std::string& output, const std::string& name) {
+  const std::regex line("script: mark " + name + " .* rss ([0-9]+) KiB");
+  std::smatch found;
+  return std::regex_search(output, found, line) ? std::stol(found[1]) : -1;
+}
+
+// One lap from the lobby and home again, its resident memory marked at both ends (the figure is
+// written beside the screenshots; bench/tour-lap plays two laps on the optimised client and holds
+// the second to the limit). The lap's script is written there too, for the benchmark.
+class TourLapE2e : public ServerRunTest {};
+
+TEST_F(TourLapE2e, ALapOfTheLobbyComesHomeAndItsMemoryIsMarked) {
+  const std::string name = "tour/lap";
+  startServer();
+  ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
+  const std::string script =
+      std::string(kUntilLauncherGone) + kUntilLobby + "mark lobby\n" + lap() + "mark lap-1\n";
+  auto result = run(name, script, {}, "1280x720@320", {"--exit-after=1200000"});
+  keepServerLog(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  std::ofstream(result.screens / "lap.txt") << lap();
+  const long lobby = markedKiB(result.output, "lobby");
+  const long after = markedKiB(result.output, "lap-1");
+  ASSERT_GT(lobby, 0) << result.output;
+  ASSERT_GT(after, 0) << result.output;
+  std::ofstream(result.screens / "memory.txt")
+      << "resident memory in the lobby: " << lobby << " KiB\nafter a lap: " << after << " KiB ("
+      << (after - lobby) / 1024 << " MiB more)\n";
+  expectNoAnomalies();
+}
+
+// The client's window classes: every class of its sources that derives, through any chain of
+// bases (a skinned wrapper's argument counts), from the modal window the window manager holds.
+std::set<std::string> windowClasses() {
+  const std::regex declared(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{)");
+  const std::regex word(R"(\w+)");
+  std::map<std::string, std::set<std::string>> bases;
+  for (const char* folder :
+       {"app", "core", "game", "heroes", "hud", "market", "play", "shell", "threeD", "ui"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(QUARVYN_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), {});
+      for (std::sregex_iterator at(text.begin(), text.end(), declared), end; at != end; ++at) {
+        const std::string list = (*at)[2];
+        for (std::sregex_iterator name(list.begin(), list.end(), word); name != end; ++name)
+          bases[(*at)[1]].insert(name->str());
+      }
+    }
+  }
+  std::set<std::string> windows = {"ModalWindow"};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [name, of] : bases)
+      if (!windows.count(name) &&
+          std::any_of(of.begin(), of.end(), [&](const auto& b) { return windows.count(b); }))
+        grew = windows.insert(name).second;
+  }
+  windows.erase("ModalWindow");
+  return windows;
+}
+
+// Window classes the tour does not open, each with the run that opens it.
+const std::map<std::string, std::string> kWindowsElsewhere = {
+    {"AddContactWindow", "ChatE2e: a contact added"},
+    {"BattleEndWindow", "TutorialE2e, HeroCreationE2e: the tutorial's result"},
+    {"DefeatWindow", "OrganizerE2e: a training battle given up"},
+    {"VictoryWindow", "RankedE2e: the winner of a ranked battle played to its end"},
+    {"ServerSelectWindow", "ServerPickerE2e"},
+    {"SurveyWindow", "SurveyE2e"},
+    {"UpdateWindow", "StartUpE2e: an older major content version"},
+};
+
+// The base of the notices, never shown as itself.
+const std::set<std::string> kWindowBases = {"NoticeWindow"};
+
+// Window classes nothing opens in an end-to-end run yet, each with why.
+const std::map<std::string, std::string> kWindowsUnopened = {
+    {"CardInfoWindow", "a card close-up's info button on the table: no run presses it"},
+    {"NewAchievement", "waits for its picture, which the test world does not serve"},
+    {"PopupBlockHelperWindow", "shown when the system browser cannot open the payment page"},
+    {"RewardWindow", "a gift or a reward in credits pushed by the server: no run has one pushed"},
+    {"TextForm", "the registration's terms document: no run opens it"},
+};
+
+// Every window class the client has is opened on a leg of the tour, by a run named beside it, or
+// listed as a base or as opened by nothing.
+TEST(TourTableTest, EveryWindowClassIsOpenedOnTheTourOrElsewhere) {
+  std::set<std::string> opened;
+  for (const Leg* leg : kLegs) opened.insert(leg->windows.begin(), leg->windows.end());
+  const auto classes = windowClasses();
+  ASSERT_GT(classes.size(), 20u) << "the sources were not found under " << QUARVYN_SOURCE_DIR;
+  std::set<std::string> unaccounted, twice;
+  for (const auto& name : classes) {
+    const auto places = opened.count(name) + kWindowsElsewhere.count(name) + kWindowBases.count(name) +
+                        kWindowsUnopened.count(name);
+    (places == 0 ? unaccounted : places > 1 ? twice : opened).insert(name);
+  }
+  EXPECT_TRUE(unaccounted.empty()) << "opened by nothing listed:" << joined(unaccounted);
+  EXPECT_TRUE(twice.empty()) << "listed in more than one place:" << joined(twice);
+  for (const auto& [name, why] : kWindowsUnopened) EXPECT_TRUE(classes.count(name)) << name << ": " << why;
+  for (const auto& [name, where] : kWindowsElsewhere)
+    EXPECT_TRUE(classes.count(name)) << name << ": " << where;
+}
 
 // Every page the client knows is on a leg of the tour or walked by a run named beside it.
 TEST(TourTableTest, EveryPageIsOnTheTourOrWalkedElsewhere) {

@@ -1,4 +1,4 @@
-#include "ServerRunTest.h"
+#include "PlayerScripts.h"
 
 namespace qv::test {
 namespace {
@@ -6,7 +6,8 @@ namespace {
 // A tournament run by the test server: Alice joins with her level-5 hero (the first category, with
 // three bots in the other seats); the first sign-up brings the start near; the start report and the
 // match call stand as two notices.
-constexpr int kAliceHero = 1002;
+constexpr int kAliceHero = kAliceTournamentHero;
+const std::string kToTournamentJoined = std::string(kUntilLauncherGone) + kUntilLobby + kTournamentJoined;
 
 struct Screen {
   const char* device;
@@ -17,26 +18,6 @@ std::string size(const char* device) {
   const std::string text = device;
   return text.substr(0, text.find('@'));
 }
-
-const std::string kToTournamentJoined =
-    std::string(kUntilLauncherGone) + kUntilLobby +
-    "tap playButton\nwait tournamentButton\npause 1500\n"
-    "tap tournamentButton\nwait tournamentJoinButton\npause 1500\n"
-    "do close-tips\ntap heroAvatar" +
-    std::to_string(kAliceHero) +
-    "\npause 2000\nshot tournament\n"
-    "tap tournamentNewsTab\npause 1500\nshot tournament-news\n"
-    "tap tournamentChatTab\npause 1500\nshot tournament-chat\n"
-    "tap tournamentJoinButton\npause 2000\nshot tournament-joined\nmark joined\n";
-// Both notices, the upper one first: the match call over the start report.
-const std::string kPastTheNotices =
-    "wait ok 120000\nmark called\npause 1500\nshot called\ntap ok\npause 1000\ntap ok\npause 1000\n";
-// The bracket page's three tabs.
-const std::string kTheBrackets =
-    "wait tournamentBracketsButton 60000\nmark back\npause 1500\ntap tournamentBracketsButton\n"
-    "wait rewardsTab 30000\npause 2500\nshot bracket-rewards\n"
-    "tap bracketsTab\npause 2000\nshot bracket-brackets\n"
-    "tap playersTab\npause 2000\nshot bracket-players\n";
 
 class TournamentE2e : public ServerRunTest, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -73,12 +54,7 @@ TEST_P(TournamentE2e, AJoinedPlayerIsCalledPlaysTheMatchAndTheBracketAdvances) {
   const std::string battle =
       GetParam().playsATurn ? std::string("do battle-turn 300000\n") + kSurrender : std::string(kSurrender);
   const std::string script =
-      kToTournamentJoined + kPastTheNotices +
-      "tap tournamentEnterButton\nwait tournamentOpponent 30000\npause 1000\n"
-      "shot game-found\nmark found\n"
-      "wait renderLayerView 120000\nwait ok\ntap ok\nwait proceed\npause 1000\nshot table\nmark table\n" +
-      battle + "wait okButton 120000\nmark result\npause 1500\nshot result\ntap okButton\npause 3000\n" +
-      kPastCollecting + kTheBrackets + "mark done\n";
+      kToTournamentJoined + kPastTheNotices + calledMatchPlayed(battle) + kTheBrackets + "mark done\n";
   auto result = runAlice("tournament-play-" + size(GetParam().device), script);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
