@@ -81,13 +81,29 @@ void LevelUp::render() {
 void LevelUp::loaded(const Json& rows) {
   loaded_ = true;
   fields_.build(rows);
+  fields_.evenTextSizes();
   Layout::Items items(fields_.statsItems().begin(), fields_.statsItems().end());
+  fitRows(items);
   ListLayout::Config list;
   list.marginInside = rowGap(items);
   list.items = items;
   setItem(ListLayout::create(list));
   recompute();
   doLayout();
+}
+
+// Touch-sized rows stand taller than the region holds five of on a phone: they close up alike
+// until they fit at the closest spacing, so none runs over OK.
+void LevelUp::fitRows(const Layout::Items& rows) const {
+  auto region = part("region");
+  if (!region || rows.empty()) return;
+  const double n = static_cast<double>(rows.size());
+  const double tallest = (region->height() - kMinRowGap * (n - 1)) / n;
+  for (const auto& row : rows)
+    if (row->height() > tallest) {
+      row->setHeight(tallest);
+      row->doSize();
+    }
 }
 
 // The rows close up so that every one of them stands inside the window's region (five stats fit).

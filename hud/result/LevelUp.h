@@ -60,6 +60,7 @@ class LevelUp : public NoticeWindow {
  private:
   void loaded(const Json& rows);
   void recompute();
+  void fitRows(const Layout::Items& rows) const;
   double rowGap(const Layout::Items& rows) const;
   double currentValue(const std::string& code) const;
   void saved(const Json& data);

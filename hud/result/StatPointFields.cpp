@@ -1,9 +1,11 @@
 #include "hud/result/StatPointFields.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "game/reference/HeroStat.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/text/TextField.h"
 #include "ui/base/UiConfig.h"
 #include "ui/controls/ControlEvent.h"
 #include "ui/controls/IncrementField.h"
@@ -81,6 +83,25 @@ Json StatPointFields::saveParams(int heroId, std::int32_t left) const {
   params["heroId"] = heroId;
   params["stat_points"] = left;
   return params;
+}
+
+void StatPointFields::evenTextSizes() {
+  std::optional<double> smallest;
+  for (const auto& item : statsItems_) {
+    item->doSize();
+    if (!item->valueText()) continue;
+    const auto size = item->valueText()->defaultTextFormat().size;
+    if (size && (!smallest || *size < *smallest)) smallest = size;
+  }
+  if (!smallest) return;
+  TextFormat even;
+  even.size = *smallest;
+  for (const auto& item : statsItems_) {
+    auto& text = item->valueText();
+    if (!text) continue;
+    text->setDefaultTextFormat(text->defaultTextFormat().overriddenBy(even));
+    text->setText(std::string(text->text()));
+  }
 }
 
 void StatPointFields::disableAll() {

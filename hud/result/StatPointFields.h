@@ -36,6 +36,8 @@ class StatPointFields {
   // Every stat's code with its spinner's value, the hero's id and the points left.
   Json saveParams(int heroId, std::int32_t left) const;
   void disableAll();
+  // Every spinner's text at the smallest size any of them was fitted to, so the rows read alike.
+  void evenTextSizes();
 
   const std::vector<std::shared_ptr<HeroStat>>& statsData() const { return statsData_; }
   const std::vector<std::shared_ptr<IncrementField>>& statsItems() const { return statsItems_; }

@@ -34,6 +34,7 @@ namespace {
 struct Screen {
   int width, height;
   const char* name;
+  bool touch;  // the phone's controls are touch-sized, as the client makes them there
 };
 void PrintTo(const Screen& screen, std::ostream* out) {
   *out << screen.width << "x" << screen.height;
@@ -44,6 +45,7 @@ class BattleScreensGalleryTest : public test::ResultTest, public ::testing::With
   BattleScreensGalleryTest() {
     const Screen& screen = GetParam();
     context().setStage(screen.width, screen.height);
+    context().mutableDevice().setDesktop(!screen.touch);
     Json texts = test::battleTexts();
     texts.update(resultTexts());
     texts.update(Json{{"battle_bottom_bar_battle_log", "Battle log"},
@@ -257,7 +259,7 @@ TEST_P(BattleScreensGalleryTest, ADefeatWithoutARewardEndsUnderItsContent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleScreensGalleryTest,
-                         ::testing::Values(Screen{800, 480, "phone"}, Screen{1280, 720, "wide"}),
+                         ::testing::Values(Screen{800, 480, "phone", true}, Screen{1280, 720, "wide", false}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                            return std::string(info.param.name);
                          });
