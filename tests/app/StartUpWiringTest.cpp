@@ -39,6 +39,7 @@
 #include "game/starter/StarterHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialViews.h"
+#include "heroes/popups/HeroInfoPopup.h"
 #include "hud/HudBattleListeners.h"
 #include "hud/bars/BattleChatLink.h"
 #include "hud/closeup/CardCloseup.h"
@@ -266,13 +267,17 @@ TEST_F(StartUpWiringTest, TheWindowOwnerOpensEachOwedWindowInItsLayer) {
        }},
       {"RegistrationWindow", [&] { owner->openFastRegistration(); }},
       {"TournamentCallWindow", [&] { owner->openTournamentCall("tournament_page_call_description"); }},
-      {"HeroInfoPopup", [&] { owner->openHeroInfo(target, hero, false, 0); }},
   };
   for (const auto& c : cases) {
     c.open();
     loop().advance(std::chrono::milliseconds(100));
     EXPECT_TRUE(OpenedScreens::windows().count(c.window)) << c.window;
   }
+  // The heroes' popup stands in its own group beside the windows.
+  stage->addChild(target);
+  owner->openHeroInfo(target, hero, false, 0);
+  loop().advance(std::chrono::milliseconds(1000));
+  EXPECT_EQ(WindowStack::current().openWindowsOf<HeroInfoPopup>().size(), 1u);
 }
 
 // The lobby's play entry and the play hub's buttons open these by name; each page stands beside
