@@ -1,5 +1,7 @@
 #include "app/ClientRegistrations.h"
 
+#include "app/ClientBattleWindows.h"
+
 #include "app/script/BattleScriptActions.h"
 #include "app/script/HeroEditorScriptActions.h"
 #include "app/script/TipScriptActions.h"
@@ -7,6 +9,7 @@
 
 #include "assets/AssetsRegistration.h"
 #include "assets/sound/SoundRegistration.h"
+#include "core/app/AppManager.h"
 #include "game/GameRegistration.h"
 #include "heroes/HeroesRegistration.h"
 #include "heroes/creation/HeroCreationRegistration.h"
@@ -43,6 +46,9 @@ void ClientRegistrations::install() {
   HeroCreationRegistration::install();
   PlayRegistration::install();
   MarketRegistration::install();
+  // The windows the battle and the play pages owe the player, opened by the layers that own them.
+  AppManager::managers().define<BattleWindowOwner>(ManagerRegistry::Role::BattleWindows,
+                                                   [] { return std::make_shared<ClientBattleWindows>(); });
 }
 
 }  // namespace qv

@@ -10,7 +10,6 @@
 #include "heroes/decks/CollectorDeckButton.h"
 #include "heroes/decks/DeckSelectWindow.h"
 #include "heroes/options/HeroOptionList.h"
-#include "heroes/popups/HeroInfoPopup.h"
 #include "heroes/profile/HeroProfile.h"
 #include "heroes/profile/HeroProfileAvatar.h"
 #include "heroes/profile/PlayerProfile.h"
@@ -23,7 +22,6 @@ void HeroesRegistration::install() {
   registerPage<PlayerProfile>();
   registerPage<HeroProfile>();
   HeroAvatarTile::install(&HeroProfileAvatar::fill);
-  HeroInfoPopup::install();
   HeroChooser::install(&HeroOptionList::make);
   ProfileHeroTile::install([](const std::shared_ptr<Hero>& hero, ProfileHeroTile::Click click) {
     PlayerProfileHero::Config config;

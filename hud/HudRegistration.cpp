@@ -1,7 +1,10 @@
 #include "hud/HudRegistration.h"
 
+#include "core/app/AppManager.h"
 #include "core/section/SectionManager.h"
 #include "game/manager/BattleViews.h"
+#include "game/manager/GameManager.h"
+#include "hud/HudBattleListeners.h"
 #include "hud/badges/CardNumber.h"
 #include "hud/bars/BattleTopBar.h"
 #include "hud/closeup/CardCloseup.h"
@@ -25,7 +28,6 @@ void HudRegistration::install() {
   TurnMessage::rebuild();  // the run's one banner, made on first use
   CardNumber::install();
   auto& views = BattleViews::hooks();
-  views.closeAllCloseups = [] { CardCloseup::closeAll(); };
   views.closeFirstCloseup = [] { CardCloseup::closeFirst(); };
   views.offerCombo = [](const Json& combo, const std::vector<std::shared_ptr<Card>>& cards,
                         std::function<void()> click) {
@@ -50,12 +52,10 @@ void HudRegistration::install() {
     config.enableTimer = timed;
     withInfo ? void(CardCloseupWithInfo::open(config)) : void(CardCloseup::open(config));
   };
-  views.showTurnMessage = [](const std::string& header, const std::string& text, int rage, int calmness) {
-    TurnMessage::instance()->setMessage(header, text, rage, calmness);
-    TurnMessage::instance()->render();
-  };
-  views.hideTurnMessage = [] { TurnMessage::instance()->hide(); };
-  views.positionTurnMessage = [](const std::string& at) { TurnMessage::instance()->positionHorizontaly(at); };
+  // The banner, the close-ups, the hints and the collision display follow the run's battle manager.
+  AppManager::managers().define<HudBattleListeners>(ManagerRegistry::Role::BattleViews, [] {
+    return std::make_shared<HudBattleListeners>(AppManager::managers().get<GameManager>());
+  });
   ResultRegistration::install();
 }
 

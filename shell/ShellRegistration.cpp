@@ -14,7 +14,6 @@
 #include "core/router/PushServices.h"
 #include "core/section/NamedRegistry.h"
 #include "core/section/RegisterPage.h"
-#include "game/manager/BattleViews.h"
 #include "shell/bars/StartUpBackdrop.h"
 #include "shell/chat/Chat.h"
 #include "shell/chat/ChatHooks.h"
@@ -27,7 +26,6 @@
 #include "shell/lobby/WelcomePage.h"
 #include "shell/login/LoginPage.h"
 #include "shell/login/RegistrationPage.h"
-#include "shell/login/RegistrationWindow.h"
 #include "shell/login/ServerSelectWindow.h"
 #include "shell/sections/BattleTutorialViews.h"
 #include "shell/sections/GameLogin.h"
@@ -36,7 +34,6 @@
 #include "shell/sections/GameTable.h"
 #include "shell/sections/SectionMusic.h"
 #include "shell/splash/SplashWindow.h"
-#include "shell/survey/SurveyWindow.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/messages/MsgManager.h"
 
@@ -188,13 +185,6 @@ void connectApplication() {
     config.category = category;
     FeedbackForm::create(config)->render();
   });
-  BattleViews::hooks().openFastRegistration = [] {
-    RegistrationWindow::Config config;
-    config.user = AppManager::instance().userRecord();
-    config.fast = true;
-    RegistrationWindow::create(config)->render();
-  };
-  BattleViews::hooks().openSurveyWhenDue = [] { SurveyWindow::openWhenDue(); };
 }
 }  // namespace
 

@@ -15,8 +15,9 @@ namespace qv {
 class ManagerRegistry {
  public:
   // The start order, by role: the chat model (it needs nothing), storage, the battle manager (the
-  // loader and finders keep it), the tip manager after storage; then the providers and libraries
-  // the entry point left empty. The language texts come with the first version announcement.
+  // loader, finders and the views' listeners keep it), the tip manager after storage; then the
+  // providers and libraries the entry point left empty, and the owner of the battle's windows. The language
+  // texts come with the first version announcement.
   enum class Role {
     ChatManager,
     Storage,
@@ -24,6 +25,7 @@ class ManagerRegistry {
     GameLoader,
     QuickGameFinder,
     TournamentGameFinder,
+    BattleViews,
     MusicPlayer,
     ToolTipManager,
     TutorialManager,
@@ -35,6 +37,7 @@ class ManagerRegistry {
     InvitationProvider,
     SocialSharingProvider,
     AuthenticationProvider,
+    BattleWindows,
     GambleManager,
     LangManager,
   };

@@ -2,7 +2,7 @@
 
 #include "core/section/PageNames.h"
 #include "game/finder/GameFinderEvent.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameManager.h"
 #include "game/service/Play.h"
 #include "game/service/PlayMessage.h"
@@ -31,9 +31,9 @@ void TournamentFinder::promptRequest(const Json& data) {
   GameFinderEvent event(GameFinderEvent::ON_GAME_AVAILABLE);
   dispatchEvent(event);
   if (requestWindow_ && !requestWindow_->closed()) return;
-  const auto& open = BattleViews::hooks().openTournamentCall;
-  requestWindow_ = open ? open("tournament_page_call_description")
-                        : MsgManager::info(ClipUtil::languageText("tournament_page_call_description"));
+  auto owner = BattleWindowOwner::find("tournament call");
+  requestWindow_ = owner ? owner->openTournamentCall("tournament_page_call_description")
+                         : MsgManager::info(ClipUtil::languageText("tournament_page_call_description"));
 }
 
 void TournamentFinder::closeRequestWindow() {

@@ -23,6 +23,7 @@
 #include "game/finder/GameFinder.h"
 #include "game/log/LogManager.h"
 #include "game/manager/BattleTable.h"
+#include "game/manager/BattleViewEvent.h"
 #include "game/manager/BattleViews.h"
 #include "game/manager/EnvironmentData.h"
 #include "game/manager/GameLoader.h"
@@ -114,6 +115,11 @@ void GameManager::init() {
 
 void GameManager::fire(EventType<GameEvent> type, std::optional<Params> params) {
   GameEvent event(type.name(), std::move(params));
+  dispatchEvent(event);
+}
+
+void GameManager::view(EventType<BattleViewEvent> type) {
+  BattleViewEvent event(type.name());
   dispatchEvent(event);
 }
 
@@ -235,7 +241,7 @@ void GameManager::endCurrentPhase() {
     }
   phaseClock_->stop();
   startWaitTimer();
-  if (yourTurn()) BattleViews::call(BattleViews::hooks().closeAllCloseups);
+  if (yourTurn()) view(BattleViewEvent::ON_CLOSEUPS_CLOSED);
 }
 
 bool GameManager::endCurrenPhaseAndCheckObjectives() {
@@ -258,7 +264,12 @@ void GameManager::showTurnMessage(bool fromTurnChange) {
   const std::string body = StringUtil::format(
       text(yourAttack_ ? "game_table_turn_msg_text_your_turn" : "game_table_turn_msg_text_opponent_turn"),
       opponentName);
-  BattleViews::call(BattleViews::hooks().showTurnMessage, header, body, rage_, calmness_);
+  BattleViewEvent event(BattleViewEvent::ON_TURN_MESSAGE.name());
+  event.header = header;
+  event.text = body;
+  event.rage = rage_;
+  event.calmness = calmness_;
+  dispatchEvent(event);
 }
 
 void GameManager::logLine(const std::string& key, const std::vector<std::string>& fragments, bool underline) {
@@ -303,9 +314,9 @@ void GameManager::collideCards(const Json& combos) {
   stopTips();
   fire(GameEvent::ON_COLLIDE_CARDS, Params{{"combos", combos}});
   phaseClock_->stop();
-  BattleViews::call(BattleViews::hooks().closeAllCloseups);
+  view(BattleViewEvent::ON_CLOSEUPS_CLOSED);
   // The banner stands above every window and would hide the display's hero columns.
-  BattleViews::call(BattleViews::hooks().hideTurnMessage);
+  view(BattleViewEvent::ON_TURN_MESSAGE_HIDDEN);
 }
 
 // One answer a collision, and none once the server collected without it or the battle ended.
@@ -321,8 +332,7 @@ void GameManager::updateStats(const play::UpdateStats& stats) {
   // server stopped waiting for its display (a slow device): the display closes unanswered, as a
   // late answer would only meet the next collision. With later collisions still due, their
   // displays go on and each is answered as it closes.
-  if (collectAnswersDue_ > 0 && --collectAnswersDue_ == 0)
-    BattleViews::call(BattleViews::hooks().closeCollisionDisplay);
+  if (collectAnswersDue_ > 0 && --collectAnswersDue_ == 0) view(BattleViewEvent::ON_COLLISION_DISPLAY_CLOSED);
   if (!hero_ || !opponent_) return;
   LogManager::createEffectsLog(stats.data, {hero_->name, hero_->maxHp, hero_->maxEp},
                                {opponent_->name, opponent_->maxHp, opponent_->maxEp});
@@ -720,11 +730,9 @@ Params GameManager::returnToPageParams() const {
 void GameManager::endGame(const Json& data) {
   gameRunning_ = false;
   collectAnswersDue_ = 0;
-  auto& views = BattleViews::hooks();
-  BattleViews::call(views.closeAllCloseups);
-  BattleViews::call(views.closeComboHints);
-  BattleViews::call(views.closeCollisionDisplay);
-  BattleViews::call(views.hideTurnMessage);
+  for (auto type : {BattleViewEvent::ON_CLOSEUPS_CLOSED, BattleViewEvent::ON_COMBO_HINTS_CLOSED,
+                    BattleViewEvent::ON_COLLISION_DISPLAY_CLOSED, BattleViewEvent::ON_TURN_MESSAGE_HIDDEN})
+    view(type);
   phaseClock_->stop();
   waiting_->close();
   waiting_->setDenied(true);
@@ -841,7 +849,9 @@ void GameManager::cleanUp() {
   moveLock_ = kStartMoveLock;
   decks_.drawCount = 0;
   LogManager::clear();
-  BattleViews::call(BattleViews::hooks().positionTurnMessage, std::string("25%"));
+  BattleViewEvent placed(BattleViewEvent::ON_TURN_MESSAGE_PLACED.name());
+  placed.position = "25%";
+  dispatchEvent(placed);
   if (hero_) hero_->reset();
   if (opponent_) opponent_->reset();
   decks_.destroyDecks();

@@ -26,6 +26,7 @@
 namespace qv {
 
 class BattleTable;
+class BattleViewEvent;
 class Campaign;
 class Card;
 class EnvironmentData;
@@ -218,6 +219,8 @@ class GameManager : public EventDispatcher, public std::enable_shared_from_this<
   void connectionLost();
   void sessionRenewed();
   void fire(EventType<GameEvent> type, std::optional<Params> params = std::nullopt);
+  // What the views show beside the board: a close or the banner hidden, as its event.
+  void view(EventType<BattleViewEvent> type);
   // Board changes, each raised as its event once applied.
   void boardChanged(EventType<BoardEvent> type, BoardChange change);
   void boardMove(const std::shared_ptr<Card>& card, ZoneId from, ZoneId to, bool recount = true);

@@ -10,7 +10,7 @@
 #include "game/finder/ChallengeFinder.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "platform/log/FailureBoundary.h"
@@ -95,7 +95,7 @@ struct Receiver {
       Play::command("challengedPlayerBusy", m.data);
       return;
     }
-    BattleViews::require("challenge", BattleViews::hooks().challengeByPlayer, m.userName, m.userId);
+    if (auto owner = BattleWindowOwner::find("challenge")) owner->challengeByPlayer(m.userName, m.userId);
   }
   void operator()(const play::ChallengedPlayerBusy&) const {
     MsgManager::warn(ClipUtil::languageText("challanged_player_busy"));
@@ -121,8 +121,9 @@ struct Receiver {
     auto finder = currentFinder();
     if (!finder) return;
     finder->gameCanceled(m.data);
-    if (m.withChallenger)
-      BattleViews::require("declined challenge", BattleViews::hooks().declineChallenge, m.userName, m.userId);
+    if (!m.withChallenger) return;
+    if (auto owner = BattleWindowOwner::find("declined challenge"))
+      owner->declineChallenge(m.userName, m.userId);
   }
   void operator()(const play::GameDropped& m) const {
     if (auto finder = currentFinder()) finder->gameDropped(m.data);
@@ -168,34 +169,34 @@ struct Receiver {
     if (auto battle = runningBattle("opponentPauseGame")) battle->opponentPauseGame(m.paused);
   }
   void operator()(const play::RemindToRegister&) const {
-    BattleViews::require("registration reminder", BattleViews::hooks().openFastRegistration);
+    if (auto owner = BattleWindowOwner::find("registration reminder")) owner->openFastRegistration();
   }
   void operator()(const play::LevelUp& m) const {
     auto battle = manager();
     if (battle && battle->hero()) battle->hero()->setData(m.stats);
     // The window belongs to the battle that raised the level (its table, up to its result); in the
     // lobby the hero is updated and nothing opens over the page.
-    if (battle && battle->table())
-      BattleViews::require("level up", BattleViews::hooks().openLevelUp, m.stats);
-    else
+    if (battle && battle->table()) {
+      if (auto owner = BattleWindowOwner::find("level up")) owner->openLevelUp(m.stats);
+    } else
       Log::info("play: levelUp outside a battle updates the hero only");
   }
   void operator()(const play::NewAchievement& m) const {
     afterImage(m.image, [params = m.params] {
-      BattleViews::require("achievement", BattleViews::hooks().openAchievement, params);
+      if (auto owner = BattleWindowOwner::find("achievement")) owner->openAchievement(params);
     });
   }
   void operator()(const play::CompleteQuest& m) const {
     auto battle = manager();
     for (const auto& quest : m.quests)
-      BattleViews::require("quest complete", BattleViews::hooks().openQuestComplete, quest,
-                           battle ? battle->hero() : nullptr);
+      if (auto owner = BattleWindowOwner::find("quest complete"))
+        owner->openQuestComplete(quest, battle ? battle->hero() : nullptr);
   }
   void operator()(const play::CompleteCampaign& m) const {
     afterImage(m.image, [params = m.params] {
       auto battle = manager();
-      BattleViews::require("campaign complete", BattleViews::hooks().openCampaignComplete, params,
-                           battle ? battle->hero() : nullptr);
+      if (auto owner = BattleWindowOwner::find("campaign complete"))
+        owner->openCampaignComplete(params, battle ? battle->hero() : nullptr);
     });
   }
 };

@@ -4,7 +4,6 @@
 
 #include "core/app/DeviceProfile.h"
 #include "core/section/LobbyPages.h"
-#include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "heroes/popups/HeroInfoPopupSkill.h"
 #include "heroes/popups/OpenHeroBubble.h"
@@ -30,18 +29,6 @@ bool hasSkills(const Hero& hero) {
 
 std::shared_ptr<HeroInfoPopup> HeroInfoPopup::open(const Config& config) {
   return openHeroBubble<HeroInfoPopup>(config);
-}
-
-void HeroInfoPopup::install() {
-  BattleViews::hooks().openHeroInfo = [](const std::shared_ptr<DisplayObject>& target,
-                                         const std::shared_ptr<Hero>& hero, bool current, int closeSeconds) {
-    Config config;
-    config.target = target;
-    config.hero = hero;
-    config.currentValues = current;
-    config.closeInterval = closeSeconds;
-    open(config);
-  };
 }
 
 std::string HeroInfoPopup::valueText(int current, int base) {

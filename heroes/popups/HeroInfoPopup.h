@@ -64,8 +64,6 @@ class HeroInfoPopup : public SmallPopup {
   static std::shared_ptr<HeroInfoPopup> open(const Config& config);
   // "3 (5)" when the battle's value differs from the base, else "3".
   static std::string valueText(int current, int base);
-  // The battle top bar's avatars open their heroes' popups through the battle views.
-  static void install();
 
   std::string fieldText(const std::string& name) const;
   // The compact layout: a phone of medium range or low resolution.

@@ -7,7 +7,7 @@
 #include "core/app/AppManager.h"
 #include "core/events/GameEvent.h"
 #include "game/board/Phase.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Avatar.h"
 #include "game/records/Hero.h"
@@ -187,8 +187,8 @@ void BattleTopBar::openInfo(bool own, bool current, int closeSeconds) {
   if (!manager_) return;
   const auto& hero = own ? manager_->hero() : manager_->opponent();
   if (!hero) return;
-  BattleViews::call(BattleViews::hooks().openHeroInfo, part(own ? "avatarLeft" : "avatarRight"), hero,
-                    current, closeSeconds);
+  if (auto owner = BattleWindowOwner::find("hero info"))
+    owner->openHeroInfo(part(own ? "avatarLeft" : "avatarRight"), hero, current, closeSeconds);
 }
 
 void BattleTopBar::onPlayerChange(GameEvent&) {

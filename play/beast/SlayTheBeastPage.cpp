@@ -9,7 +9,7 @@
 #include "game/finder/GameFinder.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/finder/GameStarts.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -176,7 +176,8 @@ void SlayTheBeastPage::onBeastImagesLoaded() {
 
 void SlayTheBeastPage::onDetails() {
   if (!opponent_ || !details_) return;
-  BattleViews::call(BattleViews::hooks().openHeroInfo, details_->graphic(), opponent_, false, 0);
+  if (auto owner = BattleWindowOwner::find("hero info"))
+    owner->openHeroInfo(details_->graphic(), opponent_, false, 0);
 }
 
 void SlayTheBeastPage::onFight() {

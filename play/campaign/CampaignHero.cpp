@@ -10,7 +10,7 @@
 #include "game/finder/QuickGame.h"
 #include "game/hero/DeckEditing.h"
 #include "game/hero/ExperienceBar.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/records/Hero.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -115,8 +115,8 @@ void CampaignHero::newQuestsPressed() {
 }
 
 void CampaignHero::openDetails() {
-  BattleViews::call(BattleViews::hooks().openHeroInfo, SkinParts::findObject(skin_, "avatar"), hero_, false,
-                    0);
+  if (auto owner = BattleWindowOwner::find("hero info"))
+    owner->openHeroInfo(SkinParts::findObject(skin_, "avatar"), hero_, false, 0);
 }
 
 void CampaignHero::openDecks() {

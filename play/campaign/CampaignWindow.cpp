@@ -19,6 +19,15 @@ std::shared_ptr<CampaignWindow> CampaignWindow::open(const Config& config) {
   return window;
 }
 
+std::shared_ptr<CampaignWindow> CampaignWindow::openCompleted(const Json& params,
+                                                              const std::shared_ptr<Hero>& hero) {
+  Config config;
+  config.params = params;
+  config.hero = hero;
+  config.completed = true;
+  return open(config);
+}
+
 void CampaignWindow::configure(const Config& config) {
   NoticeWindow::configure(config, kSkin);
   if (skin()) skin()->setName("campaignWindow");

@@ -30,6 +30,8 @@ class CampaignWindow : public NoticeWindow {
   static std::shared_ptr<CampaignWindow> create(const Config& config);
   // Built and shown; none without a campaign.
   static std::shared_ptr<CampaignWindow> open(const Config& config);
+  // The "completeCampaign" push's notice: the finished campaign's epilogue, its picture loaded first.
+  static std::shared_ptr<CampaignWindow> openCompleted(const Json& params, const std::shared_ptr<Hero>& hero);
 
   const std::shared_ptr<Campaign>& campaign() const { return campaign_; }
   bool completed() const { return completed_; }

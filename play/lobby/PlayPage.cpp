@@ -13,7 +13,7 @@
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/hero/HeroChooser.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameManager.h"
 #include "game/records/User.h"
 #include "platform/display/Sprite.h"
@@ -185,7 +185,7 @@ std::shared_ptr<Component> PlayPage::buildOnlineGrid() {
 }
 
 void PlayPage::opened() {
-  if (const auto& survey = BattleViews::hooks().openSurveyWhenDue) survey();
+  if (auto owner = BattleWindowOwner::find("survey")) owner->openSurveyWhenDue();
   if (store_) store_->load();
   if (heroChooser_) heroChooser_->load();
   std::weak_ptr<BasePage> weak = weak_from_this();

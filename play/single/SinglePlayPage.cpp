@@ -9,7 +9,7 @@
 #include "game/campaign/Campaign.h"
 #include "game/finder/QuickGame.h"
 #include "game/hero/HeroChooser.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
 #include "game/starter/TrainingGameStarter.h"
@@ -81,7 +81,7 @@ std::shared_ptr<Component> SinglePlayPage::buildContent() {
 }
 
 void SinglePlayPage::opened() {
-  if (const auto& survey = BattleViews::hooks().openSurveyWhenDue) survey();
+  if (auto owner = BattleWindowOwner::find("survey")) owner->openSurveyWhenDue();
   if (heroChooser_) heroChooser_->load();
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/section/LobbyPages.h"
 #include "core/section/PageNames.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/records/Avatar.h"
 #include "game/records/Hero.h"
 #include "platform/display/Bitmap.h"
@@ -70,7 +70,8 @@ double TournamentBracketHero::height() const {
 void TournamentBracketHero::pressDetails() {
   if (!hero_ || !mc_) return;
   auto avatar = SkinParts::findObject(mc_, "avatar");
-  BattleViews::call(BattleViews::hooks().openHeroInfo, avatar ? avatar : mc_, hero_, false, 0);
+  if (auto owner = BattleWindowOwner::find("hero info"))
+    owner->openHeroInfo(avatar ? avatar : mc_, hero_, false, 0);
 }
 
 void TournamentBracketHero::pressProfile() {

@@ -3,7 +3,6 @@
 #include "core/app/AppManager.h"
 #include "game/chat/ChatLink.h"
 #include "game/finder/GameFinder.h"
-#include "game/manager/BattleViews.h"
 #include "game/manager/GameManager.h"
 #include "game/records/User.h"
 #include "hud/bars/BattleChatLink.h"
@@ -70,14 +69,6 @@ void ChatHooks::install() {
     if (battleChat()) BattleChatWindow::open({.chatApp = battleChat()});
   };
   link.closeWindow = [] { BattleChatWindow::close(); };
-  // The battle service's challenges wait in the chat model until the lobby's contact list shows them.
-  auto& views = BattleViews::hooks();
-  views.challengeByPlayer = [](const std::string& userName, int userId) {
-    if (auto chat = AppManager::managers().get<ChatManager>()) chat->challengeByPlayer(userName, userId);
-  };
-  views.declineChallenge = [](const std::string& userName, int userId) {
-    if (auto chat = AppManager::managers().get<ChatManager>()) chat->declineChallenge(userName, userId);
-  };
   // The pages beside the shell embed group chats and start private ones.
   auto& pages = ChatLink::hooks();
   pages.groupPanel = [](const std::string& group, int historyLines) -> std::shared_ptr<Component> {

@@ -63,6 +63,15 @@ std::shared_ptr<RegistrationWindow> RegistrationWindow::create(const Config& con
   return make<RegistrationWindow>(onSkin(config, kSkin));
 }
 
+std::shared_ptr<RegistrationWindow> RegistrationWindow::openReminder() {
+  Config config;
+  config.user = AppManager::instance().userRecord();
+  config.fast = true;
+  auto window = create(config);
+  window->render();
+  return window;
+}
+
 RegistrationWindow::~RegistrationWindow() = default;
 
 void RegistrationWindow::configure(const Config& config) {

@@ -37,6 +37,8 @@ class RegistrationWindow : public SkinnedWindow<ModalWindow> {
 
   static std::shared_ptr<RegistrationWindow> create(const Config& config);
   static std::shared_ptr<RegistrationWindow> create() { return create(Config{}); }
+  // The server's reminder to a guest: the fast form for the signed-in user, shown.
+  static std::shared_ptr<RegistrationWindow> openReminder();
   ~RegistrationWindow() override;
 
   // The one warning the entries deserve; empty when they may be sent.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ClientBattleWindows.h"
 #include "app/ClientRegistrations.h"
 #include "assets/images/EmbeddedImageLibrary.h"
 #include "assets/sound/EmbeddedSoundManager.h"
@@ -7,6 +8,7 @@
 #include "core/app/AppManager.h"
 #include "core/app/AppServices.h"
 #include "core/app/Main.h"
+#include "core/app/OpenedScreens.h"
 #include "core/build/AuthenticationProvider.h"
 #include "core/build/Controllers.h"
 #include "core/build/GooglePlayPromotionProvider.h"
@@ -22,20 +24,29 @@
 #include "core/section/PageNames.h"
 #include "core/section/SectionManager.h"
 #include "core/storage/StorageManager.h"
+#include "game/card/Card.h"
 #include "game/chat/ChatLink.h"
 #include "game/finder/QuickGame.h"
 #include "game/finder/TournamentFinder.h"
 #include "game/hero/HeroChooser.h"
 #include "game/hero/PurchaseHooks.h"
+#include "game/manager/BattleViewEvent.h"
 #include "game/manager/BattleViews.h"
+#include "game/manager/BattleWindowOwner.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
+#include "game/records/Hero.h"
 #include "game/starter/StarterHooks.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialViews.h"
+#include "heroes/popups/HeroInfoPopup.h"
+#include "hud/HudBattleListeners.h"
 #include "hud/bars/BattleChatLink.h"
+#include "hud/closeup/CardCloseup.h"
 #include "hud/info/CardInfoRows.h"
+#include "hud/turn/TurnMessage.h"
 #include "market/provider/PurchaseProvider.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/DataDirectory.h"
 #include "shell/chat/ChatManager.h"
@@ -158,16 +169,15 @@ TEST_F(StartUpWiringTest, PushesReachTheServicesTheLayersDefined) {
 TEST_F(StartUpWiringTest, TheEndOfABattleFindsItsWindowsAndItsPage) {
   for (const char* name : {"BattleEndWindow", "BattleEndWithRewardWindow", "VictoryWindow", "DefeatWindow"})
     EXPECT_TRUE(ResultWindows::has(name)) << name;
-  const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.openLevelUp && views.openAchievement && views.openQuestComplete);
+  EXPECT_TRUE(std::dynamic_pointer_cast<ClientBattleWindows>(AppManager::managers().get<BattleWindowOwner>()))
+      << "the windows the battle owes the player have their owner";
   EXPECT_TRUE(
       (NamedRegistry<BasePage, BasePage::Config>::has(std::string(BasePage::kClassPrefix) + "CollectCards")));
 }
 
 TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.openCloseup && views.closeAllCloseups && views.closeFirstCloseup &&
-              views.showTurnMessage && views.hideTurnMessage && views.offerCombo && views.closeComboHints);
+  EXPECT_TRUE(views.openCloseup && views.closeFirstCloseup && views.offerCombo && views.closeComboHints);
   // The card info window lists the catalog's rows and the heroes' card buttons.
   const auto& rows = CardInfoRows::hooks();
   EXPECT_TRUE(rows.attributeRow && rows.comboEntry && rows.cardButton);
@@ -184,7 +194,11 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
   link.confirmDisplay(8);
   EXPECT_TRUE(AppManager::managers().get<ChatManager>()->getPendingMessages().empty());
   EXPECT_TRUE(link.isMuted && link.trackUser && link.toggleWindow && link.closeWindow);
-  EXPECT_TRUE(views.challengeByPlayer && views.declineChallenge);
+  // A challenge the battle service hears waits in the chat model.
+  auto owner = BattleWindowOwner::find("challenge");
+  ASSERT_TRUE(owner);
+  owner->challengeByPlayer("Ana", 3);
+  EXPECT_EQ(AppManager::managers().get<ChatManager>()->getPendingChallenges().size(), 1u);
   // The pages beside the shell embed the group chat and start private chats.
   EXPECT_TRUE(ChatLink::hooks().groupPanel && ChatLink::hooks().startChat);
   EXPECT_TRUE(ChatLink::hooks().groupPanel("@lobby", 50));
@@ -193,10 +207,77 @@ TEST_F(StartUpWiringTest, TheBattleHudHearsTheRunsChatAndServesTheBattle) {
 TEST_F(StartUpWiringTest, TheServersCollisionReachesTheCollisionDisplay) {
   const auto& views = BattleViews::hooks();
   EXPECT_TRUE(views.openCollisionDisplay);
-  EXPECT_TRUE(views.closeCollisionDisplay);
   EXPECT_TRUE(views.closeupBitmap) << "the portraits are the top bar's";
   for (const char* variant : {"ComboRed", "ComboBlue", "ComboVine", "ComboWings"})
     EXPECT_TRUE(ComboEffect::Registry::has(std::string(ComboEffect::kPrefix) + variant)) << variant;
+}
+
+// The battle manager's view events reach the HUD that the client made with it: the turn banner
+// shows and hides, and the battle's end closes the close-ups.
+TEST_F(StartUpWiringTest, TheBattleManagersViewEventsReachTheHud) {
+  EXPECT_TRUE(made<HudBattleListeners>());
+  auto manager = AppManager::managers().get<GameManager>();
+  ASSERT_TRUE(manager);
+  BattleViewEvent banner(BattleViewEvent::ON_TURN_MESSAGE.name());
+  banner.header = "Turn 2";
+  banner.text = "Your move";
+  manager->dispatchEvent(banner);
+  const auto& shown = TurnMessage::instance();
+  EXPECT_TRUE(shown->shown());
+  EXPECT_EQ(shown->headerText(), "Turn 2");
+  BattleViewEvent hidden(BattleViewEvent::ON_TURN_MESSAGE_HIDDEN.name());
+  manager->dispatchEvent(hidden);
+  loop().advance(std::chrono::milliseconds(1000));
+  EXPECT_FALSE(shown->shown());
+
+  auto card = std::make_shared<Card>(Json{{"id", 1}, {"code", "c1"}, {"name", "Cleave"}, {"uid", "u1"}});
+  BattleViews::hooks().openCloseup(card, Point{100, 100}, false, false);
+  ASSERT_EQ(CardCloseup::openCount(), 1u);
+  manager->endGame(Json::object());
+  EXPECT_EQ(CardCloseup::openCount(), 0u) << "the battle's end closes them";
+}
+
+// Each window the battle and the play pages owe the player opens in the layer that owns it.
+TEST_F(StartUpWiringTest, TheWindowOwnerOpensEachOwedWindowInItsLayer) {
+  OpenedScreens::resetForTesting();
+  auto owner = BattleWindowOwner::find("every window");
+  ASSERT_TRUE(owner);
+  auto hero = std::make_shared<Hero>(Json{{"id", 1}, {"name", "Aldric"}, {"level", 3}});
+  auto target = Sprite::create();
+  struct Case {
+    const char* window;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"LevelUp",
+       [&] {
+         owner->openLevelUp(Json{{"level", 4}, {"stat_points", 1}});
+       }},
+      {"NewAchievement",
+       [&] {
+         owner->openAchievement(Json{{"name", "First blood"}});
+       }},
+      {"QuestCompleteWindow",
+       [&] {
+         owner->openQuestComplete(Json{{"id", 1}, {"name", "Border"}}, hero);
+       }},
+      {"CampaignWindow",
+       [&] {
+         owner->openCampaignComplete(Json{{"id", 1}, {"name", "Border Wars"}}, hero);
+       }},
+      {"RegistrationWindow", [&] { owner->openFastRegistration(); }},
+      {"TournamentCallWindow", [&] { owner->openTournamentCall("tournament_page_call_description"); }},
+  };
+  for (const auto& c : cases) {
+    c.open();
+    loop().advance(std::chrono::milliseconds(100));
+    EXPECT_TRUE(OpenedScreens::windows().count(c.window)) << c.window;
+  }
+  // The heroes' popup stands in its own group beside the windows.
+  stage->addChild(target);
+  owner->openHeroInfo(target, hero, false, 0);
+  loop().advance(std::chrono::milliseconds(1000));
+  EXPECT_EQ(WindowStack::current().openWindowsOf<HeroInfoPopup>().size(), 1u);
 }
 
 // The lobby's play entry and the play hub's buttons open these by name; each page stands beside
@@ -219,8 +300,9 @@ TEST_F(StartUpWiringTest, ThePlayHubsPagesAndTheHeroSelectorAreRegistered) {
   EXPECT_TRUE(HeroChooser::create({}));
   // The tournament's match calls reach the finder the run keeps; the views the lower layers open.
   EXPECT_TRUE(PushServices::registry()->find(Controllers::kTournamentService, "requestToJoinGame"));
-  const auto& views = BattleViews::hooks();
-  EXPECT_TRUE(views.openTournamentCall);
+  auto owner = BattleWindowOwner::find("tournament call");
+  ASSERT_TRUE(owner);
+  EXPECT_TRUE(owner->openTournamentCall("tournament_page_call_description"));
   EXPECT_TRUE(StarterHooks::hooks().chooseDeck);
 }
 

@@ -7,7 +7,7 @@
 #include "game/board/BoardEvent.h"
 #include "game/card/Card.h"
 #include "game/card/HeroCard.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleViewEvent.h"
 #include "game/records/Hero.h"
 #include "platform/display/SimpleButton.h"
 #include "ui/boxes/AlertWindow.h"
@@ -77,9 +77,8 @@ TEST_F(BattleFlowTest, AWholeTurnRaisesItsEventsInOrder) {
 // (its draw, its defence) never tell it "Your move".
 TEST_F(BattleFlowTest, TheTurnBannerBelongsToTheTurnsAttacker) {
   std::vector<std::string> banners;
-  BattleViews::hooks().showTurnMessage = [&](const std::string& header, const std::string& text, int, int) {
-    banners.push_back(header + ": " + text);
-  };
+  auto shown = manager->on(BattleViewEvent::ON_TURN_MESSAGE,
+                           [&](BattleViewEvent& e) { banners.push_back(e.header + ": " + e.text); });
   startBattle();
   turn(1, 0);
   phase(1, "draw", 0);
@@ -92,8 +91,6 @@ TEST_F(BattleFlowTest, TheTurnBannerBelongsToTheTurnsAttacker) {
   ASSERT_EQ(banners.size(), 4u) << "one for each change of the moving player, and the second turn's own";
   for (std::size_t i = 0; i < banners.size(); ++i)
     EXPECT_EQ(banners[i], i < 2 ? "Turn 1: Grukk moves" : "Turn 2: Your move against Grukk") << i;
-  // The hook holds this test's list: later tests must not write into it.
-  BattleViews::hooks().showTurnMessage = nullptr;
 }
 
 // A server that collected without waiting closes the display, and nothing answers it late.
@@ -101,15 +98,14 @@ TEST_F(BattleFlowTest, ACollisionCollectedWithoutAnAnswerClosesItsDisplayUnanswe
   startBattle();
   sent.clear();
   int closes = 0;
-  auto& views = BattleViews::hooks();
-  views.closeCollisionDisplay = [&] { ++closes; };
+  auto closed =
+      manager->on(BattleViewEvent::ON_COLLISION_DISPLAY_CLOSED, [&](BattleViewEvent&) { ++closes; });
   push("collideCards", {{"combos", Json::array()}});
   push("updateStats", {{"hero", {{"scaleHp", 24}, {"scaleMaxHp", 30}, {"scaleMaxEp", 7}}},
                        {"opponent", {{"scaleHp", 20}, {"scaleMaxHp", 28}, {"scaleMaxEp", 5}}}});
   EXPECT_EQ(closes, 1);
   manager->readyForCollecting();
   EXPECT_TRUE(commands().empty());
-  views.closeCollisionDisplay = nullptr;
 }
 
 TEST_F(BattleFlowTest, TheWaitingWindowOpensAfterThreeSecondsAndGivesUpAfterItsCountdown) {

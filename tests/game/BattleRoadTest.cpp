@@ -3,7 +3,7 @@
 #include "LoaderFixture.h"
 #include "game/finder/ChallengeFinder.h"
 #include "game/finder/SimpleFinders.h"
-#include "game/manager/BattleViews.h"
+#include "game/manager/BattleViewEvent.h"
 #include "game/records/Hero.h"
 #include "platform/log/Log.h"
 
@@ -16,10 +16,7 @@ using Names = std::vector<std::string>;
 // must not outlive the game or the phase they were for.
 class BattleRoadTest : public test::LoaderTest {
  protected:
-  ~BattleRoadTest() override {
-    BattleViews::hooks() = {};
-    Log::setSink(nullptr);
-  }
+  ~BattleRoadTest() override { Log::setSink(nullptr); }
 
   // A challenge whose level gap asks first, found and counted down to the question.
   std::shared_ptr<ChallengeFinder> challengeAtTheLevelQuestion() {
@@ -164,7 +161,8 @@ TEST_F(BattleRoadTest, TheLoadingCallsSendNoParameters) {
 
 TEST_F(BattleRoadTest, BackToBackCollisionsAreEachAnsweredWhenTheirDisplayCloses) {
   int closed = 0;
-  BattleViews::hooks().closeCollisionDisplay = [&closed] { ++closed; };
+  auto closes =
+      manager->on(BattleViewEvent::ON_COLLISION_DISPLAY_CLOSED, [&closed](BattleViewEvent&) { ++closed; });
   const Json stats = {{"hero", {{"scaleHp", 24}, {"scaleMaxHp", 30}, {"scaleMaxEp", 7}}},
                       {"opponent", {{"scaleHp", 20}, {"scaleMaxHp", 28}, {"scaleMaxEp", 5}}}};
   startBattle();

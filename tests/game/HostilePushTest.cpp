@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/board/BoardBounds.h"
 #include "game/card/Card.h"
-#include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "platform/log/Log.h"
 #include "ui/boxes/AlertWindow.h"
@@ -36,7 +36,7 @@ class HostilePushTest : public test::BattleTest {
   }
   ~HostilePushTest() override {
     Log::setSink(nullptr);
-    BattleViews::hooks() = {};
+    test::RecordingWindowOwner::uninstall();
   }
   static Json side(const Json& values) {
     Json side = {{"scaleHp", 20},  {"scaleMaxHp", 30}, {"scaleMaxEp", 6},   {"buffSlots", 2},
@@ -157,8 +157,7 @@ TEST_F(HostilePushTest, AResyncPastItsBoundsLeavesTheBattleTellingThePlayer) {
 }
 
 TEST_F(HostilePushTest, BattlePushesOutsideABattleAreDropped) {
-  int resultWindows = 0;
-  BattleViews::hooks().openLevelUp = [&resultWindows](const Json&) { ++resultWindows; };
+  auto owner = test::RecordingWindowOwner::install();
   manager->setBattleHero(std::make_shared<Hero>(Json{{"id", 1}, {"name", "Aldric"}, {"level", 3}}));
   manager->setOpponent(std::make_shared<Hero>(Json{{"id", 2}, {"name", "Grukk"}}));
   push("winGame", {{"gameResult", "finish"}});
@@ -173,7 +172,7 @@ TEST_F(HostilePushTest, BattlePushesOutsideABattleAreDropped) {
   EXPECT_EQ(takeEvents(), Names{});
   EXPECT_EQ(manager->pauseWindowsOpen(), 0u) << "no empty pause box in the lobby";
   EXPECT_EQ(WindowManager::topModalWindow(), nullptr);
-  EXPECT_EQ(resultWindows, 0) << "no level-99 window over the lobby";
+  EXPECT_TRUE(owner->opened.empty()) << "no level-99 window over the lobby";
   EXPECT_EQ(manager->hero()->level, 99) << "the hero record still takes the server's values";
   EXPECT_EQ(manager->turn(), 1);
   EXPECT_EQ(manager->successfullGameCount(), 0);
@@ -182,21 +181,19 @@ TEST_F(HostilePushTest, BattlePushesOutsideABattleAreDropped) {
 
 // A live connection that has not signed in yet: what would open a window over the login is dropped.
 TEST_F(HostilePushTest, AnnouncementsBeforeTheSignInAreDropped) {
-  int opened = 0;
-  auto& views = BattleViews::hooks();
-  views.openAchievement = [&opened](const Json&) { ++opened; };
-  views.openQuestComplete = [&opened](const Json&, const std::shared_ptr<Hero>&) { ++opened; };
-  views.openFastRegistration = [&opened] { ++opened; };
+  auto owner = test::RecordingWindowOwner::install();
+  const auto& opened = owner->opened;
   {
     test::ScriptedLink link(loop());
     link.open();
     push("newAchievement", {{"name", "First blood"}});
     push("completeQuest", {{"quests", {{{"id", 1}}}}});
     push("remindToRegister");
-    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(opened.empty());
   }
   push("remindToRegister");
-  EXPECT_EQ(opened, 1) << "without a live connection (the tests' own driver) it opens";
+  EXPECT_EQ(opened, std::vector<std::string>{"registration"})
+      << "without a live connection (the tests' own driver) it opens";
 }
 
 }  // namespace

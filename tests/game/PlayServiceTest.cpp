@@ -4,9 +4,9 @@
 
 #include "BattleFixture.h"
 #include "core/section/SectionManager.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/finder/ChallengeFinder.h"
 #include "game/finder/TournamentFinder.h"
-#include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "platform/log/FailureBoundary.h"
 #include "ui/boxes/AlertWindow.h"
@@ -20,19 +20,9 @@ using Names = std::vector<std::string>;
 
 class PlayServiceTest : public test::BattleTest {
  protected:
-  PlayServiceTest() {
-    auto& views = BattleViews::hooks();
-    views.challengeByPlayer = [this](const std::string& name, int id) {
-      opened.push_back("challenge " + name + " " + std::to_string(id));
-    };
-    views.declineChallenge = [this](const std::string& name, int) { opened.push_back("decline " + name); };
-    views.openQuestComplete = [this](const Json& quest, const std::shared_ptr<Hero>&) {
-      opened.push_back("quest " + quest["id"].dump());
-    };
-    views.openLevelUp = [this](const Json&) { opened.push_back("levelUp"); };
-  }
-  ~PlayServiceTest() override { BattleViews::hooks() = {}; }
-  Names opened;
+  ~PlayServiceTest() override { test::RecordingWindowOwner::uninstall(); }
+  std::shared_ptr<test::RecordingWindowOwner> owner = test::RecordingWindowOwner::install();
+  Names& opened = owner->opened;
 };
 
 TEST_F(PlayServiceTest, CommandsCarryDataOnlyWithAPayload) {
@@ -129,7 +119,10 @@ TEST_F(PlayServiceTest, AHandlerThatThrowsIsReportedThroughTheFailureBoundary) {
   FailureBoundary::setReporter([&reported](const std::string& where, const std::string& what) {
     reported.push_back(where + ": " + what);
   });
-  BattleViews::hooks().openLevelUp = [](const Json&) { throw std::runtime_error("no level window"); };
+  struct ThrowingOwner : test::RecordingWindowOwner {
+    void openLevelUp(const Json&) override { throw std::runtime_error("no level window"); }
+  };
+  AppManager::managers().set<BattleWindowOwner>(std::make_shared<ThrowingOwner>());
   manager->reportInitializedTable(table);
   push("levelUp", {{"level", 2}});
   FailureBoundary::setReporter(nullptr);
@@ -142,8 +135,7 @@ TEST_F(PlayServiceTest, AWindowOwedWithNoLayerToOpenItIsReported) {
   FailureBoundary::setReporter([&reported](const std::string& where, const std::string& what) {
     reported.push_back(where + ": " + what);
   });
-  BattleViews::hooks().openLevelUp = nullptr;
-  BattleViews::hooks().challengeByPlayer = nullptr;
+  test::RecordingWindowOwner::uninstall();
   manager->reportInitializedTable(table);
   push("levelUp", {{"level", 2}});
   push("challengeByPlayer", {{"userName", "Mira"}, {"userId", 7}});

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/manager/BattleViews.h"
 #include "game/records/Hero.h"
 #include "heroes/HeroesRegistration.h"
 #include "heroes/popups/HeroInfoPopupSkill.h"
@@ -51,8 +50,15 @@ class HeroInfoPopupTest : public test::UiTest {
 TEST_F(HeroInfoPopupTest, TheBattleValuesShowTheirBaseWhereTheyDiffer) {
   EXPECT_EQ(HeroInfoPopup::valueText(3, 5), "3 (5)");
   EXPECT_EQ(HeroInfoPopup::valueText(4, 4), "4");
-  auto& openInfo = BattleViews::hooks().openHeroInfo;
-  ASSERT_TRUE(openInfo) << "the heroes layer serves the battle bar's avatars";
+  auto openInfo = [](const std::shared_ptr<DisplayObject>& target, const std::shared_ptr<Hero>& shown,
+                     bool current, int closeSeconds) {
+    HeroInfoPopup::Config config;
+    config.target = target;
+    config.hero = shown;
+    config.currentValues = current;
+    config.closeInterval = closeSeconds;
+    HeroInfoPopup::open(config);
+  };
   openInfo(avatars[0], hero, true, 0);
   advanceMs(1000);
   ASSERT_EQ(open().size(), 1u);

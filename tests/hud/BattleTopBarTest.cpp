@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudBattleFixture.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/manager/BattleViews.h"
 #include "game/records/Avatar.h"
 #include "game/records/Hero.h"
@@ -27,15 +28,9 @@ namespace {
 
 class BattleTopBarTest : public test::HudBattleTest {
  protected:
-  BattleTopBarTest() {
-    BattleViews::hooks().openHeroInfo = [this](const std::shared_ptr<DisplayObject>& target,
-                                               const std::shared_ptr<Hero>& hero, bool current, int seconds) {
-      popups.push_back({target ? target->name() : "", hero ? hero->name : "", current, seconds});
-    };
-  }
   ~BattleTopBarTest() override {
     if (bar) bar->dispose();
-    BattleViews::hooks().openHeroInfo = nullptr;
+    test::RecordingWindowOwner::uninstall();
   }
 
   void open(bool tutorial = false) {
@@ -69,14 +64,9 @@ class BattleTopBarTest : public test::HudBattleTest {
     raise(own ? "onTakeDamage" : "onInflictDamage", Params{{"hp", hp}, {"maxHp", 30}, {"hpDiff", diff}});
   }
 
-  struct Popup {
-    std::string target;
-    std::string hero;
-    bool current;
-    int seconds;
-    bool operator==(const Popup&) const = default;
-  };
-  std::vector<Popup> popups;
+  using Popup = test::RecordingWindowOwner::HeroInfo;
+  std::shared_ptr<test::RecordingWindowOwner> owner = test::RecordingWindowOwner::install();
+  std::vector<Popup>& popups = owner->heroInfos;
   std::shared_ptr<BattleTopBar> bar;
 };
 

@@ -8,6 +8,7 @@
 #include "assets/sound/RecordedSounds.h"
 #include "assets/sound/SoundAssets.h"
 #include "game/BattleFixture.h"
+#include "hud/HudBattleListeners.h"
 #include "hud/HudRegistration.h"
 
 namespace qv::test {
@@ -23,6 +24,7 @@ class HudBattleTest : public BattleTest {
     context().setTextSource(std::make_shared<JsonTexts>(texts));
     TextSource::setCurrent(std::make_shared<JsonTexts>(texts));
     HudRegistration::install();
+    AppManager::managers().create<HudBattleListeners>();
   }
 
   // The effects started since the last look, by path.

@@ -2,6 +2,7 @@
 
 #include "game/BattleFixture.h"
 #include "game/records/Hero.h"
+#include "hud/HudBattleListeners.h"
 #include "hud/HudRegistration.h"
 #include "hud/bars/BattleBottomBar.h"
 #include "hud/turn/TurnMessage.h"
@@ -15,7 +16,10 @@ namespace {
 
 class ResultWindowTest : public test::BattleTest {
  protected:
-  ResultWindowTest() { HudRegistration::install(); }
+  ResultWindowTest() {
+    HudRegistration::install();
+    AppManager::managers().create<HudBattleListeners>();
+  }
 };
 
 }  // namespace

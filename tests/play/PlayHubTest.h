@@ -7,10 +7,13 @@
 #include "../shell/ShellTestFixture.h"
 #include "../ui/boxes/ScriptedCalls.h"
 #include "../ui/boxes/ScriptedLink.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/finder/QuickGame.h"
 #include "heroes/HeroesRegistration.h"
 #include "platform/display/MouseEvent.h"
 #include "play/PlayRegistration.h"
+#include "play/campaign/CampaignWindow.h"
+#include "play/tournament/TournamentCallWindow.h"
 #include "ui/boxes/AlertWindow.h"
 #include "ui/button/Button.h"
 #include "ui/window/WindowManager.h"
@@ -30,7 +33,19 @@ class PlayHubTest : public ShellTest {
         std::make_shared<QuickGame>(managers.get<GameManager>(), managers.get<GameLoader>()));
     socket = &link.open();
     context().setAllowUIAnimations(false);
+    managers.set<BattleWindowOwner>(std::make_shared<PlayWindowOwner>());
   }
+  ~PlayHubTest() override { RecordingWindowOwner::uninstall(); }
+
+  // The play pages' own windows, opened as the client's owner opens them; the rest is written down.
+  struct PlayWindowOwner : RecordingWindowOwner {
+    void openCampaignComplete(const Json& params, const std::shared_ptr<Hero>& hero) override {
+      CampaignWindow::openCompleted(params, hero);
+    }
+    std::shared_ptr<Window> openTournamentCall(const std::string& contentCode) override {
+      return TournamentCallWindow::open(contentCode);
+    }
+  };
 
   using Sent = ScriptedCalls::Sent;
   // What the client sent since the last look.

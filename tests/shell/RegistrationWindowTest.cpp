@@ -7,6 +7,7 @@
 #include "core/router/AppHost.h"
 #include "core/router/Auth.h"
 #include "game/GameRegistration.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/records/User.h"
 #include "platform/display/SimpleButton.h"
 #include "shell/LoginLiveFixture.h"
@@ -177,6 +178,11 @@ TEST_F(RegistrationWindowTest, AServerErrorOrALostLinkEndsTheWait) {
 
 TEST_F(RegistrationWindowTest, TheServersReminderOpensTheGuestUpgrade) {
   GameRegistration::install();
+  // The reminder opened as the client's window owner opens it.
+  struct ReminderOwner : test::RecordingWindowOwner {
+    void openFastRegistration() override { RegistrationWindow::openReminder(); }
+  };
+  AppManager::managers().set<BattleWindowOwner>(std::make_shared<ReminderOwner>());
   std::string guest = signInAsGuest();
   ASSERT_FALSE(guest.empty());
   server->control("/control/push?user=" + guest + "&command=remindToRegister");
@@ -188,6 +194,7 @@ TEST_F(RegistrationWindowTest, TheServersReminderOpensTheGuestUpgrade) {
   EXPECT_EQ(reminded->fields(), (std::vector<std::string>{"mail", "userName"}));
   EXPECT_FALSE(reminded->field("pass"));
   reminded->destroy();
+  test::RecordingWindowOwner::uninstall();
 
   auto user = std::make_shared<User>(Json{{"name", guest}, {"guest", 1}});
   open(true, user);

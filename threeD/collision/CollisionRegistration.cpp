@@ -65,9 +65,7 @@ void CollisionRegistration::install() {
   ComboEffect::registerVariant<ComboBlue>();
   ComboEffect::registerVariant<ComboVine>();
   ComboEffect::registerVariant<ComboWings>();
-  auto& views = BattleViews::hooks();
-  views.openCollisionDisplay = runCollision;
-  views.closeCollisionDisplay = [] { CardCollision::close(); };
+  BattleViews::hooks().openCollisionDisplay = runCollision;
 }
 
 }  // namespace qv

@@ -4,8 +4,13 @@
 
 #include "core/app/AppManager.h"
 #include "game/BattleFixture.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/tutorial/TutorialManager.h"
+#include "hud/HudBattleListeners.h"
 #include "hud/HudRegistration.h"
+#include "hud/result/LevelUp.h"
+#include "hud/result/NewAchievement.h"
+#include "hud/result/QuestCompleteWindow.h"
 #include "platform/display/MovieClip.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/window/ModalWindow.h"
@@ -22,8 +27,20 @@ class ResultTest : public BattleTest {
     context().setTextSource(std::make_shared<JsonTexts>(texts));
     TextSource::setCurrent(std::make_shared<JsonTexts>(texts));
     HudRegistration::install();
+    AppManager::managers().create<HudBattleListeners>();
     AppManager::managers().set<TutorialManager>(tips);
+    AppManager::managers().set<BattleWindowOwner>(std::make_shared<NoticeOwner>());
   }
+  ~ResultTest() override { RecordingWindowOwner::uninstall(); }
+
+  // The result notices the pushes owe the player, opened as the client's owner opens them.
+  struct NoticeOwner : RecordingWindowOwner {
+    void openLevelUp(const Json& stats) override { LevelUp::open(stats); }
+    void openAchievement(const Json& params) override { NewAchievement::open(params); }
+    void openQuestComplete(const Json& params, const std::shared_ptr<Hero>& hero) override {
+      QuestCompleteWindow::open(params, hero);
+    }
+  };
 
   static Json resultTexts() {
     return {{"battle_end_window_save_failed", "The reward could not be saved."},

@@ -6,8 +6,8 @@
 #include "../PlayHubTest.h"
 #include "core/router/PushServices.h"
 #include "core/router/Router.h"
+#include "game/RecordingWindowOwner.h"
 #include "game/finder/GameFinder.h"
-#include "game/manager/BattleViews.h"
 #include "game/manager/GameLoader.h"
 #include "game/manager/GameManager.h"
 #include "game/records/Hero.h"
@@ -133,10 +133,8 @@ TEST_F(SlayTheBeastPageTest, TheStateTableFollowsThePushes) {
 // The beast's record enables its details; a tile made while the beast is dead is dimmed, and one
 // made alive is not; a failed reply shows no beast and keeps the details disabled.
 TEST_F(SlayTheBeastPageTest, TheBeastsTileTakesItsDimmingFromTheFightButton) {
-  std::vector<std::shared_ptr<Hero>> detailed;
-  BattleViews::hooks().openHeroInfo = [&](const std::shared_ptr<DisplayObject>&,
-                                          const std::shared_ptr<Hero>& hero, bool,
-                                          int) { detailed.push_back(hero); };
+  auto owner = test::RecordingWindowOwner::install();
+  const auto& detailed = owner->heroInfos;
   auto page = open();
   clickOn(page->detailsButton());
   EXPECT_TRUE(detailed.empty()) << "no details before the beast is known";
@@ -147,7 +145,7 @@ TEST_F(SlayTheBeastPageTest, TheBeastsTileTakesItsDimmingFromTheFightButton) {
   EXPECT_FALSE(page->detailsButton()->disabled());
   clickOn(page->detailsButton());
   ASSERT_EQ(detailed.size(), 1u);
-  EXPECT_EQ(detailed[0]->name, "The Beast");
+  EXPECT_EQ(detailed[0].hero, "The Beast");
 
   push(status(100, 100, 0));
   answer(SlayTheBeastPage::kGetBeast, false);
@@ -155,7 +153,7 @@ TEST_F(SlayTheBeastPageTest, TheBeastsTileTakesItsDimmingFromTheFightButton) {
   EXPECT_FALSE(page->beastAvatar());
   EXPECT_TRUE(page->detailsButton()->disabled());
   EXPECT_FALSE(page->fightButton()->disabled()) << "a fight needs no record of the beast";
-  BattleViews::hooks().openHeroInfo = nullptr;
+  test::RecordingWindowOwner::uninstall();
 }
 
 // A fight: a progress window while the beast's game is sought; not found closes it and changes

@@ -163,7 +163,7 @@ TEST_F(CardCollisionTest, TheBattleEndClosesOnlyTheLatestDisplay) {
   auto first = run(duel());
   auto second = run(duel());
   advanceMs(2000);
-  BattleViews::call(BattleViews::hooks().closeCollisionDisplay);
+  CardCollision::close();
   EXPECT_FALSE(first->collisionClosed());
   EXPECT_TRUE(second->collisionClosed());
   advanceMs(15000);
