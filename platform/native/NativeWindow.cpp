@@ -90,7 +90,12 @@ void NativeWindow::endVideoForTheProcess() {
     if (videoStarted()) SDL_GL_UnloadLibrary();
     videoStarted() = false;
   }
-  SDL_Quit();
+  // The sound's owner closes the audio itself: an idle mixer holds its device locked to keep the
+  // audio thread asleep, and quitting the audio under that lock would wait on it for ever.
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+    SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
+  else
+    SDL_Quit();
 }
 
 int NativeWindow::eventDescriptor() const {

@@ -5,6 +5,7 @@
 #include "core/net/RpcEvent.h"
 #include "core/net/RpcPool.h"
 #include "core/section/LobbyPages.h"
+#include "core/util/BitmapUtil.h"
 #include "game/chat/ChatLink.h"
 #include "game/finder/GameFinderEvent.h"
 #include "game/finder/TournamentFinder.h"
@@ -165,6 +166,10 @@ void TournamentGamePage::gameFound() {
   if (!tile) return;
   tile->setName("tournamentOpponent");
   HeroAvatarTile::fill(opponent_, tile);
+  // On a phone the tile stands taller than the room above Leave: it shrinks to that room.
+  const double roomWidth = waiting_->width(), roomHeight = waiting_->height();
+  if (roomWidth > 0 && roomHeight > 0 && (tile->width() > roomWidth || tile->height() > roomHeight))
+    BitmapUtil::fitInside(*tile, roomWidth, roomHeight);
   InteractivePanel::Config config;
   config.width = tile->width();
   config.height = tile->height();

@@ -80,6 +80,22 @@ TEST_F(TournamentGamePageTest, TheWaitCountsSeeksOnceAndTheFoundGameShowsTheOppo
   EXPECT_TRUE(shown->leaveButton()->disabled());
 }
 
+// On the phone's stage the found opponent's tile shrinks into the room above Leave.
+TEST_F(TournamentGamePageTest, OnAPhoneTheFoundOpponentStandsAboveLeave) {
+  context().setStage(800, 480);
+  auto shown = enter();
+  ASSERT_TRUE(shown && shown->waitingArea());
+  GameFinderEvent found(GameFinderEvent::ON_GAME_FOUND);
+  finder->dispatchEvent(found);
+  settle();
+  auto panel = std::dynamic_pointer_cast<Panel>(shown->waitingArea()->item());
+  ASSERT_TRUE(panel && panel->graphic());
+  const auto& room = *shown->waitingArea();
+  EXPECT_GT(panel->graphic()->height(), room.height() / 2);
+  EXPECT_LE(panel->graphic()->width(), room.width() + 0.5);
+  EXPECT_LE(panel->graphic()->height(), room.height() + 0.5);
+}
+
 // Without an opponent the page warns and goes back to the tournament: no window, no search.
 TEST_F(TournamentGamePageTest, AFailedOpponentLoadWarnsAndGoesBack) {
   useTexts({{"tournament_game_page_no_opponent", "No match now."}});
