@@ -8,7 +8,14 @@
 #include <cstdlib>
 
 #include "platform/gfx3d/GlContextLife.h"
+#include "platform/native/LeakCheckerKeptCaches.h"
 #include "platform/native/LoadedLibraries.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return qv::kLeakCheckerKeptCaches;
+}
+#endif
 
 namespace qv {
 

@@ -10,17 +10,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/native/LeakCheckerKeptCaches.h"
 #include "platform/storage/InstallFiles.h"
 
 #ifndef QUARVYN_FONT_DIR
 #define QUARVYN_FONT_DIR "data/fonts"
 #endif
 
-// fontconfig keeps a few internal allocations for the life of the process, and so does the session
-// bus library the video layer probes when no display answers; they are not ours to free.
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+  return qv::kLeakCheckerKeptCaches;
 }
 #endif
 

@@ -58,8 +58,6 @@ TEST(NativeWindowTest, AVisibleWindowWithoutADisplayIsRefusedRatherThanDrawnOffs
   EXPECT_FALSE(NativeWindow::create({.width = 32, .height = 32}, &error));
   EXPECT_NE(error.find("no display"), std::string::npos) << error;
   EXPECT_NE(error.find(":9999"), std::string::npos) << error;
-  // The failed probe started the session bus library, which only the library's full quit frees.
-  NativeWindow::endVideoForTheProcess();
 }
 
 int threadCount() {
