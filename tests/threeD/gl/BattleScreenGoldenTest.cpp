@@ -22,6 +22,7 @@
 #include "platform/text/TextField.h"
 #include "support/HeadlessGl.h"
 #include "support/render/RenderToPng.h"
+#include "threeD/gl/TablePictures.h"
 #include "threeD/table/HandCardLabels.h"
 #include "threeD/table/TableSceneFixture.h"
 #include "ui/popups/SmallPopup.h"
@@ -59,11 +60,7 @@ class BattleScreenGoldenTest : public test::TableSceneTest, public ::testing::Wi
 
     library_ = ImageLibrary::create();
     AppManager::managers().set<ImageLibrary>(library_);
-    for (auto [path, colour] : {std::pair{Card3D::kCardBackUrl, 0xFF5A2C1Cu},
-                                {Deck3D::kCollectorBackUrl, 0xFF1C3A5Au},
-                                {Deck3D::kRandomBackUrl, 0xFF3A5A1Cu},
-                                {Deck3D::kDeckSideUrl, 0xFFD9C9A0u}})
-      library_->put(path, BitmapData::create(64, 64, false, colour));
+    test::putTablePictures(*library_);
     auto data = DataRepository::create();
     AppManager::managers().set<DataRepository>(data);
     data->setDataItem("card_frames", "common", "/frame/wood.png");

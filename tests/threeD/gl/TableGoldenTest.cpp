@@ -6,6 +6,7 @@
 #include "platform/screen/Screen.h"
 #include "support/HeadlessGl.h"
 #include "support/render/RenderToPng.h"
+#include "threeD/gl/TablePictures.h"
 #include "threeD/table/TableSceneFixture.h"
 
 namespace qv {
@@ -27,11 +28,7 @@ class TableGoldenTest : public test::TableSceneTest {
     // Plain pictures for the backs and piles; the board waits for the battle's environment.
     library_ = ImageLibrary::create();
     AppManager::managers().set<ImageLibrary>(library_);
-    for (auto [path, colour] : {std::pair{Card3D::kCardBackUrl, 0xFF5A2C1Cu},
-                                {Deck3D::kCollectorBackUrl, 0xFF1C3A5Au},
-                                {Deck3D::kRandomBackUrl, 0xFF3A5A1Cu},
-                                {Deck3D::kDeckSideUrl, 0xFFD9C9A0u}})
-      library_->put(path, BitmapData::create(64, 64, false, colour));
+    test::putTablePictures(*library_);
   }
   void TearDown() override {
     if (scene) scene->dispose();
