@@ -21,8 +21,8 @@ struct TipConfig {
   Callback onClose;              // whenever the bubble closes
   NamedCallbacks callbacks;      // one-shot; "closeButtonClick" when the player closes it
   std::vector<std::weak_ptr<DisplayObject>> keepClearOf;  // the bubble covers none of these, the first it can
-  std::vector<std::weak_ptr<DisplayObject>>
-      keepAllClear;  // the bubble covers none of these at once, where it fits
+  // Groups the bubble covers none of at once, the first that fits.
+  std::vector<std::vector<std::weak_ptr<DisplayObject>>> keepAllClear;
 
   // The keys closable, image, openDelay and continueButton of a JSON configuration.
   static TipConfig fromJson(const Json& config);

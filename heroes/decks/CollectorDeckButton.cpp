@@ -9,6 +9,7 @@
 #include "platform/text/TextField.h"
 #include "ui/boxes/PromptWindow.h"
 #include "ui/component/Make.h"
+#include "ui/interaction/HoverWatch.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
@@ -39,11 +40,8 @@ void CollectorDeckButton::init() {
     // The skin's glow is the hover look; at rest the deck has none.
     glow_ = deck->filters();
     deck->setFilters({});
-    std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();
-    for (auto [type, over] : {std::pair{MouseEvent::kRollOver, true}, std::pair{MouseEvent::kRollOut, false}})
-      subscriptions_.push_back(deck->on(type, [weak, hover = over](MouseEvent&) {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->showHover(hover);
-      }));
+    watchHover(subscriptions_, *deck, std::weak_ptr(selfAs<CollectorDeckButton>()),
+               &CollectorDeckButton::showHover);
   }
   std::weak_ptr<CollectorDeckButton> weak = selfAs<CollectorDeckButton>();
   // The binding plays the click; the taps themselves play none.

@@ -6,6 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "ui/component/Make.h"
+#include "ui/interaction/HoverWatch.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
@@ -53,13 +54,7 @@ void AddHeroButton::init() {
     avatar_->setName(paid_ ? "addHeroPaid" : "addHero");
     glow_ = avatar_->filters();
     avatar_->setFilters({});
-    std::weak_ptr<AddHeroButton> weak = selfAs<AddHeroButton>();
-    for (auto [type, over] : {std::pair{MouseEvent::kRollOver, true}, std::pair{MouseEvent::kRollOut, false}})
-      subscriptions_.push_back(avatar_->on(type, [weak, over](MouseEvent&) {
-        auto self = weak.lock();
-        if (self && !self->destroyed() && self->avatar_)
-          self->avatar_->setFilters(over ? self->glow_ : FilterList{});
-      }));
+    watchHover(subscriptions_, *avatar_, std::weak_ptr(selfAs<AddHeroButton>()), &AddHeroButton::showHover);
   }
   if (onClick_) {
     std::weak_ptr<AddHeroButton> weak = selfAs<AddHeroButton>();
@@ -116,6 +111,10 @@ void AddHeroButton::teardown() {
   avatar_.reset();
   glow_.clear();
   InteractivePanel::teardown();
+}
+
+void AddHeroButton::showHover(bool over) {
+  if (avatar_) avatar_->setFilters(over ? glow_ : FilterList{});
 }
 
 }  // namespace qv

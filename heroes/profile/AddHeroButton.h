@@ -5,6 +5,7 @@
 
 #include "platform/display/Filter.h"
 #include "platform/event/Subscription.h"
+#include "ui/interaction/HoverWatch.h"
 #include "ui/interaction/InteractivePanel.h"
 
 namespace qv {
@@ -44,6 +45,8 @@ class AddHeroButton : public InteractivePanel {
   void teardown() override;
 
  private:
+  void showHover(bool over);
+
   bool paid_ = false;
   int price_ = 0;
   std::function<void(AddHeroButton&)> onClick_;

@@ -15,6 +15,7 @@
 #include "platform/tween/TweenProperty.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
+#include "ui/interaction/HoverWatch.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
 #include "ui/skin/UiSkins.h"
@@ -71,11 +72,7 @@ void HeroProfileHero::init() {
   if (auto clickable = std::dynamic_pointer_cast<Sprite>(overlay_)) setInteractionClip(clickable);
   if (overlay_) {
     overlay_->setName("customizeHero");
-    std::weak_ptr<HeroProfileHero> weak = selfAs<HeroProfileHero>();
-    for (auto [type, over] : {std::pair{MouseEvent::kRollOver, true}, std::pair{MouseEvent::kRollOut, false}})
-      subscriptions_.push_back(overlay_->on(type, [weak, over](MouseEvent&) {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->fade(over);
-      }));
+    watchHover(subscriptions_, *overlay_, std::weak_ptr(selfAs<HeroProfileHero>()), &HeroProfileHero::fade);
   }
   if (auto label = SkinParts::find<TextField>(overlay_, "customizeLabel"))
     ClipUtil::applyText(*label, "(" + ClipUtil::languageText("hero_profile_hero_avatar_customize") + ")");

@@ -26,13 +26,14 @@ void HeroSkillsTab::start() {
   if (asked_ || !hero_) return;
   asked_ = true;
   if (!mine_) {
-    show(hero_->skillsList);
+    showSkills(hero_->skillsList);
     return;
   }
   LoadingPanel::start();
   std::weak_ptr<HeroSkillsTab> weak = selfAs<HeroSkillsTab>();
   auto answered = [weak](RpcEvent& event) {
-    if (auto self = weak.lock(); self && !self->destroyed()) self->show(event.success ? event.data : Json());
+    if (auto self = weak.lock(); self && !self->destroyed())
+      self->showSkills(event.success ? event.data : Json());
   };
   Rpc::execute({.procedure = kSkillsProcedure,
                 .params = {{"heroId", hero_->id}},
@@ -40,7 +41,7 @@ void HeroSkillsTab::start() {
                 .fail = answered});
 }
 
-void HeroSkillsTab::show(const Json& skills) {
+void HeroSkillsTab::showSkills(const Json& skills) {
   ListLayout::Config list;
   list.marginInside = kRowGap;
   std::weak_ptr<HeroSkillsTab> weak = selfAs<HeroSkillsTab>();

@@ -37,7 +37,7 @@ class HeroSkillsTab : public LoadingPanel {
   void teardown() override;
 
  private:
-  void show(const Json& skills);
+  void showSkills(const Json& skills);
 
   std::shared_ptr<Hero> hero_;
   bool mine_ = false;

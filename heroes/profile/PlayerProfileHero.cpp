@@ -13,6 +13,7 @@
 #include "platform/text/TextField.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
+#include "ui/interaction/HoverWatch.h"
 #include "ui/messages/MsgManager.h"
 #include "ui/skin/ClipUtil.h"
 #include "ui/skin/SkinParts.h"
@@ -50,11 +51,8 @@ void PlayerProfileHero::init() {
     // The drawn glow is the hover look; at rest the avatar has none.
     glow_ = avatar_->filters();
     avatar_->setFilters({});
-    std::weak_ptr<PlayerProfileHero> weak = selfAs<PlayerProfileHero>();
-    for (auto [type, over] : {std::pair{MouseEvent::kRollOver, true}, std::pair{MouseEvent::kRollOut, false}})
-      subscriptions_.push_back(avatar_->on(type, [weak, over](MouseEvent&) {
-        if (auto self = weak.lock(); self && !self->destroyed()) self->showHover(over);
-      }));
+    watchHover(subscriptions_, *avatar_, std::weak_ptr(selfAs<PlayerProfileHero>()),
+               &PlayerProfileHero::showHover);
     if (hero_) avatar_->setName("profileHero" + std::to_string(hero_->id));
   }
   if (auto bgr = SkinParts::findObject(root, "bgr")) {

@@ -68,9 +68,14 @@ void VictoryWindow::init() {
 void VictoryWindow::queueTips() {
   auto tips = AppManager::managers().get<TutorialManager>();
   if (!tips) return;
-  // The bubbles stand beside the window where the screen has room, else clear of its statistics.
+  // The bubbles stand beside the window where the screen has room, else clear of the reward
+  // choice (a phone has no room beside it), else clear of the statistics.
   TipConfig config;
-  config.keepClearOf = {skin(), SkinParts::findObject(skin(), "statsRegion")};
+  std::vector<std::weak_ptr<DisplayObject>> choice;
+  for (const char* part : {"rewardText", "chooseGold", "orLabel", "chooseExperience"})
+    if (auto control = SkinParts::findObject(skin(), part)) choice.push_back(control);
+  config.keepAllClear = {{skin()}, choice};
+  config.keepClearOf = {SkinParts::findObject(skin(), "statsRegion")};
   if (auto gold = SkinParts::findObject(skin(), "chooseGold"))
     tips->tip("battle_end_receive_gold", gold, config);
   if (auto exp = SkinParts::findObject(skin(), "chooseExperience"))

@@ -421,14 +421,19 @@ void PurchaseWindow::showTips() {
   if (!strict()) tipAt("market_purchase_epaybg_check", SkinParts::findObject(skin_, "regionEpay"));
 }
 
-// The bubble stands where it covers neither its target nor anything the player presses; where
-// the stage has no such room it keeps clear of the window.
+// The bubble stands where it covers neither its target nor anything the player presses, nor the
+// window's labels where there is room; where the stage has no such room it keeps clear of the
+// window.
 void PurchaseWindow::tipAt(const char* code, const std::shared_ptr<DisplayObject>& target) {
   auto tips = AppManager::managers().get<TutorialManager>();
   if (!tips || !target) return;
   TipConfig tip;
-  tip.keepAllClear = {target};
-  for (const auto& part : pressable()) tip.keepAllClear.push_back(part);
+  std::vector<std::weak_ptr<DisplayObject>> controls = {target};
+  for (const auto& part : pressable()) controls.push_back(part);
+  auto labelled = controls;
+  for (const char* name : {"pucrhaseCreditsHint", "promoCodeLabel"})
+    if (auto label = SkinParts::findObject(skin_, name)) labelled.push_back(label);
+  tip.keepAllClear = {labelled, controls};
   tip.keepClearOf = {skin_};
   tips->tip(code, target, tip);
 }

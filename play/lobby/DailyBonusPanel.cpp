@@ -32,7 +32,7 @@ void DailyBonusPanel::configure(const Config& config) {
   receiveGold_ = SkinParts::find<TextField>(graphic(), "receiveGold");
   // Until a hero is chosen there is no bonus to ask for: with several heroes and none current,
   // the selector chooses none, and a bare "?" read as a figure still to come.
-  show(ClipUtil::languageTextOr(kNoHeroKey, "Pick a hero"));
+  showGold(ClipUtil::languageTextOr(kNoHeroKey, "Pick a hero"));
   if (auto sprite = std::dynamic_pointer_cast<Sprite>(graphic())) sprite->setButtonMode(true);
   click_ = graphic()->on(MouseEvent::kClick, std::weak_ptr<DailyBonusPanel>(selfAs<DailyBonusPanel>()),
                          [](DailyBonusPanel& self, MouseEvent&) { self.explain(); });
@@ -55,7 +55,7 @@ std::string DailyBonusPanel::shown() const {
 
 void DailyBonusPanel::calculateForHero(const std::shared_ptr<Hero>& hero) {
   if (!hero) return;
-  show(kUnknown);
+  showGold(kUnknown);
   askedHeroId_ = hero->id;
   const int heroId = hero->id;
   std::weak_ptr<DailyBonusPanel> weak = selfAs<DailyBonusPanel>();
@@ -77,10 +77,10 @@ void DailyBonusPanel::answered(int heroId, bool success, const Json& data) {
   const Json amount = data.is_object() ? data.value("goldAmount", Json()) : Json();
   // A number too large for a whole gold amount shows as none rather than a wrapped one.
   const int gold = amount.is_number() ? wholeNumberOf(amount).value_or(0) : 0;
-  show(std::to_string(gold));
+  showGold(std::to_string(gold));
 }
 
-void DailyBonusPanel::show(const std::string& text) {
+void DailyBonusPanel::showGold(const std::string& text) {
   if (!receiveGold_) return;
   receiveGold_->setText(text);
   ClipUtil::fitToBox(*receiveGold_);

@@ -37,7 +37,7 @@ class DailyBonusPanel : public Panel {
 
  private:
   void answered(int heroId, bool success, const Json& data);
-  void show(const std::string& text);
+  void showGold(const std::string& text);
 
   std::shared_ptr<TextField> receiveGold_;
   std::shared_ptr<Rpc> request_;

@@ -238,13 +238,19 @@ TEST_P(BattleScreensGalleryTest, TheVictoryWindowWithItsRewardTip) {
   advanceMs(4100);
   auto window = top<VictoryWindow>();
   ASSERT_NE(window, nullptr);
-  auto region = SkinParts::findObject(window->skin(), "statsRegion");
-  ASSERT_NE(region, nullptr);
   const auto& bubble = tips->popup();
   ASSERT_NE(bubble, nullptr) << "the reward tip shows";
-  const Rect stats = region->getBounds(*uiLayer());
   const Rect shown{bubble->x(), bubble->y(), bubble->width(), bubble->height()};
-  EXPECT_FALSE(shown.intersects(stats)) << "the tip covers none of the statistics";
+  // Beside the window where the screen has room; on a phone it may cover the statistics, never
+  // the choice it explains.
+  if (!GetParam().touch) {
+    EXPECT_FALSE(shown.intersects(window->skin()->getBounds(*uiLayer())));
+  }
+  for (const char* part : {"rewardText", "chooseGold", "orLabel", "chooseExperience"}) {
+    auto control = SkinParts::findObject(window->skin(), part);
+    ASSERT_NE(control, nullptr) << part;
+    EXPECT_FALSE(shown.intersects(control->getBounds(*uiLayer()))) << "the tip covers " << part;
+  }
   EXPECT_TRUE(looksRight("victory-reward-tip"));
 }
 

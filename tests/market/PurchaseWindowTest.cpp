@@ -332,7 +332,7 @@ TEST_F(PurchaseWindowTest, AServiceInCreditsIsPricedAndBoughtOnlyWithEnoughCredi
 }
 
 // The tips come once the window has opened: the slider's and the packets' while converting, the
-// card payment's outside strict mode. The bubble shown covers none of the packets or buttons.
+// card payment's outside strict mode. The bubble shown covers none of the packets, buttons or labels.
 TEST_F(PurchaseWindowTest, TheTipsComeOnceOpenAndTheirBubbleLeavesTheControlsFree) {
   auto tips = std::make_shared<TutorialManager>(
       TutorialManager::Config{.storage = storage(),
@@ -355,7 +355,7 @@ TEST_F(PurchaseWindowTest, TheTipsComeOnceOpenAndTheirBubbleLeavesTheControlsFre
   const Rect placed{bubble->x(), bubble->y(), bubble->width(), bubble->height()};  // the body, not its tail
   for (const auto& button : window->packets())
     EXPECT_FALSE(placed.intersects(button->clip()->getBounds(*layer))) << button->text("label");
-  for (const char* name : {"ok", "cancel"})
+  for (const char* name : {"ok", "cancel", "pucrhaseCreditsHint", "promoCodeLabel"})
     EXPECT_FALSE(placed.intersects(SkinParts::findObject(window->skin(), name)->getBounds(*layer))) << name;
   window->close();
   advanceMs(1000);

@@ -239,11 +239,15 @@ void SmallPopup::position(Point anchor) {
   if (y < keepBelow_ && keepBelow_ + h <= H) y = keepBelow_;
   const auto layer = UiContext::current().uiLayer();
   const Rect usable = Rect::fromEdges(kScreenOffset, kScreenOffset, right, bottom);
-  std::vector<Rect> all;
-  for (const auto& weak : keepAllClear_)
-    if (auto clear = weak.lock(); clear && clear->stage() && clear->visible() && layer)
-      all.push_back(clear->getBounds(*layer));
-  const auto amongAll = all.empty() ? std::nullopt : KeepClear::placeAmong({x, y, w, h}, all, usable);
+  std::optional<Point> amongAll;
+  for (const auto& group : keepAllClear_) {
+    std::vector<Rect> all;
+    for (const auto& weak : group)
+      if (auto clear = weak.lock(); clear && clear->stage() && clear->visible() && layer)
+        all.push_back(clear->getBounds(*layer));
+    if (!all.empty()) amongAll = KeepClear::placeAmong({x, y, w, h}, all, usable);
+    if (amongAll) break;
+  }
   if (amongAll) {
     x = amongAll->x;
     y = amongAll->y;

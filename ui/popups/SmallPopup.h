@@ -40,9 +40,9 @@ class SmallPopup : public Window {
     // What the bubble must not cover, tried in order: it stands clear of the first it can (each
     // one's bounds when placed); where none leaves room it stays where the target puts it.
     std::vector<std::weak_ptr<DisplayObject>> keepClearOf;
-    // What the bubble must not cover, all at once (a window's controls); where the stage has no
-    // such room the keepClearOf rule decides.
-    std::vector<std::weak_ptr<DisplayObject>> keepAllClear;
+    // Groups the bubble must not cover, each all at once (a window, then its controls), tried in
+    // order before keepClearOf; where the stage has room for none the keepClearOf rule decides.
+    std::vector<std::vector<std::weak_ptr<DisplayObject>>> keepAllClear;
     double keepBelow = 0;  // the bubble stays under this line (a bar across the stage's top) where it fits
   };
 
@@ -121,7 +121,7 @@ class SmallPopup : public Window {
   int arrowLength_ = 0;
   bool placed_ = false;
   std::vector<std::weak_ptr<DisplayObject>> keepClearOf_;
-  std::vector<std::weak_ptr<DisplayObject>> keepAllClear_;
+  std::vector<std::vector<std::weak_ptr<DisplayObject>>> keepAllClear_;
   TimerHandle closeTimer_;
   TimerHandle openTimer_;
   bool openTimerPrepared_ = false;

@@ -140,7 +140,7 @@ TEST_F(SmallPopupTest, KeptClearOfEveryControlTheBubbleStandsBesideThemWithAShor
   auto packets = targetAt(400, 360, 700, 120);
   auto hidden = targetAt(550, 225, 300, 150);  // a hidden control is no obstacle
   hidden->setVisible(false);
-  SmallPopup::Config config{.target = target, .keepAllClear = {target, packets, hidden}};
+  SmallPopup::Config config{.target = target, .keepAllClear = {{target, packets, hidden}}};
   config.visual = plainSkin(260, 120, 300);  // a tail longer than the way to the target
   auto bubble = popup(config);
   const Rect placed{bubble->x(), bubble->y(), bubble->width(), bubble->height()};
