@@ -279,7 +279,8 @@ void TournamentPage::statusUpdated(GameEvent& event) {
 }
 
 void TournamentPage::refreshHeader() {
-  if (matchTime_ != 0 && !startTipShown_ && enter_ && enter_->disabled() && enter_->graphic()) {
+  if (matchTime_ != 0 && !startTipShown_ && enter_ && enter_->disabled() && enter_->graphic() &&
+      !waitForOpenTip()) {
     startTipShown_ = true;
     TutorialPopup::Config tip;
     tip.header = ClipUtil::languageText("tournament_header_match_start_header");
@@ -299,6 +300,25 @@ void TournamentPage::refreshHeader() {
   // The count shares the bar with the title: smaller rather than cut.
   if (auto field = header->descriptionField(); field && header->width() > 0)
     ClipUtil::fitToBox(*field, std::max(0.0, header->width() - field->x() - 10));
+}
+
+// The first-visit bubble on Enter match points where the start time's does: the start time waits
+// until it has closed rather than covering it.
+bool TournamentPage::waitForOpenTip() {
+  auto tips = AppManager::managers().get<TutorialManager>();
+  const auto& open = tips ? tips->popup() : nullptr;
+  if (!open || open->closed()) return false;
+  if (!waitingForTip_) {
+    waitingForTip_ = true;
+    std::weak_ptr<BasePage> weak = weak_from_this();
+    open->callbackManager().one("onClose", Callback([weak] {
+                                  auto self = std::static_pointer_cast<TournamentPage>(weak.lock());
+                                  if (!self || self->destroyed()) return;
+                                  self->waitingForTip_ = false;
+                                  self->refreshHeader();
+                                }));
+  }
+  return true;
 }
 
 void TournamentPage::closeStartTip() {

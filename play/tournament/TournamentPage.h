@@ -60,6 +60,7 @@ class TournamentPage : public HeroActionPage {
   void disqualified();
   void openBrackets();
   int selectedHeroId() const;
+  bool waitForOpenTip();
   void closeStartTip();
 
   std::shared_ptr<Tournament> tournament_;
@@ -67,6 +68,7 @@ class TournamentPage : public HeroActionPage {
   int playerCount_ = 0;
   std::int64_t matchTime_ = 0;
   bool startTipShown_ = false;
+  bool waitingForTip_ = false;
   std::shared_ptr<TutorialPopup> startTip_;
   std::shared_ptr<Button> join_, enter_, brackets_;
   std::shared_ptr<LoadingPanel> picture_, description_;

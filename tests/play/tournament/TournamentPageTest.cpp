@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TournamentTestFixture.h"
+#include "core/app/AppManager.h"
 #include "game/reference/Tournament.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialPopup.h"
 #include "play/tournament/TournamentBracketPage.h"
 #include "play/tournament/TournamentNewsFilter.h"
@@ -78,6 +80,9 @@ TEST_F(TournamentTest, JoiningAndLeavingMoveTheCountAtOnce) {
 // The match-start tip opens once a visit, only while enter is disabled, and closes at a call.
 TEST_F(TournamentTest, TheMatchStartTipOpensOnceAndClosesAtACall) {
   auto shown = openTournament();
+  if (auto tips = AppManager::managers().get<TutorialManager>(); tips && tips->popup())
+    tips->popup()->close();
+  settle();
   push("updateStats", {{"tournamentMatchStartTime", 1798550709}, {"playersCount", 2}});
   auto tip = shown->startTip();
   ASSERT_TRUE(tip);
@@ -87,6 +92,22 @@ TEST_F(TournamentTest, TheMatchStartTipOpensOnceAndClosesAtACall) {
   settle();
   EXPECT_FALSE(shown->startTip());
   EXPECT_TRUE(tip->closed());
+}
+
+// The first-visit bubble on Enter match comes first: the start time's, which points at the same
+// button, waits until it has closed rather than covering it.
+TEST_F(TournamentTest, TheMatchStartTipWaitsForTheOpenFirstVisitTip) {
+  useTexts({{"tournament_enter_match_button", Json::array({"Your match", "Press it when called."})}});
+  context().setAllowUIAnimations(true);
+  auto shown = openTournament();
+  settle();
+  auto tips = AppManager::managers().get<TutorialManager>();
+  ASSERT_TRUE(tips && tips->popup()) << "the first-visit tip shows";
+  push("updateStats", {{"tournamentMatchStartTime", 1798550709}, {"playersCount", 2}});
+  EXPECT_FALSE(shown->startTip()) << "not over the open bubble";
+  tips->popup()->close();
+  settle();
+  EXPECT_TRUE(shown->startTip()) << "once it has closed";
 }
 
 // A call stored before the page was built shows enter lit and blinking at once.
