@@ -1,6 +1,7 @@
 #include "ui/data/GridPanel.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -10,6 +11,7 @@
 #include "ui/base/UiConfig.h"
 #include "ui/base/UiContext.h"
 #include "ui/component/Make.h"
+#include "ui/skin/ClipUtil.h"
 #include "ui/skin/UiSkins.h"
 
 namespace qv {
@@ -107,6 +109,10 @@ void GridPanel::drawHeader() {
     field->setHeight(rowHeight_);
     field->setPosition(posX_ + cellPadding_, posY_ + rowHeight_ / 2 - fontSize_ / 1.5);
     if (!column->header().empty()) field->setText(column->header());
+    // A long header in a narrow column: smaller rather than cut, on the band's middle line.
+    ClipUtil::fitToBox(*field);
+    if (auto size = field->defaultTextFormat().size; size && *size < fontSize_)
+      field->setY(field->y() + (fontSize_ - *size) / 1.5);
     graphic()->addChild(field);
     headerChunks_.push_back(field);
     posX_ += column->width();
@@ -134,7 +140,35 @@ void GridPanel::renderData() {
       ++index;
     }
   }
+  evenColumnTextSizes();
   DataPanel::renderData();
+}
+
+// A value wider than its column is set smaller rather than cut, and the rest of its column with it,
+// kept on the row's middle line.
+void GridPanel::evenColumnTextSizes() {
+  auto sizeOf = [](const TextField& field) {
+    return field.defaultTextFormat().size.value_or(field.textFormatAt(0).resolved().size.value_or(0));
+  };
+  std::map<const Column*, double> smallest;
+  std::vector<double> before;
+  for (const auto& [column, field] : fittedCells_) {
+    before.push_back(sizeOf(*field));
+    ClipUtil::fitToBox(*field);
+    auto [at, added] = smallest.emplace(column, sizeOf(*field));
+    if (!added) at->second = std::min(at->second, sizeOf(*field));
+  }
+  for (std::size_t i = 0; i < fittedCells_.size(); ++i) {
+    const auto& [column, field] = fittedCells_[i];
+    const double size = smallest[column];
+    if (size <= 0 || size >= before[i]) continue;
+    TextFormat smaller;
+    smaller.size = size;
+    field->setDefaultTextFormat(field->defaultTextFormat().overriddenBy(smaller));
+    field->setText(std::string(field->text()));
+    field->setY(field->y() + (before[i] - size) / 1.3);
+  }
+  fittedCells_.clear();
 }
 
 void GridPanel::createCell(const Json& row, const Column& column, int rowIndex) {
@@ -191,6 +225,7 @@ void GridPanel::createTextCell(const Json& row, const Column& column, int rowInd
     field->setHtmlText(value);
   } else if (!value.empty()) {
     field->setText(value);
+    fittedCells_.emplace_back(&column, field);
   }
   graphic()->addChild(field);
   gridChunks_.push_back(field);

@@ -67,6 +67,7 @@ class GridPanel : public DataPanel {
  private:
   std::shared_ptr<TextField> makeText(const ColumnTextFormat& format, bool bold, double width);
   void drawHeader();
+  void evenColumnTextSizes();
 
   double rowHeight_ = 30;
   double cellPadding_ = 5;
@@ -78,6 +79,8 @@ class GridPanel : public DataPanel {
   std::shared_ptr<DisplayObject> headerBand_;
   std::vector<std::shared_ptr<TextField>> headerChunks_;
   std::vector<std::shared_ptr<DisplayObject>> gridChunks_;
+  // The plain text cells with their column: a column reads at one size, the smallest that fits.
+  std::vector<std::pair<const Column*, std::shared_ptr<TextField>>> fittedCells_;
   std::map<const DisplayObject*, Subscription> gridChunksListeners_;
 };
 

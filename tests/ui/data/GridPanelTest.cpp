@@ -112,6 +112,28 @@ TEST_F(GridPanelTest, DrawsTheHeaderOnceAndReplacesRowsOnEveryDelivery) {
   EXPECT_EQ(panel->headerChunks().size(), 2u);
 }
 
+// A value wider than its column reads smaller, not cut, and so does the rest of its column; a
+// column whose values fit keeps its size.
+TEST_F(GridPanelTest, AColumnTooNarrowForAValueReadsAtOneSmallerSize) {
+  GridPanel::Config config;
+  config.width = Size(300);
+  config.gridColumns = {{.width = Size(200), .dataIndex = "name", .header = "Name"},
+                        {.dataIndex = "race", .header = "Race"}};
+  config.data =
+      Json::array({{{"name", "carol"}, {"race", "Orc"}}, {{"name", "bob"}, {"race", "Humanfolk west"}}});
+  auto panel = grid(config);
+  std::vector<std::shared_ptr<TextField>> cells;
+  for (const auto& cell : panel->gridChunks())
+    if (auto field = std::dynamic_pointer_cast<TextField>(cell)) cells.push_back(field);
+  ASSERT_EQ(cells.size(), 4u);
+  auto size = [](const TextField& field) { return field.defaultTextFormat().size.value_or(0); };
+  const double names = size(*cells[0]);
+  EXPECT_EQ(size(*cells[2]), names) << "the name column fits";
+  EXPECT_LT(size(*cells[3]), names) << "the long race is set smaller";
+  EXPECT_LE(cells[3]->textWidth(), cells[3]->width()) << "and fits";
+  EXPECT_EQ(size(*cells[1]), size(*cells[3])) << "its column reads at one size";
+}
+
 TEST_F(GridPanelTest, TheSpinnerIsSeenOnEveryLoad) {
   auto store = std::make_shared<ManualStore>();
   GridPanel::Config config;
