@@ -1,6 +1,7 @@
 #include "core/app/ClockReport.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/net/Connection.h"
 #include "core/net/Rpc.h"
@@ -9,7 +10,7 @@
 
 namespace qv {
 
-ClockReport::ClockReport(Loop& loop) : loop_(loop) {
+ClockReport::ClockReport(Loop& loop, WallNow wallNow) : loop_(loop), wallNow_(std::move(wallNow)) {
   timer_ = loop_.after(kIntervalMs, [this] { report(); });
 }
 
@@ -28,7 +29,7 @@ std::shared_ptr<Connection> signedInLink() {
 void ClockReport::send() {
   auto connection = signedInLink();
   if (!connection) return;
-  lastSent_ = std::chrono::steady_clock::now();
+  lastSent_ = wallNow_();
   pace_->answerDue = true;
   std::weak_ptr<Pace> pace = pace_;
   Rpc::execute({.procedure = "test.clock",
@@ -42,7 +43,9 @@ void ClockReport::send() {
                       const Json* lead = event.data.is_object() && event.data.contains("lead")
                                              ? &event.data["lead"]
                                              : nullptr;
-                      state->leadMs = lead && lead->is_number() ? lead->get<double>() : 0;
+                      const double leadMs = lead && lead->is_number() ? lead->get<double>() : 0;
+                      state->othersMoved = state->othersMoved || leadMs < state->leadMs;
+                      state->leadMs = leadMs;
                     },
                 .connection = connection});
 }
@@ -54,16 +57,15 @@ bool ClockReport::holding() {
     held_ = false;
     return false;
   }
-  const auto now = std::chrono::steady_clock::now();
-  if (!held_) {
-    held_ = true;
-    heldSince_ = now;
-  }
-  if (now - heldSince_ > kLongestHold) {
+  const auto now = wallNow_();
+  if (!held_ || pace_->othersMoved) stillSince_ = now;
+  held_ = true;
+  pace_->othersMoved = false;
+  if (now - stillSince_ > kLongestStill) {
     paced_ = false;
     std::fprintf(stderr,
                  "quarvyn: the other clients' time stood still for %lld s; this clock runs on alone\n",
-                 static_cast<long long>(kLongestHold.count()));
+                 static_cast<long long>(kLongestStill.count()));
     return false;
   }
   if (!pace_->answerDue && now - lastSent_ >= kHeldReportInterval) send();

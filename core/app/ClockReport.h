@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "platform/loop/TimerHandle.h"
@@ -20,7 +21,13 @@ class ClockReport {
   static constexpr double kIntervalMs = 250;
   static constexpr double kMaxLeadMs = 1000;
 
-  explicit ClockReport(Loop& loop);
+  using WallNow = std::function<std::chrono::steady_clock::time_point()>;
+  // A client that stopped reporting without closing its link would hold this one for ever: once
+  // the others' time has not moved at all for this long, the clock runs on alone. A slow client
+  // still moves, and every move it makes starts the bound again.
+  static constexpr std::chrono::seconds kLongestStill{60};
+
+  explicit ClockReport(Loop& loop, WallNow wallNow = &std::chrono::steady_clock::now);
 
   // Whether the virtual clock is to stand still for now; while it does, the report goes out on the
   // wall's time, as nothing else would send it.
@@ -30,20 +37,19 @@ class ClockReport {
   struct Pace {
     double leadMs = 0;
     bool answerDue = false;
+    bool othersMoved = false;  // the lead shrank: while this clock stands, only theirs moves it
   };
-  // A client that stopped reporting without closing its link would hold this one for ever: after
-  // one hold this long the clock runs on alone.
-  static constexpr std::chrono::seconds kLongestHold{60};
   static constexpr std::chrono::milliseconds kHeldReportInterval{50};
 
   void report();
   void send();
 
   Loop& loop_;
+  WallNow wallNow_;
   TimerHandle timer_;
   std::shared_ptr<Pace> pace_ = std::make_shared<Pace>();  // the answers' callbacks may outlive this
   std::chrono::steady_clock::time_point lastSent_{};
-  std::chrono::steady_clock::time_point heldSince_{};
+  std::chrono::steady_clock::time_point stillSince_{};
   bool held_ = false;
   bool paced_ = true;
 };
