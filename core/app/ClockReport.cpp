@@ -30,6 +30,10 @@ void ClockReport::send() {
   auto connection = signedInLink();
   if (!connection) return;
   lastSent_ = wallNow_();
+  if (!pace_->answerDue) {
+    pace_->askedAtMs = loop_.nowMs();
+    pace_->askedAt = lastSent_;
+  }
   pace_->answerDue = true;
   std::weak_ptr<Pace> pace = pace_;
   Rpc::execute({.procedure = "test.clock",
@@ -50,9 +54,25 @@ void ClockReport::send() {
                 .connection = connection});
 }
 
+bool ClockReport::serverBehind() {
+  if (!paced_ || !pace_->answerDue || loop_.nowMs() - pace_->askedAtMs <= kMaxLeadMs) return false;
+  // A server that never answers is not waited on for ever.
+  if (wallNow_() - pace_->askedAt <= kLongestStill) return true;
+  if (!unansweredTold_)
+    std::fprintf(stderr,
+                 "quarvyn: the server left the clock's report unanswered for %lld s; this clock runs on\n",
+                 static_cast<long long>(kLongestStill.count()));
+  unansweredTold_ = true;
+  return false;
+}
+
 bool ClockReport::holding() {
   // Nobody to wait for on a link that is gone.
-  if (!signedInLink()) pace_->leadMs = 0;
+  if (!signedInLink()) {
+    pace_->leadMs = 0;
+    pace_->answerDue = false;
+  }
+  if (serverBehind()) return true;
   if (!paced_ || pace_->leadMs <= kMaxLeadMs) {
     held_ = false;
     return false;

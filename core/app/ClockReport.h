@@ -15,7 +15,10 @@ class Loop;
 // loaded machine is never timed out by a server that ran ahead of it, and a fast one never
 // outwaits the server. The server answers how far this client's time has run ahead of the
 // slowest client's; more than kMaxLeadMs ahead, the clock stands still until the others catch up,
-// so the clients of one run wait on one time however unevenly a loaded machine runs them.
+// so the clients of one run wait on one time however unevenly a loaded machine runs them. Nor does
+// the clock run more than kMaxLeadMs ahead of the server itself: a report unanswered for that long
+// on the client's time holds it too, so a script's wait on an answer is not used up by a client
+// that races through idle frames while a loaded server has not yet read the question.
 class ClockReport {
  public:
   static constexpr double kIntervalMs = 250;
@@ -38,11 +41,14 @@ class ClockReport {
     double leadMs = 0;
     bool answerDue = false;
     bool othersMoved = false;  // the lead shrank: while this clock stands, only theirs moves it
+    double askedAtMs = 0;      // the client's time of the oldest report not yet answered
+    std::chrono::steady_clock::time_point askedAt{};  // and the wall's
   };
   static constexpr std::chrono::milliseconds kHeldReportInterval{50};
 
   void report();
   void send();
+  bool serverBehind();
 
   Loop& loop_;
   WallNow wallNow_;
@@ -52,6 +58,7 @@ class ClockReport {
   std::chrono::steady_clock::time_point stillSince_{};
   bool held_ = false;
   bool paced_ = true;
+  bool unansweredTold_ = false;
 };
 
 }  // namespace qv

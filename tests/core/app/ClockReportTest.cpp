@@ -98,5 +98,29 @@ TEST_F(ClockReportTest, AHoldLastsWhileTheOthersMoveAndEndsOnceTheyStandStill) {
   EXPECT_FALSE(report.holding()) << "still for longer than the bound: this clock runs on alone";
 }
 
+// A loaded server may take seconds to read a question: the client's time does not race on past
+// what the server has answered, yet a server that never answers is not waited on for ever.
+TEST_F(ClockReportTest, AReportLeftUnansweredHoldsTheClockUntilItsAnswerOrTheBound) {
+  auto& socket = signedIn();
+  auto wall = std::chrono::steady_clock::time_point{};
+  ClockReport report(loop(), [&] { return wall; });
+  loop().advance(std::chrono::milliseconds(250));
+  auto first = reportsSent(socket);
+  ASSERT_EQ(first.size(), 1u);
+  loop().advance(std::chrono::milliseconds(static_cast<int>(ClockReport::kMaxLeadMs)));
+  EXPECT_FALSE(report.holding()) << "answered within the lead it may have";
+  loop().advance(std::chrono::milliseconds(1));
+  EXPECT_TRUE(report.holding()) << "unanswered for longer than the lead";
+  socket.feed(
+      serverFrame({{"rpcId", first[0].headers["rpcId"]}}, {{"success", true}, {"data", {{"lead", 0}}}}));
+  loop().flush();
+  EXPECT_FALSE(report.holding()) << "the answer came";
+  reportsSent(socket);
+  loop().advance(std::chrono::milliseconds(250 + static_cast<int>(ClockReport::kMaxLeadMs)));
+  ASSERT_TRUE(report.holding());
+  wall += ClockReport::kLongestStill + std::chrono::seconds(1);
+  EXPECT_FALSE(report.holding()) << "never answered: the clock runs on";
+}
+
 }  // namespace
 }  // namespace qv
