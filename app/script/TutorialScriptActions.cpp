@@ -44,6 +44,7 @@ constexpr int kSettleFrames = 40;  // a move's glide and the lesson's answer to 
 // answers a move within a few frames of the server's answer, which the clock does not outrun.
 constexpr int kQuietFrames = 120;
 constexpr int kLessonAnswerFrames = 180;  // the close-up's figures, explained before it is closed
+constexpr int kTipOpenFrames = 360;       // the longest open delay of a lesson's tip, and its fade
 constexpr int kMaxSameSwipes = 3;         // a card swiped this often in one phase did not move
 
 // Whether the proceed button blinks, as the bottom bar hears it.
@@ -132,8 +133,11 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     if (objective && followClick(*objective)) return;
     if (objective && followSwipe(*objective, *manager, *table)) return;
     if (ProceedBlink::heard().on) return proceed();
-    // A tip still to open may bring the lesson's next finger.
-    if (tipOpening()) idleFrames_ = 0;
+    // A tip still to open may bring the lesson's next finger; one that never opens is not waited on.
+    if (!tipOpening())
+      openingFrames_ = 0;
+    else if (++openingFrames_ < kTipOpenFrames)
+      idleFrames_ = 0;
     if (idleFrames_ < kQuietFrames) return idle();
     // The phase asks for nothing more: a defence lays what it can, then the phase ends.
     if (!played_ && isPlayPhase(manager->phase()) && playFromHand(*table)) return;
@@ -326,6 +330,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   int wait_ = 0;
   int startTurn_ = 0;
   int idleFrames_ = 0;
+  int openingFrames_ = 0;
   int closeupFrames_ = 0;
   int missedFrames_ = 0;
   std::string phaseKey_;

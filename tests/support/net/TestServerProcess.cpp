@@ -37,8 +37,8 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
-// The server's first line on its standard output, once it is whole; empty when the output closed
-// or nothing came within the bound (timedOut then says which).
+// The server's first line on its standard output, once it is whole; what came of it when the output
+// closed first; empty when nothing came within the bound (timedOut then says so).
 std::string firstLine(int fd, bool& timedOut) {
   std::string text;
   const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
@@ -52,7 +52,7 @@ std::string firstLine(int fd, bool& timedOut) {
     if (polled == 0) timedOut = true;
     if (polled <= 0) return {};
     ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    if (n <= 0) return {};
+    if (n <= 0) return text;  // the output closed: what came of the line
     text.append(buffer.data(), static_cast<std::size_t>(n));
   }
   return text.substr(0, text.find('\n'));
