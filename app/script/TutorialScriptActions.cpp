@@ -40,8 +40,12 @@ using namespace zones;
 constexpr const char* kProceedButton = "proceed";
 constexpr const char* kTipCloseMark = "closeTip";
 constexpr int kSettleFrames = 40;  // a move's glide and the lesson's answer to it
-constexpr int kIdleFrames = 360;   // 6 s with nothing to follow: the phase asks for nothing more
-constexpr int kMaxSameSwipes = 3;  // a card swiped this often in one phase did not move
+// With no tip on its way, 2 s with nothing to follow: the phase asks for nothing more. The lesson
+// answers a move within a few frames of the server's answer, which the clock does not outrun.
+constexpr int kQuietFrames = 120;
+constexpr int kLessonAnswerFrames = 180;  // the close-up's figures, explained before it is closed
+constexpr int kTipOpenFrames = 360;       // the longest open delay of a lesson's tip, and its fade
+constexpr int kMaxSameSwipes = 3;         // a card swiped this often in one phase did not move
 
 // Whether the proceed button blinks, as the bottom bar hears it.
 struct ProceedBlink {
@@ -129,9 +133,15 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     if (objective && followClick(*objective)) return;
     if (objective && followSwipe(*objective, *manager, *table)) return;
     if (ProceedBlink::heard().on) return proceed();
-    if (idleFrames_ < kIdleFrames) return idle();
+    // A tip still to open may bring the lesson's next finger; one that never opens is not waited on.
+    if (!tipOpening())
+      openingFrames_ = 0;
+    else if (++openingFrames_ < kTipOpenFrames)
+      idleFrames_ = 0;
+    if (idleFrames_ < kQuietFrames) return idle();
     // The phase asks for nothing more: a defence lays what it can, then the phase ends.
     if (!played_ && isPlayPhase(manager->phase()) && playFromHand(*table)) return;
+    note("nothing more asked");
     proceed();
   }
 
@@ -142,6 +152,12 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     const auto& popup = tips ? tips->popup() : nullptr;
     auto bubble = popup ? popup->visual() : nullptr;
     return bubble && bubble->visible() && bubble->alpha() >= 1 ? popup : nullptr;
+  }
+  // A tip asked for that waits its open delay or still fades in.
+  static bool tipOpening() {
+    auto tips = AppManager::managers().get<TutorialManager>();
+    const auto& popup = tips ? tips->popup() : nullptr;
+    return popup && !popup->closed() && !popup->destroyed() && !showingTip();
   }
 
   // A tip that waits for its continue button (the collision's tips).
@@ -174,7 +190,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
     auto objective = manager ? std::dynamic_pointer_cast<TutorialObjective>(manager->objective()) : nullptr;
     const bool lessons = objective && manager->turn() == 1 && manager->phase() == Phase::Equip;
     if (lessons && !objective->flag1equipB) return false;  // the lesson is about to explain it
-    if (lessons && !objective->flag1equipC && ++closeupFrames_ < kIdleFrames / 2) {
+    if (lessons && !objective->flag1equipC && ++closeupFrames_ < kLessonAnswerFrames) {
       idle();
       return true;
     }
@@ -314,6 +330,7 @@ class TutorialRun : public std::enable_shared_from_this<TutorialRun> {
   int wait_ = 0;
   int startTurn_ = 0;
   int idleFrames_ = 0;
+  int openingFrames_ = 0;
   int closeupFrames_ = 0;
   int missedFrames_ = 0;
   std::string phaseKey_;

@@ -1,6 +1,7 @@
 #include "core/app/ClockReport.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/net/Connection.h"
 #include "core/net/Rpc.h"
@@ -9,7 +10,7 @@
 
 namespace qv {
 
-ClockReport::ClockReport(Loop& loop) : loop_(loop) {
+ClockReport::ClockReport(Loop& loop, WallNow wallNow) : loop_(loop), wallNow_(std::move(wallNow)) {
   timer_ = loop_.after(kIntervalMs, [this] { report(); });
 }
 
@@ -28,7 +29,11 @@ std::shared_ptr<Connection> signedInLink() {
 void ClockReport::send() {
   auto connection = signedInLink();
   if (!connection) return;
-  lastSent_ = std::chrono::steady_clock::now();
+  lastSent_ = wallNow_();
+  if (!pace_->answerDue) {
+    pace_->askedAtMs = loop_.nowMs();
+    pace_->askedAt = lastSent_;
+  }
   pace_->answerDue = true;
   std::weak_ptr<Pace> pace = pace_;
   Rpc::execute({.procedure = "test.clock",
@@ -42,28 +47,45 @@ void ClockReport::send() {
                       const Json* lead = event.data.is_object() && event.data.contains("lead")
                                              ? &event.data["lead"]
                                              : nullptr;
-                      state->leadMs = lead && lead->is_number() ? lead->get<double>() : 0;
+                      const double leadMs = lead && lead->is_number() ? lead->get<double>() : 0;
+                      state->othersMoved = state->othersMoved || leadMs < state->leadMs;
+                      state->leadMs = leadMs;
                     },
                 .connection = connection});
 }
 
+bool ClockReport::serverBehind() {
+  if (!paced_ || !pace_->answerDue || loop_.nowMs() - pace_->askedAtMs <= kMaxLeadMs) return false;
+  // A server that never answers is not waited on for ever.
+  if (wallNow_() - pace_->askedAt <= kLongestStill) return true;
+  if (!unansweredTold_)
+    std::fprintf(stderr,
+                 "quarvyn: the server left the clock's report unanswered for %lld s; this clock runs on\n",
+                 static_cast<long long>(kLongestStill.count()));
+  unansweredTold_ = true;
+  return false;
+}
+
 bool ClockReport::holding() {
   // Nobody to wait for on a link that is gone.
-  if (!signedInLink()) pace_->leadMs = 0;
+  if (!signedInLink()) {
+    pace_->leadMs = 0;
+    pace_->answerDue = false;
+  }
+  if (serverBehind()) return true;
   if (!paced_ || pace_->leadMs <= kMaxLeadMs) {
     held_ = false;
     return false;
   }
-  const auto now = std::chrono::steady_clock::now();
-  if (!held_) {
-    held_ = true;
-    heldSince_ = now;
-  }
-  if (now - heldSince_ > kLongestHold) {
+  const auto now = wallNow_();
+  if (!held_ || pace_->othersMoved) stillSince_ = now;
+  held_ = true;
+  pace_->othersMoved = false;
+  if (now - stillSince_ > kLongestStill) {
     paced_ = false;
     std::fprintf(stderr,
                  "quarvyn: the other clients' time stood still for %lld s; this clock runs on alone\n",
-                 static_cast<long long>(kLongestHold.count()));
+                 static_cast<long long>(kLongestStill.count()));
     return false;
   }
   if (!pace_->answerDue && now - lastSent_ >= kHeldReportInterval) send();

@@ -109,9 +109,11 @@ ClientRun ClientRun::start(const std::string& name, std::vector<std::string> arg
   int status = 0;
   ::waitpid(pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  // The leak checker's stop-the-world can still crash on the software GL's threads as the client
-  // exits. That run checked nothing for leaks but did everything else: its status is the client's.
-  // A leak found ("detected memory leaks") still fails.
+  // The leak checker's stop-the-world has still crashed, rarely, as the client exits. Every exit
+  // ends the video first, which joins the software GL's threads: with log_threads the check sees
+  // the main thread alone, so no thread of ours is left to race it. Such a run checked nothing
+  // for leaks but did everything else: its status is the client's. A leak found ("detected memory
+  // leaks") still fails.
   constexpr int kLeakCheckerStatus = 1;
   if (run.exitCode == kLeakCheckerStatus &&
       run.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos &&

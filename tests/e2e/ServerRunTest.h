@@ -63,7 +63,7 @@ class ServerRunTest : public ::testing::Test {
                                           "--follow-client-clocks"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     server = std::make_unique<TestServerProcess>(arguments);
-    ASSERT_TRUE(server->ready());
+    ASSERT_TRUE(server->ready()) << server->failure();
     if (!lobbyTipsShown) closeTips("", kLobbyTips);
   }
   // Tips closed before the run, as if the player had closed them; with no user, every player's,

@@ -35,7 +35,7 @@ class LoopbackTest : public test::LiveServerTest {
 
   void start(std::vector<std::string> arguments) {
     server = std::make_unique<test::TestServerProcess>(std::move(arguments));
-    ASSERT_TRUE(server->ready()) << "the test server did not start";
+    ASSERT_TRUE(server->ready()) << server->failure();
     registry->define(Controllers::kChat,
                      {{"receive", [this](const Json& data) { pushes.push_back(data.value("n", 0)); }}});
     connection = Connection::create({.keepalive = 35,
@@ -94,6 +94,16 @@ class LoopbackTest : public test::LiveServerTest {
  private:
   std::vector<Subscription> listeners_;
 };
+
+// Readiness is the server's own line, not a guess at its start-up time: a server that ends first
+// is seen at once, with how it ended and what it said.
+TEST_F(LoopbackTest, AServerThatEndsBeforeItIsReadyIsReportedWithItsOwnErrorOutput) {
+  test::TestServerProcess dead({"--fault", "nonsense"});
+  EXPECT_FALSE(dead.ready());
+  EXPECT_NE(dead.failure().find("ended before it was ready (exit status 2)"), std::string::npos)
+      << dead.failure();
+  EXPECT_NE(dead.failure().find("unknown fault"), std::string::npos) << dead.failure();
+}
 
 TEST_F(LoopbackTest, ThousandCallsAndThousandPushesThroughRandomDropsArriveOnceAndInOrder) {
   start({"--fault", "drop-random=0.01", "--seed", "1", "--ping-interval", "1", "--resend-delay", "0.2"});

@@ -11,8 +11,8 @@
 namespace qv::test {
 
 // The protocol test server (tools/testserver) as a child process on free loopback ports, for
-// loopback and end-to-end tests. Start waits on the real loop, with a bound, for its ready file;
-// the destructor stops it.
+// loopback and end-to-end tests. Start waits for the line the server prints once every port
+// listens; a server that ends first is reported with its own error output. The destructor stops it.
 class TestServerProcess {
  public:
   // Extra command-line arguments, such as {"--fault", "drop-random=0.01", "--seed", "1"}.
@@ -22,6 +22,8 @@ class TestServerProcess {
   TestServerProcess& operator=(const TestServerProcess&) = delete;
 
   bool ready() const { return !ready_.is_null(); }
+  // Why the server is not ready: how it ended, and what it printed on its error output.
+  const std::string& failure() const { return failure_; }
   std::vector<int> gamePorts() const;
   int httpPort() const { return ready_.value("http", 0); }
   int coordinatorPort() const { return ready_.value("coordinator", 0); }
@@ -34,8 +36,10 @@ class TestServerProcess {
  private:
   TempDir dir_;
   std::string logPath_;
+  std::string errorPath_;
   pid_t pid_ = -1;
   Json ready_;
+  std::string failure_;
 };
 
 }  // namespace qv::test
