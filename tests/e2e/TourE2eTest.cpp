@@ -80,6 +80,12 @@ std::vector<std::string> paymentPrepared(TourE2e&, const std::string& runName) {
   return {"--url-opener=" + fetchingOpener(file, record).string()};
 }
 
+// Credits given while the credits window loads, and a system browser that cannot start.
+std::vector<std::string> marketPrepared(TourE2e& tour, const std::string&) {
+  tour.control("/control/gift?user=alice&kind=credits&amount=250&after=market:getCurrencies");
+  return {"--url-opener=" + (std::filesystem::path(QUARVYN_BINARY_DIR) / "no-such-browser").string()};
+}
+
 // The lobby's bars and the menu's pages from the top bar's buttons: home, the sound window, help,
 // the catalog and settings, every tab.
 const Leg kMenu = {
@@ -153,7 +159,8 @@ const Leg kProfiles = {
 };
 
 // The market, every tab, a pack bought in gold and placed, the gamble deck, and the credits window
-// (a payment confirmed on the payment page is PurchasesE2e's).
+// with credits the server gives and a packet's page that no browser opens (a payment confirmed on
+// the payment page is PurchasesE2e's).
 const Leg kMarket = {
     "market",
     kAlice,
@@ -174,7 +181,10 @@ const Leg kMarket = {
     "tap clock\nwait gambleDeck 20000\nwait heroAvatar1001 20000\nwait closeTip\npause 2000\nshot "
     "market-gamble\n"
     "tap closeTip\npause 800\n"
-    "tap getGold\nwait packet50 20000\npause 1000\nshot credits-window\n"
+    "tap getGold\nwait packet50 20000\nwait description 20000\npause 1000\nshot credits-reward\n"
+    "tap ok\ngone description\npause 1000\nshot credits-window\n"
+    "tap packet2\nwait message 20000\npause 1000\nshot no-browser\ntap ok\npause 800\nshot popup-hint\n"
+    "tap message\ngone message\npause 800\n"
     "tap cancel\n"
     "pause 1000\n",
     {{"market-packs", "the market's packs"},
@@ -187,9 +197,13 @@ const Leg kMarket = {
      {"market-training", "the market's training"},
      {"market-outfits", "the market's outfits"},
      {"market-gamble", "the gamble deck from the hourglass"},
-     {"credits-window", "the credits window"}},
+     {"credits-reward", "credits pushed by the server over the credits window"},
+     {"credits-window", "the credits window"},
+     {"no-browser", "the payment page with no browser to open it"},
+     {"popup-hint", "the hint after it"}},
     {PageNames::kMarketPage, PageNames::kOrganizeHeroCards},
-    {"PurchaseWindow", "PurchaseWindowSmall"},
+    {"PurchaseWindow", "PurchaseWindowSmall", "RewardWindow", "PopupBlockHelperWindow"},
+    marketPrepared,
 };
 
 // Feedback, chat and the contact list, then the log-out to the front door and its registration
@@ -208,16 +222,18 @@ const Leg kSocial = {
     "wait register 20000\npause 1500\nshot login\ntap closeTip\npause 800\n"
     "tap forgottenPassword\nwait cancel\npause 800\nshot forgotten-password\ntap cancel\ngone cancel\npause "
     "800\n"
-    "tap register\nwait confirmPass\npause 1000\nshot registration\n",
+    "tap register\nwait confirmPass\npause 1000\nshot registration\n"
+    "do tap-link-terms\nwait close 20000\npause 2000\nshot terms-of-use\ntap close\ngone close\npause 800\n",
     {{"feedback-form", "the feedback form"},
      {"chat", "the lobby chat"},
      {"contacts", "the contact list"},
      {"log-out-question", "the log-out question"},
      {"login", "the front door after the log-out"},
      {"forgotten-password", "the forgotten password's question"},
-     {"registration", "the registration form"}},
+     {"registration", "the registration form"},
+     {"terms-of-use", "the terms of use from the registration's link"}},
     {PageNames::kHomePage, PageNames::kLoginPage, PageNames::kRegistrationPage},
-    {"FeedbackForm", "QuestionWindow", "RegistrationWindow", "PromptWindow"},
+    {"FeedbackForm", "QuestionWindow", "RegistrationWindow", "PromptWindow", "TextForm"},
 };
 
 // The play hub and everything behind it that a player reaches without a battle.
@@ -575,9 +591,6 @@ const std::set<std::string> kWindowBases = {"NoticeWindow"};
 const std::map<std::string, std::string> kWindowsUnopened = {
     {"CardInfoWindow", "a card close-up's info button on the table: no run presses it"},
     {"NewAchievement", "waits for its picture, which the test world does not serve"},
-    {"PopupBlockHelperWindow", "shown when the system browser cannot open the payment page"},
-    {"RewardWindow", "a gift or a reward in credits pushed by the server: no run has one pushed"},
-    {"TextForm", "the registration's terms document: no run opens it"},
 };
 
 // Every window class the client has is opened on a leg of the tour, by a run named beside it, or

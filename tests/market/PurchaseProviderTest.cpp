@@ -228,5 +228,30 @@ TEST_F(PurchaseProviderTest, AWebPageBuildHandsThePageToItsHostAndShowsThePopupH
   EXPECT_TRUE(hint->closed());
 }
 
+// On the phone the hint follows only a system browser that could not start, under the warning
+// that gives the platform's reason.
+TEST_F(PurchaseProviderTest, ABrowserThatCannotStartWarnsAndShowsThePopupHint) {
+  for (const std::string failure : {"", "No browser is available."}) {
+    SCOPED_TRACE(failure);
+    provider->setOpener([&](const std::string& url) {
+      opened.push_back(url);
+      return failure;
+    });
+    provider->purchase(packet(), "USD", false);
+    answer(PurchaseProvider::kPaymentParams, true, {{"url", "https://pay.test/1"}});
+    EXPECT_EQ(opened.back(), "https://pay.test/1");
+    std::shared_ptr<PopupBlockHelperWindow> hint;
+    for (const auto& window : WindowManager::windows())
+      if (auto shown = std::dynamic_pointer_cast<PopupBlockHelperWindow>(window)) hint = shown;
+    EXPECT_EQ(static_cast<bool>(hint), !failure.empty());
+    if (!hint) continue;
+    EXPECT_EQ(topMessage(), failure) << "the reason shows first";
+    WindowManager::topModalWindow()->close();
+    EXPECT_EQ(WindowManager::topModalWindow(), hint);
+    clickOn(*hint->skin());
+    EXPECT_TRUE(hint->closed());
+  }
+}
+
 }  // namespace
 }  // namespace qv
