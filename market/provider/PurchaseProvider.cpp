@@ -118,6 +118,11 @@ void PurchaseProvider::confirmPayment(const Json& data) {
   dispatchEvent(event);
 }
 
+void PurchaseProvider::creditsAdded() {
+  PurchaseEvent event(PurchaseEvent::ON_CREDITS_ADDED.name());
+  dispatchEvent(event);
+}
+
 bool PurchaseProvider::hostedInWebPage() {
   return AppManager::device().isDesktop() && AppManager::switches().platformCode != "desktop";
 }

@@ -3,6 +3,7 @@
 #include "core/router/PushServices.h"
 #include "core/router/Router.h"
 #include "market/PurchaseTestFixture.h"
+#include "hud/result/RewardWindow.h"
 #include "market/provider/PopupBlockHelperWindow.h"
 #include "market/provider/PurchaseEvent.h"
 #include "market/purchase/PurchaseWindow.h"
@@ -200,9 +201,19 @@ TEST_F(PurchaseProviderTest, CreditsAddedReachOnlyTheSignedInUserTheyName) {
   EXPECT_DOUBLE_EQ(user()->credits, 120);
   push("updateCreditAmount", {{"user", {{"id", "101"}, {"credits", 999}}}, {"amount", 100}});
   EXPECT_DOUBLE_EQ(user()->credits, 120) << "an id that is not a number names nobody";
+  PurchaseWindow::Config config;
+  config.call = recorder();
+  config.provider = provider;
+  auto window = PurchaseWindow::create(config);
+  window->render();
+  answer("market.getCreditPackets", true, {{"packets", Json::array()}});
+  answer("market.getCurrencies", true, Json::array({{{"code", "USD"}, {"symbol", "$"}, {"rate", 1}}}));
+  EXPECT_EQ(window->text("credits"), "120");
   push("updateCreditAmount", {{"user", {{"id", 101}, {"credits", 220}}}, {"amount", 100}});
   EXPECT_DOUBLE_EQ(user()->credits, 220);
-  EXPECT_TRUE(WindowManager::topModalWindow()) << "the credits notice";
+  EXPECT_TRUE(std::dynamic_pointer_cast<RewardWindow>(WindowManager::topModalWindow())) << "the credits notice";
+  EXPECT_EQ(window->text("credits"), "220") << "the open credits window shows the new balance";
+  window->close();
   signOut();
 }
 
