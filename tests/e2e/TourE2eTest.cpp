@@ -358,11 +358,12 @@ const Leg kCampaign = {
     kAlice,
     kAlicePass,
     kToCampaignMap + battleFrom("questPin101", "quest", true) +
-        backToTheMap("wait bullet 60000\npause 2000\nshot quest-won\ntap ok\npause 1500\n", "quest-done") +
+        backToTheMap(kFirstQuestWonNotices, "quest-done") +
         kBribe,
     {{"campaign-map", "the campaign's map"},
      {"quest-bubble", "a quest enemy's bubble"},
      {"quest-table", "the quest's table"},
+     {"first-achievement", "the first win's achievement, its picture missing"},
      {"quest-won", "the quest's notice over the result"},
      {"quest-done", "the map with the quest done"},
      {"bribe-price", "the bribe's price"},
@@ -370,7 +371,7 @@ const Leg kCampaign = {
      {"bribe-conversion", "credits into gold"},
      {"bribed", "the enemy bribed"}},
     {PageNames::kCampaignPage, PageNames::kCollectCards},
-    {"QuestCompleteWindow", "CampaignWindow", "PurchaseWindowWarning"},
+    {"QuestCompleteWindow", "CampaignWindow", "PurchaseWindowWarning", "NewAchievement"},
     campaignPrepared,
 };
 
@@ -590,7 +591,6 @@ const std::set<std::string> kWindowBases = {"NoticeWindow"};
 // Window classes nothing opens in an end-to-end run yet, each with why.
 const std::map<std::string, std::string> kWindowsUnopened = {
     {"CardInfoWindow", "a card close-up's info button on the table: no run presses it"},
-    {"NewAchievement", "waits for its picture, which the test world does not serve"},
 };
 
 // Every window class the client has is opened on a leg of the tour, by a run named beside it, or
