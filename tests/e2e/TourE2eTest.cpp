@@ -174,6 +174,8 @@ const Leg kMarket = {
     "tap organizerDone\nwait cardPack1 20000\npause 1500\n"
     "tap cardsTab\nwait heroAvatar1001 20000\npause 1000\ntap heroAvatar1001\nwait marketCard322 20000\n"
     "pause 2000\nshot market-cards\n"
+    "swipe marketCard322 200 0\nwait cardInfo 20000\npause 1500\nshot card-closeup\n"
+    "tap cardInfo\nwait cancel 20000\npause 2000\nshot card-info\ntap cancel\ngone cancel\npause 800\n"
     "tap other_cardsTab\npause 2000\nshot market-other-cards\n"
     "tap trainingTab\nwait trainingPack1 20000\npause 1500\nshot market-training\n"
     "tap outfitTab\nwait heroAvatar1001 20000\npause 1000\ntap heroAvatar1001\nwait premiumSet11 20000\n"
@@ -193,6 +195,8 @@ const Leg kMarket = {
      {"market-pack-purchase", "the purchase in gold"},
      {"organizer-new-cards", "the organizer placing the pack's cards"},
      {"market-cards", "the market's cards"},
+     {"card-closeup", "a card's close-up with its info mark"},
+     {"card-info", "the card's info window"},
      {"market-other-cards", "the market's other cards"},
      {"market-training", "the market's training"},
      {"market-outfits", "the market's outfits"},
@@ -202,7 +206,7 @@ const Leg kMarket = {
      {"no-browser", "the payment page with no browser to open it"},
      {"popup-hint", "the hint after it"}},
     {PageNames::kMarketPage, PageNames::kOrganizeHeroCards},
-    {"PurchaseWindow", "PurchaseWindowSmall", "RewardWindow", "PopupBlockHelperWindow"},
+    {"PurchaseWindow", "PurchaseWindowSmall", "RewardWindow", "PopupBlockHelperWindow", "CardInfoWindow"},
     marketPrepared,
 };
 
@@ -588,13 +592,8 @@ const std::map<std::string, std::string> kWindowsElsewhere = {
 // The base of the notices, never shown as itself.
 const std::set<std::string> kWindowBases = {"NoticeWindow"};
 
-// Window classes nothing opens in an end-to-end run yet, each with why.
-const std::map<std::string, std::string> kWindowsUnopened = {
-    {"CardInfoWindow", "a card close-up's info button on the table: no run presses it"},
-};
-
 // Every window class the client has is opened on a leg of the tour, by a run named beside it, or
-// listed as a base or as opened by nothing.
+// listed as a base.
 TEST(TourTableTest, EveryWindowClassIsOpenedOnTheTourOrElsewhere) {
   std::set<std::string> opened;
   for (const Leg* leg : kLegs) opened.insert(leg->windows.begin(), leg->windows.end());
@@ -602,13 +601,11 @@ TEST(TourTableTest, EveryWindowClassIsOpenedOnTheTourOrElsewhere) {
   ASSERT_GT(classes.size(), 20u) << "the sources were not found under " << QUARVYN_SOURCE_DIR;
   std::set<std::string> unaccounted, twice;
   for (const auto& name : classes) {
-    const auto places = opened.count(name) + kWindowsElsewhere.count(name) + kWindowBases.count(name) +
-                        kWindowsUnopened.count(name);
+    const auto places = opened.count(name) + kWindowsElsewhere.count(name) + kWindowBases.count(name);
     (places == 0 ? unaccounted : places > 1 ? twice : opened).insert(name);
   }
   EXPECT_TRUE(unaccounted.empty()) << "opened by nothing listed:" << joined(unaccounted);
   EXPECT_TRUE(twice.empty()) << "listed in more than one place:" << joined(twice);
-  for (const auto& [name, why] : kWindowsUnopened) EXPECT_TRUE(classes.count(name)) << name << ": " << why;
   for (const auto& [name, where] : kWindowsElsewhere)
     EXPECT_TRUE(classes.count(name)) << name << ": " << where;
 }
