@@ -362,8 +362,7 @@ const Leg kCampaign = {
     kAlice,
     kAlicePass,
     kToCampaignMap + battleFrom("questPin101", "quest", true) +
-        backToTheMap(kFirstQuestWonNotices, "quest-done") +
-        kBribe,
+        backToTheMap(kFirstQuestWonNotices, "quest-done") + kBribe,
     {{"campaign-map", "the campaign's map"},
      {"quest-bubble", "a quest enemy's bubble"},
      {"quest-table", "the quest's table"},

@@ -2,8 +2,8 @@
 
 #include "core/router/PushServices.h"
 #include "core/router/Router.h"
-#include "market/PurchaseTestFixture.h"
 #include "hud/result/RewardWindow.h"
+#include "market/PurchaseTestFixture.h"
 #include "market/provider/PopupBlockHelperWindow.h"
 #include "market/provider/PurchaseEvent.h"
 #include "market/purchase/PurchaseWindow.h"
@@ -211,7 +211,8 @@ TEST_F(PurchaseProviderTest, CreditsAddedReachOnlyTheSignedInUserTheyName) {
   EXPECT_EQ(window->text("credits"), "120");
   push("updateCreditAmount", {{"user", {{"id", 101}, {"credits", 220}}}, {"amount", 100}});
   EXPECT_DOUBLE_EQ(user()->credits, 220);
-  EXPECT_TRUE(std::dynamic_pointer_cast<RewardWindow>(WindowManager::topModalWindow())) << "the credits notice";
+  EXPECT_TRUE(std::dynamic_pointer_cast<RewardWindow>(WindowManager::topModalWindow()))
+      << "the credits notice";
   EXPECT_EQ(window->text("credits"), "220") << "the open credits window shows the new balance";
   window->close();
   signOut();

@@ -122,9 +122,9 @@ TEST_F(ImageLibraryTest, LoadImageCallsBackOnceThePathIsGivenUp) {
     std::string path;
     int misses;  // 404s answered, one a round; -1: refused with a 403
   };
-  for (const Case& c : {Case{"after the last round", kIcon, 4}, Case{"refused", kArt, -1},
-                        Case{"an outside address", "http://elsewhere.test/a.png", 0},
-                        Case{"no path", "", 0}}) {
+  for (const Case& c :
+       {Case{"after the last round", kIcon, 4}, Case{"refused", kArt, -1},
+        Case{"an outside address", "http://elsewhere.test/a.png", 0}, Case{"no path", "", 0}}) {
     SCOPED_TRACE(c.how);
     calls.clear();
     library->loadImage(c.path, note("done"));

@@ -11,9 +11,9 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "support/net/FakeHttpClient.h"
 #include "ui/base/ZOrder.h"
 #include "ui/boxes/AlertWindow.h"
-#include "support/net/FakeHttpClient.h"
 #include "ui/controls/IncrementField.h"
 
 namespace qv {
