@@ -4,6 +4,7 @@
 
 #include "app/script/BattleScriptActions.h"
 #include "app/script/HeroEditorScriptActions.h"
+#include "app/script/LinkScriptActions.h"
 #include "app/script/TipScriptActions.h"
 #include "app/script/TutorialScriptActions.h"
 
@@ -42,6 +43,7 @@ void ClientRegistrations::install() {
   TipScriptActions::define();
   TutorialScriptActions::define();
   HeroEditorScriptActions::define();
+  LinkScriptActions::define({"privacy", "terms"});
   OrganizerRegistration::install();
   HeroCreationRegistration::install();
   PlayRegistration::install();

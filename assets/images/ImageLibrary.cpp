@@ -67,6 +67,7 @@ void ImageLibrary::start() {
         if (!event.url) return;  // a refused path is not asked for again
         self.pendingMap_.erase(*event.url);
         self.failedRounds_.erase(*event.url);
+        self.executeSingleCallback(*event.url);
       }));
   reloadingTimer_ = std::make_unique<Timer>(config_.reloadDelayMs, 1);
   subscriptions_.push_back(reloadingTimer_->on(TimerEvent::TIMER, weak,
@@ -107,31 +108,34 @@ void ImageLibrary::request(const std::vector<std::string>& paths, Callback callb
 void ImageLibrary::loadImage(const std::string& path, Callback callback) {
   if (destroyed_) return;
   if (callback) singleCallbacks_[path].push_back(std::move(callback));
-  if (hasData(path))
-    executeSingleCallback(path);
+  if (hasData(path) || !LoaderPool::fetchable(path))
+    executeSingleCallback(path);  // held, or never to be: the caller finds out with hasData
   else
     request({path}, {}, false);
 }
 
 void ImageLibrary::onRunEnd() {
-  std::vector<std::string> retry;
+  std::vector<std::string> retry, givenUp;
   for (const auto& path : pendingMap_) {
     int& rounds = failedRounds_[path];
     if (rounds >= config_.maxReloadRounds) {
       Log::warn("images: giving up on " + path + " after " + std::to_string(rounds + 1) + " tries");
       failedRounds_.erase(path);
+      givenUp.push_back(path);
       continue;
     }
     ++rounds;
     retry.push_back(path);
   }
   reloadingList_ = std::move(retry);
+  auto self = shared_from_this();  // a callback may drop the library
   if (reloadingList_.empty()) {
     executeCallback();
-    return;
+  } else {
+    pendingMap_.clear();
+    if (!reloadingTimer_->running()) reloadingTimer_->start();
   }
-  pendingMap_.clear();
-  if (!reloadingTimer_->running()) reloadingTimer_->start();
+  for (const auto& path : givenUp) executeSingleCallback(path);
 }
 
 void ImageLibrary::reloadRound() {

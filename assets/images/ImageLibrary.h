@@ -57,7 +57,8 @@ class ImageLibrary : public EventDispatcher, public std::enable_shared_from_this
   void loadMore(const std::vector<std::string>& paths, Callback callback = {});
   // The same for items that are paths or objects whose "image" holds one (server records).
   void loadMoreItems(const Json& items, Callback callback = {});
-  // The callback is called once the path is held: at once when it is already.
+  // The callback is called once the path is held (at once when it is already), or once it is given
+  // up: refused, never fetchable, or missing after its last try (hasData tells which).
   void loadImage(const std::string& path, Callback callback = {});
 
   // A copy the caller owns; null when the path is not held.

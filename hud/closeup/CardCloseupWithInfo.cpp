@@ -42,6 +42,9 @@ void CardCloseupWithInfo::render() {
   if (!holder || infoMark_) return;
   infoMark_ = UiSkins::instantiate(kInfoSkin);
   closeMark_ = UiSkins::instantiate(kCloseSkin);
+  // Named as the player knows them, so a scripted run can press them.
+  if (infoMark_) infoMark_->setName(kInfoName);
+  if (closeMark_) closeMark_->setName(kCloseName);
   for (const auto& mark : {infoMark_, closeMark_}) {
     if (!mark) continue;
     mark->setScaleX(kMarkScale);

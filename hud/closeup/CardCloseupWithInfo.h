@@ -15,6 +15,8 @@ class CardCloseupWithInfo : public CardCloseup {
  public:
   static constexpr const char* kInfoSkin = "cardInfoButton";
   static constexpr const char* kCloseSkin = "cardRemoveButton";
+  static constexpr const char* kInfoName = "cardInfo";
+  static constexpr const char* kCloseName = "cardClose";
   static constexpr double kMarkScale = 1.5;
   static constexpr double kMarkInset = 10;
   using InfoOpener = std::function<void(const std::shared_ptr<Card>& card)>;

@@ -1,5 +1,6 @@
 #include "hud/info/CardParamPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/images/ImageLibrary.h"
@@ -55,8 +56,15 @@ void CardParamPanel::configure(const Config& config) {
   const std::string image = plain(entry, "image");
   if (auto images = AppManager::managers().get<ImageLibrary>(); images && !image.empty())
     if (auto picture = images->getBitmapData(image))
-      if (auto holder = SkinParts::find<DisplayObjectContainer>(graphic(), "paramIcon"))
-        holder->addChild(Bitmap::create(picture, true));
+      if (auto holder = SkinParts::find<DisplayObjectContainer>(graphic(), "paramIcon")) {
+        auto bitmap = Bitmap::create(picture, true);
+        const double side = std::max(bitmap->width(), bitmap->height());
+        if (side > kIconSize) {
+          bitmap->setScaleX(kIconSize / side);
+          bitmap->setScaleY(kIconSize / side);
+        }
+        holder->addChild(bitmap);
+      }
   if (auto sign = field("iconValue")) ClipUtil::applyText(*sign, plain(entry, "sign"));
   const int value = static_cast<int>(std::trunc(config.value));
   const std::string name = orElse(ClipUtil::languageText("attributes", Json::array({config.code, 0})),

@@ -18,6 +18,8 @@ class CardParamPanel : public Panel {
   static constexpr const char* kSkin = "CardParamPanel";
   // The parts of the skin the code looks up by path.
   static constexpr const char* kParts[] = {"paramIcon", "iconValue", "paramHeader", "paramDescription"};
+  // The icon's square beside the texts, in skin units: a larger picture is scaled down into it.
+  static constexpr double kIconSize = 48;
   struct Config : Panel::Config {
     std::string code;
     double value = 0;  // cut to a whole number

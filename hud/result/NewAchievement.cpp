@@ -42,6 +42,7 @@ void NewAchievement::configure(const Config& config) {
 void NewAchievement::placeImage() {
   auto holder = part<DisplayObjectContainer>("imageHolder");
   image_ = achievement_->getAchievementImage();
+  if (auto fallback = part("fallbackImage")) fallback->setVisible(!holder || !image_);
   if (!holder || !image_) return;
   auto heading = part("heading");
   const double width = heading ? heading->width() : holder->width();

@@ -10,7 +10,8 @@ namespace qv {
 class Achievement;
 class Bitmap;
 
-// The notice of an achievement earned: its name, its picture and its description.
+// The notice of an achievement earned: its name, its picture and its description. Without its
+// picture (it failed to load) the skin's plain medal stands in.
 class NewAchievement : public NoticeWindow {
  public:
   struct Config : ModalWindow::Config {
@@ -20,7 +21,8 @@ class NewAchievement : public NoticeWindow {
 
   static constexpr const char* kSkin = "NewAchievement";
   // The parts of the skin the code looks up by path.
-  static constexpr const char* kParts[] = {"ok", "region", "newAchievementLabel", "heading", "imageHolder"};
+  static constexpr const char* kParts[] = {"ok",      "region",      "newAchievementLabel",
+                                           "heading", "imageHolder", "fallbackImage"};
   static constexpr double kImageBand = 100;
 
   static std::shared_ptr<NewAchievement> create(const Config& config);

@@ -30,6 +30,7 @@ void Market::updateCreditAmount(const Json& data) {
   auto user = PurchaseProvider::addressedUser(data);
   if (!user) return;
   user->setData(data["user"]);
+  if (auto provider = AppManager::managers().get<PurchaseProvider>()) provider->creditsAdded();
   RewardWindow::open(wholeAmount(data), RewardWindow::kCredits);
 }
 

@@ -12,7 +12,7 @@ class MovieClip;
 
 // The hint of a build hosted in a web page: how to let the payment page's popup through the
 // browser's popup blocker, one drawn frame per browser family. A click closes it. The phone build
-// opens the payment page in the system browser and never shows it.
+// opens the payment page in the system browser and shows it only when that browser could not start.
 class PopupBlockHelperWindow : public ModalWindow {
  public:
   static constexpr const char* kSkin = "PopupBlockHelperWindow";

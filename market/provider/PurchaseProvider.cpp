@@ -74,16 +74,18 @@ void PurchaseProvider::onPurchaseParamsReady(bool success, const Json& data) {
 void PurchaseProvider::openPaymentPage(const std::string& url) {
   // The address comes from the server: only a web page is ever handed on.
   if (!openableAddress(url)) return warnAbout({});
-  if (hostedInWebPage()) {
+  const bool hosted = hostedInWebPage();
+  std::string error;
+  if (hosted) {
     auto lang = AppManager::managers().get<LangManager>();
     const Json merchant = {{"merchantLocale", lang ? lang->curLocale() : std::string()}};
-    const std::string error = pageBridge_ ? pageBridge_(url, merchant) : std::string("no hosting page");
-    if (!error.empty()) warnAbout(error);
-    PopupBlockHelperWindow::create({})->render();
-    return;
+    error = pageBridge_ ? pageBridge_(url, merchant) : std::string("no hosting page");
+  } else {
+    error = open_ ? open_(url) : UiHooks::openUrl(url);
   }
-  const std::string error = open_ ? open_(url) : UiHooks::openUrl(url);
   if (!error.empty()) warnAbout(error);
+  // The hint always follows a hosted page's popup; the system browser needs it only when it failed.
+  if (hosted || !error.empty()) PopupBlockHelperWindow::create({})->render();
 }
 
 void PurchaseProvider::startProgress() {
@@ -113,6 +115,11 @@ void PurchaseProvider::confirmPayment(const Json& data) {
   user->setData(data["user"]);
   PurchaseEvent event(PurchaseEvent::ON_PAYMENT_CONFIRMED.name(),
                       Json{{"paymentId", data.contains("paymentId") ? data["paymentId"] : Json()}});
+  dispatchEvent(event);
+}
+
+void PurchaseProvider::creditsAdded() {
+  PurchaseEvent event(PurchaseEvent::ON_CREDITS_ADDED.name());
   dispatchEvent(event);
 }
 

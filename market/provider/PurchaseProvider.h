@@ -53,6 +53,8 @@ class PurchaseProvider : public EventDispatcher, public std::enable_shared_from_
   virtual void declinePayment();
   // A confirmed payment for the signed-in user named by data.user.id; anything else is ignored.
   virtual void confirmPayment(const Json& data);
+  // Tells the open windows that the signed-in user's credits changed outside a payment.
+  void creditsAdded();
 
   bool inited() const { return inited_; }
   const std::vector<CreditPacket>& packets() const { return packets_; }

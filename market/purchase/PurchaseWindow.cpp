@@ -124,7 +124,7 @@ void PurchaseWindow::configure(const Config& config) {
   }));
   if (provider_) {
     for (auto type : {PurchaseEvent::ON_PAYMENT_ACCEPTED, PurchaseEvent::ON_PAYMENT_CONFIRMED,
-                      PurchaseEvent::ON_PAYMENT_DECLINED})
+                      PurchaseEvent::ON_PAYMENT_DECLINED, PurchaseEvent::ON_CREDITS_ADDED})
       subscriptions_.push_back(provider_->on(type, [live](PurchaseEvent& event) {
         if (auto self = live()) self->paymentEvent(event);
       }));
@@ -500,6 +500,8 @@ void PurchaseWindow::buyPacket(PacketButton& button) {
 
 void PurchaseWindow::paymentEvent(PurchaseEvent& event) {
   if (event.type() == PurchaseEvent::ON_PAYMENT_ACCEPTED.name()) return showPreloader(true);
+  // Credits from elsewhere leave a payment's wait as it was.
+  if (event.type() == PurchaseEvent::ON_CREDITS_ADDED.name()) return refreshBalances();
   showPreloader(false);
   if (event.type() == PurchaseEvent::ON_PAYMENT_CONFIRMED.name()) refreshBalances();
 }

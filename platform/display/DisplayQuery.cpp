@@ -9,18 +9,20 @@ namespace qv {
 
 namespace {
 
-// Visits the showing objects in drawing order with their bounds on the stage.
-void visitShowing(const Stage& stage, const DisplayObjectPtr& object,
-                  const std::function<void(const DisplayObjectPtr&, const Rect&)>& visit) {
+using Visit = std::function<void(const DisplayObjectPtr&, const Rect&)>;
+
+// Visits the showing objects (only the named ones unless `unnamed`) in drawing order with their
+// bounds on the stage.
+void visitShowing(const Stage& stage, const DisplayObjectPtr& object, const Visit& visit, bool unnamed) {
   if (!object->visible() || !(object->alpha() > 0)) return;
   Rect bounds = object->getBounds(stage);
   Rect onStage = bounds.intersection({0, 0, double(stage.stageWidth()), double(stage.stageHeight())});
-  if (!object->name().empty() && !onStage.isEmpty()) visit(object, bounds);
-  for (const auto& child : object->displayedChildren()) visitShowing(stage, child, visit);
+  if ((unnamed || !object->name().empty()) && !onStage.isEmpty()) visit(object, bounds);
+  for (const auto& child : object->displayedChildren()) visitShowing(stage, child, visit, unnamed);
 }
 
-void visitStage(const Stage& stage, const std::function<void(const DisplayObjectPtr&, const Rect&)>& visit) {
-  for (const auto& child : stage.children()) visitShowing(stage, child, visit);
+void visitStage(const Stage& stage, const Visit& visit, bool unnamed = false) {
+  for (const auto& child : stage.children()) visitShowing(stage, child, visit, unnamed);
 }
 
 }  // namespace
@@ -30,6 +32,18 @@ DisplayQuery::Found DisplayQuery::frontmostShowing(const Stage& stage, std::stri
   visitStage(stage, [&](const DisplayObjectPtr& object, const Rect& bounds) {
     if (object->name() == name) found = {object, bounds};
   });
+  return found;
+}
+
+DisplayQuery::Found DisplayQuery::frontmostShowingWhere(
+    const Stage& stage, const std::function<bool(const DisplayObject&)>& wanted) {
+  Found found;
+  visitStage(
+      stage,
+      [&](const DisplayObjectPtr& object, const Rect& bounds) {
+        if (wanted(*object)) found = {object, bounds};
+      },
+      true);
   return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class DisplayQuery {
 
   // The showing object of that name drawn last (on top of the others), or an empty result.
   static Found frontmostShowing(const Stage& stage, std::string_view name);
+  // The showing object drawn last that `wanted` accepts, named or not, or an empty result.
+  static Found frontmostShowingWhere(const Stage& stage,
+                                     const std::function<bool(const DisplayObject&)>& wanted);
   // Every showing object's name, in drawing order, once each.
   static std::vector<std::string> showingNames(const Stage& stage);
 };

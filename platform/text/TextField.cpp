@@ -322,6 +322,21 @@ std::string TextField::linkAt(Point local) const {
   return content_.linkAt(layout().offsetAt(x, y));
 }
 
+std::optional<Point> TextField::linkPoint(std::string_view href) const {
+  std::size_t offset = 0;
+  for (const TextRun& run : content_.runs()) {
+    if (run.link == href && !run.text.empty()) {
+      const Rect first = layout().caretRect(offset);
+      const Rect after = layout().caretRect(offset + utf8::next(run.text, 0));
+      const double x = after.y == first.y ? (first.x + after.x) / 2 : first.x + 1;
+      const Point origin = layoutOrigin();
+      return Point{origin.x + x, origin.y + first.y + first.height / 2};
+    }
+    offset += run.text.size();
+  }
+  return std::nullopt;
+}
+
 std::size_t TextField::caretIndex() const {
   return utf8::codePointIndex(content_.plain(), editor_.caret());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/display/InteractiveObject.h"
 #include "platform/text/StyledText.h"
@@ -89,6 +91,8 @@ class TextField : public InteractiveObject {
   bool focused() const { return focused_; }
   // The link under a point in the field's units ("" when none), as written in the href.
   std::string linkAt(Point local) const;
+  // A point on the first character of the link to href, in the field's units; none without one.
+  std::optional<Point> linkPoint(std::string_view href) const;
   // The character index under a point in the field's units.
   std::size_t indexAt(Point local) const;
 

@@ -50,7 +50,8 @@ std::shared_ptr<TextForm> TermsDocument::open(const std::string& name) {
   config.header = ClipUtil::languageText("registration_tos_form", name);
   config.url = *url;
   auto form = TextForm::create(config);
-  form->render();
+  // Sized before it shows: the text region stretches over the skin's place for it.
+  form->doLayout();
   return form;
 }
 

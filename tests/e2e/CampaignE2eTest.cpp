@@ -24,8 +24,7 @@ TEST_P(CampaignE2e, ACampaignFromItsTileToItsCompletion) {
       "swipe worldMapFrame -300 -150\npause 1500\nshot map-panned\n"
       "tap landmarkPin2\nwait landmarkName\npause 800\nshot landmark-bubble\ntap closeTip\npause 800\n"
       "swipe worldMapFrame 300 150\npause 1500\n" +
-      battleFrom("questPin101", "quest", true) +
-      backToTheMap("wait bullet 60000\npause 2000\nshot quest-won\ntap ok\npause 1500\n", "quest-done") +
+      battleFrom("questPin101", "quest", true) + backToTheMap(kFirstQuestWonNotices, "quest-done") +
       // The quest list: the open quest first, the one done after it, the prologue last.
       "tap questsTab\nwait quest12 20000\npause 1500\nshot quest-list\ntap mapTab\npause 1500\n" + kBribe +
       // The last quest's boss beaten: the quest's and the campaign's notices over the result.
@@ -39,8 +38,8 @@ TEST_P(CampaignE2e, ACampaignFromItsTileToItsCompletion) {
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result,
               {"single-play", "choose-campaign", "campaign-window", "campaign-map", "map-panned",
-               "quest-bubble", "quest-done", "quest-list", "bribe-warning", "bribe-conversion", "bribed",
-               "campaign-completed", "campaign-done"},
+               "quest-bubble", "first-achievement", "quest-done", "quest-list", "bribe-warning",
+               "bribe-conversion", "bribed", "campaign-completed", "campaign-done"},
               std::stoi(device));
   EXPECT_EQ(callCount("campaign:startCampaign"), 1);
   EXPECT_EQ(commandCount("play:findCampaignQuestGame"), 2);

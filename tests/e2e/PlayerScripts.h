@@ -40,6 +40,12 @@ inline std::string backToTheMap(const std::string& notices, const std::string& s
          "wait worldMapFrame 60000\npause 2000\nshot " + shot + "\n";
 }
 
+// The notices of a run's first quest won, from the top: the achievement of a first win, which
+// shows with its medal once its picture (not in the test world) is given up, then the quest's.
+inline constexpr const char* kFirstQuestWonNotices =
+    "wait newAchievementLabel 60000\npause 1000\nshot first-achievement\ntap ok\npause 1000\n"
+    "wait bullet 60000\npause 2000\nshot quest-won\ntap ok\npause 1500\n";
+
 // The bribe from the next quest enemy's bubble with too little gold: the price, the warning,
 // the conversion of credits into the missing gold, the bribe bought, and the campaign page again
 // with the quest's boss open.

@@ -80,6 +80,12 @@ std::vector<std::string> paymentPrepared(TourE2e&, const std::string& runName) {
   return {"--url-opener=" + fetchingOpener(file, record).string()};
 }
 
+// Credits given while the credits window loads, and a system browser that cannot start.
+std::vector<std::string> marketPrepared(TourE2e& tour, const std::string&) {
+  tour.control("/control/gift?user=alice&kind=credits&amount=250&after=market:getCurrencies");
+  return {"--url-opener=" + (std::filesystem::path(QUARVYN_BINARY_DIR) / "no-such-browser").string()};
+}
+
 // The lobby's bars and the menu's pages from the top bar's buttons: home, the sound window, help,
 // the catalog and settings, every tab.
 const Leg kMenu = {
@@ -153,7 +159,8 @@ const Leg kProfiles = {
 };
 
 // The market, every tab, a pack bought in gold and placed, the gamble deck, and the credits window
-// (a payment confirmed on the payment page is PurchasesE2e's).
+// with credits the server gives and a packet's page that no browser opens (a payment confirmed on
+// the payment page is PurchasesE2e's).
 const Leg kMarket = {
     "market",
     kAlice,
@@ -167,6 +174,8 @@ const Leg kMarket = {
     "tap organizerDone\nwait cardPack1 20000\npause 1500\n"
     "tap cardsTab\nwait heroAvatar1001 20000\npause 1000\ntap heroAvatar1001\nwait marketCard322 20000\n"
     "pause 2000\nshot market-cards\n"
+    "swipe marketCard322 200 0\nwait cardInfo 20000\npause 1500\nshot card-closeup\n"
+    "tap cardInfo\nwait cancel 20000\npause 2000\nshot card-info\ntap cancel\ngone cancel\npause 800\n"
     "tap other_cardsTab\npause 2000\nshot market-other-cards\n"
     "tap trainingTab\nwait trainingPack1 20000\npause 1500\nshot market-training\n"
     "tap outfitTab\nwait heroAvatar1001 20000\npause 1000\ntap heroAvatar1001\nwait premiumSet11 20000\n"
@@ -174,7 +183,10 @@ const Leg kMarket = {
     "tap clock\nwait gambleDeck 20000\nwait heroAvatar1001 20000\nwait closeTip\npause 2000\nshot "
     "market-gamble\n"
     "tap closeTip\npause 800\n"
-    "tap getGold\nwait packet50 20000\npause 1000\nshot credits-window\n"
+    "tap getGold\nwait packet50 20000\nwait closeTip 20000\ndo close-tips\npause 1000\nshot credits-reward\n"
+    "tap ok\npause 1000\nshot credits-window\n"
+    "tap packet2\nwait message 20000\npause 1000\nshot no-browser\ntap ok\npause 800\nshot popup-hint\n"
+    "tap message\ngone message\npause 800\n"
     "tap cancel\n"
     "pause 1000\n",
     {{"market-packs", "the market's packs"},
@@ -183,13 +195,19 @@ const Leg kMarket = {
      {"market-pack-purchase", "the purchase in gold"},
      {"organizer-new-cards", "the organizer placing the pack's cards"},
      {"market-cards", "the market's cards"},
+     {"card-closeup", "a card's close-up with its info mark"},
+     {"card-info", "the card's info window"},
      {"market-other-cards", "the market's other cards"},
      {"market-training", "the market's training"},
      {"market-outfits", "the market's outfits"},
      {"market-gamble", "the gamble deck from the hourglass"},
-     {"credits-window", "the credits window"}},
+     {"credits-reward", "credits pushed by the server over the credits window"},
+     {"credits-window", "the credits window"},
+     {"no-browser", "the payment page with no browser to open it"},
+     {"popup-hint", "the hint after it"}},
     {PageNames::kMarketPage, PageNames::kOrganizeHeroCards},
-    {"PurchaseWindow", "PurchaseWindowSmall"},
+    {"PurchaseWindow", "PurchaseWindowSmall", "RewardWindow", "PopupBlockHelperWindow", "CardInfoWindow"},
+    marketPrepared,
 };
 
 // Feedback, chat and the contact list, then the log-out to the front door and its registration
@@ -208,16 +226,18 @@ const Leg kSocial = {
     "wait register 20000\npause 1500\nshot login\ntap closeTip\npause 800\n"
     "tap forgottenPassword\nwait cancel\npause 800\nshot forgotten-password\ntap cancel\ngone cancel\npause "
     "800\n"
-    "tap register\nwait confirmPass\npause 1000\nshot registration\n",
+    "tap register\nwait confirmPass\npause 1000\nshot registration\n"
+    "do tap-link-terms\nwait close 20000\npause 2000\nshot terms-of-use\ntap close\ngone close\npause 800\n",
     {{"feedback-form", "the feedback form"},
      {"chat", "the lobby chat"},
      {"contacts", "the contact list"},
      {"log-out-question", "the log-out question"},
      {"login", "the front door after the log-out"},
      {"forgotten-password", "the forgotten password's question"},
-     {"registration", "the registration form"}},
+     {"registration", "the registration form"},
+     {"terms-of-use", "the terms of use from the registration's link"}},
     {PageNames::kHomePage, PageNames::kLoginPage, PageNames::kRegistrationPage},
-    {"FeedbackForm", "QuestionWindow", "RegistrationWindow", "PromptWindow"},
+    {"FeedbackForm", "QuestionWindow", "RegistrationWindow", "PromptWindow", "TextForm"},
 };
 
 // The play hub and everything behind it that a player reaches without a battle.
@@ -342,11 +362,11 @@ const Leg kCampaign = {
     kAlice,
     kAlicePass,
     kToCampaignMap + battleFrom("questPin101", "quest", true) +
-        backToTheMap("wait bullet 60000\npause 2000\nshot quest-won\ntap ok\npause 1500\n", "quest-done") +
-        kBribe,
+        backToTheMap(kFirstQuestWonNotices, "quest-done") + kBribe,
     {{"campaign-map", "the campaign's map"},
      {"quest-bubble", "a quest enemy's bubble"},
      {"quest-table", "the quest's table"},
+     {"first-achievement", "the first win's achievement, its picture missing"},
      {"quest-won", "the quest's notice over the result"},
      {"quest-done", "the map with the quest done"},
      {"bribe-price", "the bribe's price"},
@@ -354,7 +374,7 @@ const Leg kCampaign = {
      {"bribe-conversion", "credits into gold"},
      {"bribed", "the enemy bribed"}},
     {PageNames::kCampaignPage, PageNames::kCollectCards},
-    {"QuestCompleteWindow", "CampaignWindow", "PurchaseWindowWarning"},
+    {"QuestCompleteWindow", "CampaignWindow", "PurchaseWindowWarning", "NewAchievement"},
     campaignPrepared,
 };
 
@@ -571,17 +591,8 @@ const std::map<std::string, std::string> kWindowsElsewhere = {
 // The base of the notices, never shown as itself.
 const std::set<std::string> kWindowBases = {"NoticeWindow"};
 
-// Window classes nothing opens in an end-to-end run yet, each with why.
-const std::map<std::string, std::string> kWindowsUnopened = {
-    {"CardInfoWindow", "a card close-up's info button on the table: no run presses it"},
-    {"NewAchievement", "waits for its picture, which the test world does not serve"},
-    {"PopupBlockHelperWindow", "shown when the system browser cannot open the payment page"},
-    {"RewardWindow", "a gift or a reward in credits pushed by the server: no run has one pushed"},
-    {"TextForm", "the registration's terms document: no run opens it"},
-};
-
 // Every window class the client has is opened on a leg of the tour, by a run named beside it, or
-// listed as a base or as opened by nothing.
+// listed as a base.
 TEST(TourTableTest, EveryWindowClassIsOpenedOnTheTourOrElsewhere) {
   std::set<std::string> opened;
   for (const Leg* leg : kLegs) opened.insert(leg->windows.begin(), leg->windows.end());
@@ -589,13 +600,11 @@ TEST(TourTableTest, EveryWindowClassIsOpenedOnTheTourOrElsewhere) {
   ASSERT_GT(classes.size(), 20u) << "the sources were not found under " << QUARVYN_SOURCE_DIR;
   std::set<std::string> unaccounted, twice;
   for (const auto& name : classes) {
-    const auto places = opened.count(name) + kWindowsElsewhere.count(name) + kWindowBases.count(name) +
-                        kWindowsUnopened.count(name);
+    const auto places = opened.count(name) + kWindowsElsewhere.count(name) + kWindowBases.count(name);
     (places == 0 ? unaccounted : places > 1 ? twice : opened).insert(name);
   }
   EXPECT_TRUE(unaccounted.empty()) << "opened by nothing listed:" << joined(unaccounted);
   EXPECT_TRUE(twice.empty()) << "listed in more than one place:" << joined(twice);
-  for (const auto& [name, why] : kWindowsUnopened) EXPECT_TRUE(classes.count(name)) << name << ": " << why;
   for (const auto& [name, where] : kWindowsElsewhere)
     EXPECT_TRUE(classes.count(name)) << name << ": " << where;
 }

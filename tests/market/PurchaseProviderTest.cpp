@@ -2,6 +2,7 @@
 
 #include "core/router/PushServices.h"
 #include "core/router/Router.h"
+#include "hud/result/RewardWindow.h"
 #include "market/PurchaseTestFixture.h"
 #include "market/provider/PopupBlockHelperWindow.h"
 #include "market/provider/PurchaseEvent.h"
@@ -200,9 +201,20 @@ TEST_F(PurchaseProviderTest, CreditsAddedReachOnlyTheSignedInUserTheyName) {
   EXPECT_DOUBLE_EQ(user()->credits, 120);
   push("updateCreditAmount", {{"user", {{"id", "101"}, {"credits", 999}}}, {"amount", 100}});
   EXPECT_DOUBLE_EQ(user()->credits, 120) << "an id that is not a number names nobody";
+  PurchaseWindow::Config config;
+  config.call = recorder();
+  config.provider = provider;
+  auto window = PurchaseWindow::create(config);
+  window->render();
+  answer("market.getCreditPackets", true, {{"packets", Json::array()}});
+  answer("market.getCurrencies", true, Json::array({{{"code", "USD"}, {"symbol", "$"}, {"rate", 1}}}));
+  EXPECT_EQ(window->text("credits"), "120");
   push("updateCreditAmount", {{"user", {{"id", 101}, {"credits", 220}}}, {"amount", 100}});
   EXPECT_DOUBLE_EQ(user()->credits, 220);
-  EXPECT_TRUE(WindowManager::topModalWindow()) << "the credits notice";
+  EXPECT_TRUE(std::dynamic_pointer_cast<RewardWindow>(WindowManager::topModalWindow()))
+      << "the credits notice";
+  EXPECT_EQ(window->text("credits"), "220") << "the open credits window shows the new balance";
+  window->close();
   signOut();
 }
 
@@ -226,6 +238,31 @@ TEST_F(PurchaseProviderTest, AWebPageBuildHandsThePageToItsHostAndShowsThePopupH
     EXPECT_EQ(PopupBlockHelperWindow::frameFor(agent), frame) << agent;
   clickOn(*hint->skin());
   EXPECT_TRUE(hint->closed());
+}
+
+// On the phone the hint follows only a system browser that could not start, under the warning
+// that gives the platform's reason.
+TEST_F(PurchaseProviderTest, ABrowserThatCannotStartWarnsAndShowsThePopupHint) {
+  for (const std::string failure : {"", "No browser is available."}) {
+    SCOPED_TRACE(failure);
+    provider->setOpener([&](const std::string& url) {
+      opened.push_back(url);
+      return failure;
+    });
+    provider->purchase(packet(), "USD", false);
+    answer(PurchaseProvider::kPaymentParams, true, {{"url", "https://pay.test/1"}});
+    EXPECT_EQ(opened.back(), "https://pay.test/1");
+    std::shared_ptr<PopupBlockHelperWindow> hint;
+    for (const auto& window : WindowManager::windows())
+      if (auto shown = std::dynamic_pointer_cast<PopupBlockHelperWindow>(window)) hint = shown;
+    EXPECT_EQ(static_cast<bool>(hint), !failure.empty());
+    if (!hint) continue;
+    EXPECT_EQ(topMessage(), failure) << "the reason shows first";
+    WindowManager::topModalWindow()->close();
+    EXPECT_EQ(WindowManager::topModalWindow(), hint);
+    clickOn(*hint->skin());
+    EXPECT_TRUE(hint->closed());
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/GameRegistration.h"
 #include "game/RecordingWindowOwner.h"
 #include "game/records/User.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "shell/LoginLiveFixture.h"
 #include "shell/login/RegistrationWindow.h"
@@ -238,6 +239,9 @@ TEST_F(RegistrationWindowTest, TheTermsAndPrivacyLinksFetchTheirTextsOnly) {
                                                     {Value(window->agreeCheck()), Value(std::string(link))});
     auto form = std::dynamic_pointer_cast<TextForm>(WindowManager::topModalWindow());
     ASSERT_TRUE(form);
+    const auto region = form->skin()->getChildByName("region");
+    ASSERT_TRUE(region && form->item());
+    EXPECT_NEAR(form->item()->width(), region->width(), 1) << "the text fills the skin's place for it";
     ASSERT_TRUE(waitFor([&] { return form->textPanel() && !form->textPanel()->text().empty(); }));
     EXPECT_NE(form->textPanel()->text().find(std::string(link) == "event:terms" ? "Terms of Use"
                                                                                 : "Privacy policy"),

@@ -115,6 +115,32 @@ TEST_F(ImageLibraryTest, LoadImageCallsBackWhenThePathIsHeldAndNotOnFailure) {
   EXPECT_EQ(calls.back(), "held");
 }
 
+// A caller waiting for one picture hears when it is given up as well, and finds it missing.
+TEST_F(ImageLibraryTest, LoadImageCallsBackOnceThePathIsGivenUp) {
+  struct Case {
+    const char* how;
+    std::string path;
+    int misses;  // 404s answered, one a round; -1: refused with a 403
+  };
+  for (const Case& c :
+       {Case{"after the last round", kIcon, 4}, Case{"refused", kArt, -1},
+        Case{"an outside address", "http://elsewhere.test/a.png", 0}, Case{"no path", "", 0}}) {
+    SCOPED_TRACE(c.how);
+    calls.clear();
+    library->loadImage(c.path, note("done"));
+    if (c.misses < 0) http->fail(urlOf(c.path), 403);
+    for (int round = 0; round < c.misses; ++round) {
+      EXPECT_TRUE(calls.empty()) << round;
+      miss(c.path);
+      loop().advance(2s);
+    }
+    EXPECT_EQ(calls, std::vector<std::string>{"done"});
+    EXPECT_FALSE(library->hasData(c.path));
+    loop().advance(10s);
+    EXPECT_EQ(calls.size(), 1u) << "called once";
+  }
+}
+
 TEST_F(ImageLibraryTest, CancelWithdrawsAQueuedPathButNotOneUnderWay) {
   std::vector<std::string> paths;
   for (int i = 0; i < 13; ++i) paths.push_back("/data/card/art/card" + std::to_string(i) + ".jpg");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/images/ImageLibrary.h"
 #include "game/campaign/Quest.h"
 #include "game/records/Hero.h"
 #include "hud/result/LevelUp.h"
@@ -7,8 +8,10 @@
 #include "hud/result/QuestCompleteWindow.h"
 #include "hud/result/ResultTestFixture.h"
 #include "hud/result/RewardWindow.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
+#include "support/net/FakeHttpClient.h"
 #include "ui/base/ZOrder.h"
 #include "ui/boxes/AlertWindow.h"
 #include "ui/controls/IncrementField.h"
@@ -120,6 +123,33 @@ TEST_F(NoticesTest, PushesOpenTheNoticesInOrder) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"reward You received 50 gold.", "achievement First blood",
                                              "quest Two", "quest One"}));
+}
+
+// The notice waits for its picture, and shows without it once the picture is given up: the skin's
+// medal stands in.
+TEST_F(NoticesTest, AnAchievementShowsWithItsPictureOrWithTheMedalWhenThePictureFails) {
+  auto http = std::make_shared<test::FakeHttpClient>();
+  auto images = ImageLibrary::create({.pool = {.http = http, .host = "cdn.test"}, .maxReloadRounds = 0});
+  AppManager::managers().set<ImageLibrary>(images);
+  for (bool served : {false, true}) {
+    SCOPED_TRACE(served);
+    const std::string path = served ? "/data/achievement/first_blood.png" : "/data/achievement/lost.png";
+    push("newAchievement", {{"name", "First blood"}, {"image", path}});
+    EXPECT_FALSE(top<NewAchievement>()) << "it waits for the picture";
+    ASSERT_FALSE(http->requested().empty());
+    ASSERT_NE(http->requested().back().find(path), std::string::npos);
+    if (served)
+      images->put(path, BitmapData::create(64, 64, false, 0xFF8A6A3A));
+    else
+      http->answer(http->requested().back(), "", 404);
+    advanceMs(1000);
+    auto window = top<NewAchievement>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(static_cast<bool>(window->image()), served);
+    EXPECT_EQ(SkinParts::findObject(window->visual(), "fallbackImage")->visible(), !served);
+    clickPart(*window, "ok");
+    advanceMs(1000);
+  }
 }
 
 TEST_F(NoticesTest, TheRewardTextFollowsTheTypeAndTheHero) {

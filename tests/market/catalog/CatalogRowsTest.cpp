@@ -4,6 +4,7 @@
 #include "heroes/cards/CardButton.h"
 #include "hud/info/CardParamPanel.h"
 #include "market/catalog/CatalogCombo.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "ui/effects/SmallPreloader.h"
@@ -23,6 +24,8 @@ TEST_F(CatalogTest, AnAttributeRowShowsItsIconSignNameValueAndDescription) {
     const char* description;
     bool icon;
   };
+  // The world's icons are larger than the row's square for them.
+  images_->put("/icon/damage.png", BitmapData::create(96, 80, true, 0xFFE08020));
   const Case cases[] = {
       {"damage", 5, "", "Damage (5):", "Hurts the other hero.", true},  // no sign, still an icon
       {"heal", 2.7, "+", "Mend (2):", "Restores hit points.", true},    // the server's texts; cut
@@ -41,6 +44,10 @@ TEST_F(CatalogTest, AnAttributeRowShowsItsIconSignNameValueAndDescription) {
     auto header = SkinParts::find<TextField>(row->graphic(), "paramHeader");
     auto about = SkinParts::find<TextField>(row->graphic(), "paramDescription");
     EXPECT_DOUBLE_EQ(about->y(), header->y() + header->height()) << "the description under the header";
+    if (auto icon = row->icon()) {
+      const Rect box = icon->getBounds(*row->graphic());
+      EXPECT_LE(box.x + box.width, header->x()) << "the icon stays left of the texts";
+    }
     EXPECT_GE(row->height(), about->y() + about->height() - 1);
     row->dispose();
   }

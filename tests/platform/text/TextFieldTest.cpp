@@ -124,6 +124,24 @@ TEST_F(TextFieldTest, EventLinksReportTheirTextWhenClicked) {
   EXPECT_EQ(links, std::vector<std::string>{"help"});
 }
 
+// A link's point lands on that link, on any line of a wrapped text, for a scripted tap.
+TEST_F(TextFieldTest, ALinksPointIsOnTheLink) {
+  auto f = field();
+  f->setWidth(90);
+  f->setMultiline(true);
+  f->setWordWrap(true);
+  f->setHtmlText(
+      "I agree to the <a href=\"event:privacy\">Privacy</a> and the <a href=\"event:terms\">Terms</a>.");
+  for (const char* href : {"event:privacy", "event:terms"}) {
+    auto at = f->linkPoint(href);
+    ASSERT_TRUE(at) << href;
+    EXPECT_EQ(f->linkAt(*at), href);
+  }
+  EXPECT_FALSE(f->linkPoint("event:rules"));
+  const Point terms = *f->linkPoint("event:terms");
+  EXPECT_GT(terms.y, f->linkPoint("event:privacy")->y) << "wrapped onto a later line";
+}
+
 TEST_F(TextFieldTest, InputEditing) {
   auto f = field();
   f->setType(TextField::Type::Input);

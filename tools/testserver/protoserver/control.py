@@ -2,7 +2,7 @@
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
-from . import beast, campaign, feedback, framing, market, news, tips
+from . import beast, campaign, feedback, framing, gifts, market, news, tips
 from .faults import FaultError
 from .hero_control import hero_route
 from .market_store import gamble_route
@@ -49,6 +49,7 @@ class Control:
             "gamble": gamble_route(self.hub),
             "beast": self.beast,
             "battle-health": self.battle_health,
+            "gift": self.gift,
             "tournament": tournament.control(self.hub),
         }
 
@@ -148,6 +149,22 @@ class Control:
         else:
             play.starting_hp = _bounded_int(_required(query, "hp"), "hp", 1, MAX_STARTING_HP)
         return {"startingHp": play.starting_hp}
+
+    async def gift(self, query):
+        """?user=&amount=[&kind=gold|credits][&after=ACTION]: the reward notice pushed to the
+        player now, or once its next call of ACTION is answered."""
+        name = _required(query, "user")
+        kind = query.get("kind") or "gold"
+        if kind not in gifts.KINDS:
+            raise BadRequest("kind is one of " + ", ".join(gifts.KINDS))
+        amount = _bounded_int(_required(query, "amount"), "amount", 1, gifts.MAX_AMOUNT)
+        if query.get("after"):
+            if self.hub.world.find_user(name) is None:
+                raise BadRequest("no such user")
+            self.hub.gifts.arm(name, kind, amount, query["after"])
+        else:
+            self.hub.gifts.give(self._session(query), kind, amount)
+        return self.hub.gifts.describe()
 
     async def drop(self, query):
         links = self._links(query)

@@ -12,6 +12,7 @@ from .faults import Faults
 from .framing import Frame
 from .play import wire
 from .battle_drops import BattleDrops
+from .gifts import Gifts
 from .play.service import PlayService
 from .session import Session
 from .world import World
@@ -42,6 +43,7 @@ class Hub:
         self.play = PlayService(self, world.folder, play_clock, phase_scale, seed)
         self.chat = chat.ChatRelay(self)
         self.battle_drops = BattleDrops(self)
+        self.gifts = Gifts(self)
 
     # ---- links
 
@@ -276,5 +278,5 @@ class Hub:
                 "commandCounts": dict(self.command_counts), "serverLogs": self.server_logs[-50:],
                 "anomalies": self.anomalies[-50:], "anomalyCount": len(self.anomalies),
                 "logSeq": self.log.last_seq, "play": self.play.describe(),
-                "battleDrops": self.battle_drops.describe(),
+                "battleDrops": self.battle_drops.describe(), "gifts": self.gifts.describe(),
                 "chat": self.chat.describe(), "tournament": tournament.engine(self).describe()}

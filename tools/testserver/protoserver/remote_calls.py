@@ -121,6 +121,7 @@ def handle(hub, link, rpc_id, frame: Frame):
     delay = hub.faults.take_late(action)
     if delay is None:
         hub.reply(link, {"rpcId": rpc_id}, envelope(*result))
+        hub.gifts.answered(link.session, action)
         return
     # Held back: the answer goes to the session, which keeps it across a dropped link. The wait
     # passes on the referee's clock, which follows the clients' own when they run on virtual time.
@@ -133,6 +134,7 @@ def handle(hub, link, rpc_id, frame: Frame):
             hub.say(session, {"rpcId": rpc_id}, answer)
         else:
             link.write_plain({"rpcId": rpc_id}, answer)
+        hub.gifts.answered(session, action)
     hub.play.clock.call_later(delay, deliver)
 
 
