@@ -70,8 +70,13 @@ void SceneView::render(int screenWidth, int screenHeight) {
   const int glY = screenHeight - config_.y - h;
   SceneRenderer::Outcome outcome = SceneRenderer::Outcome::NoContext;
   const bool ownDepthExpected = drawsOwnDepth();
-  bool smoothed =
-      config_.samples > 1 && GlContextLife::current() != 0 && multisample_.prepare(w, h, config_.samples);
+  // Off-screen, only the part of the viewport on the screen is kept (a phone's view reaches above it).
+  const int left = std::max(0, config_.x), bottom = std::max(0, glY);
+  const int shownWide = std::min(screenWidth, config_.x + w) - left;
+  const int shownHigh = std::min(screenHeight, glY + h) - bottom;
+  if (shownWide <= 0 || shownHigh <= 0) return;
+  bool smoothed = config_.samples > 1 && GlContextLife::current() != 0 &&
+                  multisample_.prepare(shownWide, shownHigh, config_.samples);
   if (smoothed) {
     // Drawn smoothed off-screen, then copied over the view's rectangle on a background of the
     // screen's clear colour (one view covers the world layer; a second would cover the first).
@@ -80,15 +85,15 @@ void SceneView::render(int screenWidth, int screenHeight) {
     if (!changed && multisample_.holdsFrame()) {
       // The screen redraws around a 2D change (within its scissor): the scene stands as it was.
       if (restDue()) multisample_.rest();
-      multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
+      multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
       return;
     }
     float clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
     smoothed = multisample_.begin(clearColour);
     if (smoothed) {
-      outcome = renderer_.render(*root_, camera_, 0, 0, w, h);
-      multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
+      outcome = renderer_.render(*root_, camera_, config_.x - left, glY - bottom, w, h);
+      multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
       drawnAtMs_ = Loop::main().nowMs();
       askForRest();
     } else {
