@@ -5,8 +5,6 @@
 #include "platform/gfx3d/GlContextLife.h"
 #include "platform/gfx3d/Pointer3DEvent.h"
 #include "platform/gfx3d/SceneChange.h"
-#include "platform/loop/FrameDemand.h"
-#include "platform/loop/Loop.h"
 
 namespace qv {
 
@@ -30,37 +28,13 @@ void SceneView::setViewport(int x, int y, int width, int height) {
   invalidate();
 }
 
-bool SceneView::sceneChanged() const {
-  return !disposed_ && renderedRevision_ != SceneChange::revision();
-}
-
-bool SceneView::restDue() const {
-  return !disposed_ && multisample_.holdsSamples() && multisample_.holdsFrame() &&
-         Loop::main().nowMs() - drawnAtMs_ >= kRestAfterMs;
-}
-
 bool SceneView::needsRender() const {
-  return sceneChanged() || restDue();
-}
-
-void SceneView::askForRest() {
-  if (restAsked_) return;
-  restAsked_ = true;
-  const std::int64_t wait = std::max<std::int64_t>(1, drawnAtMs_ + kRestAfterMs - Loop::main().nowMs());
-  Loop::main().setTimeout(static_cast<double>(wait), [weak = weak_from_this()] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->restAsked_ = false;
-    if (self->restDue())
-      FrameDemand::request(Loop::main());
-    else if (self->multisample_.holdsSamples())
-      self->askForRest();  // drawn again since: counted from that frame
-  });
+  return !disposed_ && renderedRevision_ != SceneChange::revision();
 }
 
 void SceneView::render(int screenWidth, int screenHeight) {
   if (disposed_) return;
-  const bool changed = sceneChanged() || screenWidth != screenWidth_ || screenHeight != screenHeight_;
+  const bool sceneChanged = needsRender() || screenWidth != screenWidth_ || screenHeight != screenHeight_;
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
   renderedRevision_ = SceneChange::revision();
@@ -68,41 +42,35 @@ void SceneView::render(int screenWidth, int screenHeight) {
   if (w <= 0 || h <= 0) return;
   // GL's viewport counts from the bottom edge.
   const int glY = screenHeight - config_.y - h;
-  SceneRenderer::Outcome outcome = SceneRenderer::Outcome::NoContext;
+  SceneRenderer::Outcome outcome;
   const bool ownDepthExpected = drawsOwnDepth();
+  bool drawAgain = false;
   // Off-screen, only the part of the viewport on the screen is kept (a phone's view reaches above it).
   const int left = std::max(0, config_.x), bottom = std::max(0, glY);
   const int shownWide = std::min(screenWidth, config_.x + w) - left;
   const int shownHigh = std::min(screenHeight, glY + h) - bottom;
   if (shownWide <= 0 || shownHigh <= 0) return;
-  bool smoothed = config_.samples > 1 && GlContextLife::current() != 0 &&
-                  multisample_.prepare(shownWide, shownHigh, config_.samples);
-  if (smoothed) {
+  if (config_.samples > 1 && GlContextLife::current() != 0 &&
+      multisample_.prepare(shownWide, shownHigh, config_.samples)) {
     // Drawn smoothed off-screen, then copied over the view's rectangle on a background of the
     // screen's clear colour (one view covers the world layer; a second would cover the first).
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-    if (!changed && multisample_.holdsFrame()) {
+    if (!sceneChanged && multisample_.holdsFrame()) {
       // The screen redraws around a 2D change (within its scissor): the scene stands as it was.
-      if (restDue()) multisample_.rest();
       multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
       return;
     }
     float clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
-    smoothed = multisample_.begin(clearColour);
-    if (smoothed) {
-      outcome = renderer_.render(*root_, camera_, config_.x - left, glY - bottom, w, h);
-      multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
-      drawnAtMs_ = Loop::main().nowMs();
-      askForRest();
-    } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
-    }
+    multisample_.begin(clearColour);
+    outcome = renderer_.render(*root_, camera_, config_.x - left, glY - bottom, w, h);
+    multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
+  } else {
+    // Refused off-screen where it was counted on: drawn again once the screen has a depth buffer.
+    drawAgain = ownDepthExpected && multisample_.failed();
+    outcome = renderer_.render(*root_, camera_, config_.x, glY, w, h);
   }
-  // Refused off-screen where it was counted on: drawn again once the screen has a depth buffer.
-  const bool drawAgain = !smoothed && ownDepthExpected && multisample_.failed();
-  if (!smoothed) outcome = renderer_.render(*root_, camera_, config_.x, glY, w, h);
   stats_.lastFrame = renderer_.lastFrame();
   if (outcome == SceneRenderer::Outcome::Drawn || outcome == SceneRenderer::Outcome::ContextLost)
     ++stats_.frames;

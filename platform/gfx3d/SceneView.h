@@ -20,12 +20,8 @@ namespace qv {
 // scene changed, picks nodes under the pointer and raises Pointer3DEvents on them. What keeps a
 // frame from being drawn is reported, never thrown: no context, a shader that does not build,
 // and a lost context (the scene is then sent to the new one).
-class SceneView : public View3D, public std::enable_shared_from_this<SceneView> {
+class SceneView : public View3D {
  public:
-  // A smoothed view whose scene has stood still this long rests its sample buffers (the frame
-  // stays, resolved); the next change makes them again.
-  static constexpr std::int64_t kRestAfterMs = 1000;
-
   struct Config {
     FrustumCamera::Config camera;
     int x = 0;  // the viewport; a width or height of 0 takes the screen's
@@ -59,7 +55,6 @@ class SceneView : public View3D, public std::enable_shared_from_this<SceneView> 
   int height() const { return config_.height > 0 ? config_.height : screenHeight_; }
 
   void render(int screenWidth, int screenHeight) override;
-  // Something changed, or the still scene's sample buffers are due to rest.
   bool needsRender() const override;
   // Drawn smoothed off-screen, it brings its own depth buffer (until the driver refuses one).
   bool drawsOwnDepth() const override { return config_.samples > 1 && !multisample_.failed(); }
@@ -80,8 +75,6 @@ class SceneView : public View3D, public std::enable_shared_from_this<SceneView> 
   void pointerLeave();
 
   const Stats& stats() const { return stats_; }
-  // Its frame is kept resolved while the sample buffers rest.
-  bool resting() const { return multisample_.holdsFrame() && !multisample_.holdsSamples(); }
   void dispose();
   bool disposed() const { return disposed_; }
 
@@ -89,10 +82,6 @@ class SceneView : public View3D, public std::enable_shared_from_this<SceneView> 
   explicit SceneView(Config config);
   void hover(const std::optional<PickHit>& hit, glm::vec2 point);
   void report(const std::string& failure);
-  bool sceneChanged() const;
-  bool restDue() const;
-  // A frame asked for once the scene may have stood still long enough to rest.
-  void askForRest();
 
   Config config_;
   FrustumCamera camera_;
@@ -106,8 +95,6 @@ class SceneView : public View3D, public std::enable_shared_from_this<SceneView> 
   std::weak_ptr<SceneNode> hovered_;
   glm::vec3 lastHoverPoint_{0};
   Stats stats_;
-  std::int64_t drawnAtMs_ = 0;
-  bool restAsked_ = false;
   bool disposed_ = false;
 };
 

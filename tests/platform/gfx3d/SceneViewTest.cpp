@@ -5,7 +5,6 @@
 
 #include "platform/gfx3d/Billboard.h"
 #include "platform/gfx3d/Mesh.h"
-#include "platform/loop/Loop.h"
 #include "platform/screen/CairoLayerImage.h"
 #include "platform/screen/Compositor.h"
 #include "support/HeadlessGl.h"
@@ -155,39 +154,6 @@ TEST_F(SceneViewTest, TheScreenHoldsADepthBufferOnlyWhileAViewDrawsStraightIntoI
   }
   ASSERT_TRUE(compositor_->compose(true));
   EXPECT_FALSE(compositor_->target().hasDepth()) << "no view";
-  EXPECT_TRUE(failures_.empty());
-}
-
-// The memory of a smoothed view that stands still: its frame stays, the sample buffers go and
-// come back with the next change.
-TEST_F(SceneViewTest, AStillSmoothedViewRestsItsSamplesAndShowsTheSameFrameUntilTheSceneMoves) {
-  Loop& loop = Loop::resetForTesting();
-  auto smoothed = makeView({}, 4);
-  auto moving = plane(0x0000FF, {0, 600, 0}, 2000);
-  smoothed->scene().addChild(moving);
-  smoothed->scene().addChild(plane(0x00FF00, {0, 500, 0}, 8000));
-  compositor_->removeView(view_);
-  compositor_->addView(smoothed);
-  ASSERT_TRUE(compositor_->compose());
-  const auto drawn = compositor_->readPixels();
-  loop.advance(std::chrono::milliseconds(SceneView::kRestAfterMs - 1));
-  EXPECT_FALSE(smoothed->needsRender()) << "not still long enough";
-  loop.advance(std::chrono::milliseconds(1));
-  EXPECT_TRUE(smoothed->needsRender()) << "a frame to rest in";
-  ASSERT_TRUE(compositor_->compose());
-  EXPECT_TRUE(smoothed->resting());
-  EXPECT_FALSE(smoothed->needsRender());
-  EXPECT_EQ(compositor_->readPixels(), drawn) << "the rested frame, pixel for pixel";
-  ASSERT_TRUE(compositor_->compose(true));
-  EXPECT_EQ(compositor_->readPixels(), drawn) << "shown again from the rested frame";
-  EXPECT_EQ(smoothed->stats().frames, 1u) << "never drawn again while still";
-
-  moving->setPosition({3000, 600, 0});
-  ASSERT_TRUE(compositor_->compose());
-  EXPECT_FALSE(smoothed->resting());
-  EXPECT_EQ(smoothed->stats().frames, 2u);
-  EXPECT_NE(compositor_->readPixels(), drawn);
-  EXPECT_FALSE(compositor_->target().hasDepth()) << "still its own depth";
   EXPECT_TRUE(failures_.empty());
 }
 
