@@ -1,9 +1,9 @@
 // Card faces: a face drawn to its bitmap and to its texture picture the first time (an empty
-// cache) and again from the cache, and the warm-up the pre-battle loader runs before every
-// battle for a 50-card deck (texture, bitmap at scale 1 and 0.5 for every card, then the clip
-// cache dropped). The card set, attributes and frames are the test world's; frames and icons come
-// from the packaged pictures, card pictures from the cut world art when it was built. No GL
-// context: texture counts the square picture, not the upload.
+// cache) and again from the cache, a close-up's face drawn when it opens, and the warm-up the
+// pre-battle loader runs before every battle for a 50-card deck (texture and the collision's half
+// face for every card, then the clip cache dropped). The card set, attributes and frames are the test
+// world's; frames and icons come from the packaged pictures, card pictures from the cut world art when it was
+// built. No GL context: texture counts the square picture, not the upload.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -76,6 +76,23 @@ void BM_FaceBitmapFirstTime(benchmark::State& state) {
   }
 }
 
+// What a close-up costs now that its full face is drawn when it opens: the card's art decoded
+// again from its file (the loader's pictures are let go once the faces are made), then the face.
+void BM_CloseupFaceOnDemand(benchmark::State& state) {
+  auto& card = *deck()[0];
+  std::ifstream file(qv::ImageResources::findContentDirectory() / "world" / card.image.substr(1),
+                     std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearAll();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(qv::BitmapData::decode(bytes));
+    benchmark::DoNotOptimize(card.getCardBitmapData({{"scale", 1}}));
+  }
+  state.counters["art-bytes"] = double(bytes.size());
+}
+
 void BM_FaceBitmapCached(benchmark::State& state) {
   auto& card = *deck()[0];
   clearAll();
@@ -110,7 +127,6 @@ void BM_WarmDeckOf50(benchmark::State& state) {
     qv::CardFaceCache::clearBitmapDataCache();
     for (const auto& card : cards) {
       card->getCardTexture();
-      card->getCardBitmapSprite({{"scale", 1}});
       card->getCardBitmapSprite({{"scale", 0.5}});
     }
     qv::CardFaceCache::clearCardCache();
@@ -121,6 +137,7 @@ void BM_WarmDeckOf50(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FaceBitmapFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseupFaceOnDemand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceBitmapCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FaceTextureFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceTextureCached)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 #include "game/card/CardFaceCache.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -14,7 +16,14 @@ namespace {
 struct Caches {
   std::map<std::string, std::shared_ptr<MovieClip>> cards;
   std::map<std::string, std::shared_ptr<BitmapData>> cardPictures;
-  std::map<std::string, std::shared_ptr<BitmapData>> bitmaps;
+  struct KeptBitmap {
+    std::shared_ptr<BitmapData> bitmap;
+    std::uint64_t lastAsked = 0;
+  };
+  std::map<std::string, KeptBitmap> bitmaps;
+  std::size_t bitmapBytes = 0;
+  std::size_t bitmapBudget = CardFaceCache::kBitmapBudgetBytes;
+  std::uint64_t asks = 0;
   std::map<std::string, std::shared_ptr<CardTexture>> textures;
   CardFaceCache::TextureMaker makeTexture;
 };
@@ -28,6 +37,29 @@ double numberIn(const Json& options, const char* key) {
   if (!options.is_object()) return 0;
   auto it = options.find(key);
   return it != options.end() && it->is_number() ? it->get<double>() : 0;
+}
+
+std::size_t bytesOf(const std::shared_ptr<BitmapData>& bitmap) {
+  return bitmap ? static_cast<std::size_t>(std::max(0, bitmap->width())) * std::max(0, bitmap->height()) * 4
+                : 0;
+}
+
+void forgetBitmap(std::map<std::string, Caches::KeptBitmap>::iterator it) {
+  caches().bitmapBytes -= bytesOf(it->second.bitmap);
+  caches().bitmaps.erase(it);
+}
+
+// Lets go of the least recently asked for until the rest fit, the newest always kept.
+void keepWithinBudget(const std::string& newest) {
+  auto& held = caches();
+  while (held.bitmapBytes > held.bitmapBudget && held.bitmaps.size() > 1) {
+    auto oldest = held.bitmaps.end();
+    for (auto it = held.bitmaps.begin(); it != held.bitmaps.end(); ++it)
+      if (it->first != newest &&
+          (oldest == held.bitmaps.end() || it->second.lastAsked < oldest->second.lastAsked))
+        oldest = it;
+    forgetBitmap(oldest);
+  }
 }
 
 }  // namespace
@@ -96,19 +128,26 @@ void CardFaceCache::clearCardCache() {
 void CardFaceCache::cacheBitmapData(const std::string& code, const Json& options,
                                     std::shared_ptr<BitmapData> bitmap) {
   if (isTextureFace(options)) return;
-  caches().bitmaps[getBitmapDataKey(code, options)] = std::move(bitmap);
+  const std::string key = getBitmapDataKey(code, options);
+  if (auto it = caches().bitmaps.find(key); it != caches().bitmaps.end()) forgetBitmap(it);
+  caches().bitmapBytes += bytesOf(bitmap);
+  caches().bitmaps[key] = {std::move(bitmap), ++caches().asks};
+  keepWithinBudget(key);
 }
 
 std::shared_ptr<BitmapData> CardFaceCache::getCachedBitmapData(const std::string& code, const Json& options) {
   if (isTextureFace(options)) return nullptr;
   auto it = caches().bitmaps.find(getBitmapDataKey(code, options));
-  return it == caches().bitmaps.end() ? nullptr : it->second;
+  if (it == caches().bitmaps.end()) return nullptr;
+  it->second.lastAsked = ++caches().asks;
+  return it->second.bitmap;
 }
 
 void CardFaceCache::clearBitmapDataCache() {
-  for (auto& [_, bitmap] : caches().bitmaps)
-    if (bitmap) bitmap->dispose();
+  for (auto& [_, kept] : caches().bitmaps)
+    if (kept.bitmap) kept.bitmap->dispose();
   caches().bitmaps.clear();
+  caches().bitmapBytes = 0;
 }
 
 void CardFaceCache::cacheTexture(const std::string& code, std::shared_ptr<CardTexture> texture) {
@@ -139,6 +178,12 @@ std::size_t CardFaceCache::cardCount() {
 }
 std::size_t CardFaceCache::bitmapCount() {
   return caches().bitmaps.size();
+}
+std::size_t CardFaceCache::bitmapBytes() {
+  return caches().bitmapBytes;
+}
+void CardFaceCache::setBitmapBudget(std::size_t bytes) {
+  caches().bitmapBudget = bytes;
 }
 std::size_t CardFaceCache::textureCount() {
   return caches().textures.size();

@@ -47,6 +47,9 @@ class CardFaceCache {
   static std::shared_ptr<BitmapData> getCachedCardPicture(const std::string& code, const Json& options);
   static void clearCardCache();
 
+  // Face bitmaps are kept within a budget of bytes: past it the least recently asked for is let go
+  // (never disposed: a sprite on show keeps its own), so a battle's close-ups add no more than it.
+  static constexpr std::size_t kBitmapBudgetBytes = 12u << 20;
   static void cacheBitmapData(const std::string& code, const Json& options,
                               std::shared_ptr<BitmapData> bitmap);
   static std::shared_ptr<BitmapData> getCachedBitmapData(const std::string& code, const Json& options);
@@ -62,6 +65,9 @@ class CardFaceCache {
 
   static std::size_t cardCount();
   static std::size_t bitmapCount();
+  static std::size_t bitmapBytes();
+  // kBitmapBudgetBytes unless set (tests).
+  static void setBitmapBudget(std::size_t bytes);
   static std::size_t textureCount();
 };
 

@@ -235,10 +235,10 @@ void GameLoader::warmCardCaches(GameManager& battle) const {
   for (const auto& card : {decks.heroCard, decks.opponentCard})
     if (card) cards.push_back(card);
   // The drawn faces go after each card, so only one card's are alive at a time; the textures and
-  // bitmaps stay for the table.
+  // the collision's half faces stay for the table, since the collision shows many at once. The
+  // close-up's full face (580 KiB a card) is drawn when it opens, one card in one frame.
   for (const auto& card : cards) {
     card->getCardTexture();
-    card->getCardBitmapData({{"scale", 1}});
     card->getCardBitmapData({{"scale", 0.5}});
     CardFaceCache::clearCardCache();
   }

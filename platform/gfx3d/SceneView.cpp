@@ -1,5 +1,7 @@
 #include "platform/gfx3d/SceneView.h"
 
+#include <algorithm>
+
 #include "platform/gfx3d/GlContextLife.h"
 #include "platform/gfx3d/Pointer3DEvent.h"
 #include "platform/gfx3d/SceneChange.h"
@@ -43,21 +45,27 @@ void SceneView::render(int screenWidth, int screenHeight) {
   SceneRenderer::Outcome outcome;
   const bool ownDepthExpected = drawsOwnDepth();
   bool drawAgain = false;
-  if (config_.samples > 1 && GlContextLife::current() != 0 && multisample_.prepare(w, h, config_.samples)) {
+  // Off-screen, only the part of the viewport on the screen is kept (a phone's view reaches above it).
+  const int left = std::max(0, config_.x), bottom = std::max(0, glY);
+  const int shownWide = std::min(screenWidth, config_.x + w) - left;
+  const int shownHigh = std::min(screenHeight, glY + h) - bottom;
+  if (shownWide <= 0 || shownHigh <= 0) return;
+  if (config_.samples > 1 && GlContextLife::current() != 0 &&
+      multisample_.prepare(shownWide, shownHigh, config_.samples)) {
     // Drawn smoothed off-screen, then copied over the view's rectangle on a background of the
     // screen's clear colour (one view covers the world layer; a second would cover the first).
     GLint screen = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
     if (!sceneChanged && multisample_.holdsFrame()) {
       // The screen redraws around a 2D change (within its scissor): the scene stands as it was.
-      multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
+      multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
       return;
     }
     float clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
     multisample_.begin(clearColour);
-    outcome = renderer_.render(*root_, camera_, 0, 0, w, h);
-    multisample_.resolveInto(static_cast<GLuint>(screen), config_.x, glY);
+    outcome = renderer_.render(*root_, camera_, config_.x - left, glY - bottom, w, h);
+    multisample_.resolveInto(static_cast<GLuint>(screen), left, bottom);
   } else {
     // Refused off-screen where it was counted on: drawn again once the screen has a depth buffer.
     drawAgain = ownDepthExpected && multisample_.failed();

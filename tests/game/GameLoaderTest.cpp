@@ -87,7 +87,7 @@ TEST_F(GameLoaderTest, TheCardFacesAreWarmedAndOnlyTheTexturesAndBitmapsStay) {
   ASSERT_TRUE(tableOpened());
   const std::size_t cards = 5;  // two random, one collected, two hero cards
   EXPECT_EQ(CardFaceCache::textureCount(), cards);
-  EXPECT_EQ(CardFaceCache::bitmapCount(), 2 * cards) << "scale 1 and 0.5";
+  EXPECT_EQ(CardFaceCache::bitmapCount(), cards) << "the collision's half faces; close-ups draw their own";
   EXPECT_EQ(CardFaceCache::cardCount(), 0u);
 }
 

@@ -134,6 +134,32 @@ TEST_F(CardFaceTest, BitmapCacheSizesAndSharing) {
   EXPECT_EQ(CardFaceCache::bitmapCount(), before + 2) << "texture faces are never kept";
 }
 
+TEST_F(CardFaceTest, PastTheBudgetTheLeastRecentlyAskedForFaceIsLetGoButNotDisposed) {
+  const std::size_t face = 330 * 450 * 4;
+  CardFaceCache::setBitmapBudget(2 * face);
+  auto row = [](const char* code) {
+    Json made = fireballRow();
+    made["code"] = code;
+    return made;
+  };
+  const Card cards[] = {Card(row("a")), Card(row("b")), Card(row("c"))};
+  auto first = cards[0].getCardBitmapData();
+  auto second = cards[1].getCardBitmapData();
+  EXPECT_EQ(cards[0].getCardBitmapData(), first) << "asked for again: now the newer of the two";
+  cards[2].getCardBitmapData();
+  EXPECT_EQ(CardFaceCache::bitmapCount(), 2u);
+  EXPECT_EQ(CardFaceCache::bitmapBytes(), 2 * face);
+  EXPECT_FALSE(second->disposed()) << "a face on show outlives the cache";
+  EXPECT_EQ(cards[0].getCardBitmapData(), first);
+  EXPECT_NE(cards[1].getCardBitmapData(), second) << "drawn again";
+  CardFaceCache::setBitmapBudget(face / 2);
+  EXPECT_NE(cards[2].getCardBitmapData({{"scale", 0.5}}), nullptr);
+  EXPECT_EQ(CardFaceCache::bitmapCount(), 1u) << "the newest stays even over the budget";
+  CardFaceCache::clearBitmapDataCache();
+  EXPECT_EQ(CardFaceCache::bitmapBytes(), 0u);
+  CardFaceCache::setBitmapBudget(CardFaceCache::kBitmapBudgetBytes);
+}
+
 TEST_F(CardFaceTest, SpritesShareTheFaceButEachCallerHoldsItsOwn) {
   Card card(fireballRow());
   auto first = card.getCardSprite();

@@ -157,6 +157,35 @@ TEST_F(SceneViewTest, TheScreenHoldsADepthBufferOnlyWhileAViewDrawsStraightIntoI
   EXPECT_TRUE(failures_.empty());
 }
 
+// A phone's view reaches above the screen: off-screen only the part on the screen is kept, and
+// the scene lands where a view drawn straight to the screen puts it.
+TEST_F(SceneViewTest, ASmoothedViewReachingPastTheScreenDrawsItsSceneWhereAStraightOneDoes) {
+  constexpr int kOverhang = 16;
+  std::vector<std::uint32_t> frames[2];
+  for (int samples : {0, 4}) {
+    auto view = makeView({}, samples);
+    view->setViewport(0, -kOverhang, kSize, kSize + kOverhang);
+    view->scene().addChild(plane(0x0000FF, {0, 600, 0}, 2000));
+    view->scene().addChild(plane(0x00FF00, {0, 500, 0}, 8000));
+    compositor_->removeView(view_);
+    compositor_->addView(view);
+    ASSERT_TRUE(compositor_->compose(true));
+    frames[samples ? 1 : 0] = compositor_->readPixels();
+    auto at = view->project({0, 600, 0});
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(test::colourNear(
+        test::pixelAt(frames[samples ? 1 : 0], kSize, int(at->x), int(at->y) - kOverhang), 0xFF0000FF))
+        << samples;
+    compositor_->removeView(view);
+    view_ = view;
+  }
+  int unlike = 0;
+  for (std::size_t i = 0; i < frames[0].size(); ++i)
+    unlike += !test::colourNear(frames[0][i], frames[1][i], 8);
+  EXPECT_LT(unlike, kSize * kSize / 10) << "only the smoothed edges differ";
+  EXPECT_TRUE(failures_.empty());
+}
+
 TEST_F(SceneViewTest, AFlyingNumberShowsOverTheFadeCoverThatIsNearerTheCamera) {
   auto cover = plane(0x202020, {0, 3000, -3000}, 20000, true);
   cover->setDrawBias(1'000'000);
