@@ -88,6 +88,8 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       return;
     case Action::Tap: {
       double x = step.x, y = step.y;
+      if (step.ifShown && !DisplayQuery::frontmostShowing(*config_.stage, step.text).object)
+        return afterFrame(next);
       if (!step.text.empty() && !centreOf(step, x, y)) return;
       tap(x, y, next);
       return;
