@@ -193,6 +193,7 @@ TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
   EXPECT_NE(printed[0].find(" KiB main-cpu "), std::string::npos);
   EXPECT_NE(printed[0].find(" ms frames "), std::string::npos) << printed[0];
   EXPECT_NE(printed[0].find(" KiB", printed[0].find(" peak ")), std::string::npos) << printed[0];
+  EXPECT_NE(printed[0].find(" KiB file ", printed[0].find(" anon ")), std::string::npos) << printed[0];
   EXPECT_EQ(exitCode, 0);
 }
 
