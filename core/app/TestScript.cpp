@@ -116,8 +116,9 @@ std::optional<std::string> readStep(std::string_view line, TestScript::Step& ste
     step.action = Action::Tap;
     auto [first, second] = firstWord(rest);
     if (first.empty()) return "needs a name or a point";
-    if (second.empty()) {
+    if (second.empty() || second == "if shown") {
       step.text = first;
+      step.ifShown = !second.empty();
       return std::nullopt;
     }
     auto x = number<double>(first, 0, 1e5);

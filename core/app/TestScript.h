@@ -12,6 +12,8 @@ namespace qv {
 //   gone NAME [MS]      until no object named NAME is showing
 //   expect NAME TEXT [within MS]  until the showing text field NAME holds TEXT (waits like "wait")
 //   tap NAME | tap X Y  press and release on the frontmost showing NAME, or at stage pixels
+//   tap NAME if shown   the same where NAME shows at that moment; else on to the next step (for a
+//                       question the client asks only now and then)
 //   swipe X1 Y1 X2 Y2   press at one point, move over a few frames, release at the other
 //   swipe NAME DX DY    the same from the centre of the frontmost showing NAME, by DX and DY
 //   scroll LIST ITEM [MS]  wheel the showing list LIST, the pointer over its view, until its ITEM is
@@ -51,6 +53,7 @@ struct TestScript {
     double x = 0, y = 0;      // tap at a point when text is empty; where a swipe starts
     double toX = 0, toY = 0;  // where a swipe ends; by how much, from a named object
     int ms = 0;               // time-out, pause or exit code
+    bool ifShown = false;     // a tap that is skipped where nothing of its name shows
     int line = 0;
   };
   static constexpr int kDefaultWaitMs = 20000;

@@ -88,6 +88,8 @@ void TestScriptPlayer::runStep(const TestScript::Step& step) {
       return;
     case Action::Tap: {
       double x = step.x, y = step.y;
+      if (step.ifShown && !DisplayQuery::frontmostShowing(*config_.stage, step.text).object)
+        return afterFrame(next);
       if (!step.text.empty() && !centreOf(step, x, y)) return;
       tap(x, y, next);
       return;
@@ -308,17 +310,19 @@ void TestScriptPlayer::mark(const std::string& name) {
                                                                       config_.wallStart)
                     .count();
   // Marks run on the main thread: its own CPU time, and the frames so far, give the cost per frame
-  // between two marks (bench/battle-frames).
+  // between two marks (bench/battle-frames). Resident memory splits into what the process holds
+  // (anon) and the mapped files' pages, which come and go with the page cache.
   timespec cpu{};
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
   const long long cpuMs = static_cast<long long>(cpu.tv_sec) * 1000 + cpu.tv_nsec / 1'000'000;
-  char line[256];
-  std::snprintf(
-      line, sizeof line,
-      "script: mark %s run %lld ms wall %lld ms rss %ld KiB main-cpu %lld ms frames %llu peak %ld KiB",
-      name.c_str(), static_cast<long long>(Loop::main().nowMs() - startMs_), static_cast<long long>(wallMs),
-      statusKiB("VmRSS:"), cpuMs, static_cast<unsigned long long>(Loop::main().frameCount()),
-      statusKiB("VmHWM:"));
+  char line[320];
+  std::snprintf(line, sizeof line,
+                "script: mark %s run %lld ms wall %lld ms rss %ld KiB main-cpu %lld ms frames %llu "
+                "peak %ld KiB anon %ld KiB file %ld KiB",
+                name.c_str(), static_cast<long long>(Loop::main().nowMs() - startMs_),
+                static_cast<long long>(wallMs), statusKiB("VmRSS:"), cpuMs,
+                static_cast<unsigned long long>(Loop::main().frameCount()), statusKiB("VmHWM:"),
+                statusKiB("RssAnon:"), statusKiB("RssFile:"));
   print(line);
 }
 

@@ -32,6 +32,14 @@ bool MultisampleTarget::prepare(int width, int height, int samples) {
   return !failed_;
 }
 
+void MultisampleTarget::release() {
+  framebuffer_.reset();
+  colour_.reset();
+  depth_.reset();
+  width_ = height_ = samples_ = 0;
+  holdsFrame_ = false;
+}
+
 void MultisampleTarget::begin(const float clearColour[4]) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glViewport(0, 0, width_, height_);

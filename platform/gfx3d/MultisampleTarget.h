@@ -17,6 +17,9 @@ class MultisampleTarget {
   void begin(const float clearColour[4]);
   // Copies it into the framebuffer drawFramebuffer at (x, y) (bottom-left origin), which stays bound.
   void resolveInto(GLuint drawFramebuffer, int x, int y);
+  // Deletes the buffers (some 32 bytes a pixel) now; the next prepare makes them again.
+  void release();
+  bool holdsBuffers() const { return framebuffer_.live(); }
   // The last prepare could not make one.
   bool failed() const { return failed_; }
   // It still holds the last frame drawn into it (not made again since): resolving it again shows

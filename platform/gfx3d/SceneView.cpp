@@ -137,6 +137,9 @@ void SceneView::dispose() {
   if (disposed_) return;
   disposed_ = true;
   root_->dispose();
+  // A screen-sized buffer at several samples a pixel; it would otherwise stay until the last
+  // holder of the view lets go, which after a battle can be the next battle.
+  multisample_.release();
 }
 
 }  // namespace qv

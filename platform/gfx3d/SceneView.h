@@ -75,6 +75,9 @@ class SceneView : public View3D {
   void pointerLeave();
 
   const Stats& stats() const { return stats_; }
+  // Whether it holds its own smoothing buffers (drawn once with samples, not disposed since).
+  bool holdsOffscreenBuffers() const { return multisample_.holdsBuffers(); }
+  // Ends the view; its buffers go at once, though something may still hold the object.
   void dispose();
   bool disposed() const { return disposed_; }
 

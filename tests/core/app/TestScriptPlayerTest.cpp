@@ -73,6 +73,32 @@ TEST_F(TestScriptPlayerTest, WaitsForAnObjectThenTapsItsCentre) {
   EXPECT_EQ(exitCode, 0);
 }
 
+// A question the client asks now and then: answered where it shows, passed by where it does not.
+TEST_F(TestScriptPlayerTest, ATapIfShownPressesWhatShowsAndPassesByWhatDoesNot) {
+  int noTaps = 0;
+  auto no = addButton("noBtn", 100, 100);
+  auto click = no->on(MouseEvent::kClick, [&](MouseEvent&) { ++noTaps; });
+  play("tap noBtn if shown\ntap laterBtn if shown\nmark on\nexit 0\n");
+  runFor(200ms);
+  EXPECT_EQ(noTaps, 1);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].rfind("script: mark on ", 0), 0u) << printed[0];
+  EXPECT_EQ(exitCode, 0);
+
+  // Shown but covered, it fails as any tap would: a player could not press it either.
+  exitCode.reset();
+  printed.clear();
+  auto window = addButton("window", 0, 0);
+  window->setScaleX(10);
+  window->setScaleY(10);
+  play("tap noBtn if shown\nexit 0\n");
+  runFor(200ms);
+  EXPECT_EQ(noTaps, 1);
+  EXPECT_EQ(exitCode, TestScriptPlayer::kFailedExitCode);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(printed[0], "script: line 1: \"noBtn\" is covered by \"window\"");
+}
+
 TEST_F(TestScriptPlayerTest, ATapOnACoveredObjectFailsInsteadOfPressingIt) {
   auto ok = addButton("ok", 100, 100);
   bool clicked = false;
@@ -167,6 +193,7 @@ TEST_F(TestScriptPlayerTest, MarksTellTheRunTimeAndGoneWaitsForTheEnd) {
   EXPECT_NE(printed[0].find(" KiB main-cpu "), std::string::npos);
   EXPECT_NE(printed[0].find(" ms frames "), std::string::npos) << printed[0];
   EXPECT_NE(printed[0].find(" KiB", printed[0].find(" peak ")), std::string::npos) << printed[0];
+  EXPECT_NE(printed[0].find(" KiB file ", printed[0].find(" anon ")), std::string::npos) << printed[0];
   EXPECT_EQ(exitCode, 0);
 }
 

@@ -76,6 +76,7 @@ TEST(TestScriptTest, RefusesBadStepsNamingTheLine) {
       {"expect message", "line 1: needs a name and the text"},
       {"tap 10 high", "line 1: takes a name or two coordinates"},
       {"tap -5 10", "line 1: takes a name or two coordinates"},
+      {"tap noBtn if seen", "line 1: takes a name or two coordinates"},
       {"type", "line 1: needs the text"},
       {"key space", "line 1: takes back, enter, tab or escape"},
       {"pause -1", "line 1: takes a time in milliseconds"},
@@ -119,6 +120,16 @@ TEST(TestScriptTest, AnExpectOrASwipeMayNameItsOwnTimeOutOrItsStart) {
   EXPECT_EQ(s[2].ms, TestScript::kDefaultWaitMs);
   EXPECT_EQ(s[3].expected, "row7");
   EXPECT_EQ(s[3].ms, 3000);
+}
+
+TEST(TestScriptTest, ATapMayBeOnlyWhereItsObjectShows) {
+  std::string error;
+  auto script = TestScript::parse("tap noBtn if shown\ntap ok\n", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->steps[0].action, Action::Tap);
+  EXPECT_EQ(script->steps[0].text, "noBtn");
+  EXPECT_TRUE(script->steps[0].ifShown);
+  EXPECT_FALSE(script->steps[1].ifShown);
 }
 
 TEST(TestScriptTest, BoundsTheNumberOfStepsAndReportsAMissingFile) {

@@ -186,6 +186,21 @@ TEST_F(SceneViewTest, ASmoothedViewReachingPastTheScreenDrawsItsSceneWhereAStrai
   EXPECT_TRUE(failures_.empty());
 }
 
+// A battle's view can be held a while after its table has gone: its smoothing buffers must not be.
+TEST_F(SceneViewTest, ADisposedViewLetsGoOfItsSmoothingBuffersThoughStillHeld) {
+  auto smoothed = makeView({}, 4);
+  smoothed->scene().addChild(plane(0x0000FF, {0, 600, 0}, 2000));
+  compositor_->removeView(view_);
+  compositor_->addView(smoothed);
+  ASSERT_TRUE(compositor_->compose(true));
+  ASSERT_TRUE(smoothed->holdsOffscreenBuffers());
+  compositor_->removeView(smoothed);
+  smoothed->dispose();
+  EXPECT_FALSE(smoothed->holdsOffscreenBuffers());
+  ASSERT_TRUE(compositor_->compose(true));
+  EXPECT_TRUE(failures_.empty());
+}
+
 TEST_F(SceneViewTest, AFlyingNumberShowsOverTheFadeCoverThatIsNearerTheCamera) {
   auto cover = plane(0x202020, {0, 3000, -3000}, 20000, true);
   cover->setDrawBias(1'000'000);
