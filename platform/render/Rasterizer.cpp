@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ContextSource.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/PixelOps.h"
 #include "platform/render/SurfaceCache.h"
@@ -325,8 +326,7 @@ void Rasterizer::drawInto(BitmapData& target, const BitmapData& source, const Dr
   cairo_matrix_t m = toCairo(options.matrix);
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, recoloured ? recoloured : source.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr),
-                           options.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  ContextSource::setFilter(cr, options.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, source.width(), source.height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, recoloured ? 1 : color.alphaMultiplier);
