@@ -115,6 +115,9 @@ void Rasterizer::drawContentOf(const DisplayObject& object, const Matrix& world,
 void Rasterizer::drawTree(const DisplayObject& object, const Matrix& parentWorld,
                           const ColorTransform& parentColor, bool asMask) {
   if (!object.visible() || object.isMask()) return;
+  // Squeezed to nothing (a scale of 0, say), nothing of it shows; drawing it anyway would put the
+  // shared context in its error state and lose all that is drawn on it afterwards.
+  if (!object.localMatrix().concat(parentWorld).isInvertible()) return;
   const RenderSlot& slot = object.renderSlot();
   if (options_.cullBySlots && slot.onScreen && !slot.drawnBounds.intersects(clip_)) return;
   ColorTransform color = asMask ? ColorTransform{} : ownColor(object).concat(parentColor);
