@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/gfx3d/Texture.h"
+#include "platform/render/ContextSource.h"
 
 namespace qv {
 
@@ -29,8 +30,8 @@ void stretchOver(BitmapData& target, const BitmapData& source) {
   cairo_t* cr = cairo_create(target.writableSurface());
   cairo_scale(cr, double(target.width()) / source.width(), double(target.height()) / source.height());
   cairo_set_source_surface(cr, source.surface(), 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  ContextSource::setExtend(cr, CAIRO_EXTEND_PAD);
+  ContextSource::setFilter(cr, CAIRO_FILTER_GOOD);
   cairo_rectangle(cr, 0, 0, source.width(), source.height());
   cairo_fill(cr);
   cairo_destroy(cr);

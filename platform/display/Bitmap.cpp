@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/render/ContextSource.h"
 #include "platform/render/PixelOps.h"
 
 namespace qv {
@@ -64,10 +65,9 @@ void Bitmap::paintContent(cairo_t* cr, const PaintOptions& options) const {
     cairo_set_matrix(cr, &device);
   }
   cairo_set_source_surface(cr, source, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), (smoothing_ || options.smoothBitmaps) && !unscaled
-                                                     ? CAIRO_FILTER_GOOD
-                                                     : CAIRO_FILTER_NEAREST);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
+  ContextSource::setFilter(
+      cr, (smoothing_ || options.smoothBitmaps) && !unscaled ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  ContextSource::setExtend(cr, CAIRO_EXTEND_NONE);
   cairo_rectangle(cr, 0, 0, data_->width(), data_->height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, recoloured ? 1 : transform.alphaMultiplier);

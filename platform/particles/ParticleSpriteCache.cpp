@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/render/ContextSource.h"
+
 namespace qv {
 
 namespace {
@@ -76,7 +78,7 @@ ParticleSpriteCache::Entry ParticleSpriteCache::draw(int sizeStep, int turnStep)
   cairo_scale(cr, scale, scale);
   cairo_set_source_surface(cr, image_->surface(), -width / 2, -height / 2);
   // Bilinear is plenty for soft dots, as it was when every particle was painted filtered.
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  ContextSource::setFilter(cr, CAIRO_FILTER_BILINEAR);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(entry.mask.get());

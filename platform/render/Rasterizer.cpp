@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ContextSource.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/PixelOps.h"
 #include "platform/render/SurfaceCache.h"
@@ -114,6 +115,9 @@ void Rasterizer::drawContentOf(const DisplayObject& object, const Matrix& world,
 void Rasterizer::drawTree(const DisplayObject& object, const Matrix& parentWorld,
                           const ColorTransform& parentColor, bool asMask) {
   if (!object.visible() || object.isMask()) return;
+  // Squeezed to nothing (a scale of 0, say), nothing of it shows; drawing it anyway would put the
+  // shared context in its error state and lose all that is drawn on it afterwards.
+  if (!object.localMatrix().concat(parentWorld).isInvertible()) return;
   const RenderSlot& slot = object.renderSlot();
   if (options_.cullBySlots && slot.onScreen && !slot.drawnBounds.intersects(clip_)) return;
   ColorTransform color = asMask ? ColorTransform{} : ownColor(object).concat(parentColor);
@@ -325,8 +329,7 @@ void Rasterizer::drawInto(BitmapData& target, const BitmapData& source, const Dr
   cairo_matrix_t m = toCairo(options.matrix);
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, recoloured ? recoloured : source.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr),
-                           options.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  ContextSource::setFilter(cr, options.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, source.width(), source.height());
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, recoloured ? 1 : color.alphaMultiplier);

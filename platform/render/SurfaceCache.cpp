@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/render/ContextSource.h"
 #include "platform/render/PixelOps.h"
 
 namespace qv {
@@ -38,7 +39,7 @@ void SurfaceCache::paintSurface(cairo_t* cr, cairo_surface_t* surface, double x,
                                 const ColorTransform& color) {
   cairo_surface_t* recoloured = color.onlyAlpha() ? nullptr : PixelOps::transformedCopy(surface, color);
   cairo_set_source_surface(cr, recoloured ? recoloured : surface, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  ContextSource::setFilter(cr, CAIRO_FILTER_NEAREST);
   double alpha = recoloured ? 1 : color.alphaMultiplier;
   if (alpha >= 1) {
     cairo_rectangle(cr, x, y, cairo_image_surface_get_width(surface),

@@ -8,6 +8,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
+#include "platform/render/ContextSource.h"
 #include "platform/render/PixelOps.h"
 #include "platform/text/HtmlText.h"
 #include "platform/text/TextLayout.h"
@@ -293,13 +294,14 @@ void TextField::paintContent(cairo_t* cr, const PaintOptions& options) const {
       cairo_paint_with_alpha(cr, color.alphaMultiplier);
     } else {
       // Colour offsets need the pixels: recolour the painted group.
-      cairo_pattern_t* group = cairo_get_source(cr);
       cairo_surface_t* surface = nullptr;
-      cairo_pattern_get_surface(group, &surface);
-      cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
-      PixelOps::applyColorTransform(image, color);
-      cairo_surface_unmap_image(surface, image);
-      cairo_paint(cr);
+      cairo_pattern_t* group = ContextSource::current(cr);
+      if (group && cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+        PixelOps::applyColorTransform(image, color);
+        cairo_surface_unmap_image(surface, image);
+        cairo_paint(cr);
+      }
     }
   }
   cairo_restore(cr);

@@ -298,8 +298,8 @@ const Leg kSingle = {
 };
 
 // A player registered in this run: the welcome page and its steps into the help and back, then
-// from the empty profile the race, the character and the editor (Done and the hero made are
-// HeroCreationE2e's).
+// from the empty profile the race, the character, the editor customized and Done, which ends on the
+// new hero's profile (the hero's record on the server is HeroCreationE2e's).
 const Leg kNewcomer = {
     "newcomer",
     nullptr,
@@ -310,7 +310,7 @@ const Leg kNewcomer = {
         "key back\nwait welcomeStep1\npause 1000\nshot welcome-again\n"
         "tap profile\nwait addHero 20000\npause 1500\nshot own-profile-empty\n"
         "tap addHero\nwait choice_elf 30000\npause 2500\nshot races\n" +
-        std::string(kElfArcherEdited),
+        kElfArcherMade + "wait careerTab 30000\npause 2000\nshot hero-made\n",
     {{"welcome", "the welcome page"},
      {"welcome-help", "its help step"},
      {"welcome-again", "back on it"},
@@ -318,9 +318,10 @@ const Leg kNewcomer = {
      {"races", "the race choice"},
      {"characters", "the race's characters"},
      {"editor", "the hero editor"},
-     {"editor-customized", "an option unlocked and the picture mirrored"}},
+     {"editor-customized", "an option unlocked and the picture mirrored"},
+     {"hero-made", "the new hero's profile that Done opens"}},
     {PageNames::kWelcomePage, PageNames::kHelpPage, PageNames::kPlayerProfile, PageNames::kChooseRace,
-     PageNames::kChooseCharacterPage, PageNames::kEditHero},
+     PageNames::kChooseCharacterPage, PageNames::kEditHero, PageNames::kHeroProfile},
     {},
 };
 

@@ -25,6 +25,19 @@ BitmapDataPtr render(const DisplayObject& object, int width = 40, int height = 4
   return test::renderToBitmap(object, {.width = width, .height = height});
 }
 
+TEST(Rasterizer, AnObjectSqueezedToNothingLeavesTheRestOfTheTreeDrawn) {
+  for (const bool group : {false, true}) {
+    auto root = Sprite::create();
+    auto squeezed = square(0, 0, 20, 0x00FF00);
+    squeezed->setScaleX(0);
+    if (group) squeezed->setFilters({GlowFilter::create({})});
+    root->addChild(squeezed);
+    root->addChild(square(10, 10, 20, 0xFF0000));
+    auto picture = render(*root);
+    EXPECT_EQ(picture->getPixel32(20, 20), 0xFFFF0000u) << (group ? "drawn as a group" : "drawn directly");
+  }
+}
+
 TEST(Rasterizer, FillsOnWholePixelsAndLeavesTheRestTransparent) {
   auto root = Sprite::create();
   root->addChild(square(10, 10, 20, 0xFF0000));
