@@ -16,9 +16,6 @@
 namespace qv {
 
 namespace {
-// Below the screen's drawing: the frame is presented before the listener runs.
-constexpr int kAfterTheFramesPresent = FramePriority::kRender - 1;
-
 TweenTrack fadeOut(const std::shared_ptr<DisplayObject>& object) {
   return TweenProperty::accessor(object, "alpha", &DisplayObject::alpha, &DisplayObject::setAlpha).to(0);
 }
@@ -47,13 +44,10 @@ MainPreloader::MainPreloader(Config config) : config_(std::move(config)) {
   cover_ =
       std::make_shared<Cover>(Cover{.setLayerOpacity = config_.setLayerOpacity, .container = container_});
   if (config_.stage) config_.stage->addChild(container_);
-  // The logo is presented first: the main program's initialisation would hold it back.
-  firstFrame_ = Loop::main().onFrame(
-      [this] {
-        firstFrame_.cancel();
-        load();
-      },
-      kAfterTheFramesPresent);
+  firstFrame_ = Loop::main().onFrame([this] {
+    firstFrame_.cancel();
+    load();
+  });
 }
 
 MainPreloader::~MainPreloader() {

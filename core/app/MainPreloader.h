@@ -16,7 +16,7 @@ class Sprite;
 class Animation;
 
 // The launcher: a white screen with the centred logo at once, the main program's initialisation
-// once the first frame has been presented, the logo held 3000 ms after it has finished, then the logo and the white
+// on the next frame, the logo held 3000 ms after it has finished, then the logo and the white
 // screen fade out (0.5 s each) and the display is handed over. A failed initialisation shows a
 // fixed-English message and ends the program instead of waiting for ever.
 class MainPreloader {

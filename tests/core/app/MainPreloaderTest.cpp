@@ -60,18 +60,6 @@ TEST_F(MainPreloaderTest, LogoOnWhiteAtOnceThenHeldThreeSecondsThenFadedAndHande
   EXPECT_TRUE(failures.empty());
 }
 
-// The first frame shows the logo: the main program's initialisation runs once it has been drawn.
-TEST_F(MainPreloaderTest, TheMainProgramLoadsAfterTheFirstFrameIsDrawn) {
-  std::vector<int> loadsWhenDrawn;
-  auto drawing = loop().onFrame([&] { loadsWhenDrawn.push_back(loads); }, FramePriority::kRender);
-  MainPreloader launcher(config());
-  loop().advance(40ms);
-  ASSERT_GE(loadsWhenDrawn.size(), 2u);
-  EXPECT_EQ(loadsWhenDrawn[0], 0) << "the first frame is drawn before the main program loads";
-  EXPECT_EQ(loadsWhenDrawn[1], 1);
-  EXPECT_TRUE(launcher.doneLoading());
-}
-
 // On the screen the launcher's stage is a compositor layer of its own: the white screen's fade is
 // that layer's opacity, and the stage is not redrawn while it fades.
 TEST_F(MainPreloaderTest, TheWhiteScreenFadesAsItsLayerWithoutRedrawingTheStage) {
