@@ -20,6 +20,7 @@
 #include "core/section/SectionNames.h"
 #include "core/storage/StorageManager.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Loop.h"
 #include "platform/loop/Timer.h"
 
 namespace qv {
@@ -94,8 +95,12 @@ void StartUpSequence::start(const std::string& initialHost) {
   });
   waitExit_ = std::make_unique<ConnectionWaitExit>(connection_, screens_,
                                                    lifetime_.guard([this] { chooseServer(); }));
-  callIf(screens_.initGame);
-  connectToServer(initialHost);
+  // The connection's waiting box is the first window and draws with every skin: begun after the
+  // caller has returned, it runs while the launcher holds its logo instead of before the hold.
+  Loop::main().defer(lifetime_.guard([this, initialHost] {
+    callIf(screens_.initGame);
+    connectToServer(initialHost);
+  }));
 }
 
 void StartUpSequence::connectToServer(std::string host) {

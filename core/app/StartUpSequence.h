@@ -50,7 +50,7 @@ class StartUpSequence {
   StartUpSequence(StorageManager& storage, StartUpScreens& screens, Config config);
   ~StartUpSequence();
 
-  // Creates the connection, listens to it and connects to the initial host.
+  // Creates the connection and listens to it; connects to the initial host on the loop's next turn.
   void start(const std::string& initialHost);
   const std::shared_ptr<Connection>& connection() const { return connection_; }
 

@@ -23,10 +23,10 @@ int keyCodeOf(const std::string& key) {
   return KeyCode::kEscape;
 }
 
-// A "/proc/self/status" figure in KiB, such as "VmRSS:" (resident now) or "VmHWM:" (the most yet);
-// 0 where the system does not tell.
-long statusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
+// A "/proc/self/status" figure in KiB, such as "VmRSS:" (resident now) or "VmHWM:" (the most yet),
+// or another such file's ("Private_Dirty:" of smaps_rollup); 0 where the system does not tell.
+long statusKiB(const std::string& field, const char* file = "/proc/self/status") {
+  std::ifstream status(file);
   std::string line;
   while (std::getline(status, line))
     if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + field.size(), nullptr, 10);
@@ -318,11 +318,12 @@ void TestScriptPlayer::mark(const std::string& name) {
   char line[320];
   std::snprintf(line, sizeof line,
                 "script: mark %s run %lld ms wall %lld ms rss %ld KiB main-cpu %lld ms frames %llu "
-                "peak %ld KiB anon %ld KiB file %ld KiB",
+                "peak %ld KiB anon %ld KiB file %ld KiB private-dirty %ld KiB",
                 name.c_str(), static_cast<long long>(Loop::main().nowMs() - startMs_),
                 static_cast<long long>(wallMs), statusKiB("VmRSS:"), cpuMs,
                 static_cast<unsigned long long>(Loop::main().frameCount()), statusKiB("VmHWM:"),
-                statusKiB("RssAnon:"), statusKiB("RssFile:"));
+                statusKiB("RssAnon:"), statusKiB("RssFile:"),
+                statusKiB("Private_Dirty:", "/proc/self/smaps_rollup"));
   print(line);
 }
 

@@ -7,10 +7,28 @@
 #include <cstring>
 
 #include "platform/display/Pixels.h"
+#include "platform/log/Log.h"
+#include "platform/native/SharedLibrary.h"
 
 namespace qv {
 
 namespace {
+// The image library is opened by the first picture, not at the start: with it come the readers
+// of formats the game never shows (TIFF, WebP and theirs).
+SDL_Surface* loadImage(SDL_RWops* stream) {
+  static SharedLibrary library({"libSDL2_image-2.0.so.0", "libSDL2_image.so"});
+  static const auto load = [] {
+    auto found = library.function<decltype(&IMG_Load_RW)>("IMG_Load_RW");
+    if (!found) Log::error("images: no pictures can be read: " + library.error());
+    return found;
+  }();
+  if (!load) {
+    SDL_RWclose(stream);
+    return nullptr;
+  }
+  return load(stream, 1);
+}
+
 std::uint32_t bigEndian32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
 }
@@ -70,7 +88,7 @@ cairo_surface_t* ImageDecoder::decode(std::span<const std::uint8_t> bytes, int m
     return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!stream) return nullptr;
-  SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+  SDL_Surface* loaded = loadImage(stream);
   if (!loaded) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);

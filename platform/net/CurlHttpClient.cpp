@@ -4,29 +4,34 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <mutex>
 #include <set>
 #include <tuple>
+
+#include "platform/net/CurlLibrary.h"
 
 namespace qv {
 
 namespace {
 
+const CurlLibrary& curl() {
+  return CurlLibrary::instance();
+}
+
 // Scheme, host and port of an address, as curl reads it; empty when it does not parse.
 std::string origin(const std::string& url) {
-  CURLU* parsed = curl_url();
+  CURLU* parsed = curl().url();
   std::string result;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  if (curl().url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char *scheme = nullptr, *host = nullptr, *port = nullptr;
-    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+    if (curl().url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl().url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl().url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
       result = std::string(scheme) + "://" + host + ":" + port;
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
+    curl().free(scheme);
+    curl().free(host);
+    curl().free(port);
   }
-  curl_url_cleanup(parsed);
+  curl().url_cleanup(parsed);
   return result;
 }
 
@@ -90,26 +95,29 @@ struct CurlHttpClient::Callbacks {
 
 CurlHttpClient::CurlHttpClient(Loop& loop) : CurlHttpClient(Config{}, loop) {}
 
-CurlHttpClient::CurlHttpClient(Config config, Loop& loop) : config_(std::move(config)), loop_(loop) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-  curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &Callbacks::socket);
-  curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
-  curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &Callbacks::timer);
-  curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+CurlHttpClient::CurlHttpClient(Config config, Loop& loop) : config_(std::move(config)), loop_(loop) {}
+
+bool CurlHttpClient::openMulti() {
+  // The library is opened by the first transfer, not by the client's making at start-up.
+  if (multi_ || !curl().loaded()) return multi_ != nullptr;
+  multi_ = curl().multi_init();
+  curl().multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &Callbacks::socket);
+  curl().multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+  curl().multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &Callbacks::timer);
+  curl().multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+  return multi_ != nullptr;
 }
 
 CurlHttpClient::~CurlHttpClient() {
   lifetime_.end();
   for (auto& [id, transfer] : transfers_) {
-    curl_multi_remove_handle(multi_, transfer->easy);
-    curl_easy_cleanup(transfer->easy);
+    curl().multi_remove_handle(multi_, transfer->easy);
+    curl().easy_cleanup(transfer->easy);
   }
   transfers_.clear();
   watches_.clear();
   timer_.cancel();
-  curl_multi_cleanup(multi_);
+  if (multi_) curl().multi_cleanup(multi_);
 }
 
 HttpClient::TransferId CurlHttpClient::get(const std::string& url, Handlers handlers) {
@@ -117,40 +125,52 @@ HttpClient::TransferId CurlHttpClient::get(const std::string& url, Handlers hand
   transfer->id = nextId_++;
   transfer->response.url = url;
   transfer->handlers = std::move(handlers);
+  if (!openMulti()) {
+    failWithoutLibrary(*transfer);
+    return transfer->id;
+  }
   std::size_t wanted = transfer->handlers.maxBytes;
   transfer->maxBody = wanted ? std::min(wanted, config_.maxBodyBytes) : config_.maxBodyBytes;
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl().easy_init();
   transfer->easy = easy;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   // Redirects are followed here, not by curl, so that none leads to another host.
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBody));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, config_.userAgent.c_str());
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, config_.connectTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, config_.stallSeconds);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Callbacks::write);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Callbacks::progress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+  curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBody));
+  curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl().easy_setopt(easy, CURLOPT_USERAGENT, config_.userAgent.c_str());
+  curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, config_.connectTimeoutMs);
+  curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, config_.stallSeconds);
+  curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Callbacks::write);
+  curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Callbacks::progress);
+  curl().easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
   TransferId id = transfer->id;
   transfers_.emplace(id, std::move(transfer));
-  curl_multi_add_handle(multi_, easy);  // curl asks for its timer; the transfer starts on that turn
+  curl().multi_add_handle(multi_, easy);  // curl asks for its timer; the transfer starts on that turn
   return id;
+}
+
+void CurlHttpClient::failWithoutLibrary(Transfer& transfer) {
+  transfer.response.error = curl().error();
+  loop_.defer([failed = std::move(transfer.handlers.failed), response = std::move(transfer.response),
+               alive = lifetime_.watch()]() mutable {
+    if (alive && failed) failed(response);
+  });
 }
 
 void CurlHttpClient::cancel(TransferId id) {
   finishing_.erase(id);
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
-  curl_multi_remove_handle(multi_, it->second->easy);
-  curl_easy_cleanup(it->second->easy);
+  curl().multi_remove_handle(multi_, it->second->easy);
+  curl().easy_cleanup(it->second->easy);
   transfers_.erase(it);
 }
 
@@ -186,20 +206,20 @@ void CurlHttpClient::scheduleTimer(long timeoutMs) {
 
 void CurlHttpClient::drive(int fd, int events) {
   int running = 0;
-  curl_multi_socket_action(multi_, fd, events, &running);
+  curl().multi_socket_action(multi_, fd, events, &running);
   deliver();
 }
 
 void CurlHttpClient::finish(Transfer& transfer, int result) {
   HttpResponse& response = transfer.response;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+  curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
   if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
     response.error = "The answer is larger than " + std::to_string(transfer.maxBody) + " bytes.";
   else if (!transfer.refusedRedirect.empty())
     response.error = transfer.refusedRedirect;
   else if (result != CURLE_OK)
     response.error =
-        transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(result));
+        transfer.errorBuffer[0] ? transfer.errorBuffer : curl().easy_strerror(static_cast<CURLcode>(result));
   else if (response.status >= 400)
     response.error = "HTTP status " + std::to_string(response.status);
 }
@@ -207,12 +227,12 @@ void CurlHttpClient::finish(Transfer& transfer, int result) {
 bool CurlHttpClient::follow(Transfer& transfer) {
   long status = 0;
   char* location = nullptr;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+  curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  curl().easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
   if (!isRedirect(status) || !location) return false;
   std::string next = location;
   char* current = nullptr;
-  curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
+  curl().easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
   if (origin(next).empty() || origin(next) != origin(current ? current : transfer.response.url)) {
     transfer.refusedRedirect = "A redirect to another host was refused: " + next;
     return false;
@@ -221,11 +241,11 @@ bool CurlHttpClient::follow(Transfer& transfer) {
     transfer.refusedRedirect = "More than " + std::to_string(config_.maxRedirects) + " redirects.";
     return false;
   }
-  curl_multi_remove_handle(multi_, transfer.easy);
-  curl_easy_setopt(transfer.easy, CURLOPT_URL, next.c_str());
+  curl().multi_remove_handle(multi_, transfer.easy);
+  curl().easy_setopt(transfer.easy, CURLOPT_URL, next.c_str());
   transfer.response.body.clear();
   transfer.loaded = transfer.total = 0;
-  curl_multi_add_handle(multi_, transfer.easy);
+  curl().multi_add_handle(multi_, transfer.easy);
   return true;
 }
 
@@ -243,7 +263,7 @@ void CurlHttpClient::deliver() {
     }
   std::vector<Finished> finished;
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* message = curl().multi_info_read(multi_, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     auto it = std::find_if(transfers_.begin(), transfers_.end(),
                            [&](const auto& entry) { return entry.second->easy == message->easy_handle; });
@@ -251,8 +271,8 @@ void CurlHttpClient::deliver() {
     Transfer& transfer = *it->second;
     if (message->data.result == CURLE_OK && follow(transfer)) continue;
     finish(transfer, message->data.result);
-    curl_multi_remove_handle(multi_, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl().multi_remove_handle(multi_, transfer.easy);
+    curl().easy_cleanup(transfer.easy);
     finished.push_back({transfer.id, std::move(transfer.response), std::move(transfer.handlers)});
     finishing_.insert(transfer.id);
     transfers_.erase(it);

@@ -40,6 +40,7 @@ class CurlHttpClient final : public HttpClient {
   struct Callbacks;
   friend struct Callbacks;
 
+  bool openMulti();
   void watchSocket(int fd, int what);
   void scheduleTimer(long timeoutMs);
   void drive(int fd, int events);
@@ -47,6 +48,8 @@ class CurlHttpClient final : public HttpClient {
   // Restarts a transfer answered with a redirect to the same scheme, host and port.
   bool follow(Transfer& transfer);
   void finish(Transfer& transfer, int result);
+  // Without the HTTP library a transfer fails on the next turn with the reason.
+  void failWithoutLibrary(Transfer& transfer);
 
   Config config_;
   Loop& loop_;

@@ -71,6 +71,9 @@ FontLibrary::FontLibrary() {
         "prefix=\"xdg\">quarvyn/fontconfig</cachedir></fontconfig>";
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kCacheConfig), FcFalse);
     if (FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir.c_str()))) {
+      // The bundled fonts are the process's only ones: the font map's start-up would otherwise
+      // load the system's whole configuration and font list, and the first text would wait for it.
+      FcConfigSetCurrent(config);
       fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
       if (fontMap_) {
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config);
