@@ -8,9 +8,11 @@
 namespace qv {
 namespace {
 
-// Each test runs in a process of its own: nothing has opened the HTTP library before.
+// Read before main, whatever tests run first in the process: the program does not link it.
+const bool kLoadedAtStart = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+
 TEST(CurlLibraryTest, TheHttpLibraryIsOpenedOnFirstUseWithEveryFunction) {
-  EXPECT_EQ(dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD), nullptr) << "not linked at the start";
+  EXPECT_FALSE(kLoadedAtStart) << "not linked at the start";
   const CurlLibrary& curl = CurlLibrary::instance();
   ASSERT_TRUE(curl.loaded()) << curl.error();
   CURL* easy = curl.easy_init();
