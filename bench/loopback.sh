@@ -40,3 +40,13 @@ SCRIPT
   "${client[@]}" --virtual-clock --script="$work/login.script" >"$work/login.out" 2>&1 ||
     { echo "$1: the first log-in failed:" >&2; cat "$work/login.out" >&2; exit 1; }
 }
+
+# Closes the lobby's first-visit tips for every player, as the end-to-end runs do: their bubbles
+# blink and stand over buttons a benchmark's script taps. The codes are the e2e fixture's list.
+loopback_close_lobby_tips() {
+  local codes
+  codes=$(sed -n '/kLobbyTips =/,/;/p' tests/e2e/ServerRunTest.h | grep -o '"[^"]*"' | tr -d '"\n')
+  python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=10).read()' \
+    "http://127.0.0.1:$http/control/close-tips?codes=$codes" ||
+    { echo "$1: the tips could not be closed" >&2; exit 1; }
+}

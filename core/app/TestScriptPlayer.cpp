@@ -1,8 +1,13 @@
 #include "core/app/TestScriptPlayer.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
+#include <typeinfo>
 
 #include "core/app/ListItemView.h"
 #include "core/app/OpenedScreens.h"
@@ -45,7 +50,19 @@ std::string describe(const std::shared_ptr<InteractiveObject>& target) {
   std::string path;
   for (DisplayObjectPtr at = target; at && !std::dynamic_pointer_cast<Stage>(at); at = at->parent())
     path = (at->name().empty() ? "?" : at->name()) + (path.empty() ? "" : "/" + path);
-  return "\"" + path + "\"";
+  // An unnamed cover is told by its class, size and place.
+  std::string what;
+  if (target->name().empty()) {
+    const auto& object = *target;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
+    char place[96];
+    std::snprintf(place, sizeof place, " %.0fx%.0f at %.0f,%.0f alpha %.2f", target->width(),
+                  target->height(), target->x(), target->y(), target->alpha());
+    what = " (" + std::string(status == 0 && name ? name.get() : typeid(object).name()) + place + ")";
+  }
+  return "\"" + path + "\"" + what;
 }
 
 }  // namespace
