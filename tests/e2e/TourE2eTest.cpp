@@ -59,6 +59,7 @@ std::vector<std::string> beastPrepared(TourE2e& tour, const std::string&) {
 
 std::vector<std::string> campaignPrepared(TourE2e& tour, const std::string&) {
   tour.closeCollectingTips();
+  tour.computerStartingHealth(kQuestEnemyHealth);
   // 100 gold and the first quest's 40: too little for the bribe's 150.
   tour.control("/control/hero?id=1001&gold=100");
   return {};

@@ -115,7 +115,8 @@ void Overlay::onWindowShowComplete() {
 }
 
 void Overlay::animateHide() {
-  if (registry().size() > 1)
+  // One still in its wait was never seen: a fade from nothing would only eat taps meanwhile.
+  if (registry().size() > 1 || !registered())
     onWindowHideComplete();
   else
     Window::animateHide();

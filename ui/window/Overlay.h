@@ -10,7 +10,7 @@ namespace qv {
 // The dimming overlay behind a modal window: a dark rectangle over the whole stage that takes
 // the pointer input aimed below it. Of all overlays up, only the newest is visible, so the screen
 // is dimmed once however many modal windows are stacked. The first waits 2 s before it darkens
-// to 0.8 over 2 s; it fades out in 0.3 s.
+// to 0.8 over 2 s; it fades out in 0.3 s, or goes at once when closed within its wait.
 class Overlay : public Window {
  public:
   static constexpr double kWaitMs = 2000;

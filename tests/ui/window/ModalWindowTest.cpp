@@ -134,6 +134,8 @@ TEST_F(ModalWindowTest, ClosedWithinTheWaitTheScreenIsNeverDimmed) {
   w->doLayout();
   advanceMs(1500);
   w->close();
+  // Gone at once: an unseen cover that stayed for a fade would take the taps meant below it.
+  EXPECT_TRUE(overlay->destroyed());
   double highest = 0;
   for (int i = 0; i < 300; ++i) {
     advanceMs(10);

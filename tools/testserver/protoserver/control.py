@@ -141,14 +141,20 @@ class Control:
         return event.status()
 
     async def battle_health(self, query):
-        """Every battle started from now on gives each side at most ?hp= hit points (?off=1 ends
-        it): the same referee in fewer turns."""
+        """Every battle started from now on gives each side at most ?hp= hit points, and each seat
+        the computer plays at most ?ai= (?off=1 ends both): the same referee in fewer turns, or a
+        computer opponent that falls first."""
         play = self.hub.play
         if query.get("off") in ("1", "true"):
-            play.starting_hp = None
+            play.starting_hp = play.ai_starting_hp = None
         else:
-            play.starting_hp = _bounded_int(_required(query, "hp"), "hp", 1, MAX_STARTING_HP)
-        return {"startingHp": play.starting_hp}
+            if not query.get("hp") and not query.get("ai"):
+                raise BadRequest("hp or ai is required")
+            if query.get("hp"):
+                play.starting_hp = _bounded_int(query["hp"], "hp", 1, MAX_STARTING_HP)
+            if query.get("ai"):
+                play.ai_starting_hp = _bounded_int(query["ai"], "ai", 1, MAX_STARTING_HP)
+        return {"startingHp": play.starting_hp, "aiStartingHp": play.ai_starting_hp}
 
     async def gift(self, query):
         """?user=&amount=[&kind=gold|credits][&after=ACTION]: the reward notice pushed to the

@@ -83,12 +83,28 @@ class PlayWireTest(Battles):
         await self.server.control.battle_health({"off": "1"})
         self.assertIsNone(self.hub.play.describe()["startingHp"])
 
+    async def test_a_cap_on_the_computers_health_leaves_the_players_alone(self):
+        await self.server.control.battle_health({"ai": "4"})
+        bot = await self.bot()
+        await bot.ai_game("normal")
+        found = next(body["data"] for _header, body in bot.client.delivered
+                     if body.get("command") == "gameFound")
+        self.assertEqual(found["opponent"]["hpTotal"], 4)
+        self.assertGreater(found["hero"]["hpTotal"], 4)
+        self.assertEqual(self.hub.play.describe()["aiStartingHp"], 4)
+        self.assertIsNone(self.hub.play.starting_hp)
+        await self.server.control.battle_health({"off": "1"})
+        self.assertIsNone(self.hub.play.ai_starting_hp)
+
     async def test_the_starting_health_control_takes_only_a_bounded_whole_number(self):
         for hp in ("0", "-3", "2.5", "many", "10001", ""):
             with self.subTest(hp=hp):
                 with self.assertRaises(BadRequest):
                     await self.server.control.battle_health({"hp": hp})
+                with self.assertRaises(BadRequest):
+                    await self.server.control.battle_health({"ai": hp})
         self.assertIsNone(self.hub.play.starting_hp)
+        self.assertIsNone(self.hub.play.ai_starting_hp)
 
     async def test_a_won_campaign_quest_fight_completes_the_quest(self):
         bot = await self.bot()

@@ -32,6 +32,7 @@ class PlayService:
         self.battles = {}                   # user id -> running Battle
         self.finished = []                  # (battle id, kind, winner name, result, turns)
         self.starting_hp = None             # a cap on every seat's hit points (a test's control)
+        self.ai_starting_hp = None          # a cap on the computer's seats only (the same)
         self._ids = itertools.count(1)
         self.matchmaker = Matchmaker(self)
 
@@ -71,6 +72,8 @@ class PlayService:
                     collector_ids=collector_ids, policy=policy)
         if self.starting_hp is not None:
             seat.start_with_at_most(self.starting_hp)
+        if policy is not None and self.ai_starting_hp is not None:
+            seat.start_with_at_most(self.ai_starting_hp)
         return seat
 
     def start_battle(self, kind: str, seats, environment_id=None, enemy=None,
@@ -184,5 +187,5 @@ class PlayService:
                              "mismatches": b.mismatches[-20:]}
                             for b in running],
                 "finished": self.finished[-50:], "queue": self.matchmaker.describe(),
-                "startingHp": self.starting_hp,
+                "startingHp": self.starting_hp, "aiStartingHp": self.ai_starting_hp,
                 "rules": dict(rules.RULES)}
