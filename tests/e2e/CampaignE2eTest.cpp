@@ -15,7 +15,7 @@ TEST_P(CampaignE2e, ACampaignFromItsTileToItsCompletion) {
   const std::string name = "campaign-" + device.substr(0, device.find('@'));
   startServer();
   closeCollectingTips();
-  computerStartingHealth(kQuestEnemyHealth);
+  idleComputer();
   // 100 gold and the first quest's 40: too little for the bribe's 150.
   ASSERT_EQ(server->control("/control/hero?id=1001&gold=100").value("gold", 0), 100);
   ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});

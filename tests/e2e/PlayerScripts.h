@@ -25,10 +25,6 @@ inline const std::string kToCampaignMap =
     "tap campaign1\nwait ok\npause 1000\nshot campaign-window\ntap ok\n"
     "wait questPin101 30000\npause 2000\nshot campaign-map\ntap closeTip\npause 800\n";
 
-// The quest enemies' hit points in the campaign runs, which must win their quest battles
-// whatever they draw.
-inline constexpr int kQuestEnemyHealth = 6;
-
 // A quest enemy's battle from its pin: the bubble, attack, the table and the battle to its end.
 // The software driver's notice shows at the first table of a run only.
 inline std::string battleFrom(const std::string& pin, const std::string& shot, bool firstTable) {

@@ -87,11 +87,9 @@ class ServerRunTest : public ::testing::Test {
   void startingHealth(int hp) {
     ASSERT_EQ(server->control("/control/battle-health?hp=" + std::to_string(hp)).value("startingHp", 0), hp);
   }
-  // Every seat the computer plays from now on starts with at most hp hit points: a scripted
-  // player whose draws differ from run to run still wins the battle it must win.
-  void computerStartingHealth(int hp) {
-    ASSERT_EQ(server->control("/control/battle-health?ai=" + std::to_string(hp)).value("aiStartingHp", 0), hp);
-  }
+  // Every seat the computer plays from now on lays no card: a scripted player whose draws differ
+  // from run to run still wins the quest battle it must win.
+  void idleComputer() { ASSERT_TRUE(server->control("/control/battle-ai?idle=1").value("idleAi", false)); }
   std::string portList() const {
     std::string ports;
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);

@@ -42,6 +42,7 @@ class TourE2e : public ServerRunTest,
   }
   Json control(const std::string& path) { return server->control(path); }
   using ServerRunTest::closeCollectingTips;
+  using ServerRunTest::idleComputer;
 };
 
 // Beaten, the first hero is a few points short of its next level: the reward raises it.
@@ -59,7 +60,7 @@ std::vector<std::string> beastPrepared(TourE2e& tour, const std::string&) {
 
 std::vector<std::string> campaignPrepared(TourE2e& tour, const std::string&) {
   tour.closeCollectingTips();
-  tour.computerStartingHealth(kQuestEnemyHealth);
+  tour.idleComputer();
   // 100 gold and the first quest's 40: too little for the bribe's 150.
   tour.control("/control/hero?id=1001&gold=100");
   return {};

@@ -49,6 +49,7 @@ class Control:
             "gamble": gamble_route(self.hub),
             "beast": self.beast,
             "battle-health": self.battle_health,
+            "battle-ai": self.battle_ai,
             "gift": self.gift,
             "tournament": tournament.control(self.hub),
         }
@@ -141,20 +142,23 @@ class Control:
         return event.status()
 
     async def battle_health(self, query):
-        """Every battle started from now on gives each side at most ?hp= hit points, and each seat
-        the computer plays at most ?ai= (?off=1 ends both): the same referee in fewer turns, or a
-        computer opponent that falls first."""
+        """Every battle started from now on gives each side at most ?hp= hit points (?off=1 ends
+        it): the same referee in fewer turns."""
         play = self.hub.play
         if query.get("off") in ("1", "true"):
-            play.starting_hp = play.ai_starting_hp = None
+            play.starting_hp = None
         else:
-            if not query.get("hp") and not query.get("ai"):
-                raise BadRequest("hp or ai is required")
-            if query.get("hp"):
-                play.starting_hp = _bounded_int(query["hp"], "hp", 1, MAX_STARTING_HP)
-            if query.get("ai"):
-                play.ai_starting_hp = _bounded_int(query["ai"], "ai", 1, MAX_STARTING_HP)
-        return {"startingHp": play.starting_hp, "aiStartingHp": play.ai_starting_hp}
+            play.starting_hp = _bounded_int(_required(query, "hp"), "hp", 1, MAX_STARTING_HP)
+        return {"startingHp": play.starting_hp}
+
+    async def battle_ai(self, query):
+        """?idle=1: every seat the computer plays in a battle started from now on draws as usual
+        and lays no card, so a scripted player's cards meet none; ?idle=0 ends it."""
+        idle = query.get("idle")
+        if idle not in ("0", "1"):
+            raise BadRequest("idle is 0 or 1")
+        self.hub.play.idle_ai = idle == "1"
+        return {"idleAi": self.hub.play.idle_ai}
 
     async def gift(self, query):
         """?user=&amount=[&kind=gold|credits][&after=ACTION]: the reward notice pushed to the

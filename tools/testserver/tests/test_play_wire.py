@@ -83,28 +83,12 @@ class PlayWireTest(Battles):
         await self.server.control.battle_health({"off": "1"})
         self.assertIsNone(self.hub.play.describe()["startingHp"])
 
-    async def test_a_cap_on_the_computers_health_leaves_the_players_alone(self):
-        await self.server.control.battle_health({"ai": "4"})
-        bot = await self.bot()
-        await bot.ai_game("normal")
-        found = next(body["data"] for _header, body in bot.client.delivered
-                     if body.get("command") == "gameFound")
-        self.assertEqual(found["opponent"]["hpTotal"], 4)
-        self.assertGreater(found["hero"]["hpTotal"], 4)
-        self.assertEqual(self.hub.play.describe()["aiStartingHp"], 4)
-        self.assertIsNone(self.hub.play.starting_hp)
-        await self.server.control.battle_health({"off": "1"})
-        self.assertIsNone(self.hub.play.ai_starting_hp)
-
     async def test_the_starting_health_control_takes_only_a_bounded_whole_number(self):
         for hp in ("0", "-3", "2.5", "many", "10001", ""):
             with self.subTest(hp=hp):
                 with self.assertRaises(BadRequest):
                     await self.server.control.battle_health({"hp": hp})
-                with self.assertRaises(BadRequest):
-                    await self.server.control.battle_health({"ai": hp})
         self.assertIsNone(self.hub.play.starting_hp)
-        self.assertIsNone(self.hub.play.ai_starting_hp)
 
     async def test_a_won_campaign_quest_fight_completes_the_quest(self):
         bot = await self.bot()
@@ -118,6 +102,26 @@ class PlayWireTest(Battles):
                          [[(11, 1)]] if won else [])
         self.assertEqual(data["defaultGold"], 40 if won else 10)
         self.assertEqual("newAchievement" in [body["command"] for body in pushed], won)
+
+    async def test_an_idle_computer_lays_no_card_and_its_quest_enemy_falls(self):
+        for wrong in ({}, {"idle": "yes"}, {"idle": "2"}):
+            with self.subTest(query=wrong), self.assertRaises(BadRequest):
+                await self.server.control.battle_ai(wrong)
+        await self.server.control.battle_ai({"idle": "1"})
+        bot = await self.bot()
+        bot.policy.level = 0
+        await bot.against_server({"type": "play", "command": "findCampaignQuestGame", "data": {
+            "heroId": 0, "campaignEnemyId": 101, "campaignId": 1, "environmentId": 1}})
+        won, _data = bot.result
+        self.assertTrue(won)
+        relayed = [body["command"] for _header, body in bot.client.delivered
+                   if body.get("command") in ("opponentMoveCard", "opponentSwapCard")]
+        self.assertEqual(relayed, [])
+        drawn = [body for _header, body in bot.client.delivered
+                 if body.get("command") == "opponentDrawCard"]
+        self.assertTrue(drawn, "it draws as the usual AI does")
+        await self.server.control.battle_ai({"idle": "0"})
+        self.assertFalse(self.hub.play.describe()["idleAi"])
 
     async def test_a_quick_game_between_two_clients(self):
         first, second, idle = await self.bot(), await self.bot(), await self.bot()

@@ -131,3 +131,17 @@ class Policy:
             useless += rest[:1]
         free = mine["slots"]["dismissSlots"]
         return [("move", c["uid"], "hand", "dismiss") for c in useless[:max(0, free)]]
+
+
+class IdlePolicy(Policy):
+    """Draws as the usual AI does and lays no card: a test's opponent that strikes only with its
+    hero's might and the turn's rage, so a scripted player beats a weak one whatever it draws."""
+
+    def _equip(self, view: dict) -> List[tuple]:
+        return []
+
+    def _play(self, view: dict, phase: str) -> List[tuple]:
+        return []
+
+    def _dismiss(self, view: dict) -> List[tuple]:
+        return []

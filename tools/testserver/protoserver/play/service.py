@@ -6,7 +6,7 @@ import random
 from typing import Optional
 
 from . import opponents
-from .ai import Policy
+from .ai import IdlePolicy, Policy
 from .battle import Battle
 from .cards import CardSet
 from .clock import LoopClock
@@ -32,7 +32,7 @@ class PlayService:
         self.battles = {}                   # user id -> running Battle
         self.finished = []                  # (battle id, kind, winner name, result, turns)
         self.starting_hp = None             # a cap on every seat's hit points (a test's control)
-        self.ai_starting_hp = None          # a cap on the computer's seats only (the same)
+        self.idle_ai = False                # the computer's seats lay no card (the same)
         self._ids = itertools.count(1)
         self.matchmaker = Matchmaker(self)
 
@@ -68,12 +68,12 @@ class PlayService:
 
     def make_seat(self, index: int, user, hero: dict, seed: int, policy=None,
                   collector_ids=None) -> Seat:
+        if policy is not None and self.idle_ai:
+            policy = IdlePolicy(seed=seed)
         seat = Seat(index, user, hero, self.cards, random.Random(seed),
                     collector_ids=collector_ids, policy=policy)
         if self.starting_hp is not None:
             seat.start_with_at_most(self.starting_hp)
-        if policy is not None and self.ai_starting_hp is not None:
-            seat.start_with_at_most(self.ai_starting_hp)
         return seat
 
     def start_battle(self, kind: str, seats, environment_id=None, enemy=None,
@@ -187,5 +187,5 @@ class PlayService:
                              "mismatches": b.mismatches[-20:]}
                             for b in running],
                 "finished": self.finished[-50:], "queue": self.matchmaker.describe(),
-                "startingHp": self.starting_hp, "aiStartingHp": self.ai_starting_hp,
+                "startingHp": self.starting_hp, "idleAi": self.idle_ai,
                 "rules": dict(rules.RULES)}
