@@ -120,22 +120,27 @@ inline constexpr const char* kElfArcherEdited =
 // The same, made by Done.
 inline const std::string kElfArcherMade = std::string(kElfArcherEdited) + "tap editHeroDone\n";
 
+// Payment pages opened from now on confirm 2 s later on the referee's clock, which follows the
+// client's: the window's wait is seen on the client's own time, however soon the page was opened.
+inline constexpr const char* kPaymentHold = "/control/payment?confirmAfter=2";
 // The credits window without a hero: the balance, a packet bought, the wait for the server's
-// confirmation and the new balance (120 + 250).
+// confirmation (kPaymentHold) and the new balance (120 + 250).
 inline constexpr const char* kPacketBought =
     "tap getGold\nwait packet50 20000\nexpect credits 120\nwait closeTip 20000\npause 1000\nshot "
     "credits-window\n"
     "tap packet2\nwait creditPreloader 20000\npause 300\nshot payment-wait\n"
     "expect credits 370 within 60000\ngone creditPreloader\npause 800\nshot payment-confirmed\n";
 
-// In place of the system browser: notes the address in `record` and fetches it, as a player's
-// browser opens it (which registers the payment on the payment page).
+// In place of the system browser: notes the address in `record` and fetches it at once, as a
+// player's browser opens it (which registers the payment on the payment page). The run's wait for
+// the confirmation comes from the server's hold on the clients' time (kPaymentHold), not from
+// the wall.
 inline std::filesystem::path fetchingOpener(const std::string& name, const std::filesystem::path& record) {
   auto program = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opener.sh");
   std::filesystem::create_directories(program.parent_path());
   std::filesystem::remove(record);
   std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << record.string()
-                         << "'\n(sleep 2; curl -s -o /dev/null \"$1\") &\n";
+                         << "'\nexec curl -s -o /dev/null \"$1\"\n";
   std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   return program;
 }

@@ -16,6 +16,7 @@ TEST_P(PurchasesE2e, GetGoldBuysAPacketOnThePaymentPageAndConvertsCreditsIntoGol
   const std::string device = GetParam();
   const std::string name = "purchases-" + device.substr(0, device.find('@'));
   startServer();
+  ASSERT_FALSE(server->control(kPaymentHold).is_null());
   ClientRun::storeBefore(name, {{"host", "127.0.0.1"}, {"user", kAlice}, {"pass", kAlicePass}});
   auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (name + "-opened.txt");
   auto opener = fetchingOpener(name, record);

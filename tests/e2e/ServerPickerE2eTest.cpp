@@ -23,7 +23,10 @@ TEST_F(ServerPickerE2e, ALateStatusStillPreselectsTheServerAndOkConnects) {
   std::filesystem::remove_all(ClientRun::dataDir("picker-late"));
   auto result =
       run("picker-late", std::string(kUntilLauncherGone) +
-                             "wait ok\npause 300\nshot picker-probing\npause 1500\nshot picker\ntap ok\n"
+                             // The status comes 700 ms late on the wall: OK is pressed once it is
+                             // in, however fast the client's clock ran meanwhile.
+                             "wait ok\npause 300\nshot picker-probing\ngone preloader 60000\npause 1500\n"
+                             "shot picker\ntap ok\n"
                              "wait login 10000\n");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   expectShots(result, {"picker-probing", "picker"});

@@ -75,7 +75,8 @@ std::vector<std::string> tournamentPrepared(TourE2e& tour, const std::string&) {
   return {};
 }
 
-std::vector<std::string> paymentPrepared(TourE2e&, const std::string& runName) {
+std::vector<std::string> paymentPrepared(TourE2e& tour, const std::string& runName) {
+  tour.control(kPaymentHold);
   std::string file = runName;
   std::replace(file.begin(), file.end(), '/', '-');
   const auto record = std::filesystem::path(QUARVYN_BINARY_DIR) / "screens" / "e2e" / (file + "-opened.txt");

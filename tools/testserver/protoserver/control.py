@@ -47,6 +47,7 @@ class Control:
             "hero": hero_route(self.hub),
             "close-tips": self.close_tips,
             "gamble": gamble_route(self.hub),
+            "payment": market.payment_route(self.hub),
             "beast": self.beast,
             "battle-health": self.battle_health,
             "battle-ai": self.battle_ai,

@@ -10,6 +10,15 @@ from .framing import Frame, Junk, ProtocolError, SystemCommand
 _CLOSE = object()
 
 
+async def _sleep_on(clock, seconds: float):
+    woken = asyncio.get_running_loop().create_future()
+    timer = clock.call_later(seconds, lambda: woken.done() or woken.set_result(None))
+    try:
+        await woken
+    finally:
+        timer.cancel()
+
+
 class GameLink:
     def __init__(self, hub, reader: asyncio.StreamReader, writer: asyncio.StreamWriter, port: int,
                  conn_id: int):
@@ -76,11 +85,14 @@ class GameLink:
         self.writer.close()
 
     async def _ping_loop(self):
+        # The pings keep to the referee's clock, which follows the clients' own in the runs: a
+        # client whose clock races through idle frames gives up a link that went unpinged for its
+        # keep-alive, and the wall's interval would let a loaded run's links lapse over and over.
         interval = self.hub.ping_interval
         if interval <= 0:
             return
         while not self.closing:
-            await asyncio.sleep(interval)
+            await _sleep_on(self.hub.play.clock, interval)
             if not self.faults.no_ping and not self.closing:
                 self.write_command(framing.PING)
 

@@ -11,6 +11,7 @@ import secrets
 from . import hero_creation, organizer
 
 PAYMENT_PATH = "/payment/"
+MAX_CONFIRM_AFTER = 3600
 # The services sold in gold that bring new cards, and how many; the cards wait to be placed.
 CARD_SERVICES = {"card_pack": 5}
 
@@ -166,28 +167,55 @@ def _payment_params(hub, link, data):
     token = secrets.token_hex(8)
     hub.market_payments[token] = {"user": user["name"], "packet": packet["id"], "credits": packet["credits"],
                                   "currencyCode": data.get("currencyCode"), "ePayBgMode": data.get("ePayBgMode"),
-                                  "confirmed": False}
+                                  "opened": False, "confirmed": False}
     base = getattr(hub, "http_base", "http://127.0.0.1")
     return True, {"url": base + PAYMENT_PATH + token}, []
 
 
 def payment_page(hub, path: str):
     """The page at the address getPaymentParams returned: opening it registers the payment once and
-    pushes its confirmation with the new balance. Returns (status, html)."""
+    pushes its confirmation with the new balance, at once or `/control/payment`'s confirmAfter
+    seconds later on the referee's clock. Returns (status, html)."""
     _market(hub)
     token = path[len(PAYMENT_PATH):]
     payment = hub.market_payments.get(token)
     if payment is None:
         return 404, "<html><body><p>No such payment.</p></body></html>"
-    if not payment["confirmed"]:
-        payment["confirmed"] = True
-        user = hub.world.find_user(payment["user"])
-        user["credits"] = user.get("credits", 0) + payment["credits"]
-        _push(hub, user, "paymentConfirmed", {"user": hub.world.user_record(user), "paymentId": token})
+    if not payment["opened"]:
+        payment["opened"] = True
+        delay = getattr(hub, "market_confirm_after", 0)
+        if delay > 0:
+            hub.play.clock.call_later(delay, _confirm, hub, token)
+        else:
+            _confirm(hub, token)
     body = ("<html><body><form method=\"get\" action=\"%s\"><p>Payment %s: %d credits registered.</p>"
             "<input type=\"submit\" value=\"Back to the game\"></form></body></html>"
             % (html.escape(PAYMENT_PATH + token), html.escape(token), payment["credits"]))
     return 200, body
+
+
+def _confirm(hub, token):
+    payment = hub.market_payments[token]
+    payment["confirmed"] = True
+    user = hub.world.find_user(payment["user"])
+    user["credits"] = user.get("credits", 0) + payment["credits"]
+    _push(hub, user, "paymentConfirmed", {"user": hub.world.user_record(user), "paymentId": token})
+
+
+def payment_route(hub):
+    """/control/payment?confirmAfter=S: payment pages opened from now on confirm S seconds later
+    on the referee's clock (0: at once), so a run sees the window wait on its own time, however
+    soon the browser's stand-in opened the page."""
+    async def route(query):
+        try:
+            seconds = float(query.get("confirmAfter", ""))
+        except ValueError:
+            seconds = -1.0
+        if not 0 <= seconds <= MAX_CONFIRM_AFTER:
+            raise ValueError("confirmAfter is a number of seconds from 0 to %d" % MAX_CONFIRM_AFTER)
+        hub.market_confirm_after = seconds
+        return {"confirmAfter": seconds}
+    return route
 
 
 def describe(hub) -> dict:

@@ -7,7 +7,6 @@ market's own handlers."""
 
 import copy
 import json
-import time
 
 from . import lobby, market, organizer
 
@@ -27,7 +26,7 @@ class MarketStore:
         self.packs = organizer._reference(hub, "card_packs.json")
         self.trainings = organizer._reference(hub, "training_packs.json")
         self.outfits = {}       # hero id -> codes of the sets bought
-        self.gambled_at = {}    # hero id -> when it last gambled (monotonic seconds)
+        self.gambled_at = {}    # hero id -> when it last gambled (the play clock's seconds)
         self.outcomes = {}      # hero id -> what its next gamble wins
         self.sales = []
         self._turn = 0
@@ -53,11 +52,16 @@ class MarketStore:
         listed = self.offers["premium_sets"].get(str(hero.get("race_id")), [])
         return [copy.deepcopy(row) for row in listed if row["code"] not in owned]
 
+    def now(self) -> float:
+        # The referee's clock: in the runs it follows the clients' own time, so a cool-down lasts
+        # as long on a client's clock whatever the machine's load.
+        return self.hub.play.clock.now()
+
     def cool_down(self, hero_id) -> int:
         played = self.gambled_at.get(hero_id)
         if played is None:
             return 0
-        return max(0, int(COOL_DOWN - (time.monotonic() - played)))
+        return max(0, int(COOL_DOWN - (self.now() - played)))
 
     # ---- prices
 
@@ -109,7 +113,7 @@ class MarketStore:
             pool = [row for row in self.hub.play.cards.cards.values()
                     if not row.get("hero") and row.get("race_id") in (hero.get("race_id"), 0)]
             result["cards"] = self.grant(hero, self.next_ids(pool, self.offers["gamble_cards"]))
-        self.gambled_at[hero["id"]] = time.monotonic()
+        self.gambled_at[hero["id"]] = self.now()
         return result
 
 
@@ -236,7 +240,7 @@ def gamble_route(hub):
             if seconds <= 0:
                 shop.gambled_at.pop(hero_id, None)
             else:
-                shop.gambled_at[hero_id] = time.monotonic() - (COOL_DOWN - seconds)
+                shop.gambled_at[hero_id] = shop.now() - (COOL_DOWN - seconds)
         return {"hero": hero_id, "outcome": shop.outcomes.get(hero_id, "cards"), "coolDown": shop.cool_down(hero_id),
                 "sales": copy.deepcopy(shop.sales)}
     return route

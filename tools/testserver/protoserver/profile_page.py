@@ -1,14 +1,13 @@
 """The profile pages' remote calls: a player's public data, heroes, friends' heroes and
 challenges, the online check before a challenge, and a hero's ownership, owner, achievements,
 career statistics, matches, skills with their training, and archiving. The world's profiles.json
-holds who is friends, the ranking figures, the achievements, the skills and how many real seconds
-a training minute lasts here. Training is bought through the market's purchases in gold and in
+holds who is friends, the ranking figures, the achievements, the skills and how many seconds of
+the play clock a training minute lasts here. Training is bought through the market's purchases in gold and in
 credits, which this module extends: a skill starts training, completes at once, or the stats are
 reset. Changes live in memory for the run; every call needs a signed-in session."""
 
 import copy
 import json
-import time
 
 from . import lobby, market, market_store
 
@@ -27,7 +26,8 @@ class ProfileWorld:
             (hub.world.folder / "game" / "reference" / "skills.json").read_text(encoding="utf-8"))
         self.achievements = json.loads(
             (hub.world.folder / "game" / "reference" / "achievements.json").read_text(encoding="utf-8"))
-        self.training = {}    # (hero id, skill id) -> (started, minutes)
+        self.clock = hub.play.clock
+        self.training = {}    # (hero id, skill id) -> (started on the play clock, minutes)
         self.levels = {}      # (hero id, skill id) -> level
         self.archived = set()
         # hero id -> the stats and points each hero had when the profiles were first asked for
@@ -36,6 +36,11 @@ class ProfileWorld:
 
     def minute(self) -> float:
         return float(self.data.get("training_minute_seconds", 60))
+
+    def now(self) -> float:
+        # The referee's clock, which follows the clients' own in the runs: a training lasts as long
+        # on a client's clock whatever the machine's load.
+        return self.clock.now()
 
 
 def _world(hub) -> ProfileWorld:
@@ -264,7 +269,7 @@ def _skill_row(hub, hero, skill):
                attributes=copy.deepcopy(levels[level - 1]["attributes"]) if 0 < level <= len(levels) else [])
     started = world.training.get(key)
     if started is not None:
-        elapsed = (time.monotonic() - started[0]) / world.minute() if world.minute() > 0 else started[1]
+        elapsed = (world.now() - started[0]) / world.minute() if world.minute() > 0 else started[1]
         row.update(training=1, remain_minutes=max(0, started[1] - int(elapsed)))
     return row
 
@@ -301,7 +306,7 @@ def _check_completed(hub, link, data):
         return False, None, ["skill_not_training"]
     world = _world(hub)
     started, minutes = world.training[(hero["id"], skill["id"])]
-    if time.monotonic() - started < minutes * world.minute():
+    if world.now() - started < minutes * world.minute():
         return False, None, ["skill_training_not_finished"]
     _finish_training(hub, hero, skill)
     return True, {"skill": _skill_row(hub, hero, skill), "hero": _hero_row(hub, hero)}, []
@@ -346,7 +351,7 @@ def _in_gold(hub, link, data):
         return success, reply, errors
     if skill is not None:
         minutes = int(_world(hub).data.get("skill_minutes", 3))
-        _world(hub).training[(hero["id"], skill["id"])] = (time.monotonic(), minutes)
+        _world(hub).training[(hero["id"], skill["id"])] = (_world(hub).now(), minutes)
         return True, [copy.deepcopy(hero), {"skill": _skill_row(hub, hero, skill)}], []
     base = _base(hub, hero)
     known, table = hub.world.rpc_data("hero:getHeroStats")

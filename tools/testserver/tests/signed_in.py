@@ -14,11 +14,15 @@ class SignedInTest(unittest.IsolatedAsyncioTestCase):
 
     async def asyncSetUp(self):
         self.next_rpc = self.first_rpc
-        self._context = running_server()
+        self._context = running_server(**self.server_settings())
         self.server = await self._context.__aenter__()
         self.hub = self.server.hub
         self.port = self.server.ports()["game"][0]
         self.clients = []
+
+    def server_settings(self) -> dict:
+        """The server's settings a test class changes, such as a virtual play clock."""
+        return {}
 
     async def asyncTearDown(self):
         for client in self.clients:

@@ -4,6 +4,7 @@ import asyncio
 import unittest
 
 from protoserver import framing
+from protoserver.play.clock import VirtualClock
 from tests.protoclient import LOGIN_DATA, Client, running_server
 
 
@@ -187,6 +188,21 @@ class ConnectionFaultTest(unittest.IsolatedAsyncioTestCase):
             client.say({"action": "test:echo", "data": 1}, {"rpcId": 1})
             await client.wait_frame(lambda f: f.header.get("rpcId") == 1)
             self.assertLessEqual(len(pings()), seen + 1)
+            await client.close()
+
+    async def test_pings_keep_to_the_play_clock_not_the_wall(self):
+        clock = VirtualClock()
+        async with running_server(ping_interval=10, play_clock=clock) as server:
+            client = Client(server.ports()["game"][0], server.hub)
+            await client.connect()
+            pings = lambda: [i for i in client.received if getattr(i, "word", "") == "ping"]
+            for rpc_id, moved in ((1, 0), (2, 9.9)):
+                clock.advance(moved)
+                client.say({"action": "test:echo", "data": 1}, {"rpcId": rpc_id})
+                await client.wait_frame(lambda f, rpc_id=rpc_id: f.header.get("rpcId") == rpc_id)
+                self.assertEqual(pings(), [], moved)
+            clock.advance(0.1)
+            await client.wait(lambda: len(pings()) == 1)
             await client.close()
 
     async def test_broken_data_the_control_channel_sends(self):

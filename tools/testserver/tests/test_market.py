@@ -1,10 +1,13 @@
 """The market over real sockets: packets, vouchers, conversion, gold sales and the payment page
 whose opening pushes the payment's confirmation."""
 
+import json
 import unittest
 import urllib.request
 
+from protoserver.play.clock import VirtualClock
 from tests.signed_in import SignedInTest
+from tests.test_http import http_get
 
 
 class MarketCallsTest(SignedInTest):
@@ -57,6 +60,43 @@ class MarketCallsTest(SignedInTest):
                                                                   "translationCode": "bribe_enemy", "heroId": hero["id"]})
         self.assertTrue(bought["success"])
         self.assertEqual(bought["data"][0]["gold"], gold + 200 - 150)
+
+
+class PaymentHoldTest(SignedInTest):
+    """A confirmation held on the play clock, which the test moves."""
+    first_rpc = 600
+    pushes = MarketCallsTest.pushes
+
+    def server_settings(self) -> dict:
+        self.clock = VirtualClock()
+        return {"play_clock": self.clock}
+
+    async def control(self, query):
+        status, _, body = await http_get(self.server.ports()["http"], "/control/payment?" + query)
+        return status, json.loads(body)
+
+    async def test_an_opened_page_confirms_once_its_hold_has_passed_on_the_play_clock(self):
+        for query in ("confirmAfter=-1", "confirmAfter=two", "confirmAfter=3601", "confirmAfter=nan", ""):
+            self.assertEqual((await self.control(query))[0], 400, query)
+        self.assertEqual(await self.control("confirmAfter=2"), (200, {"confirmAfter": 2.0}))
+        alice = await self.sign_in("alice")
+        before = self.hub.world.find_user("alice")["credits"]
+        url = (await self.call(alice, "market:getPaymentParams", {"creditPacketId": 2}))["data"]["url"]
+        await asyncio_get(url)
+        [payment] = self.hub.market_payments.values()
+        self.assertEqual((payment["opened"], payment["confirmed"]), (True, False))
+        self.clock.advance(1.9)
+        await asyncio_get(url)
+        await self.call(alice, "test:echo", {})
+        self.assertEqual(self.pushes(alice, "paymentConfirmed"), [], "held while the clock has not moved 2 s")
+        self.assertEqual(self.hub.world.find_user("alice")["credits"], before)
+        self.clock.advance(0.1)
+        await alice.wait(lambda: self.pushes(alice, "paymentConfirmed"))
+        await asyncio_get(url)
+        self.clock.advance(10)
+        await self.call(alice, "test:echo", {})
+        [confirmed] = self.pushes(alice, "paymentConfirmed")
+        self.assertEqual(confirmed["data"]["user"]["credits"], before + 250)
 
 
 async def asyncio_get(url: str) -> str:

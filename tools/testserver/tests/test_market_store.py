@@ -1,10 +1,13 @@
 """The market page's offers and purchases over real sockets: packs, single cards per hero,
 training, outfit sets, and the gamble's results and cool-down."""
 
+import json
 import unittest
 
 from protoserver import market_store
+from protoserver.play.clock import VirtualClock
 from tests.signed_in import SignedInTest
+from tests.test_http import http_get
 
 AELINOR = 1001  # alice's elf: 1050 gold
 BRAM = 1002     # alice's human
@@ -12,6 +15,11 @@ BRAM = 1002     # alice's human
 
 class MarketStoreTest(SignedInTest):
     first_rpc = 700
+
+    def server_settings(self) -> dict:
+        # The gamble's cool-down passes on the play clock, which the test moves.
+        self.clock = VirtualClock()
+        return {"play_clock": self.clock}
 
     async def test_offers_follow_the_hero_and_a_pack_bought_in_gold_grants_cards_to_place(self):
         alice = await self.sign_in("alice")
@@ -86,10 +94,22 @@ class MarketStoreTest(SignedInTest):
             result = reply["data"][1]
             self.assertEqual((result["gold"], len(result["cards"])), (gold, cards), outcome)
             self.assertEqual(result["hero"]["gold"], before - 50 + gold)
-        synced = await self.call(alice, "gamble:syncTime", {"heroId": AELINOR})
-        self.assertGreater(synced["data"]["remainSeconds"], 6 * 3600 - 5)
-        again = await self.call(alice, "market:purchaseInGold", {"service": "gamble", "code": "gamble", "heroId": AELINOR})
-        self.assertEqual(again["errors"], ["market_gamble_cool_down"])
+        gamble = {"service": "gamble", "code": "gamble", "heroId": AELINOR}
+        # The six hours pass on the play clock alone, the wall's time aside.
+        for moved, left in ((0, 6 * 3600), (6 * 3600 - 1, 1)):
+            self.clock.advance(moved)
+            synced = await self.call(alice, "gamble:syncTime", {"heroId": AELINOR})
+            self.assertEqual(synced["data"]["remainSeconds"], left)
+            again = await self.call(alice, "market:purchaseInGold", gamble)
+            self.assertEqual(again["errors"], ["market_gamble_cool_down"])
+        self.clock.advance(1)
+        self.assertEqual((await self.call(alice, "gamble:syncTime", {"heroId": AELINOR}))["data"]["remainSeconds"], 0)
+        self.assertTrue((await self.call(alice, "market:purchaseInGold", gamble))["success"])
+        # A cool-down set by the control runs from the play clock's now as well.
+        status, _, body = await http_get(self.server.ports()["http"], f"/control/gamble?hero={AELINOR}&coolDown=30")
+        self.assertEqual((status, json.loads(body)["coolDown"]), (200, 30))
+        self.clock.advance(30)
+        self.assertEqual((await self.call(alice, "gamble:syncTime", {"heroId": AELINOR}))["data"]["remainSeconds"], 0)
 
 
 if __name__ == "__main__":

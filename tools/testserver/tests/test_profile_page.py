@@ -3,11 +3,17 @@ and challenges, the online check before a challenge, a hero's owner, achievement
 skills, a training bought, refused while it runs and confirmed once its minutes are over, the
 stats reset, and a hero archived only by its owner."""
 
+from protoserver.play.clock import VirtualClock
 from tests.signed_in import SignedInTest
 
 
 class ProfilePageTest(SignedInTest):
     first_rpc = 900
+
+    def server_settings(self) -> dict:
+        # Training time passes on the play clock, which the test moves.
+        self.clock = VirtualClock()
+        return {"play_clock": self.clock}
 
     async def test_a_players_profile_heroes_friends_and_challenges(self):
         alice = await self.sign_in("alice")
@@ -50,6 +56,7 @@ class ProfilePageTest(SignedInTest):
         world = self.hub.profile_world
         world.data["training_minute_seconds"] = 1000
         skill = skills[0]
+        minutes = skill["time_minutes"]
         self.assertFalse(skill["training"])
         bought = await self.call(alice, "market:purchaseInGold",
                                  {"service": "train_skill", "translationCode": "train_skill",
@@ -60,8 +67,17 @@ class ProfilePageTest(SignedInTest):
                                 {"service": "train_skill", "code": skill["code"], "heroId": 1001})
         self.assertFalse(again["success"], "a skill in training is not bought twice")
         check = {"heroId": 1001, "skillId": skill["id"]}
-        self.assertFalse((await self.call(alice, "hero:checkHeroSkillCompleted", check))["success"])
-        world.data["training_minute_seconds"] = 0
+
+        async def remaining():
+            rows = (await self.call(alice, "hero:getAvailableSkillsForHero", {"heroId": 1001}))["data"]
+            return next(row["remain_minutes"] for row in rows if row["id"] == skill["id"])
+        self.assertEqual(await remaining(), minutes)
+        # The minutes pass on the play clock alone: a second short of the end it still trains.
+        self.clock.advance(minutes * 1000 - 1)
+        self.assertEqual(await remaining(), 1)
+        self.assertEqual((await self.call(alice, "hero:checkHeroSkillCompleted", check))["errors"],
+                         ["skill_training_not_finished"])
+        self.clock.advance(1)
         done = await self.call(alice, "hero:checkHeroSkillCompleted", check)
         self.assertTrue(done["success"])
         self.assertEqual(done["data"]["skill"]["level"], skill["level"] + 1)
