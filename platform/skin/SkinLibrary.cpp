@@ -66,6 +66,7 @@ SkinLibrary::LoadResult SkinLibrary::loadTexts(const std::map<std::string, std::
     if (auto json = parseFile(kContractsFile, contracts->second, errors))
       library->checkContracts(*json, errors);
   if (!errors.empty()) return {nullptr, errors.list()};
+  library->pack();
   return {library, {}};
 }
 
@@ -85,7 +86,9 @@ void SkinLibrary::addFamily(const std::string& file, const Json& json, const Ski
       continue;
     }
     validator.checkSkin(root, skinErrors, references_[name]);
-    skins_[name] = Skin{root, file};
+    Skin& skin = skins_[name];
+    skin.file = file;
+    skin.root = std::make_unique<Json>(root);
   }
 }
 
@@ -135,9 +138,32 @@ std::vector<std::string> SkinLibrary::names() const {
   return list;
 }
 
+void SkinLibrary::pack() {
+  for (auto& [name, skin] : skins_) {
+    skin.packed = Json::to_msgpack(*skin.root);
+    skin.root.reset();
+  }
+}
+
 const Json* SkinLibrary::definition(const std::string& name) const {
   auto it = skins_.find(name);
-  return it == skins_.end() ? nullptr : &it->second.root;
+  if (it == skins_.end()) return nullptr;
+  // Once unpacked the tree stays where it is, so callers may keep the pointer.
+  const Skin& skin = it->second;
+  std::lock_guard lock(unpacking_);
+  if (!skin.root) {
+    skin.root = std::make_unique<Json>(Json::from_msgpack(skin.packed));
+    skin.packed = {};
+  }
+  return skin.root.get();
+}
+
+std::size_t SkinLibrary::parsedCount() const {
+  std::lock_guard lock(unpacking_);
+  std::size_t count = 0;
+  for (const auto& [name, skin] : skins_)
+    if (skin.root) ++count;
+  return count;
 }
 
 std::vector<std::string> SkinLibrary::require(const std::string& name, const SkinContract& contract) const {

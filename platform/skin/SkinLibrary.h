@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,8 +40,11 @@ class SkinLibrary {
   const SkinTheme& theme() const { return theme_; }
   bool has(const std::string& name) const { return skins_.count(name) != 0; }
   std::vector<std::string> names() const;
-  // The validated description of a skin; null for an unknown name.
+  // The validated description of a skin, parsed again from its compact form when first asked
+  // for and kept from then on; null for an unknown name.
   const Json* definition(const std::string& name) const;
+  // How many skins hold their parsed description now.
+  std::size_t parsedCount() const;
   // Checks a contract the calling code relies on; the problems name the skin (none: fine).
   std::vector<std::string> require(const std::string& name, const SkinContract& contract) const;
 
@@ -54,9 +59,12 @@ class SkinLibrary {
   }
 
  private:
+  // A loaded skin keeps its description packed (a tenth of the parsed tree's size); most skins
+  // are never shown in a session.
   struct Skin {
-    Json root;
     std::string file;
+    mutable std::unique_ptr<Json> root;  // parsed: while loading, and once asked for
+    mutable std::vector<std::uint8_t> packed;
   };
 
   SkinLibrary() = default;
@@ -64,10 +72,12 @@ class SkinLibrary {
   void checkReferences(const SkinErrors& errors) const;
   void checkContracts(const Json& json, const SkinErrors& errors) const;
   SkinContract::SkinFinder finder() const;
+  void pack();
 
   SkinTheme theme_;
   std::map<std::string, Skin> skins_;
   std::map<std::string, std::vector<std::string>> references_;
+  mutable std::mutex unpacking_;
   ImageResolver imageResolver_;
 };
 

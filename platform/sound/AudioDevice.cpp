@@ -1,15 +1,22 @@
 #include "platform/sound/AudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <cstring>
 
 #include "platform/log/Log.h"
+#include "platform/sound/MixerLibrary.h"
 
 namespace qv {
 
+namespace {
+const MixerLibrary& mix() {
+  return MixerLibrary::instance();
+}
+}  // namespace
+
 AudioDevice::AudioDevice() {
+  if (!mix().loaded()) return;  // the library said why; sounds decode to nothing
   if (openWithCurrentDriver()) return;
   Log::warn(std::string("audio: no device (") + SDL_GetError() + "), playing silently");
   closeSubsystem();
@@ -22,9 +29,9 @@ AudioDevice::AudioDevice() {
 
 AudioDevice::~AudioDevice() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().haltChannel(-1);
+    mix().closeAudio();
+    mix().quit();
   }
   closeSubsystem();
 }
@@ -32,11 +39,11 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::openWithCurrentDriver() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_ = true;
-  Mix_Init(MIX_INIT_MP3);
+  mix().init(MIX_INIT_MP3);
   // No format changes allowed: SDL converts to the device, and every buffer stays in one format.
-  if (Mix_OpenAudioDevice(PcmBuffer::kRate, AUDIO_S16SYS, PcmBuffer::kChannels, 1024, nullptr, 0) != 0)
+  if (mix().openAudioDevice(PcmBuffer::kRate, AUDIO_S16SYS, PcmBuffer::kChannels, 1024, nullptr, 0) != 0)
     return false;
-  Mix_AllocateChannels(kMixerChannels);
+  mix().allocateChannels(kMixerChannels);
   open_ = true;
   const char* name = SDL_GetCurrentAudioDriver();
   driver_ = name ? name : "";
@@ -56,14 +63,14 @@ std::optional<PcmBuffer> AudioDevice::decode(std::span<const std::uint8_t> bytes
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return std::nullopt;
   // Closed here rather than by the decoder, which leaks it on some short inputs that are no audio.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  Mix_Chunk* chunk = mix().loadWavRw(source, 0);
   SDL_RWclose(source);
   if (!chunk) return std::nullopt;
   PcmBuffer pcm;
   std::size_t whole = chunk->alen - chunk->alen % PcmBuffer::kBytesPerFrame;
   pcm.samples.resize(whole / sizeof(std::int16_t));
   if (whole > 0) std::memcpy(pcm.samples.data(), chunk->abuf, whole);
-  Mix_FreeChunk(chunk);
+  mix().freeChunk(chunk);
   if (pcm.samples.empty()) return std::nullopt;
   return pcm;
 }

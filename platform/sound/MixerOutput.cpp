@@ -1,6 +1,5 @@
 #include "platform/sound/MixerOutput.h"
 
-#include <SDL2/SDL_mixer.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -11,11 +10,16 @@
 
 #include "platform/log/Log.h"
 #include "platform/loop/Loop.h"
+#include "platform/sound/MixerLibrary.h"
 #include "platform/sound/Mp3Stream.h"
 
 namespace qv {
 
 namespace {
+
+const MixerLibrary& mix() {
+  return MixerLibrary::instance();
+}
 
 // Filled on SDL's audio thread (and inside Mix_HaltChannel on ours), emptied on the loop's thread.
 struct FinishedQueue {
@@ -74,12 +78,13 @@ void fillFromStream(int, void* buffer, int length, void* feedPointer) {
 }  // namespace
 
 MixerOutput::MixerOutput(int slots, Loop& loop) : slots_(static_cast<std::size_t>(std::max(0, slots))) {
-  Mix_AllocateChannels(std::max(Mix_AllocateChannels(-1), slots));
+  if (!mix().loaded()) return;  // no channels: every start fails, in silence
+  mix().allocateChannels(std::max(mix().allocateChannels(-1), slots));
   {
     std::lock_guard lock(finishedQueue().mutex);
     finishedQueue().slots.clear();
   }
-  Mix_ChannelFinished(&onChannelFinished);
+  mix().channelFinished(&onChannelFinished);
   poller_ = loop.addPoller([this] { drainFinished(); });
   if (int wake = finishedQueue().wake; wake >= 0)
     wake_ = loop.watchFd(wake, POLLIN, [this, wake](short) {
@@ -93,16 +98,18 @@ MixerOutput::MixerOutput(int slots, Loop& loop) : slots_(static_cast<std::size_t
 MixerOutput::~MixerOutput() {
   lifetime_.end();
   hold_.release();
-  Mix_ChannelFinished(nullptr);
+  if (!mix().loaded()) return;
+  mix().channelFinished(nullptr);
   for (int slot = 0; slot < slotCount(); ++slot)
-    if (slots_[slot].chunk) Mix_HaltChannel(slot);
+    if (slots_[slot].chunk) mix().haltChannel(slot);
   std::lock_guard lock(finishedQueue().mutex);
   finishedQueue().slots.clear();
 }
 
 bool MixerOutput::start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::size_t startFrame,
                         double volume) {
-  if (!valid(slot) || !pcm || startFrame >= pcm->frames() || slots_[slot].chunk) return false;
+  if (!mix().loaded() || !valid(slot) || !pcm || startFrame >= pcm->frames() || slots_[slot].chunk)
+    return false;
   auto chunk = std::make_unique<Mix_Chunk>();
   chunk->allocated = 0;  // the buffer belongs to the PcmBuffer, not to SDL_mixer
   chunk->abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->samples.data())) +
@@ -114,11 +121,11 @@ bool MixerOutput::start(int slot, std::shared_ptr<const PcmBuffer> pcm, std::siz
 }
 
 bool MixerOutput::startStream(int slot, std::unique_ptr<Mp3Stream> stream, double volume) {
-  if (!valid(slot) || !stream || slots_[slot].chunk) return false;
+  if (!mix().loaded() || !valid(slot) || !stream || slots_[slot].chunk) return false;
   auto feed = std::make_unique<Feed>();
   feed->stream = std::move(stream);
   // Registered before the channel plays, so its first buffer already comes from the stream.
-  if (Mix_RegisterEffect(slot, &fillFromStream, nullptr, feed.get()) == 0) {
+  if (mix().registerEffect(slot, &fillFromStream, nullptr, feed.get()) == 0) {
     Log::warn(std::string("audio: cannot stream: ") + Mix_GetError());
     return false;
   }
@@ -127,7 +134,7 @@ bool MixerOutput::startStream(int slot, std::unique_ptr<Mp3Stream> stream, doubl
   chunk->abuf = silence();
   chunk->alen = static_cast<Uint32>(kSilentFrames * PcmBuffer::kBytesPerFrame);
   if (!play(slot, std::move(chunk), -1, volume)) {
-    Mix_UnregisterAllEffects(slot);
+    mix().unregisterAllEffects(slot);
     return false;
   }
   slots_[slot].feed = std::move(feed);
@@ -137,8 +144,8 @@ bool MixerOutput::startStream(int slot, std::unique_ptr<Mp3Stream> stream, doubl
 bool MixerOutput::play(int slot, std::unique_ptr<Mix_Chunk> chunk, int loops, double volume) {
   chunk->volume = MIX_MAX_VOLUME;
   hold_.release();
-  Mix_Volume(slot, mixerVolume(volume));
-  if (Mix_PlayChannel(slot, chunk.get(), loops) < 0) {
+  mix().volume(slot, mixerVolume(volume));
+  if (mix().playChannel(slot, chunk.get(), loops) < 0) {
     Log::warn(std::string("audio: cannot play: ") + Mix_GetError());
     holdWhileSilent();
     return false;
@@ -148,18 +155,18 @@ bool MixerOutput::play(int slot, std::unique_ptr<Mix_Chunk> chunk, int loops, do
 }
 
 void MixerOutput::setVolume(int slot, double volume) {
-  if (valid(slot) && slots_[slot].chunk) Mix_Volume(slot, mixerVolume(volume));
+  if (valid(slot) && slots_[slot].chunk) mix().volume(slot, mixerVolume(volume));
 }
 
 void MixerOutput::halt(int slot) {
-  if (valid(slot) && slots_[slot].chunk) Mix_HaltChannel(slot);
+  if (valid(slot) && slots_[slot].chunk) mix().haltChannel(slot);
 }
 
 void MixerOutput::haltDryStreams() {
   // The halt (under SDL's audio lock) also removes the effect, so the feed is never read again.
   for (int slot = 0; slot < slotCount(); ++slot) {
     const auto& feed = slots_[slot].feed;
-    if (feed && feed->dry.load(std::memory_order_acquire)) Mix_HaltChannel(slot);
+    if (feed && feed->dry.load(std::memory_order_acquire)) mix().haltChannel(slot);
   }
 }
 

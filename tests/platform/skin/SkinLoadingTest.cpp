@@ -45,6 +45,28 @@ TEST(SkinLoadingTest, AWellFormedFamilyLoads) {
   EXPECT_EQ(result.library->theme().textStyle("label")->font, "Georgia");
 }
 
+TEST(SkinLoadingTest, ASkinIsUnpackedWhenFirstAskedForAndThenKeptWhereItIs) {
+  // Contracts checked at the load must not leave their skins unpacked, nor lose them.
+  auto result = SkinLibrary::loadTexts(files(kGoodFamily, R"({"contracts": {"Button": {"frames": 2}}})"));
+  ASSERT_TRUE(result.library) << joined(result.errors);
+  const auto& library = *result.library;
+  EXPECT_EQ(library.parsedCount(), 0u);
+
+  const Json* plate = library.definition("Plate");
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(*plate, Json::parse(kGoodFamily)["skins"]["Plate"]);
+  EXPECT_EQ(library.definition("Plate"), plate);
+  EXPECT_EQ(library.parsedCount(), 1u);
+  EXPECT_FALSE(library.definition("Missing"));
+
+  ASSERT_TRUE(library.instantiate("Button"));
+  EXPECT_EQ(*library.definition("Button"), Json::parse(kGoodFamily)["skins"]["Button"]);
+  EXPECT_EQ(library.parsedCount(), 2u);
+  EXPECT_TRUE(
+      library.require("Button", SkinContract::parse(Json::parse(R"({"frames": 2})"), SkinErrors(), ""))
+          .empty());
+}
+
 struct BadSkin {
   const char* family;
   const char* expected;  // a part of the error text

@@ -1,4 +1,3 @@
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +8,15 @@
 
 #include "SoundFixtures.h"
 #include "platform/loop/Loop.h"
+#include "platform/sound/MixerLibrary.h"
 #include "platform/sound/SoundChannel.h"
 
 namespace qv::test {
 namespace {
+
+const MixerLibrary& mixer() {
+  return MixerLibrary::instance();
+}
 
 using namespace std::chrono_literals;
 
@@ -73,7 +77,7 @@ TEST_F(MixerOutputTest, DecodesTheGeneratedInterfaceSound) {
 TEST_F(MixerOutputTest, CompletionArrivesOnTheLoopThread) {
   auto channel = tone(60)->play();
   ASSERT_TRUE(channel);
-  EXPECT_EQ(Mix_Playing(channel->slot()), 1);
+  EXPECT_EQ(mixer().playing(channel->slot()), 1);
   std::thread::id completedOn;
   auto subscription =
       channel->on(SoundChannel::ON_COMPLETE, [&](Event&) { completedOn = std::this_thread::get_id(); });
@@ -88,7 +92,7 @@ TEST_F(MixerOutputTest, AStoppedChannelFreesItsSlotWithoutCompletion) {
   int completions = 0;
   auto subscription = channel->on(SoundChannel::ON_COMPLETE, [&](Event&) { ++completions; });
   channel->stop();
-  EXPECT_EQ(Mix_Playing(channel->slot()), 0);
+  EXPECT_EQ(mixer().playing(channel->slot()), 0);
   ASSERT_TRUE(Loop::main().runUntil(
       [&] { return mixer_.freeSlots(ChannelGroup::Effects) == AudioMixer::kEffectSlots; }, 3s));
   EXPECT_EQ(completions, 0);
@@ -96,11 +100,11 @@ TEST_F(MixerOutputTest, AStoppedChannelFreesItsSlotWithoutCompletion) {
 
 TEST_F(MixerOutputTest, TheMixedOutputCarriesEachChannelAtItsVolume) {
   PeakSink sink;
-  Mix_SetPostMix(&PeakSink::record, &sink);
+  mixer().setPostMix(&PeakSink::record, &sink);
   auto channel = tone(2000, 0.8)->play({.volume = 0.25});
   ASSERT_TRUE(channel);
   bool heard = Loop::main().runUntil([&] { return sink.peak > 0; }, 3s);
-  Mix_SetPostMix(nullptr, nullptr);
+  mixer().setPostMix(nullptr, nullptr);
   ASSERT_TRUE(heard);
   EXPECT_NEAR(sink.peak.load(), 0.8 * 32767 * 0.25, 300);
 }
@@ -109,35 +113,35 @@ TEST_F(MixerOutputTest, TwoMusicChannelsSoundTogether) {
   auto first = tone(3000)->play({.volume = 0.5, .group = ChannelGroup::Music});
   auto second = tone(3000)->play({.volume = 0.5, .group = ChannelGroup::Music});
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(Mix_Playing(first->slot()), 1);
-  EXPECT_EQ(Mix_Playing(second->slot()), 1);
+  EXPECT_EQ(mixer().playing(first->slot()), 1);
+  EXPECT_EQ(mixer().playing(second->slot()), 1);
   first->setVolume(0.1);
-  EXPECT_EQ(Mix_Volume(first->slot(), -1), 13);
-  EXPECT_EQ(Mix_Volume(second->slot(), -1), 64);
+  EXPECT_EQ(mixer().volume(first->slot(), -1), 13);
+  EXPECT_EQ(mixer().volume(second->slot(), -1), 64);
   mixer_.stopAll();
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(mixer().playing(-1), 0);
 }
 
 TEST_F(MixerOutputTest, TwoStreamedTracksSoundTogetherFromTheirStartPoints) {
   auto track = Sound::streamFromMemory(packagedFile("/data/music/menu/menu_field.mp3"));
   ASSERT_TRUE(track && track->streamed());
   PeakSink sink;
-  Mix_SetPostMix(&PeakSink::record, &sink);
+  mixer().setPostMix(&PeakSink::record, &sink);
   auto fading =
       track->play({.startMs = track->durationMs() - 300, .volume = 0.5, .group = ChannelGroup::Music});
   auto next = track->share()->play({.startMs = 15'000, .volume = 0.5, .group = ChannelGroup::Music});
   ASSERT_TRUE(fading && next);
-  EXPECT_EQ(Mix_Playing(fading->slot()), 1);
-  EXPECT_EQ(Mix_Playing(next->slot()), 1);
+  EXPECT_EQ(mixer().playing(fading->slot()), 1);
+  EXPECT_EQ(mixer().playing(next->slot()), 1);
   int completions = 0;
   auto subscription = fading->on(SoundChannel::ON_COMPLETE, [&](Event&) { ++completions; });
   bool done = Loop::main().runUntil([&] { return completions == 1 && sink.peak > 1000; }, 5s);
-  Mix_SetPostMix(nullptr, nullptr);
+  mixer().setPostMix(nullptr, nullptr);
   ASSERT_TRUE(done) << "peak " << sink.peak << ", completions " << completions;
   EXPECT_TRUE(next->playing());  // the effect fills the silent chunk from the decoder
   EXPECT_EQ(mixer_.freeSlots(ChannelGroup::Music), AudioMixer::kMusicSlots - 1);
   next->stop();
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(mixer().playing(-1), 0);
 }
 
 TEST_F(MixerOutputTest, AStreamWhoseDataRunsOutEndsThereWithItsCompletion) {
