@@ -53,23 +53,22 @@ void putBlock(const std::array<Rgb, 16>& block, std::uint8_t* out) {
   std::uint16_t a = pack(first), b = pack(second);
   // The larger word first selects the four-colour mode; equal words give one colour throughout.
   if (a < b) std::swap(a, b);
-  std::array<Rgb, 4> palette{channels(Dxt1Encoder::expand(a)), channels(Dxt1Encoder::expand(b)), {}, {}};
-  for (int i = 0; i < 3; ++i) {
-    palette[2][i] = (2 * palette[0][i] + palette[1][i]) / 3;
-    palette[3][i] = (palette[0][i] + 2 * palette[1][i]) / 3;
-  }
+  const Rgb high = channels(Dxt1Encoder::expand(a)), low = channels(Dxt1Encoder::expand(b));
+  // The palette's four colours lie evenly on the line between its ends: each pixel takes the
+  // nearest along it.
   std::uint32_t indices = 0;
-  for (int p = 0; p < 16 && a != b; ++p) {
-    int best = 0, bestDistance = 1 << 30;
-    for (int k = 0; k < 4; ++k) {
-      int distance = 0;
-      for (int i = 0; i < 3; ++i) distance += (block[p][i] - palette[k][i]) * (block[p][i] - palette[k][i]);
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = k;
-      }
-    }
-    indices |= static_cast<std::uint32_t>(best) << (2 * p);
+  int axis[3], length = 0;
+  for (int i = 0; i < 3; ++i) {
+    axis[i] = high[i] - low[i];
+    length += axis[i] * axis[i];
+  }
+  // From the low end (0) to the high one (3), the palette's index of each third.
+  constexpr std::uint32_t kIndexAt[4] = {1, 3, 2, 0};
+  for (int p = 0; p < 16 && length > 0; ++p) {
+    int along = 0;
+    for (int i = 0; i < 3; ++i) along += (block[p][i] - low[i]) * axis[i];
+    const int third = std::clamp((6 * along + length) / (2 * length), 0, 3);
+    indices |= kIndexAt[third] << (2 * p);
   }
   out[0] = static_cast<std::uint8_t>(a);
   out[1] = static_cast<std::uint8_t>(a >> 8);
