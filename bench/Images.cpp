@@ -3,7 +3,8 @@
 // reads, and their 3D textures at the three quality tiers' texture downscales (low 0.05, medium
 // 0.1, high 0.2) from held pictures and from packaged ones decoded for the texture. Counters:
 // heldMB is the cache's pixel memory, rssMB what the process grew by while decoding everything,
-// textureMB the pixels handed to GL. Textures are made on SDL's offscreen driver (llvmpipe here).
+// textureMB the pixels handed to GL. Then the board's texture uploaded plain and packed. Textures
+// are made on SDL's offscreen driver (llvmpipe here).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -142,8 +143,32 @@ void BM_TexturesAtTier(benchmark::State& state) {
                  (held ? ", held" : ", decoded for it"));
 }
 
+// The board's 1024-pixel texture uploaded as it is (0) or packed into DXT1 blocks first (1): the
+// cost a battle's table pays once for the driver's copy at an eighth.
+void BM_BoardTextureUpload(benchmark::State& state) {
+  if (!ensureGl()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  std::string board;
+  for (const auto& path : table()->paths())
+    if (path.find("wood_table_texture.jpg") != std::string::npos) board = path;
+  auto library = freshLibrary();
+  auto square = qv::BitmapUtil::scaleBitmapDataTexture(*library->getBitmapDataRef(board), 1);
+  const bool packed = state.range(0) != 0;
+  bool compressed = false;
+  for (auto _ : state) {
+    auto texture = qv::BitmapTexture::fromPicture(square, false);
+    if (packed) texture->compressWhenUploaded();
+    texture->prepare();
+    compressed = texture->compressed();
+  }
+  state.SetLabel(std::string(compressed ? "packed" : "plain") + ", side " + std::to_string(square->width()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_BoardTextureUpload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPackagedTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartEmbeddedLibrary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeAndCacheAll)->Unit(benchmark::kMillisecond)->Iterations(3);

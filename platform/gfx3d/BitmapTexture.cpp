@@ -80,7 +80,7 @@ bool BitmapTexture::prepare() {
   if (!pixels_ && source_) pixels_ = source_();
   if (!pixels_ || pixels_->disposed() || pixels_->width() != side_ || pixels_->height() != side_)
     return false;
-  texture_ = Texture::fromBitmap(viewOf(*pixels_), mipmaps_);
+  texture_ = Texture::fromBitmap(viewOf(*pixels_), mipmaps_, nullptr, storage_);
   if (texture_ && source_) pixels_.reset();
   return texture_ != nullptr;
 }

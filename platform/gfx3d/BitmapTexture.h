@@ -32,6 +32,10 @@ class BitmapTexture {
   // From now on the pixels are let go once uploaded, and asked of the source again when a new
   // context needs them, so GL holds the only copy while the context lives.
   void keepOnlyUploaded(Source source);
+  // Uploads from now on go packed where the picture and the driver allow (see Texture::Storage):
+  // for large pictures seen at a distance, where the blocks' loss does not show.
+  void compressWhenUploaded() { storage_ = Texture::Storage::CompressedWhenOpaque; }
+  bool compressed() const { return uploaded() && texture_->compressed(); }
 
   int side() const { return side_; }
   bool mipmapped() const { return mipmaps_; }
@@ -56,6 +60,7 @@ class BitmapTexture {
   int side_;
   bool mipmaps_;
   bool disposed_ = false;
+  Texture::Storage storage_ = Texture::Storage::Plain;
   std::shared_ptr<Texture> texture_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/gfx3d/Dxt1Encoder.h"
+
 namespace qv {
 
 namespace {
@@ -22,7 +24,23 @@ std::vector<std::uint8_t> toRgba(const BitmapView& bitmap) {
   return rgba;
 }
 
+// Blocks of 4x4 pixels want sides of at least 4; mipmaps would need every level packed.
+bool packs(const BitmapView& bitmap, bool mipmaps) {
+  return !mipmaps && bitmap.width >= 4 && Texture::compressionAvailable() && Dxt1Encoder::opaque(bitmap);
+}
+
 }  // namespace
+
+bool Texture::compressionAvailable() {
+  static std::uint64_t checkedFor = 0;
+  static bool available = false;
+  if (checkedFor != GlContextLife::current()) {
+    checkedFor = GlContextLife::current();
+    available = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc") ||
+                epoxy_has_gl_extension("GL_EXT_texture_compression_dxt1");
+  }
+  return available;
+}
 
 int Texture::bestSide(int size) {
   int side = 1;
@@ -36,7 +54,8 @@ bool Texture::isValidSide(int side) {
   return side > 0 && side <= kMaxSide && (side & (side - 1)) == 0;
 }
 
-std::shared_ptr<Texture> Texture::fromBitmap(const BitmapView& bitmap, bool mipmaps, std::string* error) {
+std::shared_ptr<Texture> Texture::fromBitmap(const BitmapView& bitmap, bool mipmaps, std::string* error,
+                                             Storage storage) {
   std::string reason;
   if (!bitmap.wellFormed())
     reason = "the bitmap is empty or its rows are shorter than its width";
@@ -54,16 +73,23 @@ std::shared_ptr<Texture> Texture::fromBitmap(const BitmapView& bitmap, bool mipm
   glBindTexture(GL_TEXTURE_2D, handle.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  auto rgba = toRgba(bitmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               rgba.data());
+  const bool compressed = storage == Storage::CompressedWhenOpaque && packs(bitmap, mipmaps);
+  if (compressed) {
+    auto blocks = Dxt1Encoder::encode(bitmap);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, bitmap.width, bitmap.height, 0,
+                           static_cast<GLsizei>(blocks.size()), blocks.data());
+  } else {
+    auto rgba = toRgba(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
-  return std::shared_ptr<Texture>(new Texture(std::move(handle), bitmap.width, mipmaps));
+  return std::shared_ptr<Texture>(new Texture(std::move(handle), bitmap.width, mipmaps, compressed));
 }
 
 void Texture::bind(int unit) const {

@@ -44,7 +44,11 @@ std::shared_ptr<Mesh> BaseObject::object3d() const {
 
 std::shared_ptr<BitmapTexture> BaseObject::getTexture(const std::string& path, double scale) {
   auto library = AppManager::managers().get<ImageLibrary>();
-  return library ? library->getTexture(path, scale) : nullptr;
+  auto texture = library ? library->getTexture(path, scale) : nullptr;
+  // The table's pictures (board, backdrop, backs) are photographs seen at a slant: packed, they
+  // cost the driver an eighth of their memory with no loss that shows.
+  if (texture) texture->compressWhenUploaded();
+  return texture;
 }
 
 void BaseObject::bind(const char* name, Reaction fn) {

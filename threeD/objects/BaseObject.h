@@ -31,7 +31,8 @@ class BaseObject : public AbstractObject {
   ~BaseObject() override;
 
   std::shared_ptr<Mesh> object3d() const;
-  // The image library's square texture of a content picture at the scale (its cache owns it).
+  // The image library's square texture of a content picture at the scale (its cache owns it),
+  // packed on upload where it is opaque.
   static std::shared_ptr<BitmapTexture> getTexture(const std::string& path, double scale = 1);
   bool isDown() const { return isDown_; }
   bool mouseEventsSet() const { return mouseEventsSet_; }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/HeadlessGl.h"
@@ -74,6 +75,37 @@ TEST(TextureTest, ATextureOutlivingItsContextIsForgottenSafely) {
   old.reset();  // must not delete the new context's texture of the same name
   EXPECT_TRUE(glIsTexture(fresh->id()));
   EXPECT_FALSE(Texture::fromBitmap(bitmap.view, false) == nullptr);
+}
+
+TEST(TextureTest, AnOpaquePictureWithoutMipmapsIsPackedWhereAskedAndTheDriverSamplesIt) {
+  auto window = test::makeHeadlessWindow(16, 16);
+  ASSERT_TRUE(window);
+  if (!Texture::compressionAvailable()) GTEST_SKIP() << "the driver samples no DXT1";
+  struct Case {
+    const char* what;
+    std::uint32_t pixel;
+    bool mipmaps;
+    Texture::Storage storage;
+    bool packed;
+  };
+  const Case cases[] = {
+      {"opaque, asked", 0xFF336699u, false, Texture::Storage::CompressedWhenOpaque, true},
+      {"not asked", 0xFF336699u, false, Texture::Storage::Plain, false},
+      {"translucent", 0x80336699u, false, Texture::Storage::CompressedWhenOpaque, false},
+      {"with mipmaps", 0xFF336699u, true, Texture::Storage::CompressedWhenOpaque, false},
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(64, 64);
+    std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), c.pixel);
+    auto texture = Texture::fromBitmap(bitmap.view, c.mipmaps, nullptr, c.storage);
+    ASSERT_TRUE(texture) << c.what;
+    EXPECT_EQ(texture->compressed(), c.packed) << c.what;
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.what;
+    GLint format = 0;
+    glBindTexture(GL_TEXTURE_2D, texture->id());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    EXPECT_EQ(format == GL_COMPRESSED_RGB_S3TC_DXT1_EXT, c.packed) << c.what;
+  }
 }
 
 }  // namespace
