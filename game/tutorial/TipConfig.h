@@ -23,6 +23,7 @@ struct TipConfig {
   std::vector<std::weak_ptr<DisplayObject>> keepClearOf;  // the bubble covers none of these, the first it can
   // Groups the bubble covers none of at once, the first that fits.
   std::vector<std::vector<std::weak_ptr<DisplayObject>>> keepAllClear;
+  bool keepClearOfButtons = false;  // every other button on the stage first, where there is room
 
   // The keys closable, image, openDelay and continueButton of a JSON configuration.
   static TipConfig fromJson(const Json& config);

@@ -58,6 +58,7 @@ TutorialPopup::Config TutorialPopup::fromTip(const std::string& header, const st
   config.callbacks = tip.callbacks;
   config.keepClearOf = tip.keepClearOf;
   config.keepAllClear = tip.keepAllClear;
+  config.keepClearOfButtons = tip.keepClearOfButtons;
   config.tutorialManager = queue;
   return config;
 }

@@ -5,6 +5,7 @@
 #include "game/manager/GameManager.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
 #include "ui/skin/ClipUtil.h"
 
@@ -26,6 +27,10 @@ std::shared_ptr<RewardWindow> RewardWindow::open(int amount, const std::string& 
 std::string RewardWindow::descriptionKey(const std::string& type, bool heroSelected) {
   if (type == kGold && !heroSelected) return "gold_reward_window_description_multiple";
   return type + "_reward_window_description";
+}
+
+int RewardWindow::baseZIndex() const {
+  return ZOrder::PROMPT;
 }
 
 void RewardWindow::configure(const Config& config) {

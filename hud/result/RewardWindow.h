@@ -7,7 +7,9 @@
 
 namespace qv {
 
-// The notice of gold or credits received: frame 1 of its skin for gold, 2 for credits.
+// The notice of gold or credits received: frame 1 of its skin for gold, 2 for credits. It stands
+// with the alert boxes, above the tip bubbles of the window it opens over (the credits window's),
+// so the bubble never covers what was just received.
 class RewardWindow : public NoticeWindow {
  public:
   struct Config : ModalWindow::Config {
@@ -33,6 +35,7 @@ class RewardWindow : public NoticeWindow {
  protected:
   RewardWindow() = default;
   void configure(const Config& config);
+  int baseZIndex() const override;
 
  private:
   int amount_ = 0;

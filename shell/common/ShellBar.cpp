@@ -23,7 +23,10 @@ void ShellBar::teardown() {
 void ShellBar::tipAt(const std::string& code, const std::string& path) const {
   auto tips = AppManager::managers().get<TutorialManager>();
   if (!tips) return;
-  tips->tip(code, path.empty() ? nullptr : part(path));
+  // A bar knows nothing of the page beside it: its bubble keeps clear of every button it can.
+  TipConfig tip;
+  tip.keepClearOfButtons = true;
+  tips->tip(code, path.empty() ? nullptr : part(path), tip);
 }
 
 void ShellBar::toolTipAt(const std::string& path, const std::string& key) const {

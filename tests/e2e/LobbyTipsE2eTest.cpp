@@ -68,7 +68,8 @@ TEST_P(LobbyTipsE2e, TheLobbysTipsShowOnceAndTheServerRemembersThem) {
   expectNoAnomalies();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LobbyTipsE2e, ::testing::Values("800x480@240", "1280x720@320"));
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyTipsE2e,
+                         ::testing::Values("800x480@240", "1280x720@320", "2560x1600@320"));
 
 }  // namespace
 }  // namespace qv::test

@@ -186,8 +186,9 @@ const Leg kMarket = {
     "tap clock\nwait gambleDeck 20000\nwait heroAvatar1001 20000\nwait closeTip\npause 2000\nshot "
     "market-gamble\n"
     "tap closeTip\npause 800\n"
-    "tap getGold\nwait packet50 20000\nwait closeTip 20000\ndo close-tips\npause 1000\nshot credits-reward\n"
-    "tap ok\npause 1000\nshot credits-window\n"
+    // The credits the server gives stand in front of the window's first tip; the tip is closed after.
+    "tap getGold\nwait packet50 20000\nwait closeTip 20000\npause 1000\nshot credits-reward\n"
+    "tap ok\npause 1000\ndo close-tips\npause 800\nshot credits-window\n"
     "tap packet2\nwait message 20000\npause 1000\nshot no-browser\ntap ok\npause 800\nshot popup-hint\n"
     "tap message\ngone message\npause 800\n"
     "tap cancel\n"

@@ -108,6 +108,8 @@ TEST_P(TournamentE2e, APlayerWhoDoesNotEnterIsDisqualified) {
   EXPECT_EQ(mine[0].value("finished", 0), 1);
   EXPECT_EQ(callCount("play.tournament:getHeroOpponent"), 0) << "never entered";
   EXPECT_EQ(tournament().value("state", ""), "finished");
+  // Out by disqualification in the semi-final: the third place is the other semi-final's loser's alone.
+  EXPECT_EQ(tournament()["places"]["1"]["3"].size(), 1u) << tournament().dump(1);
   expectNoAnomalies();
 }
 

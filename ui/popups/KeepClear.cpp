@@ -35,7 +35,7 @@ std::optional<Point> KeepClear::place(const Rect& popup, const Rect& clearOf, co
 }
 
 std::optional<Point> KeepClear::placeAmong(const Rect& popup, const std::vector<Rect>& clearOf,
-                                           const Rect& area) {
+                                           const Rect& area, std::optional<Point> tailTo) {
   // Every place worth trying has each edge at the area's edge, at its own start, or a gap beside
   // one of the rectangles.
   std::vector<double> xs{popup.x, area.left(), area.right() - popup.width};
@@ -45,7 +45,15 @@ std::optional<Point> KeepClear::placeAmong(const Rect& popup, const std::vector<
     xs.insert(xs.end(), {clear.left() - kGap - popup.width, clear.right() + kGap});
     ys.insert(ys.end(), {clear.top() - kGap - popup.height, clear.bottom() + kGap});
   }
+  auto tailCrosses = [&](const Rect& moved) {
+    if (!tailTo) return false;
+    const Point centre{moved.x + moved.width / 2, moved.y + moved.height / 2};
+    return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& clear) {
+      return !clear.isEmpty() && !clear.contains(*tailTo) && crosses(centre, *tailTo, clear);
+    });
+  };
   std::optional<Point> best;
+  bool bestCrosses = true;
   double shortest = std::numeric_limits<double>::infinity();
   for (double x : xs)
     for (double y : ys) {
@@ -56,10 +64,34 @@ std::optional<Point> KeepClear::placeAmong(const Rect& popup, const std::vector<
       const bool covers = std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& clear) {
         return !clear.isEmpty() && moved.intersects(clear);
       });
+      if (covers) continue;
+      const bool across = tailCrosses(moved);
       const double distance = std::hypot(x - popup.x, y - popup.y);
-      if (!covers && distance < shortest) shortest = distance, best = Point{x, y};
+      if ((bestCrosses && !across) || (across == bestCrosses && distance < shortest))
+        shortest = distance, best = Point{x, y}, bestCrosses = across;
     }
   return best;
+}
+
+bool KeepClear::crosses(Point a, Point b, const Rect& rect) {
+  // The line's stretch inside the rectangle, clipped edge by edge; it crosses when one is left.
+  double from = 0, to = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double towards[] = {-dx, dx, -dy, dy};
+  const double room[] = {a.x - rect.left(), rect.right() - a.x, a.y - rect.top(), rect.bottom() - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (towards[i] == 0) {
+      if (room[i] < 0) return false;
+      continue;
+    }
+    const double t = room[i] / towards[i];
+    if (towards[i] < 0)
+      from = std::max(from, t);
+    else
+      to = std::min(to, t);
+    if (from > to) return false;
+  }
+  return true;
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "ui/base/ZOrder.h"
 #include "ui/component/Make.h"
 #include "ui/popups/KeepClear.h"
+#include "ui/popups/StageButtons.h"
 #include "ui/window/WindowStack.h"
 
 namespace qv {
@@ -73,6 +74,7 @@ void SmallPopup::configure(const Config& config) {
   if (config.closeOnClickOutside) closeOnClickOutside_ = true;
   keepClearOf_ = config.keepClearOf;
   keepAllClear_ = config.keepAllClear;
+  keepClearOfButtons_ = config.keepClearOfButtons;
 }
 
 std::shared_ptr<DisplayObjectContainer> SmallPopup::skin() const {
@@ -237,30 +239,9 @@ void SmallPopup::position(Point anchor) {
   if (x + w > right) x = right - w;
   if (y + h > bottom) y = bottom - h;
   if (y < keepBelow_ && keepBelow_ + h <= H) y = keepBelow_;
-  const auto layer = UiContext::current().uiLayer();
-  const Rect usable = Rect::fromEdges(kScreenOffset, kScreenOffset, right, bottom);
-  std::optional<Point> amongAll;
-  for (const auto& group : keepAllClear_) {
-    std::vector<Rect> all;
-    for (const auto& weak : group)
-      if (auto clear = weak.lock(); clear && clear->stage() && clear->visible() && layer)
-        all.push_back(clear->getBounds(*layer));
-    if (!all.empty()) amongAll = KeepClear::placeAmong({x, y, w, h}, all, usable);
-    if (amongAll) break;
-  }
-  if (amongAll) {
-    x = amongAll->x;
-    y = amongAll->y;
-  } else {
-    for (const auto& weak : keepClearOf_) {
-      auto clear = weak.lock();
-      if (!clear || !clear->stage() || !layer) continue;
-      const auto moved = KeepClear::place({x, y, w, h}, clear->getBounds(*layer), usable);
-      if (!moved) continue;
-      x = moved->x;
-      y = moved->y;
-      break;
-    }
+  if (const auto moved = clearPlace({x, y, w, h}, {px, py})) {
+    x = moved->x;
+    y = moved->y;
   }
   setX(x);
   setY(y);
@@ -280,6 +261,33 @@ void SmallPopup::position(Point anchor) {
   Point at{static_cast<double>(cx - ox), static_cast<double>(cy - oy)};
   placeArrow("arrowSetup.arrow", rotation, at, length);
   placeArrow("borderSetup.arrow", rotation, at, length);
+}
+
+std::optional<Point> SmallPopup::clearPlace(const Rect& bubble, Point tailTo) const {
+  const auto layer = UiContext::current().uiLayer();
+  if (!layer) return std::nullopt;
+  const double W = stageWidth(), H = stageHeight();
+  const Rect usable = Rect::fromEdges(kScreenOffset, kScreenOffset, static_cast<int>(W - kScreenOffset),
+                                      static_cast<int>(H - kScreenOffset));
+  std::vector<std::vector<Rect>> groups;
+  if (keepClearOfButtons_)
+    groups.push_back(StageButtons::on(*layer, {visual().get(), target_.displayObject().get()}, W, H));
+  for (const auto& group : keepAllClear_) {
+    std::vector<Rect> all;
+    for (const auto& weak : group)
+      if (auto clear = weak.lock(); clear && clear->stage() && clear->visible())
+        all.push_back(clear->getBounds(*layer));
+    groups.push_back(std::move(all));
+  }
+  for (const auto& group : groups)
+    if (!group.empty())
+      if (auto among = KeepClear::placeAmong(bubble, group, usable, tailTo)) return among;
+  for (const auto& weak : keepClearOf_) {
+    auto clear = weak.lock();
+    if (!clear || !clear->stage()) continue;
+    if (auto moved = KeepClear::place(bubble, clear->getBounds(*layer), usable)) return moved;
+  }
+  return std::nullopt;
 }
 
 void SmallPopup::placeArrow(const std::string& path, double rotation, Point at, double length) {

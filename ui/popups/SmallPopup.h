@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Rect.h"
 #include "platform/loop/Loop.h"
 #include "ui/popups/PopupTarget.h"
 #include "ui/skin/UiSkins.h"
@@ -42,7 +43,11 @@ class SmallPopup : public Window {
     std::vector<std::weak_ptr<DisplayObject>> keepClearOf;
     // Groups the bubble must not cover, each all at once (a window, then its controls), tried in
     // order before keepClearOf; where the stage has room for none the keepClearOf rule decides.
+    // Among the places clear of a group, one whose tail crosses none of it comes first.
     std::vector<std::vector<std::weak_ptr<DisplayObject>>> keepAllClear;
+    // Every other button on the stage, as one group tried before keepAllClear (a bar's tip over a
+    // page it knows nothing of).
+    bool keepClearOfButtons = false;
     double keepBelow = 0;  // the bubble stays under this line (a bar across the stage's top) where it fits
   };
 
@@ -107,6 +112,9 @@ class SmallPopup : public Window {
   void placeArrow(const std::string& path, double rotation, Point at, double length);
   void listenForPressesOutside();
   void onOpenTimer();
+  // Where the keep-clear rules put the bubble first placed at the rectangle, its tail running to
+  // the anchor; none: stay.
+  std::optional<Point> clearPlace(const Rect& bubble, Point tailTo) const;
 
   bool closable_ = true;
   PopupTarget target_;
@@ -122,6 +130,7 @@ class SmallPopup : public Window {
   bool placed_ = false;
   std::vector<std::weak_ptr<DisplayObject>> keepClearOf_;
   std::vector<std::vector<std::weak_ptr<DisplayObject>>> keepAllClear_;
+  bool keepClearOfButtons_ = false;
   TimerHandle closeTimer_;
   TimerHandle openTimer_;
   bool openTimerPrepared_ = false;

@@ -3,12 +3,14 @@
 #include "assets/images/ImageLibrary.h"
 #include "game/campaign/Quest.h"
 #include "game/records/Hero.h"
+#include "game/tutorial/TutorialPopup.h"
 #include "hud/result/LevelUp.h"
 #include "hud/result/NewAchievement.h"
 #include "hud/result/QuestCompleteWindow.h"
 #include "hud/result/ResultTestFixture.h"
 #include "hud/result/RewardWindow.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/text/TextField.h"
 #include "support/net/FakeHttpClient.h"
@@ -167,6 +169,24 @@ TEST_F(NoticesTest, TheRewardTextFollowsTheTypeAndTheHero) {
   advanceMs(1000);
   EXPECT_EQ(credits->skin()->currentFrame(), 2);
   EXPECT_EQ(text(*credits, "description"), "You received 7 credits.");
+}
+
+// Credits pushed while the credits window shows its tip: the notice and its dimming stand in front.
+TEST_F(NoticesTest, ARewardNoticeStandsAboveAnOpenTip) {
+  auto tip = TutorialPopup::create({{}, "Credits", "Buy credits here."});
+  tip->doLayout();
+  advanceMs(1000);
+  auto reward = RewardWindow::open(250, RewardWindow::kCredits);
+  advanceMs(1000);
+  auto layer = tip->visual()->parent();
+  ASSERT_NE(layer, nullptr);
+  ASSERT_EQ(reward->visual()->parent(), layer);
+  ASSERT_EQ(reward->overlay()->visual()->parent(), layer);
+  EXPECT_GT(layer->getChildIndex(*reward->overlay()->visual()), layer->getChildIndex(*tip->visual()));
+  EXPECT_GT(layer->getChildIndex(*reward->visual()), layer->getChildIndex(*reward->overlay()->visual()));
+  clickPart(*reward, "ok");
+  tip->close();
+  advanceMs(1000);
 }
 
 TEST_F(NoticesTest, TheQuestWindowAnswersWithItsQuest) {

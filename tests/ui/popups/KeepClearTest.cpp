@@ -60,5 +60,23 @@ TEST(KeepClearTest, ABubbleAmongSeveralRectanglesCoversNoneOfThem) {
   }
 }
 
+// A result window on a phone: a tip pointing at the gold button from above would run its tail across
+// the reward line, so the bubble goes beside the button, where its tail crosses nothing.
+TEST(KeepClearTest, ABubbleWhoseTailWouldCrossALineStandsWhereItDoesNot) {
+  const Rect area{25, 25, 750, 430};
+  const Rect line{160, 280, 480, 20};
+  const Rect gold{200, 305, 170, 35};
+  const Rect bubble{372, 150, 300, 100};
+  const Point aim{286, 322};
+  expectPlaced(KeepClear::placeAmong(bubble, {line, gold}, area), Point{372, 150});
+  expectPlaced(KeepClear::placeAmong(bubble, {line, gold}, area, aim), Point{372, 306});
+  // Where every place's tail crosses, the nearest place still wins.
+  expectPlaced(KeepClear::placeAmong(bubble, {Rect{25, 280, 750, 20}, gold}, Rect{25, 25, 750, 300}, aim),
+               Point{372, 150});
+  EXPECT_TRUE(KeepClear::crosses({522, 200}, aim, line));
+  EXPECT_FALSE(KeepClear::crosses({522, 396}, aim, line));
+  EXPECT_FALSE(KeepClear::crosses({0, 0}, {100, 0}, Rect{0, 10, 100, 10}));
+}
+
 }  // namespace
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "ui/base/ZOrder.h"
 #include "ui/interaction/StagedUiTest.h"
 #include "ui/popups/KeepClear.h"
@@ -154,6 +155,34 @@ TEST_F(SmallPopupTest, KeptClearOfEveryControlTheBubbleStandsBesideThemWithAShor
     EXPECT_LT(arrow->scaleX(), 1) << path;
     EXPECT_TRUE((Rect{0, 0, 260, 120}).contains(arrow->x(), arrow->y())) << path;
   }
+}
+
+// A bar's tip over a page it knows nothing of: the bubble and its tail keep off the page's buttons,
+// while a hidden button and a pressable backdrop as large as the stage are no obstacle.
+TEST_F(SmallPopupTest, KeptClearOfTheStagesButtonsTheBubbleLeavesEveryShownButtonFree) {
+  auto button = [&](double x, double y, double w, double h) {
+    auto sprite = Sprite::create();
+    sprite->addChild(box(w, h));
+    sprite->setPosition(x, y);
+    sprite->setButtonMode(true);
+    uiLayer()->addChild(sprite);
+    return sprite;
+  };
+  auto backdrop = button(0, 0, 800, 480);
+  auto web = button(200, 300, 140, 40);  // where the bubble would open, right above its target
+  auto hidden = button(150, 150, 100, 40);
+  hidden->setVisible(false);
+  auto target = targetAt(100, 440);
+  auto plain = popup({.target = target});
+  EXPECT_TRUE((Rect{plain->x(), plain->y(), 260, 120}).intersects(web->getBounds(*uiLayer())));
+  plain->close();
+
+  auto bubble = popup({.target = target, .keepClearOfButtons = true});
+  const Rect placed{bubble->x(), bubble->y(), bubble->width(), bubble->height()};
+  EXPECT_FALSE(placed.intersects(web->getBounds(*uiLayer())));
+  EXPECT_FALSE(KeepClear::crosses({placed.x + 130, placed.y + 60}, {100, 440}, web->getBounds(*uiLayer())))
+      << "the tail runs past the button, not across it";
+  EXPECT_TRUE((Rect{25, 25, 750, 430}).contains(placed.x, placed.y));
 }
 
 TEST_F(SmallPopupTest, APinIsAnchoredAtItsOrigin) {

@@ -111,7 +111,9 @@ class TournamentTest(SignedInTest):
         self.assertNotIn(ALICE_HERO, (final["hero_id1"], final["hero_id2"]))
         rewards = (await self.call(alice, "play.tournament:getTournamentRewards",
                                    {"tournamentId": TOURNAMENT, "levelCategoryId": 1}))["data"]
-        self.assertEqual([len(r["winners"]) for r in rewards], [1, 1, 2])
+        # Disqualified in the semi-final, alice takes no third place; the other semi-finalist does.
+        self.assertEqual([len(r["winners"]) for r in rewards], [1, 1, 1])
+        self.assertNotIn(ALICE_HERO, [w.get("id") for r in rewards for w in r["winners"]])
         self.assertEqual([b["refused"] for b in self.hub.play.finished], [0, 0])
         self.assertEqual(self.tournament().state, "finished")
 

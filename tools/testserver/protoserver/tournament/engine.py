@@ -42,6 +42,11 @@ class Match:
         won = self.winner()
         return next((h for h in self.heroes if h is not None and h is not won), None)
 
+    def played_loser(self) -> Optional[dict]:
+        """The loser when the match was lost by playing it, not by a disqualification."""
+        lost = self.loser()
+        return None if lost is None or self.disqualified[self.heroes.index(lost)] else lost
+
     def row(self) -> dict:
         one, two = (h or {} for h in self.heroes)
         return {"id": self.id, "stage": self.stage,
@@ -370,8 +375,9 @@ class TournamentEngine:
         matches = sorted((m for m in self.matches.values() if m.category == category),
                          key=lambda m: -m.stage)
         final = matches[0]
-        places = {1: [final.winner()], 2: [final.loser()]}
-        places[3] = [m.loser() for m in matches if m.stage == final.stage - 1]
+        # A hero disqualified on the way out forfeits the place its defeat would have given.
+        places = {1: [final.winner()], 2: [final.played_loser()]}
+        places[3] = [m.played_loser() for m in matches if m.stage == final.stage - 1]
         self.places[category] = {p: [h for h in heroes if h] for p, heroes in places.items()}
         running = {m.category for m in self.matches.values() if not m.finished}
         if running:

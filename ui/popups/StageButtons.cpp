@@ -1,0 +1,47 @@
+#include "ui/popups/StageButtons.h"
+
+#include <algorithm>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
+
+namespace qv {
+
+namespace {
+
+bool holdsAny(const DisplayObject& object, const std::vector<const DisplayObject*>& spared) {
+  auto container = dynamic_cast<const DisplayObjectContainer*>(&object);
+  return std::any_of(spared.begin(), spared.end(), [&](const DisplayObject* one) {
+    return one && (one == &object || (container && container->contains(*one)));
+  });
+}
+
+void collect(const DisplayObjectContainer& container, const DisplayObjectContainer& layer,
+             const std::vector<const DisplayObject*>& spared, double largest, std::vector<Rect>& out) {
+  for (const auto& child : container.children()) {
+    if (!child || !child->visible()) continue;
+    auto sprite = std::dynamic_pointer_cast<Sprite>(child);
+    if (sprite && sprite->buttonMode()) {
+      if (holdsAny(*sprite, spared)) continue;
+      const Rect bounds = sprite->getBounds(layer);
+      if (!bounds.isEmpty() && bounds.width * bounds.height <= largest) out.push_back(bounds);
+      continue;
+    }
+    if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child)) {
+      if (std::find(spared.begin(), spared.end(), inner.get()) != spared.end()) continue;
+      collect(*inner, layer, spared, largest, out);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Rect> StageButtons::on(const DisplayObjectContainer& layer,
+                                   const std::vector<const DisplayObject*>& spared, double areaWidth,
+                                   double areaHeight) {
+  std::vector<Rect> buttons;
+  collect(layer, layer, spared, areaWidth * areaHeight / 4, buttons);
+  return buttons;
+}
+
+}  // namespace qv
