@@ -77,7 +77,7 @@ void RenderLayer::build() {
   std::weak_ptr<RenderLayer> weak = weak_from_this();
   view_ = SceneView::create({
       .camera = {.fieldOfViewDegrees = kFieldOfView,
-                 .nearPlane = kNearPlane,
+                 .nearPlane = 10,
                  .farPlane = kFarPlane,
                  .position = {0, 11200, -11000},
                  .target = {0, 0, 0}},
