@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/log/Log.h"
+
 namespace qv {
 
 SharedLibrary::SharedLibrary(std::initializer_list<const char*> names) {
@@ -16,6 +18,13 @@ SharedLibrary::SharedLibrary(std::initializer_list<const char*> names) {
     const char* reason = dlerror();
     error_ = reason ? reason : std::string("cannot open ") + name;
   }
+}
+
+std::string SharedLibrary::failure(const std::string& what) const {
+  if (isOpen() && error_.empty()) return {};
+  std::string why = what + " cannot be loaded: " + error_;
+  Log::error(why);
+  return why;
 }
 
 void* SharedLibrary::address(const char* name) {

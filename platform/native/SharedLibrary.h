@@ -17,6 +17,9 @@ class SharedLibrary {
 
   bool isOpen() const { return handle_ != nullptr; }
   const std::string& error() const { return error_; }
+  // Empty when it opened with every function asked for; otherwise why "what" cannot be used,
+  // logged once here.
+  std::string failure(const std::string& what) const;
 
   // The named function, typed as its declaration (decltype(&name)); null when missing, which
   // closes nothing but is noted in error().

@@ -1,6 +1,5 @@
 #include "platform/net/CurlLibrary.h"
 
-#include "platform/log/Log.h"
 #include "platform/native/SharedLibrary.h"
 
 namespace qv {
@@ -30,13 +29,9 @@ CurlLibrary::CurlLibrary() {
   url_get = shared.function<decltype(url_get)>("curl_url_get");
   url_cleanup = shared.function<decltype(url_cleanup)>("curl_url_cleanup");
   free = shared.function<decltype(free)>("curl_free");
-  error_ = shared.error();
-  loaded_ = shared.isOpen() && error_.empty();
-  if (!loaded_) {
-    error_ = "the HTTP library cannot be loaded: " + error_;
-    Log::error(error_);
-    return;
-  }
+  error_ = shared.failure("the HTTP library");
+  loaded_ = error_.empty();
+  if (!loaded_) return;
   global_init(CURL_GLOBAL_DEFAULT);
 }
 

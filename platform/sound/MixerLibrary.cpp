@@ -1,6 +1,5 @@
 #include "platform/sound/MixerLibrary.h"
 
-#include "platform/log/Log.h"
 #include "platform/native/SharedLibrary.h"
 
 namespace qv {
@@ -27,12 +26,8 @@ MixerLibrary::MixerLibrary() {
   haltChannel = shared.function<decltype(haltChannel)>("Mix_HaltChannel");
   playing = shared.function<decltype(playing)>("Mix_Playing");
   setPostMix = shared.function<decltype(setPostMix)>("Mix_SetPostMix");
-  error_ = shared.error();
-  loaded_ = shared.isOpen() && error_.empty();
-  if (!loaded_) {
-    error_ = "the sound library cannot be loaded: " + error_;
-    Log::error(error_);
-  }
+  error_ = shared.failure("the sound library");
+  loaded_ = error_.empty();
 }
 
 }  // namespace qv
