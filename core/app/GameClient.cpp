@@ -286,19 +286,13 @@ void GameClient::scheduleTestHooks() {
 
 int GameClient::loop() {
   if (loop_.isVirtual()) {
-    // One frame of virtual time per turn. While an answer is owed, a turn first waits up to 2 ms
-    // of real time for the network, so the answer still arrives within a few virtual frames;
-    // otherwise nothing is waited for, and a run goes as fast as its frames are drawn.
-    bool awaiting = true;
+    // One frame of virtual time per turn, after waiting up to 2 ms of real time for the network:
+    // fast, yet the server's answers still arrive within a few virtual frames.
     while (!native_->exitCode()) {
-      loop_.runOnce(awaiting ? 2 : 0);
+      loop_.runOnce(2);
       // Ahead of the run's other clients: their time catches up first.
-      if (clockReport_ && clockReport_->holding()) {
-        awaiting = true;
-        continue;
-      }
+      if (clockReport_ && clockReport_->holding()) continue;
       loop_.advance(std::chrono::microseconds(16'667));
-      awaiting = ServerLink::awaitingAnswers();
     }
   } else {
     loop_.run();
