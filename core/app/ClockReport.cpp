@@ -10,7 +10,8 @@
 
 namespace qv {
 
-ClockReport::ClockReport(Loop& loop, WallNow wallNow) : loop_(loop), wallNow_(std::move(wallNow)) {
+ClockReport::ClockReport(Loop& loop, std::string name, WallNow wallNow)
+    : loop_(loop), name_(std::move(name)), wallNow_(std::move(wallNow)) {
   timer_ = loop_.after(kIntervalMs, [this] { report(); });
 }
 
@@ -36,8 +37,10 @@ void ClockReport::send() {
   }
   pace_->answerDue = true;
   std::weak_ptr<Pace> pace = pace_;
+  Json params = {{"ms", loop_.nowMs()}};
+  if (!name_.empty()) params["name"] = name_;
   Rpc::execute({.procedure = "test.clock",
-                .params = {{"ms", loop_.nowMs()}},
+                .params = std::move(params),
                 .complete =
                     [pace](RpcEvent& event) {
                       auto state = pace.lock();

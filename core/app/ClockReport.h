@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/loop/TimerHandle.h"
 
@@ -30,7 +31,9 @@ class ClockReport {
   // still moves, and every move it makes starts the bound again.
   static constexpr std::chrono::seconds kLongestStill{60};
 
-  explicit ClockReport(Loop& loop, WallNow wallNow = &std::chrono::steady_clock::now);
+  // name: what the run was started under (--clock-name), so the server can hold the run's other
+  // clients for this one from before it starts; empty, the server knows it by its link.
+  explicit ClockReport(Loop& loop, std::string name = {}, WallNow wallNow = &std::chrono::steady_clock::now);
 
   // Whether the virtual clock is to stand still for now; while it does, the report goes out on the
   // wall's time, as nothing else would send it.
@@ -51,6 +54,7 @@ class ClockReport {
   bool serverBehind();
 
   Loop& loop_;
+  std::string name_;
   WallNow wallNow_;
   TimerHandle timer_;
   std::shared_ptr<Pace> pace_ = std::make_shared<Pace>();  // the answers' callbacks may outlive this

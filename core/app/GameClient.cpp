@@ -272,7 +272,7 @@ void GameClient::wireInput() {
 }
 
 void GameClient::scheduleTestHooks() {
-  if (loop_.isVirtual()) clockReport_ = std::make_unique<ClockReport>(loop_);
+  if (loop_.isVirtual()) clockReport_ = std::make_unique<ClockReport>(loop_, options_.clockName);
   std::filesystem::path dir = screenshotDir();
   for (int at : options_.screenshotAtMs) {
     loop_.setTimeout(at, [this, dir, at] {
@@ -286,13 +286,19 @@ void GameClient::scheduleTestHooks() {
 
 int GameClient::loop() {
   if (loop_.isVirtual()) {
-    // One frame of virtual time per turn, after waiting up to 2 ms of real time for the network:
-    // fast, yet the server's answers still arrive within a few virtual frames.
+    // One frame of virtual time per turn. While an answer is owed, a turn first waits up to 2 ms
+    // of real time for the network, so the answer still arrives within a few virtual frames;
+    // otherwise nothing is waited for, and a run goes as fast as its frames are drawn.
+    bool awaiting = true;
     while (!native_->exitCode()) {
-      loop_.runOnce(2);
+      loop_.runOnce(awaiting ? 2 : 0);
       // Ahead of the run's other clients: their time catches up first.
-      if (clockReport_ && clockReport_->holding()) continue;
+      if (clockReport_ && clockReport_->holding()) {
+        awaiting = true;
+        continue;
+      }
       loop_.advance(std::chrono::microseconds(16'667));
+      awaiting = ServerLink::awaitingAnswers();
     }
   } else {
     loop_.run();

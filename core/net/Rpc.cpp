@@ -51,8 +51,6 @@ Rpc::Rpc(Config config)
       autoDestroy_(config.autoDestroy),
       connection_(config.connection ? config.connection : ServerLink::connection()) {}
 
-Rpc::~Rpc() = default;
-
 void Rpc::bindCallbacks(Config& config) {
   // Bound first, so they run before listeners added later (a batch's).
   std::pair<EventType<RpcEvent>, Callback*> bindings[] = {{RpcEvent::ON_COMPLETE, &config.complete},
@@ -79,8 +77,25 @@ void Rpc::request(const Json& params) {
   connection->say({{"action", action_}, {"data", params.is_null() ? params_ : params}}, {{"rpcId", rpcId_}});
 }
 
+namespace {
+std::size_t& waitingCalls() {
+  static std::size_t count = 0;
+  return count;
+}
+}  // namespace
+
+std::size_t Rpc::waiting() {
+  return waitingCalls();
+}
+
+// A connection that goes lets its waiting calls go with it.
+Rpc::~Rpc() {
+  stopListening();
+}
+
 void Rpc::listen(Connection& connection) {
   if (!listeners_.empty()) return;
+  ++waitingCalls();
   // The one strong registration: the connection keeps a waiting call alive until its reply.
   auto self = shared_from_this();
   listeners_.push_back(connection.on(ConnectionEvent::ON_RPC_RESPONSE,
@@ -90,6 +105,8 @@ void Rpc::listen(Connection& connection) {
 }
 
 void Rpc::stopListening() {
+  if (listeners_.empty()) return;
+  --waitingCalls();
   listeners_.clear();
 }
 

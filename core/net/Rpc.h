@@ -54,6 +54,8 @@ class Rpc : public EventDispatcher, public std::enable_shared_from_this<Rpc> {
   const Json& reqParams() const { return reqParams_; }
   bool autoDestroy() const { return autoDestroy_; }
   bool listening() const { return !listeners_.empty(); }
+  // Calls sent and not yet answered, on any connection.
+  static std::size_t waiting();
 
  private:
   explicit Rpc(Config config);

@@ -49,6 +49,13 @@ void ServerLink::setHttp(std::shared_ptr<HttpClient> http) {
   links().http = std::move(http);
 }
 
+bool ServerLink::awaitingAnswers() {
+  if (auto link = connection(); link && (!link->connected() || !link->outgoing().frames().empty()))
+    return true;
+  if (Rpc::waiting() > 0) return true;
+  return links().http && links().http->activeTransfers() > 0;
+}
+
 void ServerLink::shutdown() {
   RpcPool::destroyRunning();
   links() = {};

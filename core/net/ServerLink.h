@@ -23,6 +23,9 @@ class ServerLink {
   static int httpPort();
   static std::shared_ptr<HttpClient> http();
   static void setHttp(std::shared_ptr<HttpClient> http);
+  // Whether an answer is owed to this client: the link still connecting, a message not yet
+  // acknowledged, a call not yet answered, or a file still coming.
+  static bool awaitingAnswers();
   // Drops the connection and the HTTP client (the running client's end).
   static void shutdown();
   static void resetForTesting() { shutdown(); }

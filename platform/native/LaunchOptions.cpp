@@ -205,6 +205,12 @@ const std::vector<OptionSpec>& optionSpecs() {
        }},
       {"script", true, "file of input steps to play (a test run)", text(&LaunchOptions::scriptPath)},
       {"virtual-clock", false, "time moves only as the run steps it", flag(&LaunchOptions::virtualClock)},
+      {"clock-name", true, "name the virtual clock reports its time under (1 to 64 characters)",
+       [](LaunchOptions& options, const std::string& value) -> std::optional<std::string> {
+         if (value.empty() || value.size() > 64) return "takes a name of 1 to 64 characters";
+         options.clockName = value;
+         return std::nullopt;
+       }},
       {"headless", false, "render without a visible window", flag(&LaunchOptions::headless)},
       {"verbose", false, "diagnostics on stderr", flag(&LaunchOptions::verbose)},
   };

@@ -43,6 +43,7 @@ struct LaunchOptions {
   int exitAfterMs = 0;              // quit after this much run time (0: never)
   std::string scriptPath;           // a test script of input steps to play
   bool virtualClock = false;        // time moves only as fast as the run steps it
+  std::string clockName;            // the name a virtual clock reports its time under
   bool headless = false;            // no visible window; frames are still rendered
   bool verbose = false;             // diagnostics on stderr
 

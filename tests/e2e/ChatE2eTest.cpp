@@ -1,5 +1,4 @@
 #include <chrono>
-#include <future>
 
 #include "ServerRunTest.h"
 #include "platform/loop/Loop.h"
@@ -40,8 +39,7 @@ TEST_F(ChatE2e, TwoPlayersTalkInTheLobbyAndPrivately) {
                       "pause 800\nshot alice-tab\n"
                       "tap chat-bob\npause 1500\nexpect chatText bob: psst alice\ntap chatInput\n"
                       "type hi bob\nkey enter\npause 1500\nshot alice-private\n";
-  auto aliceRun =
-      std::async(std::launch::async, [&] { return run("chat-alice", alice, {}, "1280x720@320", {longRun}); });
+  auto aliceRun = runAside("chat-alice", alice, "1280x720@320", {longRun});
   // Bob comes once alice is in the lobby: a line to nobody is not kept.
   ASSERT_TRUE(Loop::main().runUntil([&] { return inLobby(1); }, 300s));
   std::string bob = lobbyChat +

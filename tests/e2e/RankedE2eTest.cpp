@@ -1,5 +1,3 @@
-#include <future>
-
 #include "ServerRunTest.h"
 
 namespace qv::test {
@@ -41,10 +39,9 @@ class RankedE2e : public ServerRunTest {
     // The collecting page's first-visit tips would cover Done after the battle.
     closeBothCollectingTips();
     const std::vector<std::string> bounded = {"--exit-after=1800000", "--verbose"};
-    auto alice = std::async(std::launch::async,
-                            [&] { return run(aliceName, aliceScript, {}, "1280x720@320", bounded); });
-    auto bob =
-        std::async(std::launch::async, [&] { return run(bobName, bobScript, {}, "1280x720@320", bounded); });
+    // Both expected before either starts: the first one signed in waits for the other.
+    auto alice = runAside(aliceName, aliceScript, "1280x720@320", bounded);
+    auto bob = runAside(bobName, bobScript, "1280x720@320", bounded);
     std::pair<ClientRun, ClientRun> runs{alice.get(), bob.get()};
     keepServerLog(runs.first);
     return runs;

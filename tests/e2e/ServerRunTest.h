@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 
@@ -56,6 +58,21 @@ inline constexpr const char* kSurrender =
 // machine slows client and referee alike.
 class ServerRunTest : public ::testing::Test {
  protected:
+  // The server expects a run's clock from before the run starts until after it ends.
+  class ExpectedClock {
+   public:
+    ExpectedClock(TestServerProcess& server, const std::string& name) : server_(server), name_(name) {
+      EXPECT_TRUE(server_.control("/control/clock?expect=" + name_).contains("expected")) << name_;
+    }
+    ~ExpectedClock() { server_.control("/control/clock?done=" + name_); }
+    ExpectedClock(const ExpectedClock&) = delete;
+    ExpectedClock& operator=(const ExpectedClock&) = delete;
+
+   private:
+    TestServerProcess& server_;
+    std::string name_;
+  };
+
   void startServer(std::vector<std::string> extra = {}) {
     std::string content = std::string(QUARVYN_BINARY_DIR) + "/content";
     std::vector<std::string> arguments = {"--content-dir",         content + "/world", "--content-dir",
@@ -95,8 +112,9 @@ class ServerRunTest : public ::testing::Test {
     for (int port : server->gamePorts()) ports += (ports.empty() ? "" : ",") + std::to_string(port);
     return ports;
   }
-  ClientRun run(const std::string& name, const std::string& script, std::string ports = {},
-                const std::string& device = "1280x720@320", std::vector<std::string> extra = {}) {
+  std::vector<std::string> clientArguments(const std::string& name, const std::string& ports,
+                                           const std::string& device,
+                                           const std::vector<std::string>& extra) const {
     std::vector<std::string> arguments = {
         "--ports=" + (ports.empty() ? portList() : ports),
         "--httpPort=" + std::to_string(server->httpPort()),
@@ -104,9 +122,41 @@ class ServerRunTest : public ::testing::Test {
         "--contentHost=" + server->httpBase(),
         "--device",
         device,
-        "--exit-after=120000"};
+        "--exit-after=120000",
+        "--clock-name=" + name};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
+    return arguments;
+  }
+  ClientRun run(const std::string& name, const std::string& script, const std::string& ports = {},
+                const std::string& device = "1280x720@320", const std::vector<std::string>& extra = {}) {
+    // Expected before its process starts: a client already signed in waits for this one to report
+    // its time instead of racing through a wait for something this one is to do.
+    ExpectedClock expected(*server, name);
+    return ClientRun::start(name, clientArguments(name, ports, device, extra), /*keepData=*/true,
+                            script + "exit\n");
+  }
+  // A run on a thread of its own beside the test's (two clients at once). The server is steered
+  // from the test's thread only: the run is expected from here until its result is taken.
+  class AsideRun {
+   public:
+    AsideRun(TestServerProcess& server, const std::string& name, std::function<ClientRun()> start)
+        : clock_(std::make_unique<ExpectedClock>(server, name)),
+          run_(std::async(std::launch::async, std::move(start))) {}
+    ClientRun get() {
+      ClientRun result = run_.get();
+      clock_.reset();
+      return result;
+    }
+
+   private:
+    std::unique_ptr<ExpectedClock> clock_;
+    std::future<ClientRun> run_;  // after the clock: an unfinished run is waited for before its clock goes
+  };
+  AsideRun runAside(const std::string& name, const std::string& script,
+                    const std::string& device = "1280x720@320", const std::vector<std::string>& extra = {}) {
+    return AsideRun(*server, name, [name, script, arguments = clientArguments(name, {}, device, extra)] {
+      return ClientRun::start(name, arguments, /*keepData=*/true, script + "exit\n");
+    });
   }
   static void expectShots(const ClientRun& result, std::initializer_list<const char*> names,
                           int width = 1280) {

@@ -30,7 +30,7 @@ class ClockReportTest : public test::ConnectionFixture {
 
 TEST_F(ClockReportTest, ReportsOnlyWhileSignedInAndStandsStillOnlyWhenFarAhead) {
   auto& socket = open();
-  ClockReport report(loop());
+  ClockReport report(loop(), "ranked-bob");
   loop().advance(std::chrono::milliseconds(500));
   EXPECT_TRUE(reportsSent(socket).empty()) << "not signed in: nothing to report to";
   signIn(socket, "s1");
@@ -47,6 +47,7 @@ TEST_F(ClockReportTest, ReportsOnlyWhileSignedInAndStandsStillOnlyWhenFarAhead) 
     auto sent = reportsSent(socket);
     ASSERT_EQ(sent.size(), 1u) << data.dump();
     EXPECT_EQ(sent[0].body["data"]["ms"], loop().nowMs());
+    EXPECT_EQ(sent[0].body["data"]["name"], "ranked-bob");
     socket.feed(serverFrame({{"rpcId", sent[0].headers["rpcId"]}}, {{"success", true}, {"data", data}}));
     loop().flush();
     EXPECT_EQ(report.holding(), holds) << data.dump();
@@ -73,7 +74,7 @@ TEST_F(ClockReportTest, ALostLinkEndsTheWait) {
 TEST_F(ClockReportTest, AHoldLastsWhileTheOthersMoveAndEndsOnceTheyStandStill) {
   auto& socket = signedIn();
   auto wall = std::chrono::steady_clock::time_point{};
-  ClockReport report(loop(), [&] { return wall; });
+  ClockReport report(loop(), {}, [&] { return wall; });
   loop().advance(std::chrono::milliseconds(250));
   auto answer = [&](double lead) {
     auto sent = reportsSent(socket);
@@ -103,7 +104,7 @@ TEST_F(ClockReportTest, AHoldLastsWhileTheOthersMoveAndEndsOnceTheyStandStill) {
 TEST_F(ClockReportTest, AReportLeftUnansweredHoldsTheClockUntilItsAnswerOrTheBound) {
   auto& socket = signedIn();
   auto wall = std::chrono::steady_clock::time_point{};
-  ClockReport report(loop(), [&] { return wall; });
+  ClockReport report(loop(), {}, [&] { return wall; });
   loop().advance(std::chrono::milliseconds(250));
   auto first = reportsSent(socket);
   ASSERT_EQ(first.size(), 1u);

@@ -166,6 +166,23 @@ TEST_F(RpcTest, CallsWhoseFramesAreLostFailInsteadOfWaitingForEver) {
   EXPECT_TRUE(stored->destroyed());
 }
 
+// A client on the virtual clock waits for the network only while this holds.
+TEST_F(RpcTest, AnAnswerIsOwedWhileACallWaitsUntilItsReplyOrItsLoss) {
+  auto& socket = open();
+  EXPECT_FALSE(ServerLink::awaitingAnswers());
+  auto answered = Rpc::execute(logged("answered", {.action = "a:one"}));
+  auto lost = Rpc::execute(logged("lost", {.action = "a:two"}));
+  EXPECT_EQ(Rpc::waiting(), 2u);
+  EXPECT_TRUE(ServerLink::awaitingAnswers());
+  reply(socket, answered->rpcId(), {{"success", true}});
+  EXPECT_EQ(Rpc::waiting(), 1u);
+  EXPECT_TRUE(ServerLink::awaitingAnswers());
+  socket.peerClose();
+  loop().flush();
+  EXPECT_TRUE(lost->destroyed());
+  EXPECT_EQ(Rpc::waiting(), 0u);
+}
+
 TEST_F(RpcTest, CallWithNoLinkFailsOnTheNextTurn) {
   auto rpc = Rpc::execute(logged("early", {.action = "a:b"}));  // before any connect
   EXPECT_TRUE(log.empty());

@@ -45,7 +45,7 @@ TEST(LaunchOptionsTest, TestOverridesAreTaken) {
   auto options =
       parsed({"--ports=10137,20137,80", "--coordinator=127.0.0.1:10180", "--contentHost=[::1]:8080",
               "--data-dir=/tmp/q", "--screenshot-dir=build/screens", "--screenshot-at=0,3500",
-              "--exit-after=5000", "--virtual-clock", "--headless", "--verbose"});
+              "--exit-after=5000", "--virtual-clock", "--clock-name=ranked-bob", "--headless", "--verbose"});
   EXPECT_EQ(options.ports, (std::vector<int>{10137, 20137, 80}));
   EXPECT_EQ(options.coordinator, "127.0.0.1:10180");
   EXPECT_EQ(options.contentHost, "[::1]:8080");
@@ -54,6 +54,7 @@ TEST(LaunchOptionsTest, TestOverridesAreTaken) {
   EXPECT_EQ(options.screenshotAtMs, (std::vector<int>{0, 3500}));
   EXPECT_EQ(options.exitAfterMs, 5000);
   EXPECT_TRUE(options.virtualClock && options.headless && options.verbose);
+  EXPECT_EQ(options.clockName, "ranked-bob");
   EXPECT_EQ(parsed({"--coordinator=localhost"}).coordinator, "localhost");
 }
 
@@ -87,6 +88,8 @@ TEST(LaunchOptionsTest, MalformedArgumentsAreRefusedWithAReason) {
       {"--exit-after=0"},
       {"--screenshot-at=-1"},
       {"--data-dir="},
+      {"--clock-name="},
+      {"--clock-name=" + std::string(65, 'n')},
       {"--headless=yes"},
       {"--userAgent=a\nb"},
       {"--accessToken=" + std::string(5000, 'x')},

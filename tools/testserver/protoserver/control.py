@@ -2,7 +2,7 @@
 it runs. Every answer is JSON; a bad request answers 400 with {"error": ...}."""
 
 import json
-from . import beast, campaign, feedback, framing, gifts, market, news, tips
+from . import beast, campaign, feedback, framing, gifts, market, news, remote_calls, tips
 from .faults import FaultError
 from .hero_control import hero_route
 from .market_store import gamble_route
@@ -51,6 +51,7 @@ class Control:
             "beast": self.beast,
             "battle-health": self.battle_health,
             "battle-ai": self.battle_ai,
+            "clock": self.clock,
             "gift": self.gift,
             "tournament": tournament.control(self.hub),
         }
@@ -160,6 +161,25 @@ class Control:
             raise BadRequest("idle is 0 or 1")
         self.hub.play.idle_ai = idle == "1"
         return {"idleAi": self.hub.play.idle_ai}
+
+    async def clock(self, query):
+        """?expect=NAME: a client about to start under that name (--clock-name); until it reports
+        its time, the other clients wait for it. ?done=NAME: that run has ended."""
+        clock = self.hub.play.clock
+        if not hasattr(clock, "expect"):
+            raise BadRequest("the server does not follow client clocks")
+        for action in ("expect", "done"):
+            if action in query:
+                key = remote_calls.clock_key(query[action])
+                if key is None:
+                    raise BadRequest(action + " takes a run name of 1 to %d characters"
+                                     % remote_calls.MAX_CLOCK_NAME)
+                if action == "done":
+                    clock.forget(key)
+                elif not clock.expect(key):
+                    raise BadRequest("too many clients expected")
+                return {"expected": clock.expected()}
+        raise BadRequest("expect or done is required")
 
     async def gift(self, query):
         """?user=&amount=[&kind=gold|credits][&after=ACTION]: the reward notice pushed to the

@@ -62,9 +62,9 @@ class Hub:
 
     def link_closed(self, link):
         self.links.pop(link.conn_id, None)
-        forget = getattr(self.play.clock, "forget", None)
-        if forget:
-            forget(link.conn_id)
+        closed = getattr(self.play.clock, "link_closed", None)
+        if closed:
+            closed(link.conn_id)
         if link.session and link.session.link is link:
             link.session.link = None
             self.play.link_closed(link.session.user)

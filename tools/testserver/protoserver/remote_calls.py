@@ -41,9 +41,22 @@ def _clock(hub, link, data):
     ms = data.get("ms") if isinstance(data, dict) else None
     report = getattr(hub.play.clock, "report", None)
     if report and isinstance(ms, (int, float)) and not isinstance(ms, bool):
-        report(link.conn_id, float(ms))
-        return True, {"lead": round(hub.play.clock.lead_ms(link.conn_id))}, []
+        # A run started under a name reports under it, so the name a test expected is the one
+        # that reports; others by their link.
+        key = clock_key(data.get("name")) or link.conn_id
+        report(key, float(ms), link.conn_id)
+        return True, {"lead": round(hub.play.clock.lead_ms(key))}, []
     return True, None, []
+
+
+MAX_CLOCK_NAME = 64
+
+
+def clock_key(name):
+    """The clock's key for a run's name, or None for a name that is missing or unfit."""
+    if isinstance(name, str) and 0 < len(name) <= MAX_CLOCK_NAME:
+        return "run:" + name
+    return None
 
 
 def _new_password(hub, link, data):

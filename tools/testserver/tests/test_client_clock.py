@@ -1,5 +1,6 @@
 """The referee's clock on the clients' reported time: it follows the slowest reporter, forgets a
-client whose link closed, and keeps the wall's time while nobody reports."""
+client whose link closed, waits for a client a test expects, and keeps the wall's time while
+nobody reports."""
 
 import asyncio
 import unittest
@@ -40,6 +41,39 @@ class ClientClockTest(unittest.IsolatedAsyncioTestCase):
         self.assertAlmostEqual(clock.now(), 0.5)
         clock.forget(1)
         self.assertAlmostEqual(clock.now(), 3.0)
+
+    async def test_an_expected_client_holds_the_others_until_it_reports_and_once_done(self):
+        clock = ClientClock()
+        self.assertTrue(clock.expect("run:alice"))
+        for ms in (0, 5000):
+            clock.report("run:bob", ms)
+        self.assertEqual((clock.now(), clock.lead_ms("run:bob")), (0.0, 5000), "alice not started")
+        clock.report("run:alice", 100)
+        clock.report("run:alice", 1100)
+        self.assertAlmostEqual(clock.now(), 1.0)
+        self.assertEqual(clock.lead_ms("run:bob"), 4000)
+        clock.forget("run:alice")
+        self.assertAlmostEqual(clock.now(), 5.0)
+        self.assertEqual(clock.lead_ms("run:bob"), 0)
+
+    async def test_a_named_client_whose_link_closed_is_waited_for_again(self):
+        clock = ClientClock()
+        for name, ms in [("run:alice", 0), ("run:bob", 0), ("run:alice", 1000), ("run:bob", 1000)]:
+            clock.report(name, ms, link=7 if name == "run:alice" else 8)
+        clock.report("run:alice", 2000, link=7)
+        clock.link_closed(7)
+        clock.report("run:bob", 5000, link=8)
+        self.assertAlmostEqual(clock.now(), 1.0, msg="bob waits for alice to come back")
+        clock.report("run:alice", 30000, link=9)   # her clock ran on while she was away
+        clock.report("run:alice", 30500, link=9)
+        self.assertAlmostEqual(clock.now(), 1.5)
+
+    async def test_expected_clients_are_bounded(self):
+        clock = ClientClock()
+        self.assertTrue(all(clock.expect(n) for n in range(ClientClock.MAX_EXPECTED)))
+        self.assertFalse(clock.expect("one too many"))
+        self.assertTrue(clock.expect(0), "expecting one again is no new client")
+        self.assertEqual(clock.expected(), ClientClock.MAX_EXPECTED)
 
     async def test_a_late_time_moves_nothing_and_a_failing_timer_stops_no_other(self):
         clock, fired = ClientClock(), []

@@ -56,14 +56,18 @@ class VirtualClock:
 class ClientClock(VirtualClock):
     """Time as the clients on virtual clocks report it ("test:clock"): it moves as far as the
     slowest reporting client has moved since it last moved, and with the wall while none reports.
-    The referee then waits on the clients' own time, loaded machine or not."""
+    The referee then waits on the clients' own time, loaded machine or not. A client a test has
+    started but that has not yet reported (its process still starting, or not yet signed in) is
+    expected: until it reports, it counts as the slowest, so the others wait for it."""
 
     WALL_STEP = 0.05
+    MAX_EXPECTED = 64
 
     def __init__(self):
         super().__init__()
-        self._last = {}     # conn id -> the last time it reported, ms
-        self._credit = {}   # conn id -> seconds it moved that the clock has not yet moved
+        self._last = {}     # client -> the last time it reported, ms
+        self._credit = {}   # client -> seconds it moved that the clock has not yet moved
+        self._links = {}    # named client -> the link it last reported on
         self._wall = None
         self._ticker = None
 
@@ -71,25 +75,48 @@ class ClientClock(VirtualClock):
         self._start_wall()
         return super().call_later(delay, callback, *args)
 
-    def report(self, conn_id, ms: float):
+    def report(self, key, ms: float, link=None):
+        """A client's time: key is its run's name, or its link when it has none."""
         self._start_wall()
-        last = self._last.get(conn_id)
-        self._last[conn_id] = ms if last is None else max(last, ms)
+        if link is not None and link != key:
+            self._links[key] = link
+        last = self._last.get(key)
+        self._last[key] = ms if last is None else max(last, ms)
         if last is None:
-            self._credit[conn_id] = 0.0
+            self._credit[key] = 0.0
             return
-        self._credit[conn_id] += max(0.0, (ms - last) / 1000)
+        self._credit[key] += max(0.0, (ms - last) / 1000)
         self._move()
 
-    def lead_ms(self, conn_id) -> float:
+    def expect(self, key) -> bool:
+        """A client about to start: until it reports, the others wait for it."""
+        if key not in self._credit and len(self._credit) >= self.MAX_EXPECTED:
+            return False
+        self._credit.setdefault(key, 0.0)
+        return True
+
+    def expected(self) -> int:
+        return len(self._credit) - len(self._last)
+
+    def lead_ms(self, key) -> float:
         """How far that client's time has run ahead of the slowest reporter's (0 for the slowest):
         a client told it may wait for the others, so that all share one time."""
-        return self._credit.get(conn_id, 0.0) * 1000
+        return self._credit.get(key, 0.0) * 1000
 
-    def forget(self, conn_id):
-        self._last.pop(conn_id, None)
-        self._credit.pop(conn_id, None)
+    def forget(self, key):
+        self._last.pop(key, None)
+        self._credit.pop(key, None)
+        self._links.pop(key, None)
         self._move()
+
+    def link_closed(self, link):
+        """A client without a name is forgotten with its link; a named one is expected again, its
+        time counted afresh from its next report, as its clock ran on alone meanwhile."""
+        for key in [key for key, on in self._links.items() if on == link]:
+            del self._links[key]
+            self._last.pop(key, None)
+            self._credit[key] = 0.0
+        self.forget(link)
 
     def _move(self):
         if not self._credit:
