@@ -239,9 +239,10 @@ void SmallPopup::position(Point anchor) {
   if (x + w > right) x = right - w;
   if (y + h > bottom) y = bottom - h;
   if (y < keepBelow_ && keepBelow_ + h <= H) y = keepBelow_;
-  if (const auto moved = clearPlace({x, y, w, h}, {px, py})) {
-    x = moved->x;
-    y = moved->y;
+  const Rect drawn = outline(w, h);
+  if (const auto moved = clearPlace({x + drawn.x, y + drawn.y, drawn.width, drawn.height}, {px, py})) {
+    x = moved->x - drawn.x;
+    y = moved->y - drawn.y;
   }
   setX(x);
   setY(y);
@@ -261,6 +262,13 @@ void SmallPopup::position(Point anchor) {
   Point at{static_cast<double>(cx - ox), static_cast<double>(cy - oy)};
   placeArrow("arrowSetup.arrow", rotation, at, length);
   placeArrow("borderSetup.arrow", rotation, at, length);
+}
+
+Rect SmallPopup::outline(double w, double h) const {
+  const Rect bubble{0, 0, w, h};
+  auto closeButton = skinChild("closeTip");
+  if (!closeButton || !closeButton->visible() || !visual()) return bubble;
+  return bubble.united(closeButton->getBounds(*visual()));
 }
 
 std::optional<Point> SmallPopup::clearPlace(const Rect& bubble, Point tailTo) const {

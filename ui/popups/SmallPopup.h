@@ -115,6 +115,9 @@ class SmallPopup : public Window {
   // Where the keep-clear rules put the bubble first placed at the rectangle, its tail running to
   // the anchor; none: stay.
   std::optional<Point> clearPlace(const Rect& bubble, Point tailTo) const;
+  // The bubble's own rectangle at the origin, widened by the close mark that stands out of its
+  // corner: what is kept clear of the stage's buttons is all a player sees of the tip.
+  Rect outline(double w, double h) const;
 
   bool closable_ = true;
   PopupTarget target_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 
 namespace qv {
@@ -20,10 +21,11 @@ void collect(const DisplayObjectContainer& container, const DisplayObjectContain
              const std::vector<const DisplayObject*>& spared, double largest, std::vector<Rect>& out) {
   for (const auto& child : container.children()) {
     if (!child || !child->visible()) continue;
+    // A skin's own buttons (the bars' and the social links') are simple buttons, the widgets' sprites.
     auto sprite = std::dynamic_pointer_cast<Sprite>(child);
-    if (sprite && sprite->buttonMode()) {
-      if (holdsAny(*sprite, spared)) continue;
-      const Rect bounds = sprite->getBounds(layer);
+    if ((sprite && sprite->buttonMode()) || std::dynamic_pointer_cast<SimpleButton>(child)) {
+      if (holdsAny(*child, spared)) continue;
+      const Rect bounds = child->getBounds(layer);
       if (!bounds.isEmpty() && bounds.width * bounds.height <= largest) out.push_back(bounds);
       continue;
     }

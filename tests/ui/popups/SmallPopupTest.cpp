@@ -6,6 +6,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "ui/base/ZOrder.h"
 #include "ui/interaction/StagedUiTest.h"
@@ -183,6 +184,35 @@ TEST_F(SmallPopupTest, KeptClearOfTheStagesButtonsTheBubbleLeavesEveryShownButto
   EXPECT_FALSE(KeepClear::crosses({placed.x + 130, placed.y + 60}, {100, 440}, web->getBounds(*uiLayer())))
       << "the tail runs past the button, not across it";
   EXPECT_TRUE((Rect{25, 25, 750, 430}).contains(placed.x, placed.y));
+}
+
+TEST_F(SmallPopupTest, KeptClearOfTheStagesButtonsTheCloseMarkAndASkinsSimpleButtonAreToo) {
+  const double w = 260, h = 120;
+  auto target = targetAt(100, 440);
+  auto open = [&](bool keepClear) {
+    SmallPopup::Config config{.target = target, .keepClearOfButtons = keepClear};
+    auto visual = plainSkin(w, h);
+    visual->getChildByName("closeTip")->setPosition(w - 10, -10);
+    config.visual = visual;
+    return popup(config);
+  };
+  auto plain = open(false);
+  const Rect first{plain->x(), plain->y(), w, h};
+  plain->close();
+  // Clear of the bubble, under the mark's outer half.
+  auto backdrop = Sprite::create();
+  backdrop->addChild(box(800, 480));
+  backdrop->setButtonMode(true);
+  uiLayer()->addChild(backdrop);
+  // A skin's button, as the social links are.
+  auto social = SimpleButton::create({.up = box(40, 40)});
+  social->setPosition(first.right() + 2, first.y - 30);
+  uiLayer()->addChild(social);
+
+  auto bubble = open(true);
+  const Rect mark = part(bubble, "closeTip")->getBounds(*uiLayer());
+  EXPECT_FALSE(mark.intersects(social->getBounds(*uiLayer())))
+      << "mark at " << mark.x << "," << mark.y << "; bubble at " << bubble->x() << "," << bubble->y();
 }
 
 TEST_F(SmallPopupTest, APinIsAnchoredAtItsOrigin) {
