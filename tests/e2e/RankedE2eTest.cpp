@@ -168,7 +168,9 @@ TEST_F(RankedE2e, AChallengeCancelledAtTheLevelQuestionThenATrainingBattle) {
                       "tap playersOnlineTab\nwait challenge102 60000\npause 800\ntap challenge102\n"
                       "wait challengeReadyButton\npause 1500\ntap heroAvatar1001\npause 1000\n"
                       "tap challengeReadyButton\n"
-                      "wait cancel 90000\npause 800\nshot level-question\ntap cancel\n"
+                      // Bob's clock may run up to a second behind hers: she cancels only once he
+                      // has had time to see his own cancel before it goes.
+                      "wait cancel 90000\npause 3000\nshot level-question\ntap cancel\n"
                       "wait rankedButton 20000\npause 1500\nshot back-on-play\n"
                       "tap singlePlayButton\nwait trainingButton\npause 1500\n"
                       "tap heroAvatar1001\npause 1000\ntap trainingButton\n"
