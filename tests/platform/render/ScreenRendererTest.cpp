@@ -264,6 +264,8 @@ TEST_F(ScreenRendererTest, PastAScreensBytesThePicturesUndrawnLongestGoAndComeBa
   renderer->renderFrame();
   auto before = renderer->snapshot();
   ASSERT_GT(pictures(*stage, false, false).second, screenBytes);
+  auto drawnBefore = BitmapData::create(200, 120);
+  drawnBefore->draw(*stage);
 
   for (std::uint64_t i = 0; i <= SurfaceCache::kBudgetIdleFrames + 1; ++i) {
     ticker->setY(11 - double(i % 2));
@@ -273,6 +275,12 @@ TEST_F(ScreenRendererTest, PastAScreensBytesThePicturesUndrawnLongestGoAndComeBa
   EXPECT_TRUE(plates.front()->renderSlot().contentCache &&
               static_cast<SurfaceCache&>(*plates.front()->renderSlot().contentCache).built())
       << "the plate under the ticker is drawn every frame";
+  auto drawnAfter = BitmapData::create(200, 120);
+  drawnAfter->draw(*stage);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x)
+      ASSERT_EQ(drawnAfter->getPixel32(x, y), drawnBefore->getPixel32(x, y))
+          << "a snapshot paints the pictures let go as they were kept, at " << x << "," << y;
 
   ticker->setY(10);
   renderer->invalidateAll();
