@@ -20,8 +20,9 @@ namespace qv {
 // next draw paints the picture again.
 class SurfaceCache : public RenderCache {
  public:
-  // Frames a picture drawn only into another cached picture stays undrawn before it goes.
-  static constexpr std::uint64_t kNestedIdleFrames = 8;
+  // Frames a picture drawn only into another cached picture stays undrawn before it goes: half a
+  // second of motion elsewhere, so a pulse inside a window does not paint its parts at each step.
+  static constexpr std::uint64_t kNestedIdleFrames = 30;
   // Past the budget only pictures undrawn for more frames than this go, the oldest first: what a
   // blink or a hover draws now and then stays, lest it be painted again each time.
   static constexpr std::uint64_t kBudgetIdleFrames = 30;
