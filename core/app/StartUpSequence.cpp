@@ -289,6 +289,9 @@ void StartUpSequence::goToLogin() {
 }
 
 void StartUpSequence::goToHome() {
+  // The pictures still loading (or tried again after a failure) fill in on the lobby as they
+  // come: the start-up's loading box must not stand over it, nor keep its taps.
+  if (auto closer = std::exchange(closeStartUpProgress_, nullptr)) closer();
   const char* page =
       AppManager::switches().isNewRegistration ? PageNames::kWelcomePage : PageNames::kHomePage;
   showSection(SectionNames::kGamePage, Params{{"openPage", page}});

@@ -15,6 +15,8 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/Loop.h"
+#include "platform/render/RenderCacheCensus.h"
+#include "platform/render/SurfaceCache.h"
 #include "platform/text/TextField.h"
 
 namespace qv {
@@ -342,6 +344,15 @@ void TestScriptPlayer::mark(const std::string& name) {
                 statusKiB("RssAnon:"), statusKiB("RssFile:"),
                 statusKiB("Private_Dirty:", "/proc/self/smaps_rollup"));
   print(line);
+  // What the rasteriser's caches hold at the mark (docs/performance.md).
+  if (std::getenv("QUARVYN_CACHE_CENSUS")) {
+    auto totals = SurfaceCache::totals();
+    std::snprintf(line, sizeof line, "script: caches all %d %zu KiB nested %d %zu KiB", totals.pictures,
+                  totals.bytes >> 10, totals.nestedPictures, totals.nestedBytes >> 10);
+    print(line);
+    if (config_.stage) print("stage " + RenderCacheCensus::describe(*config_.stage, 25));
+    if (config_.cover) print("cover " + RenderCacheCensus::describe(*config_.cover, 10));
+  }
 }
 
 std::string TestScriptPlayer::showingLine() const {

@@ -29,6 +29,12 @@ std::uint32_t clampChannel(double value) {
 }
 }  // namespace
 
+std::size_t PixelOps::bytes(cairo_surface_t* surface) {
+  if (!surface) return 0;
+  return std::size_t(cairo_image_surface_get_stride(surface)) *
+         std::size_t(cairo_image_surface_get_height(surface));
+}
+
 cairo_surface_t* PixelOps::createSurface(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

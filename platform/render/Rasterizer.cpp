@@ -209,7 +209,7 @@ void Rasterizer::drawContent(const DisplayObject& object, const Matrix& world, c
   auto* cache = cacheIn<SurfaceCache>(object.renderSlot().contentCache, options_.caches == CacheUse::Update);
   if (cache && cache->matches(world, object.contentRevision())) {
     cache->see(world);
-    return cache->paint(cr_, world, color);
+    return cache->paint(cr_, world, color, options_.nested);
   }
   // A scale or rotation that changes every frame is painted directly until it holds still.
   bool worthCaching =
@@ -227,8 +227,8 @@ void Rasterizer::drawContent(const DisplayObject& object, const Matrix& world, c
   object.paintContent(cr, {.smoothBitmaps = options_.smoothBitmaps});
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  cache->store(surface, int(area.x), int(area.y), world, object.contentRevision());
-  cache->paint(cr_, world, color);
+  cache->store(surface, int(area.x), int(area.y), world, object.contentRevision(), options_.nested);
+  cache->paint(cr_, world, color, options_.nested);
 }
 
 void Rasterizer::paintDirect(const DisplayObject& object, const Matrix& world, const ColorTransform& color,
@@ -257,12 +257,13 @@ void Rasterizer::drawGroup(const DisplayObject& object, const Matrix& parentWorl
   auto* cache =
       cacheIn<SurfaceCache>(object.renderSlot().groupCache, cacheable && options_.caches == CacheUse::Update);
   if (cacheable && cache && cache->matches(world, object.subtreeRevision()))
-    return cache->paint(cr_, world, color);
-  cairo_surface_t* surface = renderGroup(object, parentWorld, area);
+    return cache->paint(cr_, world, color, options_.nested);
+  bool kept = cacheable && cache && options_.caches == CacheUse::Update;
+  cairo_surface_t* surface = renderGroup(object, parentWorld, area, kept);
   if (!surface) return;
-  if (cacheable && cache && options_.caches == CacheUse::Update) {
-    cache->store(surface, int(area.x), int(area.y), world, object.subtreeRevision());
-    cache->paint(cr_, world, color);
+  if (kept) {
+    cache->store(surface, int(area.x), int(area.y), world, object.subtreeRevision(), options_.nested);
+    cache->paint(cr_, world, color, options_.nested);
   } else {
     SurfaceCache::paintSurface(cr_, surface, area.x, area.y, color);
     cairo_surface_destroy(surface);
@@ -270,13 +271,15 @@ void Rasterizer::drawGroup(const DisplayObject& object, const Matrix& parentWorl
 }
 
 cairo_surface_t* Rasterizer::renderGroup(const DisplayObject& object, const Matrix& parentWorld,
-                                         const Rect& area) {
+                                         const Rect& area, bool kept) {
   cairo_surface_t* surface = PixelOps::createSurface(int(area.width), int(area.height));
   if (!surface) return nullptr;
   Matrix shift = Matrix::translation(-area.x, -area.y);
   Matrix shiftedParent = parentWorld.concat(shift);
   cairo_t* cr = cairo_create(surface);
-  Rasterizer inner(cr, {.caches = options_.caches, .smoothBitmaps = options_.smoothBitmaps});
+  Rasterizer inner(cr, {.caches = options_.caches,
+                        .smoothBitmaps = options_.smoothBitmaps,
+                        .nested = kept || options_.nested});
   inner.drawBody(object, shiftedParent, {}, false);
   Matrix world = object.localMatrix().concat(parentWorld);
   if (object.hasFilters()) {

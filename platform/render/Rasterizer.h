@@ -24,6 +24,8 @@ class Rasterizer {
     // The screen's remembered bounds (RenderSlot::drawnBounds) are current: skip subtrees outside the clip.
     bool cullBySlots = false;
     bool smoothBitmaps = false;
+    // Drawing into a cached group's picture: the caches used here are not drawn while it is valid.
+    bool nested = false;
   };
 
   Rasterizer(cairo_t* cr, Options options);
@@ -63,7 +65,8 @@ class Rasterizer {
   void paintDirect(const DisplayObject& object, const Matrix& world, const ColorTransform& color,
                    bool asMask);
   void drawGroup(const DisplayObject& object, const Matrix& parentWorld, const ColorTransform& color);
-  cairo_surface_t* renderGroup(const DisplayObject& object, const Matrix& parentWorld, const Rect& area);
+  cairo_surface_t* renderGroup(const DisplayObject& object, const Matrix& parentWorld, const Rect& area,
+                               bool kept);
   // Whether drawing what covers device, from a cache or not, leaves the clip untouched.
   bool missesClip(const Rect& device) const;
 

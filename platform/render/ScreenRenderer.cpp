@@ -6,6 +6,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/render/PixelOps.h"
 #include "platform/render/Rasterizer.h"
+#include "platform/render/SurfaceCache.h"
 
 namespace qv {
 
@@ -63,6 +64,9 @@ const std::vector<Rect>& ScreenRenderer::renderFrame() {
     collect(*stage, {});
   }
   for (const Rect& area : damage_.rects()) redraw(area);
+  // Only a frame that drew ages the pictures, so an idle screen does nothing. The pictures are
+  // kept within one screen's bytes: the screen's own picture holds whatever does not change.
+  if (!damage_.rects().empty()) SurfaceCache::sweep(PixelOps::bytes(surface_));
   stats_.rectangles = int(damage_.rects().size());
   stats_.pixels = damage_.area();
   return damage_.rects();

@@ -80,7 +80,11 @@ class StartUpSequenceTest : public ::testing::Test {
     };
     screens.loadImages = [this](const std::vector<std::string>& paths, std::function<void()> done) {
       imagePaths = paths;
-      done();
+      if (imagesLoad) done();
+    };
+    screens.openImageProgress = [this] {
+      ++imageBoxes.opened;
+      return [this] { ++imageBoxes.closed; };
     };
     app.setServerPorts(ports.empty() && server ? server->gamePorts() : ports);
     if (server) ServerLink::setHttpPort(server->httpPort());
@@ -113,6 +117,10 @@ class StartUpSequenceTest : public ::testing::Test {
   std::vector<std::string> pickAnswers;                   // what the pickers answer in turn; then "127.0.0.1"
   std::vector<std::function<void()>> unreachableButtons;  // "Retry" and "Pick server"
   std::vector<std::string> warnings, updates, imagePaths;
+  bool imagesLoad = true;  // whether the reference pictures end their loading
+  struct {
+    int opened = 0, closed = 0;
+  } imageBoxes;
 };
 
 TEST_F(StartUpSequenceTest, FirstStartPicksAServerLoadsTheLanguageAndOpensTheLoginSection) {
@@ -166,6 +174,24 @@ TEST_F(StartUpSequenceTest, StoredCredentialsLogInLoadTheReferenceDataAndOpenThe
   startClient();
   ASSERT_TRUE(waitFor([] { return inSection("GameLogin"); })) << "the next start shows the login section";
   EXPECT_EQ(picks, 0);
+}
+
+// Pictures that fail are tried again for several seconds: their loading box, opened with the
+// reference data, goes when the lobby opens rather than stand over it meanwhile.
+TEST_F(StartUpSequenceTest, TheReferencePicturesLoadingBoxClosesOnceAndNoLaterThanTheLobby) {
+  for (bool load : {true, false}) {
+    SCOPED_TRACE(load ? "the pictures load" : "the pictures are still loading");
+    imagesLoad = load;
+    imageBoxes = {};
+    signedInToTheLobby();
+    EXPECT_FALSE(imagePaths.empty());
+    EXPECT_EQ(imageBoxes.opened, 1);
+    EXPECT_EQ(imageBoxes.closed, 1);
+    AppManager::resetForTesting();
+    SectionManager::resetForTesting();
+    ServerLink::resetForTesting();
+    server.reset();
+  }
 }
 
 TEST_F(StartUpSequenceTest, AWrongPasswordIsAPlainWarningAndTheLoginSectionOpens) {

@@ -7,6 +7,8 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/RenderCacheCensus.h"
+#include "platform/render/SurfaceCache.h"
 #include "platform/text/TextField.h"
 #include "support/VirtualLoopTest.h"
 #include "support/render/RenderToPng.h"
@@ -25,6 +27,21 @@ class ScreenRendererTest : public test::VirtualLoopTest {
     shape->graphics().beginFill(color);
     shape->graphics().drawRect(0, 0, size, size);
     return shape;
+  }
+
+  // A drawing worth a cached picture of its own.
+  static std::shared_ptr<Shape> plate(double width, double height, std::uint32_t color) {
+    auto shape = Shape::create();
+    shape->graphics().beginFill(color);
+    shape->graphics().drawRoundRect(0, 0, width, height, 8, 8);
+    return shape;
+  }
+  // The pictures of a tree's caches of one kind, and their bytes.
+  static std::pair<int, std::size_t> pictures(const DisplayObject& root, bool group, bool nested) {
+    std::pair<int, std::size_t> sum;
+    for (const auto& line : RenderCacheCensus::of(root))
+      if (line.group == group && line.nested == nested) sum.first += line.pictures, sum.second += line.bytes;
+    return sum;
   }
 
   // The renderer's picture against the whole stage drawn afresh.
@@ -189,6 +206,89 @@ TEST_F(ScreenRendererTest, FadingACachedWindowRedrawsItFromItsBitmap) {
   renderer->renderFrame();
   EXPECT_EQ(window->subtreeRevision(), revision) << "the window's own picture did not change";
   EXPECT_TRUE(matchesFullRedraw(*renderer));
+}
+
+// A cached window holds its plate's picture in its own: the plate's goes once the window has been
+// drawn from its picture for a few frames, and comes back when the window changes inside.
+TEST_F(ScreenRendererTest, APictureDrawnOnlyIntoACachedWindowGoesWhileTheWindowStands) {
+  auto window = Sprite::create();
+  auto inside = plate(60, 40, 0x806040);
+  window->addChild(inside);
+  window->setCacheAsBitmap(true);
+  window->setPosition(10.4, 20.6);
+  auto ticker = square(6, 0xFFFFFF);
+  ticker->setPosition(150, 100);
+  stage->addChild(window);
+  stage->addChild(ticker);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  EXPECT_EQ(pictures(*stage, false, true).first, 1) << "the plate, drawn into the window's picture";
+  EXPECT_EQ(pictures(*stage, true, false).first, 1) << "the window";
+
+  for (std::uint64_t i = 0; i <= SurfaceCache::kNestedIdleFrames + 2; ++i) renderer->renderFrame();
+  EXPECT_EQ(pictures(*stage, false, true).first, 1) << "frames that draw nothing let nothing go";
+
+  for (std::uint64_t i = 0; i <= SurfaceCache::kNestedIdleFrames; ++i) {
+    ticker->setX(151 + double(i % 5));
+    renderer->renderFrame();
+  }
+  EXPECT_EQ(pictures(*stage, false, true).first, 0) << "the plate's picture is the window's to keep";
+  EXPECT_EQ(pictures(*stage, true, false).first, 1);
+  window->setAlpha(0.7);
+  renderer->renderFrame();
+  EXPECT_EQ(pictures(*stage, false, true).first, 0) << "a fade draws the window from its picture";
+  EXPECT_TRUE(matchesFullRedraw(*renderer));
+
+  inside->graphics().clear();
+  inside->graphics().beginFill(0x4080FF);
+  inside->graphics().drawRoundRect(0, 0, 60, 40, 8, 8);
+  renderer->renderFrame();
+  EXPECT_EQ(pictures(*stage, false, true).first, 1) << "the window painted again, its plate with it";
+  EXPECT_TRUE(matchesFullRedraw(*renderer));
+}
+
+// Past a screen's bytes, the pictures undrawn longest go; painted again, they are the same pixels.
+TEST_F(ScreenRendererTest, PastAScreensBytesThePicturesUndrawnLongestGoAndComeBackTheSame) {
+  const std::size_t screenBytes = 200 * 120 * 4;
+  std::vector<std::shared_ptr<Shape>> plates;
+  for (int i = 0; i < 12; ++i) {
+    auto shape = plate(58, 48, 0x303030 + 0x0A0502 * std::uint32_t(i));
+    shape->setPosition(2.3 + (i % 4) * 49.5, 2.7 + (i / 4) * 39.25);
+    stage->addChild(shape);
+    plates.push_back(shape);
+  }
+  auto ticker = square(4, 0xFFFFFF);
+  ticker->setPosition(10, 10);  // over the first plate, which it keeps drawn
+  stage->addChild(ticker);
+  auto renderer = ScreenRenderer::create(stage);
+  renderer->renderFrame();
+  auto before = renderer->snapshot();
+  ASSERT_GT(pictures(*stage, false, false).second, screenBytes);
+  auto drawnBefore = BitmapData::create(200, 120);
+  drawnBefore->draw(*stage);
+
+  for (std::uint64_t i = 0; i <= SurfaceCache::kBudgetIdleFrames + 1; ++i) {
+    ticker->setY(11 - double(i % 2));
+    renderer->renderFrame();
+  }
+  EXPECT_LE(pictures(*stage, false, false).second, screenBytes);
+  EXPECT_TRUE(plates.front()->renderSlot().contentCache &&
+              static_cast<SurfaceCache&>(*plates.front()->renderSlot().contentCache).built())
+      << "the plate under the ticker is drawn every frame";
+  auto drawnAfter = BitmapData::create(200, 120);
+  drawnAfter->draw(*stage);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x)
+      ASSERT_EQ(drawnAfter->getPixel32(x, y), drawnBefore->getPixel32(x, y))
+          << "a snapshot paints the pictures let go as they were kept, at " << x << "," << y;
+
+  ticker->setY(10);
+  renderer->invalidateAll();
+  renderer->renderFrame();
+  auto after = renderer->snapshot();
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x)
+      ASSERT_EQ(after->getPixel32(x, y), before->getPixel32(x, y)) << "pixel " << x << "," << y;
 }
 
 TEST_F(ScreenRendererTest, RendersOnTheLoopsFrames) {
