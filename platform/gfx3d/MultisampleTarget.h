@@ -17,7 +17,7 @@ class MultisampleTarget {
   void begin(const float clearColour[4]);
   // Copies it into the framebuffer drawFramebuffer at (x, y) (bottom-left origin), which stays bound.
   void resolveInto(GLuint drawFramebuffer, int x, int y);
-  // Deletes the buffers (some 32 bytes a pixel) now; the next prepare makes them again.
+  // Deletes the buffers (24 bytes a pixel at 4 samples) now; the next prepare makes them again.
   void release();
   bool holdsBuffers() const { return framebuffer_.live(); }
   // The last prepare could not make one.

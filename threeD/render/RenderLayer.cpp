@@ -77,7 +77,7 @@ void RenderLayer::build() {
   std::weak_ptr<RenderLayer> weak = weak_from_this();
   view_ = SceneView::create({
       .camera = {.fieldOfViewDegrees = kFieldOfView,
-                 .nearPlane = 10,
+                 .nearPlane = kNearPlane,
                  .farPlane = kFarPlane,
                  .position = {0, 11200, -11000},
                  .target = {0, 0, 0}},

@@ -43,7 +43,7 @@ class SceneViewTest : public ::testing::Test {
   std::shared_ptr<SceneView> makeView(SceneRenderer::Shaders shaders, int samples = 0) {
     return SceneView::create(
         {.camera = {.fieldOfViewDegrees = 50,
-                    .nearPlane = 10,
+                    .nearPlane = 2400,  // the table's: fine depth steps there with 16 bits
                     .farPlane = 21000,
                     .position = {0, 11200, -11000},
                     .target = {0, 0, 0}},
