@@ -19,7 +19,8 @@ struct DrawItem {
   glm::mat4 transform{1.0f};  // the node's scene transform
   glm::vec2 billboardSize{0};
   double bias = 0;
-  float depth = 0;  // distance from the camera, filled by the draw list
+  bool closed = false;  // a face of a closed mesh: culled when turned away from the camera
+  float depth = 0;      // distance from the camera, filled by the draw list
 };
 
 }  // namespace qv

@@ -19,12 +19,12 @@ void DrawList::build(const SceneNode& root, glm::vec3 cameraPosition) {
   auto firstTransparent = std::stable_partition(
       items_.begin(), items_.end(), [](const DrawItem& item) { return !item.material->transparent(); });
   opaqueCount_ = static_cast<std::size_t>(firstTransparent - items_.begin());
-  std::stable_sort(items_.begin(), firstTransparent,
-                   [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
-  std::stable_sort(firstTransparent, items_.end(), [](const DrawItem& a, const DrawItem& b) {
+  auto paintersOrder = [](const DrawItem& a, const DrawItem& b) {
     if (a.bias != b.bias) return a.bias < b.bias;
     return a.depth > b.depth;
-  });
+  };
+  std::stable_sort(items_.begin(), firstTransparent, paintersOrder);
+  std::stable_sort(firstTransparent, items_.end(), paintersOrder);
 }
 
 void DrawList::collect(const SceneNode& node, const glm::mat4& parentTransform) {

@@ -9,9 +9,10 @@ namespace qv {
 
 class SceneNode;
 
-// The draws of one frame in the order they are made: opaque surfaces nearest first (so the depth
-// test discards what they hide), then transparent ones by draw-order bias, lowest first, and
-// within one bias farthest first. Invisible nodes and their children draw nothing.
+// The draws of one frame in the order they are made: opaque surfaces, then transparent ones, each
+// by draw-order bias, lowest first, and within one bias farthest first, so that a view drawn
+// without a depth buffer paints what is nearer over what is farther. Invisible nodes and their
+// children draw nothing.
 class DrawList {
  public:
   void build(const SceneNode& root, glm::vec3 cameraPosition);

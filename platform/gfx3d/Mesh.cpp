@@ -71,7 +71,8 @@ void Mesh::collectDraws(std::vector<DrawItem>& out, const glm::mat4& transform) 
                    .subMesh = subs[i],
                    .material = mat.get(),
                    .transform = transform,
-                   .bias = drawBias()});
+                   .bias = drawBias(),
+                   .closed = closed_});
   }
 }
 

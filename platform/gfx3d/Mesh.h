@@ -23,6 +23,10 @@ class Mesh : public SceneNode {
   const std::vector<std::shared_ptr<Material>>& materials() const { return materials_; }
   std::shared_ptr<Material> material(std::size_t subMesh = 0) const;
   void setMaterial(std::shared_ptr<Material> material, std::size_t subMesh = 0);
+  // A closed surface (a box): its inside is never seen, so its faces turned away from the camera
+  // are not drawn, and a view without a depth buffer shows only the outer ones.
+  bool closed() const { return closed_; }
+  void setClosed(bool closed) { closed_ = closed; }
 
   BoundingBox ownBounds() const override;
   std::optional<float> intersect(const Ray& ray) const override;
@@ -36,6 +40,7 @@ class Mesh : public SceneNode {
  private:
   std::shared_ptr<Geometry> geometry_;
   std::vector<std::shared_ptr<Material>> materials_;
+  bool closed_ = false;
 };
 
 }  // namespace qv

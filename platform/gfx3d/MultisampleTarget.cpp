@@ -15,18 +15,14 @@ bool MultisampleTarget::prepare(int width, int height, int samples) {
   glGetIntegerv(GL_MAX_SAMPLES, &most);
   const int count = std::min(samples, static_cast<int>(most));
   colour_ = GlRenderbufferHandle::create();
-  depth_ = GlRenderbufferHandle::create();
   framebuffer_ = GlFramebufferHandle::create();
   glBindRenderbuffer(GL_RENDERBUFFER, colour_.id());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, width, height);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_DEPTH24_STENCIL8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   GLint previous = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_.id());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
   failed_ = count < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   return !failed_;
@@ -35,7 +31,6 @@ bool MultisampleTarget::prepare(int width, int height, int samples) {
 void MultisampleTarget::release() {
   framebuffer_.reset();
   colour_.reset();
-  depth_.reset();
   width_ = height_ = samples_ = 0;
   holdsFrame_ = false;
 }
@@ -44,9 +39,8 @@ void MultisampleTarget::begin(const float clearColour[4]) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glViewport(0, 0, width_, height_);
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
   holdsFrame_ = true;
 }
 

@@ -6,9 +6,11 @@
 
 namespace qv {
 
-// An off-screen colour and depth buffer with several samples per pixel: a 3D view draws into it
-// and resolves it into the screen's framebuffer, so its edges are smoothed. Made again at a new
-// size, sample count or context.
+// An off-screen colour buffer with several samples per pixel: a 3D view draws into it and resolves
+// it into the screen's framebuffer, so its edges are smoothed. It has no depth buffer (2 bytes a
+// sample more): the draw list paints the opaque surfaces farthest first, closed boxes show only
+// their outer faces, and the transparent ones, drawn after them, lie on or above them. Made again
+// at a new size, sample count or context.
 class MultisampleTarget {
  public:
   // False when the driver cannot make one (the view then draws straight to the screen).
@@ -17,7 +19,7 @@ class MultisampleTarget {
   void begin(const float clearColour[4]);
   // Copies it into the framebuffer drawFramebuffer at (x, y) (bottom-left origin), which stays bound.
   void resolveInto(GLuint drawFramebuffer, int x, int y);
-  // Deletes the buffers (some 32 bytes a pixel) now; the next prepare makes them again.
+  // Deletes the buffers (16 bytes a pixel at 4 samples) now; the next prepare makes them again.
   void release();
   bool holdsBuffers() const { return framebuffer_.live(); }
   // The last prepare could not make one.
@@ -29,7 +31,6 @@ class MultisampleTarget {
  private:
   GlFramebufferHandle framebuffer_;
   GlRenderbufferHandle colour_;
-  GlRenderbufferHandle depth_;
   int width_ = 0;
   int height_ = 0;
   int samples_ = 0;

@@ -108,6 +108,11 @@ SceneRenderer::Outcome SceneRenderer::render(const SceneNode& root, const Frustu
   glDepthMask(GL_TRUE);
   const auto& items = drawList_.items();
   for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].closed) {
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
     if (i == drawList_.opaqueCount()) {
       // Transparent surfaces are tested against the opaque ones but hide nothing themselves.
       glEnable(GL_BLEND);
@@ -118,6 +123,7 @@ SceneRenderer::Outcome SceneRenderer::render(const SceneNode& root, const Frustu
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   return outcome;
 }

@@ -56,7 +56,8 @@ class SceneView : public View3D {
 
   void render(int screenWidth, int screenHeight) override;
   bool needsRender() const override;
-  // Drawn smoothed off-screen, it brings its own depth buffer (until the driver refuses one).
+  // Drawn smoothed off-screen, it needs no depth buffer of the screen's (until the driver refuses
+  // its target); the off-screen target has none either, see MultisampleTarget.
   bool drawsOwnDepth() const override { return config_.samples > 1 && !multisample_.failed(); }
   // Forces the next frame (a new screen, a lost context).
   void invalidate() { renderedRevision_ = 0; }

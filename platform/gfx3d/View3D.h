@@ -12,7 +12,7 @@ class View3D {
   virtual void render(int width, int height) = 0;
   // Whether anything changed since the last render; the screen skips frames in which nothing did.
   virtual bool needsRender() const = 0;
-  // Whether it draws in a depth buffer of its own, so the screen's framebuffer needs none.
+  // Whether it draws into a target of its own, so the screen's framebuffer needs no depth buffer.
   virtual bool drawsOwnDepth() const { return false; }
 };
 

@@ -9,8 +9,8 @@
 
 namespace qv {
 
-// The framebuffer a frame is composed in, at the device's pixel size: colour, plus depth and
-// stencil while a 3D view draws straight into it. It keeps the last frame for presenting and
+// The framebuffer a frame is composed in, at the device's pixel size: colour, plus 16-bit depth
+// while a 3D view draws straight into it. It keeps the last frame for presenting and
 // screenshots.
 class RenderTarget {
  public:
@@ -20,7 +20,7 @@ class RenderTarget {
   int height() const { return height_; }
   GLuint framebuffer() const { return framebuffer_.id(); }
   void bind() const;
-  // Attaches or lets go of the depth and stencil buffer (a full screen of pixels that only a view
+  // Attaches or lets go of the depth buffer (a full screen of pixels that only a view
   // drawing straight into this framebuffer uses). Made, it is cleared with the next frame.
   void setDepth(bool wanted);
   bool hasDepth() const { return depth_.live(); }

@@ -46,8 +46,10 @@ std::shared_ptr<MultiMaterialCube> MultiMaterialCube::create(float width, float 
                                                                    : defaultMaterial);
   }
   container->dispose();
-  return std::shared_ptr<MultiMaterialCube>(
+  auto cube = std::shared_ptr<MultiMaterialCube>(
       new MultiMaterialCube(std::move(box), std::move(faceMaterials), std::move(defaultMaterial)));
+  cube->setClosed(true);
+  return cube;
 }
 
 void MultiMaterialCube::dispose() {

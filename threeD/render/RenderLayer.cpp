@@ -67,8 +67,8 @@ void RenderLayer::resetForTesting() {
 }
 
 int RenderLayer::samplesFor(glm::ivec2 screen) {
-  // Four samples a pixel cost 32 bytes of it (colour and depth); on a screen of large-tablet size
-  // that is some 130 MiB, and its pixels are too small for a stepped edge to show.
+  // Four samples a pixel cost 16 bytes of it (colour; the view keeps no depth there); on a screen of
+  // large-tablet size that is some 62 MiB, and its pixels are too small for a stepped edge to show.
   const long pixels = static_cast<long>(screen.x) * screen.y;
   return pixels <= kMostAntiAliasedPixels ? kAntiAliasing : 1;
 }
@@ -77,7 +77,7 @@ void RenderLayer::build() {
   std::weak_ptr<RenderLayer> weak = weak_from_this();
   view_ = SceneView::create({
       .camera = {.fieldOfViewDegrees = kFieldOfView,
-                 .nearPlane = 10,
+                 .nearPlane = kNearPlane,
                  .farPlane = kFarPlane,
                  .position = {0, 11200, -11000},
                  .target = {0, 0, 0}},

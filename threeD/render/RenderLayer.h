@@ -30,6 +30,9 @@ class RenderLayer : public std::enable_shared_from_this<RenderLayer> {
   };
 
   static constexpr float kFieldOfView = 50;
+  // With 16-bit depth a near plane this far out keeps depth steps at the table as fine as 24 bits
+  // with one at 10; nothing but the fade cover comes nearer the camera than 8000.
+  static constexpr float kNearPlane = 2400;
   static constexpr float kFarPlane = 21000;
   static constexpr int kPhoneOverhang = 50;  // device pixels of the view above the screen's top
   static constexpr int kAntiAliasing = 4;    // samples a pixel on screens up to the size below

@@ -43,7 +43,7 @@ class SceneViewTest : public ::testing::Test {
   std::shared_ptr<SceneView> makeView(SceneRenderer::Shaders shaders, int samples = 0) {
     return SceneView::create(
         {.camera = {.fieldOfViewDegrees = 50,
-                    .nearPlane = 10,
+                    .nearPlane = 2400,  // the table's: fine depth steps there with 16 bits
                     .farPlane = 21000,
                     .position = {0, 11200, -11000},
                     .target = {0, 0, 0}},
@@ -133,7 +133,8 @@ TEST_F(SceneViewTest, TransparentSurfacesAreDrawnByBiasWhateverTheirDepth) {
 TEST_F(SceneViewTest, TheScreenHoldsADepthBufferOnlyWhileAViewDrawsStraightIntoIt) {
   auto smoothed = makeView({}, 4);
   for (auto& view : {view_, smoothed}) {
-    // Nearer plane added first: only a working depth test keeps it in front.
+    // Nearer plane added first: only the depth test, or the smoothed view's farthest-first order
+    // without one, keeps it in front.
     view->scene().addChild(plane(0x0000FF, {0, 600, 0}, 2000));
     view->scene().addChild(plane(0x00FF00, {0, 500, 0}, 8000));
   }
@@ -154,6 +155,37 @@ TEST_F(SceneViewTest, TheScreenHoldsADepthBufferOnlyWhileAViewDrawsStraightIntoI
   }
   ASSERT_TRUE(compositor_->compose(true));
   EXPECT_FALSE(compositor_->target().hasDepth()) << "no view";
+  EXPECT_TRUE(failures_.empty());
+}
+
+// The smoothed view has no depth buffer: opaque surfaces are painted by bias, then farthest first.
+// A piece standing on the board's far half is farther than the board's middle, yet the board's
+// lower bias lays it under; the straight view, with its depth test, shows the same.
+TEST_F(SceneViewTest, OpaqueSurfacesArePaintedByBiasThenFarthestFirstAsTheDepthTestWouldShow) {
+  auto smoothed = makeView({}, 4);
+  for (auto& view : {view_, smoothed}) {
+    auto board = plane(0x00FF00, {0, 500, 0}, 8000);
+    board->setDrawBias(-1);
+    view->scene().addChild(plane(0xFF0000, {0, 505, 2500}, 1500));   // on the far half
+    view->scene().addChild(plane(0x0000FF, {0, 700, -2500}, 1500));  // near, high above a lower one
+    view->scene().addChild(plane(0xFFFF00, {0, 510, -2500}, 2500));
+    view->scene().addChild(board);
+  }
+  for (const auto& view : {view_, smoothed}) {
+    SCOPED_TRACE(view == smoothed ? "smoothed" : "straight");
+    compositor_->removeView(view_);
+    compositor_->addView(view);
+    ASSERT_TRUE(compositor_->compose(true));
+    auto seen = [&](glm::vec3 point) {
+      auto at = view->project(point);
+      return at ? test::pixelAt(compositor_->readPixels(), kSize, int(at->x), int(at->y)) : 0;
+    };
+    EXPECT_TRUE(test::colourNear(seen({0, 505, 2500}), 0xFFFF0000)) << "the far piece over the board";
+    EXPECT_TRUE(test::colourNear(seen({0, 700, -2500}), 0xFF0000FF)) << "the nearer over the farther";
+    EXPECT_TRUE(test::colourNear(seen({1000, 510, -2500}), 0xFFFFFF00)) << "beside the nearer";
+    compositor_->removeView(view);
+    view_ = view;
+  }
   EXPECT_TRUE(failures_.empty());
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/glm.hpp>
+
 #include "platform/text/TextField.h"
 #include "threeD/TableTest.h"
 #include "threeD/render/BaseScene.h"
 #include "threeD/render/ProjectionUtil.h"
+#include "threeD/table/furniture/FadeCover.h"
 #include "ui/boxes/ResizeableAlertWindow.h"
 #include "ui/window/ModalWindow.h"
 #include "ui/window/WindowManager.h"
@@ -208,6 +212,19 @@ TEST_F(RenderLayerTest, TheViewIsSmoothedOnPhoneAndLaptopScreensButNotOnLargeTab
     EXPECT_EQ(layer->view()->drawsOwnDepth(), c.samples > 1) << screen.x << "x" << screen.y;
     layer->destroy();
   }
+}
+
+// The near plane sits far out for the 16-bit depth; the cover must stay beyond it, filling the
+// widest phone's view around the camera's line.
+TEST_F(RenderLayerTest, TheFadeCoverStandsBeyondTheNearPlaneAndFillsTheView) {
+  const auto& camera = layer().view()->camera().config();
+  const glm::vec3 offset = glm::vec3(0, FadeCover::kY, FadeCover::kZ) - camera.position;
+  const glm::vec3 ahead = glm::normalize(camera.target - camera.position);
+  const float depth = glm::dot(offset, ahead);
+  EXPECT_GT(depth, camera.nearPlane * 1.25f);
+  const float offAxis = glm::length(offset - depth * ahead);
+  const float halfHeight = depth * std::tan(glm::radians(camera.fieldOfViewDegrees) / 2);
+  EXPECT_GE(FadeCover::kSide / 2, offAxis + halfHeight * 2.2f);
 }
 
 TEST_F(RenderLayerTest, ANewDisplaySizeCoversTheScreenAgainAndRefitsTheLens) {

@@ -119,5 +119,23 @@ TEST_F(FurnitureTest, GhostsPulseOnlyWhileInUseAndPlaceholdersLeaveTheSharedPlan
   card->destroy();
 }
 
+// The ghosts share one material: a pulse stopped half way must not leave every later ghost, of this
+// table or the next one without effects, drawn at the faded alpha it stopped at.
+TEST_F(FurnitureTest, AGhostPulseStoppedHalfWayLeavesTheSharedMaterialOpaque) {
+  ObjectPool<CardGhost3D> ghosts([](const Params& config) { return CardGhost3D::create(config); });
+  auto ghost = ghosts.getItem();
+  for (int step = 0; step < 24 && CardGhost3D::ghostMaterial()->alpha() >= 0.9; ++step) advanceMs(100);
+  ASSERT_LT(CardGhost3D::ghostMaterial()->alpha(), 0.9) << "within the pulse's faded part";
+  ghosts.freeItem(ghost);
+  EXPECT_FALSE(CardGhost3D::pulsing());
+  EXPECT_EQ(CardGhost3D::ghostMaterial()->alpha(), 1);
+
+  AppManager::settings().allow3DEffects = false;
+  ghosts.getItem();
+  advanceMs(600);
+  EXPECT_EQ(CardGhost3D::ghostMaterial()->alpha(), 1);
+  ghosts.destroy();
+}
+
 }  // namespace
 }  // namespace qv

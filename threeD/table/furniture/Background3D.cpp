@@ -10,7 +10,9 @@ std::shared_ptr<Background3D> Background3D::create(const Config& config) {
   auto background = std::shared_ptr<Background3D>(new Background3D());
   background->material_ =
       Material::create({.texture = getTexture(config.background, environmentTextureScale())});
-  background->setNode(Billboard::create(background->material_, kWidth, kHeight));
+  auto node = Billboard::create(background->material_, kWidth, kHeight);
+  node->setDrawBias(kDrawBias);
+  background->setNode(node);
   background->applyConfig(config);
   background->setY(kY);
   background->setZ(kZ);

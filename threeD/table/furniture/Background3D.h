@@ -17,6 +17,8 @@ class Background3D : public BaseObject {
   };
   static constexpr float kWidth = 1920 * 17, kHeight = 1200 * 17;
   static constexpr float kY = -3090, kZ = 3090;
+  // Under the board, which it stands behind (see Board::kDrawBias).
+  static constexpr double kDrawBias = -2;
 
   static std::shared_ptr<Background3D> create(const Config& config = {});
   ~Background3D() override;

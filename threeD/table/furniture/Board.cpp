@@ -36,6 +36,9 @@ void Board::build(const Config& config) {
   faces[MultiMaterialCube::kTop] = boardTexture_;
   cube_ = MultiMaterialCube::create(kWidth, kHeight, kDepth, faces);
   cube_->setPosition({0, kHeight / 2, 0});
+  // The 3D view has no depth buffer and paints opaque surfaces by bias, then farthest first: a
+  // deck on the board's far half is farther from the camera than the board's top.
+  cube_->setDrawBias(kDrawBias);
   auto container = SceneNode::create();
   container->addChild(cube_);
   currentContainer() = container;

@@ -22,6 +22,8 @@ class Board : public BaseObject {
   };
   static constexpr const char* kName = "board";
   static constexpr float kWidth = 15000, kHeight = 500, kDepth = 10000;
+  // Over the backdrop, under the decks that stand on it, whatever their distances (see the cpp).
+  static constexpr double kDrawBias = -1;
 
   static std::shared_ptr<Board> create(const Config& config = {});
   ~Board() override;

@@ -41,6 +41,9 @@ void stopPulse() {
   auto& shared = pulse();
   if (shared.tween) shared.tween->dispose();
   shared.tween.reset();
+  // The material is shared by every ghost of every table: a pulse stopped half way would leave the
+  // next ghosts, shown without a pulse, faded.
+  CardGhost3D::ghostMaterial()->setAlpha(1);
 }
 
 }  // namespace

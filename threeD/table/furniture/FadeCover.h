@@ -11,11 +11,12 @@ class Animation;
 class Tween;
 
 // A black screen just in front of the camera that fades the table in and out. It starts shown
-// and opaque: the table is black until its first fade-in.
+// and opaque: the table is black until its first fade-in. It stands some 3900 units ahead of the
+// camera, beyond the view's near plane, and is large enough to fill the widest view from there.
 class FadeCover : public BaseObject {
  public:
   static constexpr const char* kName = "fadeCover";
-  static constexpr float kSide = 5000, kY = 10000, kZ = -10000;
+  static constexpr float kSide = 12500, kY = 8200, kZ = -8500;
   static constexpr double kDrawBias = 1'000'000;
   static constexpr double kFadeSeconds = 0.5;
 
