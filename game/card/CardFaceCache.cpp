@@ -44,6 +44,12 @@ std::size_t bytesOf(const std::shared_ptr<BitmapData>& bitmap) {
                 : 0;
 }
 
+void disposeClips() {
+  for (auto& [_, clip] : caches().cards)
+    if (clip) ClipUtil::disposeDisplayObject(*clip);
+  caches().cards.clear();
+}
+
 void forgetBitmap(std::map<std::string, Caches::KeptBitmap>::iterator it) {
   caches().bitmapBytes -= bytesOf(it->second.bitmap);
   caches().bitmaps.erase(it);
@@ -98,6 +104,9 @@ std::string CardFaceCache::getBitmapDataKey(const std::string& code, const Json&
 }
 
 void CardFaceCache::cacheCard(const std::string& code, const Json& options, std::shared_ptr<MovieClip> clip) {
+  // A clip holds its card's art at full size, several times the faces drawn from it, and a screen
+  // rarely asks one card at two sizes apart: only the clip drawn last is kept.
+  disposeClips();
   caches().cards[cardKey(code, options)] = std::move(clip);
 }
 
@@ -118,10 +127,8 @@ std::shared_ptr<BitmapData> CardFaceCache::getCachedCardPicture(const std::strin
 }
 
 void CardFaceCache::clearCardCache() {
-  for (auto& [_, clip] : caches().cards)
-    if (clip) ClipUtil::disposeDisplayObject(*clip);
+  disposeClips();
   // The pictures behind handed-out sprites are only let go: a sprite still shown keeps its own.
-  caches().cards.clear();
   caches().cardPictures.clear();
 }
 
@@ -141,6 +148,11 @@ std::shared_ptr<BitmapData> CardFaceCache::getCachedBitmapData(const std::string
   if (it == caches().bitmaps.end()) return nullptr;
   it->second.lastAsked = ++caches().asks;
   return it->second.bitmap;
+}
+
+void CardFaceCache::forgetBitmapData(const std::string& code, const Json& options) {
+  if (auto it = caches().bitmaps.find(getBitmapDataKey(code, options)); it != caches().bitmaps.end())
+    forgetBitmap(it);
 }
 
 void CardFaceCache::clearBitmapDataCache() {

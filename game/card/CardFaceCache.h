@@ -21,10 +21,10 @@ struct CardTexture {
   void dispose();
 };
 
-// The class-wide caches of card faces, shared by every card: drawn face clips (the source every
-// face bitmap is drawn from, never handed out), the faces' own-size pictures behind the sprites
-// handed out in their place, face bitmaps by size, and face textures by code. Whoever receives a
-// cached picture or texture shares it and never frees it.
+// The class-wide caches of card faces, shared by every card: the last drawn face clip (the source
+// every face bitmap is drawn from, never handed out), the faces' own-size pictures behind the
+// sprites handed out in their place, face bitmaps by size, and face textures by code. Whoever
+// receives a cached picture or texture shares it and never frees it.
 class CardFaceCache {
  public:
   using TextureMaker =
@@ -53,6 +53,8 @@ class CardFaceCache {
   static void cacheBitmapData(const std::string& code, const Json& options,
                               std::shared_ptr<BitmapData> bitmap);
   static std::shared_ptr<BitmapData> getCachedBitmapData(const std::string& code, const Json& options);
+  // Lets go of one face bitmap, never disposing it (its holder keeps its own).
+  static void forgetBitmapData(const std::string& code, const Json& options);
   static void clearBitmapDataCache();
 
   static void cacheTexture(const std::string& code, std::shared_ptr<CardTexture> texture);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/DataMapper.h"
+#include "platform/lifetime/FreedMemory.h"
 
 namespace qv {
 
@@ -53,7 +54,8 @@ class Avatar : public DataMapper {
   std::vector<std::string> getImageUrls() const;
 
   // The composed picture, owned by the avatar; null without layers. Layers whose image the
-  // library does not hold are left out.
+  // library does not hold are left out. Kept until freed memory goes back to the system (a screen
+  // change): the heroes outlive the screens that show them, and each picture is 400 x 400.
   std::shared_ptr<BitmapData> getBitmapData();
   // A new bitmap over a copy of the picture; null without layers.
   std::shared_ptr<Bitmap> getBitmap();
@@ -81,6 +83,7 @@ class Avatar : public DataMapper {
   std::shared_ptr<ImageLibrary> library_;
   bool flip_ = false;
   bool dirty_ = true;
+  FreedMemory::Releaser pictureReleaser_{[this] { picture_.reset(); }};
 };
 
 }  // namespace qv

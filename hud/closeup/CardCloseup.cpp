@@ -6,6 +6,7 @@
 #include "core/callbacks/CallLater.h"
 #include "game/card/Card.h"
 #include "game/card/CardEffect.h"
+#include "game/card/CardFaceCache.h"
 #include "game/manager/GameManager.h"
 #include "hud/closeup/CloseupLayout.h"
 #include "platform/display/MouseEvent.h"
@@ -159,7 +160,8 @@ void CardCloseup::render() {
   if (!face_ && card_ && holder) {
     double downscale = AppManager::settings().cardDownscale;
     if (UiContext::current().device().isMobile() && holder->scaleY() <= 0.75) downscale /= 2;
-    face_ = card_->getCardBitmapSprite({{"scale", downscale}});
+    faceOptions_ = {{"scale", downscale}};
+    face_ = card_->getCardBitmapSprite(faceOptions_);
     // The bitmap is drawn at the downscale: stretch it back to a full face.
     if (face_->width() > 0) {
       face_->setScaleX(CloseupLayout::kCardWidth / face_->width());
@@ -234,8 +236,10 @@ void CardCloseup::teardown() {
   stopCardEffect();
   listeners_.clear();
   timer_.cancel();
-  // The pixels belong to the card's face cache.
+  // The pixels belong to the card's face cache, which lets go of them too: a full face is 580 KiB
+  // and drawn again in one frame when the close-up opens next.
   Card::deattachCardBitmapData(face_);
+  if (face_ && card_) CardFaceCache::forgetBitmapData(card_->code, faceOptions_);
   face_.reset();
   figureMarks_.clear();
   card_.reset();

@@ -77,6 +77,7 @@ class CardCloseup : public Window {
   void addFigureMarks(DisplayObjectContainer& holder);
 
   std::shared_ptr<Sprite> face_;
+  Json faceOptions_;
   std::map<std::string, std::shared_ptr<DisplayObject>> figureMarks_;
   bool showEffect_ = false;
 

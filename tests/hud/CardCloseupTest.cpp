@@ -5,6 +5,7 @@
 #include "core/section/NamedRegistry.h"
 #include "core/section/SectionManager.h"
 #include "game/card/Card.h"
+#include "game/card/CardFaceCache.h"
 #include "hud/HudRegistration.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -138,6 +139,23 @@ TEST_F(CardCloseupRegistryTest, ACloseUpOffersItsFiguresAsTipTargetsOverItsFace)
     EXPECT_GE(mark.top(), previous.top()) << "energy at the top, the parameters at the bottom";
     previous = mark;
   }
+}
+
+// A battle's close-ups each left a full face in the cache; it goes with its close-up, and the
+// next opening draws it again at the same size.
+TEST_F(CardCloseupRegistryTest, AClosedCloseUpsFaceLeavesTheCacheAndIsDrawnAgainOnTheNextOpening) {
+  auto shown = card("looked");
+  const std::size_t before = CardFaceCache::bitmapCount();
+  auto first = CardCloseup::open({.card = shown});
+  const double width = first->face()->width();
+  EXPECT_EQ(CardFaceCache::bitmapCount(), before + 1);
+  first->close();
+  advanceMs(1000);
+  ASSERT_TRUE(first->destroyed());
+  EXPECT_EQ(CardFaceCache::bitmapCount(), before);
+  auto again = CardCloseup::open({.card = shown});
+  EXPECT_DOUBLE_EQ(again->face()->width(), width);
+  EXPECT_EQ(CardFaceCache::bitmapCount(), before + 1);
 }
 
 }  // namespace

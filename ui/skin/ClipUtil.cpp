@@ -87,6 +87,10 @@ std::optional<ClipUtil::TrimmedSnapshot> ClipUtil::getBitmapDataSnapshotTrimmed(
     full->dispose();
     return std::nullopt;
   }
+  // Cropping holds two copies at once; for a few rows and columns of margin (a window's fade, as
+  // large as the screen) the picture is kept as drawn instead.
+  if (crop.width * crop.height >= double(full->width()) * full->height() * (1 - kWorthTrimming))
+    return TrimmedSnapshot{full, full->rect()};
   auto cropped = full->crop(crop);
   full->dispose();
   if (!cropped) return std::nullopt;

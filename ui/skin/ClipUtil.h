@@ -75,7 +75,9 @@ class ClipUtil {
   static std::shared_ptr<BitmapData> getBitmapDataSnapshot(const DisplayObject& object,
                                                            const Matrix& matrix = {});
   // The snapshot cropped to its pixels that are not fully transparent black; none when there is
-  // no such pixel.
+  // no such pixel. Kept whole (the crop its whole rectangle) when the crop would take off less
+  // than kWorthTrimming of its area.
+  static constexpr double kWorthTrimming = 0.125;
   static std::optional<TrimmedSnapshot> getBitmapDataSnapshotTrimmed(const DisplayObject& object,
                                                                      const Matrix& matrix = {});
 

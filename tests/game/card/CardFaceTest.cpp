@@ -160,6 +160,25 @@ TEST_F(CardFaceTest, PastTheBudgetTheLeastRecentlyAskedForFaceIsLetGoButNotDispo
   CardFaceCache::setBitmapBudget(CardFaceCache::kBitmapBudgetBytes);
 }
 
+// A clip holds its card's art: a battle's close-ups each drew one, and all stayed for the battle.
+TEST_F(CardFaceTest, OnlyTheLastDrawnClipIsKept) {
+  Json other = fireballRow();
+  other["code"] = "other";
+  Card card(fireballRow()), second(other);
+  auto half = card.getCardBitmapData({{"scale", 0.5}});
+  card.getCardBitmapData({{"texture", true}});
+  EXPECT_EQ(CardFaceCache::cardCount(), 1u);
+  EXPECT_EQ(CardFaceCache::getCachedCard("fireball", {}), nullptr) << "the texture face's clip replaced it";
+  second.getCardBitmapData();
+  auto clip = CardFaceCache::getCachedCard("other", {});
+  ASSERT_NE(clip, nullptr);
+  second.getCardBitmapData({{"scale", 0.25}});
+  EXPECT_EQ(CardFaceCache::getCachedCard("other", {}), clip) << "another size of the last card reuses it";
+  EXPECT_FALSE(half->disposed()) << "the faces drawn from a clip outlive it";
+  EXPECT_EQ(half->width(), 165);
+  EXPECT_EQ(card.getCardBitmapData()->width(), 330) << "the first card's clip is drawn again";
+}
+
 TEST_F(CardFaceTest, SpritesShareTheFaceButEachCallerHoldsItsOwn) {
   Card card(fireballRow());
   auto first = card.getCardSprite();

@@ -4,6 +4,7 @@
 
 #include "game/card/CardFixture.h"
 #include "platform/display/Bitmap.h"
+#include "platform/lifetime/FreedMemory.h"
 #include "support/render/RenderToPng.h"
 
 namespace qv {
@@ -81,6 +82,24 @@ TEST_F(AvatarTest, ComposedOnWhiteFlippedAndCutToItsCloseup) {
               {.matrix = Matrix::scaling(closeup->scaleX(), closeup->scaleY()).translated(830, 10),
                .smoothing = true});
   EXPECT_TRUE(test::matchesGolden(*strip, "game/records/golden", "avatar"));
+}
+
+// Heroes outlive the screens that show them: their composed pictures go with the screen change's
+// trim, and the next ask composes the same picture again. One still handed out stays whole.
+TEST_F(AvatarTest, TheComposedPictureGoesWhenFreedMemoryGoesBackAndComesBackTheSame) {
+  Avatar avatar(
+      Json{{"images", {layer(1, "/avatar/sky.png", 0, 0, 0), layer(2, "/avatar/body.png", 50, 100, 1)}}});
+  auto first = avatar.getBitmapData();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(avatar.getBitmapData(), first) << "kept while the screen lasts";
+  const std::uint32_t body = first->getPixel32(200, 250);
+  FreedMemory::returnToSystem();
+  auto again = avatar.getBitmapData();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->getPixel32(200, 250), body);
+  EXPECT_EQ(first->width(), 400) << "the picture handed out before is not disposed";
+  EXPECT_EQ(first->getPixel32(200, 250), body);
 }
 
 }  // namespace

@@ -78,6 +78,30 @@ TEST_F(ClipUtilTest, VisibleBoundsAndSnapshots) {
   EXPECT_TRUE(ClipUtil::getVisibleBounds(*Sprite::create()).isEmpty());
 }
 
+// A window's snapshot is as large as the screen: cropping off a thin margin would hold two such
+// copies at once, so below kWorthTrimming of the area the picture stays whole, in its place.
+TEST_F(ClipUtilTest, ATrimmedSnapshotIsCroppedOnlyWhereTheMarginIsWorthIt) {
+  struct Case {
+    double left, top;  // the filled 100 x 100 square's corner; the picture ends at its far edges
+    bool cropped;
+  };
+  for (const Case& c :
+       {Case{40, 0, true}, Case{15, 0, true}, Case{14, 0, false}, Case{0, 5, false}, Case{0, 0, false}}) {
+    auto shape = Shape::create();
+    shape->graphics().beginFill(0xFF0000);
+    shape->graphics().drawRect(c.left, c.top, 100, 100);
+    shape->graphics().endFill();
+    auto trimmed = ClipUtil::getBitmapDataSnapshotTrimmed(*shape);
+    ASSERT_TRUE(trimmed) << c.left;
+    const Rect square{c.left, c.top, 100, 100}, whole{0, 0, 100 + c.left, 100 + c.top};
+    EXPECT_EQ(trimmed->crop, c.cropped ? square : whole) << c.left << "," << c.top;
+    EXPECT_EQ(trimmed->bitmap->width(), int(trimmed->crop.width)) << c.left;
+    // Either way the square's pixels stand where the crop says.
+    EXPECT_EQ(trimmed->bitmap->getPixel32(int(c.left - trimmed->crop.x), int(c.top - trimmed->crop.y)),
+              0xFFFF0000u);
+  }
+}
+
 TEST_F(ClipUtilTest, StopAllReachesEveryDepth) {
   auto root = MovieClip::create(3);
   auto middle = Sprite::create();
