@@ -1,6 +1,9 @@
 # Sourced by the loopback benchmarks: the protocol test server on free ports in $work, the
 # optimised client's command line in the array `client`, and a first scripted run that logs alice
 # in and stores her credentials, so the measured runs start straight into the lobby.
+# The server keeps to the time the clients on the virtual clock report, as in the end-to-end runs:
+# on the wall's, its pings came several of the racing client's seconds apart, and the client rebuilt
+# its link (and paid for the new session) whenever 35 of its seconds passed without one.
 # loopback_start NAME [content folders ...]   (NAME prefixes the error messages)
 loopback_start() {
   local name="$1"
@@ -8,7 +11,7 @@ loopback_start() {
   local dirs=()
   for dir in "$@"; do dirs+=(--content-dir "$dir"); done
   python3 tools/testserver/main.py --game-ports 0 0 --http-port 0 --coordinator-port 0 "${dirs[@]}" \
-    --ready-file "$work/ready" >"$work/server.out" 2>&1 &
+    --follow-client-clocks --ready-file "$work/ready" >"$work/server.out" 2>&1 &
   server=$!
   for _ in $(seq 1 100); do [ -s "$work/ready" ] && break; sleep 0.1; done
   [ -s "$work/ready" ] || { echo "$name: the test server did not start" >&2; cat "$work/server.out" >&2; exit 1; }
