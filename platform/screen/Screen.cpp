@@ -44,10 +44,14 @@ void Screen::stop() {
 
 bool Screen::renderFrame() {
   config_.window->makeCurrent();
+  lastFrame_.waitForLast();
   bool composed = compositor_->compose(compositor_->stats().composedFrames == 0);
   // An unchanged frame is not presented again: the window still shows the last one.
   bool lost = config_.window->takePresentRequest();
-  if (composed || (lost && !config_.window->headless())) present();
+  if (composed || (lost && !config_.window->headless())) {
+    present();
+    lastFrame_.markPresented();
+  }
   if (!screenshots_.empty()) {
     auto requests = std::exchange(screenshots_, {});
     for (auto& request : requests) {

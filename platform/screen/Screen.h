@@ -12,6 +12,7 @@
 #include "platform/loop/Loop.h"
 #include "platform/native/NativeWindow.h"
 #include "platform/screen/Compositor.h"
+#include "platform/screen/FrameFence.h"
 
 namespace qv {
 
@@ -65,6 +66,7 @@ class Screen : public View3DHost {
   Config config_;
   Loop& loop_;
   std::unique_ptr<Compositor> compositor_;
+  FrameFence lastFrame_;
   std::vector<ScreenshotRequest> screenshots_;
   Subscription frames_;
   Subscription demand_;

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "platform/gfx3d/GlContextLife.h"
 #include "platform/screen/CairoLayerImage.h"
+#include "platform/screen/FrameFence.h"
 #include "support/HeadlessGl.h"
 #include "support/TempDir.h"
 
@@ -72,6 +74,22 @@ TEST_F(ScreenTest, ARequestedScreenshotIsWrittenAfterTheNextFrame) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "one.png"));
   loop().advance(17ms);
   EXPECT_EQ(results.size(), 2u);  // each request is served once
+}
+
+TEST_F(ScreenTest, APresentedFrameIsFencedAndAFenceOfALostContextIsDroppedWithoutGl) {
+  FrameFence fence;
+  fence.waitForLast();  // nothing presented yet: nothing to wait for
+  EXPECT_FALSE(fence.pending());
+  fence.markPresented();
+  EXPECT_TRUE(fence.pending());
+  fence.waitForLast();
+  EXPECT_FALSE(fence.pending());
+  fence.markPresented();
+  GlContextLife::end();
+  GlContextLife::begin();  // the sync went with the old context
+  fence.waitForLast();
+  EXPECT_FALSE(fence.pending());
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(VisibleScreenTest, AVisibleWindowPresentsAnUnchangedFrameOnlyAfterTheSystemLostIt) {
