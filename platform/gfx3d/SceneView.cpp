@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gfx3d/DriverCommandBuffers.h"
 #include "platform/gfx3d/GlContextLife.h"
 #include "platform/gfx3d/Pointer3DEvent.h"
 #include "platform/gfx3d/SceneChange.h"
@@ -140,6 +141,8 @@ void SceneView::dispose() {
   // A screen-sized buffer at several samples a pixel; it would otherwise stay until the last
   // holder of the view lets go, which after a battle can be the next battle.
   multisample_.release();
+  // The driver's command buffers still name them, and would keep them until the next battle.
+  DriverCommandBuffers::letGo();
 }
 
 }  // namespace qv

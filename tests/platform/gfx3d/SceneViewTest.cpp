@@ -227,8 +227,15 @@ TEST_F(SceneViewTest, ADisposedViewLetsGoOfItsSmoothingBuffersThoughStillHeld) {
   ASSERT_TRUE(compositor_->compose(true));
   ASSERT_TRUE(smoothed->holdsOffscreenBuffers());
   compositor_->removeView(smoothed);
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
   smoothed->dispose();
   EXPECT_FALSE(smoothed->holdsOffscreenBuffers());
+  // The driver's command buffers are made to let go too, and the binding is left as it was.
+  GLint after = -1;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+  EXPECT_EQ(after, bound);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   ASSERT_TRUE(compositor_->compose(true));
   EXPECT_TRUE(failures_.empty());
 }
